@@ -1,0 +1,194 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/store/table.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <span>
+
+namespace talvs {
+
+/// The database is missing, read-only, full, damaged, unreachable, too new or busy for too long.
+/// The message says what to do about it.
+class StoreError : public Error {
+    using Error::Error;
+};
+
+/// Another window or workstation holds a lock that the action needs.
+class InUse : public Refusal {
+    using Refusal::Refusal;
+};
+
+/// A row to be written is gone, or has changed since it was read.
+class Stale : public Refusal {
+    using Refusal::Refusal;
+};
+
+/// A held lock. It is released when destroyed, or when the process dies.
+class [[nodiscard]] Lock {
+public:
+    Lock() = default;
+    explicit Lock(std::shared_ptr<void> hold) : hold_(std::move(hold)) {}
+
+    explicit operator bool() const { return hold_ != nullptr; }
+    void release() { hold_.reset(); }
+
+private:
+    std::shared_ptr<void> hold_;
+};
+
+template <class R>
+class Query;
+
+/// A handle on an open data directory. Copies share the connection and own the same locks; asNewOwner() gives a
+/// handle whose locks exclude this one's. A write outside a transaction is a transaction of its own.
+/// Include query.h to read.
+class Database {
+public:
+    /// Makes the tables in a directory that holds none. With `postgres` (a libpq connection string without a
+    /// password) they are made on that server, and the directory gets a database.toml that points at it.
+    static Database create(const std::filesystem::path& directory, const Schema& schema,
+                           const std::string& postgres = {});
+    static Database open(const std::filesystem::path& directory, const Schema& schema);
+    static bool existsIn(const std::filesystem::path& directory);
+
+    const std::filesystem::path& directory() const;
+    const Schema& schema() const;
+    /// Engine and version, for the error log; never a connection string.
+    std::string engine() const;
+    Database asNewOwner() const;
+
+    /// Whether any table, column or index of the schema is missing, or a column has been widened.
+    bool needsUpgrade() const;
+    void upgrade() const;
+    /// Copies one consistent state of the directory into a new SQLite data directory.
+    void snapshotTo(const std::filesystem::path& directory) const;
+
+    // Reading
+
+    template <class R>
+    Query<R> from(const Table<R>& table) const;
+    /// The first row with that key.
+    template <class R, class T, class Owner>
+    std::optional<R> find(const Table<R>& table, T Owner::*key, const std::type_identity_t<T>& value) const;
+    template <class R>
+    std::optional<R> reread(const Table<R>& table, RowId id) const;
+    /// Runs several reads on one state of the data. Ask nothing inside it.
+    void reading(const std::function<void()>& reads) const;
+    /// Grows with every committed write to the table, from any workstation.
+    std::int64_t changeCount(const TableInfo& table) const;
+
+    // Writing. Rows are fitted in place and get their id and version. A locked row or table throws InUse, a row that
+    // is gone throws Stale.
+
+    /// All of `writes` or, when it throws, none; one writer at a time. An inner one is part of the outer one.
+    /// Ask nothing inside it.
+    void transaction(const std::function<void()>& writes) const;
+    /// Whether any database of this process is inside transaction() or reading().
+    static bool anyTransactionOpen();
+
+    /// Returns the row as stored.
+    template <class R>
+    R insert(const Table<R>& table, std::type_identity_t<R> row) const
+    {
+        insertRecords(table, {&row});
+        return row;
+    }
+    template <class R>
+    void insertAll(const Table<R>& table, std::vector<R>& rows) const
+    {
+        insertRecords(table, pointersTo(rows));
+    }
+    /// Writes the given columns, or all. Throws Stale when the row has changed since it was read.
+    template <class R>
+    void update(const Table<R>& table, std::type_identity_t<R>& row, const ColumnRefs& columns = {}) const
+    {
+        updateRecords(table, {&row}, columns, Recheck::Yes);
+    }
+    template <class R>
+    void updateAll(const Table<R>& table, std::vector<R>& rows, const ColumnRefs& columns = {}) const
+    {
+        updateRecords(table, pointersTo(rows), columns, Recheck::Yes);
+    }
+    /// Writes the given columns whatever has happened to the others meanwhile.
+    template <class R>
+    void overwrite(const Table<R>& table, std::type_identity_t<R>& row, const ColumnRefs& columns) const
+    {
+        updateRecords(table, {&row}, columns, Recheck::No);
+    }
+    /// Throws Stale when the row has changed since it was read.
+    template <class R>
+    void remove(const Table<R>& table, const std::type_identity_t<R>& row) const
+    {
+        removeRecords(table, {&row}, Recheck::Yes);
+    }
+    template <class R>
+    void removeAll(const Table<R>& table, const std::vector<R>& rows) const
+    {
+        removeRecords(table, pointersTo(rows), Recheck::Yes);
+    }
+    /// Throws Stale unless every row is still as it was read.
+    template <class R>
+    void recheck(const Table<R>& table, const std::vector<R>& rows) const
+    {
+        recheckRecords(table, pointersTo(rows));
+    }
+
+    // The same for records of the table's type, whatever that is.
+    enum class Recheck { No, Yes };
+    void insertRecords(const TableInfo& table, const std::vector<Record*>& rows) const;
+    void updateRecords(const TableInfo& table, const std::vector<Record*>& rows, const ColumnRefs& columns,
+                       Recheck recheck) const;
+    void removeRecords(const TableInfo& table, const std::vector<const Record*>& rows, Recheck recheck) const;
+    void recheckRecords(const TableInfo& table, const std::vector<const Record*>& rows) const;
+
+    // Settings, which commit with the transaction that sets them
+
+    template <class T>
+    T get(const Setting<T>& setting) const
+    {
+        const std::optional<Value> value = readSetting(setting.name);
+        return value ? value->as<T>() : setting.fallback;
+    }
+    template <class T>
+    void set(const Setting<T>& setting, const std::type_identity_t<T>& value) const
+    {
+        writeSetting(setting.name, value);
+    }
+    std::optional<Value> readSetting(const std::string& name) const;
+    void writeSetting(const std::string& name, const Value& value) const;
+    void removeSetting(const std::string& name) const;
+    /// The next number of a counter that never repeats, at least `atLeast`; the first of `count` when more are needed.
+    std::int64_t draw(const std::string& counter, std::int64_t atLeast = 1, std::int64_t count = 1) const;
+
+    // Locks never wait: each throws InUse when another owner is in the way. An owner may take a lock twice.
+
+    Lock lockRow(const TableInfo& table, RowId id) const;
+    Lock lockTable(const TableInfo& table) const;
+    /// Guards a posting: lock("pay cycle").
+    Lock lock(const std::string& name) const;
+    /// The rows that other owners hold.
+    std::set<RowId> rowsLockedElsewhere(const TableInfo& table) const;
+
+    struct Handle;
+    Handle& handle() const { return *handle_; }
+
+private:
+    explicit Database(std::shared_ptr<Handle> handle) : handle_(std::move(handle)) {}
+
+    template <class Rows>
+    static auto pointersTo(Rows& rows)
+    {
+        std::vector<std::conditional_t<std::is_const_v<Rows>, const Record*, Record*>> pointers;
+        pointers.reserve(rows.size());
+        for (auto& row : rows)
+            pointers.push_back(&row);
+        return pointers;
+    }
+
+    std::shared_ptr<Handle> handle_;
+};
+
+} // namespace talvs
