@@ -1,0 +1,142 @@
+#include "platform/core/files.h"
+
+#include "platform/core/secrets.h"
+#include "platform/core/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace talvs {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using Stream = std::unique_ptr<std::FILE, CloseStream>;
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+bool reachedTheDisk(std::FILE* stream)
+{
+#ifdef _WIN32
+    return std::fflush(stream) == 0 && _commit(_fileno(stream)) == 0;
+#else
+    return std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+#endif
+}
+
+/// Writes a new file that is open to the same people as the one that it will replace.
+std::error_code writeReplacement(const fs::path& aside, const fs::path& replaced, std::string_view content)
+{
+    const Stream stream(std::fopen(aside.string().c_str(), "wbx"));
+    if (!stream)
+        return lastError();
+    std::error_code ignored;
+    if (const auto status = fs::status(replaced, ignored); fs::is_regular_file(status))
+        fs::permissions(aside, status.permissions(), ignored);
+    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), stream.get()) != content.size())
+        return lastError();
+    return reachedTheDisk(stream.get()) ? std::error_code() : lastError();
+}
+
+/// Names that Windows takes for a device, whatever their extension.
+bool isDeviceName(std::string_view name)
+{
+    const std::string stem = upper(trimmedRight(name.substr(0, name.find('.'))));
+    const bool numbered = stem.size() == 4 && isDigits(stem.substr(3));
+    return stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" ||
+           (numbered && (stem.starts_with("COM") || stem.starts_with("LPT")));
+}
+
+} // namespace
+
+FileError::FileError(std::string_view action, const fs::path& path, std::error_code reason)
+    : Refusal("Could not " + std::string(action) + " " + path.string() + ": " + reason.message() + ".", "File Error")
+{
+}
+
+std::string readFile(const fs::path& file)
+{
+    const Stream stream(std::fopen(file.string().c_str(), "rb"));
+    if (!stream)
+        throw FileError("read", file, lastError());
+    std::string content;
+    char block[1 << 16];
+    while (!std::feof(stream.get())) {
+        const std::size_t size = std::fread(block, 1, sizeof block, stream.get());
+        if (std::ferror(stream.get()))
+            throw FileError("read", file, lastError());
+        content.append(block, size);
+    }
+    return content;
+}
+
+void writeFile(const fs::path& file, std::string_view content)
+{
+    const fs::path aside = file.parent_path() / ("." + randomHex(16) + ".tmp");
+    std::error_code failure = writeReplacement(aside, file, content);
+    if (!failure)
+        fs::rename(aside, file, failure);
+    if (failure) {
+        std::error_code ignored;
+        fs::remove(aside, ignored);
+        throw FileError("write", file, failure);
+    }
+}
+
+void makeFolder(const fs::path& folder)
+{
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure)
+        throw FileError("make the folder", folder, failure);
+}
+
+std::optional<fs::path> findFile(const fs::path& folder, std::string_view name)
+{
+    if (!isBareFileName(name))
+        return std::nullopt;
+    std::error_code failure;
+    if (fs::exists(folder / name, failure))
+        return folder / name;
+
+    // Of several spellings the lowest is taken, so that every workstation finds the same one.
+    std::optional<fs::path> found;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        if (equalsIgnoringCase(entry->path().filename().string(), name) && (!found || entry->path() < *found))
+            found = entry->path();
+    }
+    return found;
+}
+
+bool isBareFileName(std::string_view name)
+{
+    return safeFileName(name) == name;
+}
+
+std::string safeFileName(std::string_view text)
+{
+    std::string name = trimmedRight(text);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < ' ' || contains(R"(/\:*?"<>|)", {&c, 1}))
+            c = '_';
+    }
+    // Windows drops dots at the end of a name; this also disarms "." and "..".
+    if (name.ends_with('.'))
+        name.back() = '_';
+    return name.empty() || isDeviceName(name) ? "_" + name : name;
+}
+
+} // namespace talvs

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvs {
+
+/// A file or folder that could not be read or written. The message names it and gives the system's reason.
+class FileError : public Refusal {
+public:
+    FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+};
+
+/// Every byte of the file. Throws FileError.
+std::string readFile(const std::filesystem::path& file);
+/// Writes beside the file and then renames, so that a reader finds the old content or the new, never a part.
+/// The folder must exist. Throws FileError, leaving the old content as it was.
+void writeFile(const std::filesystem::path& file, std::string_view content);
+/// Makes the folder and those above it, where missing. Throws FileError.
+void makeFolder(const std::filesystem::path& folder);
+
+/// The folder's entry of that name, whatever its case; an exact match wins. A name that is not bare finds nothing.
+std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
+
+/// Whether the name means one file directly inside a folder, on every operating system.
+bool isBareFileName(std::string_view name);
+/// A bare file name made from any text: what a name cannot hold becomes "_".
+std::string safeFileName(std::string_view text);
+
+} // namespace talvs
