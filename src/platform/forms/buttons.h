@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/forms/item.h"
+
+namespace talvs {
+
+/// A command. The focused box is committed before it acts. An ampersand in a fixed caption marks the access key
+/// when a letter follows it.
+class Button : public Described<Button> {
+public:
+    explicit Button(LiveText caption, Action onClick = {}) : caption_(std::move(caption)), onClick_(std::move(onClick))
+    {
+    }
+
+    Button& onClick(Action action) { return onClick_ = std::move(action), *this; }
+    /// The window's main command, drawn in the accent colour.
+    Button& primary() { return primary_ = true, *this; }
+    /// No wider than its caption: a "?" beside a box.
+    Button& compact() { return compact_ = true, *this; }
+    /// A fixed width, for a caption that changes. A longer caption is shortened.
+    Button& characters(int count) { return characters_ = count, *this; }
+    /// Tab passes it by.
+    Button& skipped() { return skipped_ = true, *this; }
+    /// Acts without committing the focused box, as Cancel does.
+    Button& abandons() { return abandons_ = true, *this; }
+
+    QWidget* build(Form& form) const;
+
+private:
+    LiveText caption_;
+    Action onClick_;
+    int characters_ = 0;
+    bool primary_ = false;
+    bool compact_ = false;
+    bool skipped_ = false;
+    bool abandons_ = false;
+};
+
+/// Closes the form as accepted.
+struct OkButton {
+    std::string caption = "OK";
+    QWidget* build(Form& form) const;
+};
+
+/// Closes the form without storing what is half typed.
+struct CancelButton {
+    std::string caption = "Cancel";
+    QWidget* build(Form& form) const;
+};
+
+/// Closes the form as its close box does.
+struct CloseButton {
+    std::string caption = "Close";
+    QWidget* build(Form& form) const;
+};
+
+/// A line of text. With onClick it is a link; with a tone it can warn.
+class Label : public Described<Label> {
+public:
+    explicit Label(LiveText text) : text_(std::move(text)) {}
+
+    Label& bold() { return bold_ = true, *this; }
+    /// Large and bold: the name at the top of a record.
+    Label& heading() { return heading_ = true, *this; }
+    Label& wrapped() { return wrapped_ = true, *this; }
+    Label& onClick(Action action) { return onClick_ = std::move(action), *this; }
+
+    QWidget* build(Form& form) const;
+
+private:
+    LiveText text_;
+    Action onClick_;
+    bool bold_ = false;
+    bool heading_ = false;
+    bool wrapped_ = false;
+};
+
+/// The record navigator `talvsnavagate`: first, previous, next and last, also on Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and
+/// Ctrl+End. It does nothing while no row is current.
+class Navigator : public Described<Navigator> {
+public:
+    enum class Move { First, Previous, Next, Last };
+
+    explicit Navigator(AnyCursor& cursor) : cursor_(&cursor) {}
+
+    /// Moves also while no row is current: next to the first row, previous to the last.
+    Navigator& evenWithoutRow() { return evenWithoutRow_ = true, *this; }
+    /// Runs first, and may stop the move by saying no.
+    Navigator& before(Condition condition) { return before_ = std::move(condition), *this; }
+    Navigator& after(Action action) { return after_ = std::move(action), *this; }
+    /// Makes the moves itself, for a screen with rules of its own.
+    Navigator& moving(std::function<void(Move)> mover) { return mover_ = std::move(mover), *this; }
+
+    QWidget* build(Form& form) const;
+
+private:
+    AnyCursor* cursor_;
+    Condition before_;
+    Action after_;
+    std::function<void(Move)> mover_;
+    bool evenWithoutRow_ = false;
+};
+
+} // namespace talvs

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/forms/entry.h"
+#include "platform/forms/item.h"
+
+namespace talvs {
+
+/// One entry of a drop-down list or a group of radio buttons.
+struct Choice {
+    Choice(std::string text) : value(text), caption(std::move(text)) {}
+    Choice(const char* text) : Choice(std::string(text)) {}
+    Choice(Value stored, std::string shown) : value(std::move(stored)), caption(std::move(shown)) {}
+
+    Value value;
+    std::string caption;
+};
+using Choices = std::vector<Choice>;
+
+/// Where a field's value lives.
+struct Binding {
+    std::function<Value()> get;
+    std::function<void(const Value&)> set; // none for a value that is only shown
+    AnyCursor* cursor = nullptr;           // whose row is locked by the first change
+};
+
+/// A rule that sees a typed value before it is stored, and may alter it. When it says no, nothing is stored, the user
+/// stays in the box, and the box shows the value as the rule left it.
+using Acceptance = std::function<bool(Value&)>;
+
+/// A bound control. Its kind of value makes it a text, number or date box, a check box or a memo; choices() and
+/// radios() make it a list. It writes its value when it is left (a tick or a choice at once); there is no Save.
+class Field : public Described<Field>, public Formatted<Field> {
+public:
+    struct Options {
+        Binding binding;
+        EntryFormat format;
+        LiveText caption;
+        std::function<Choices()> choices;
+        enum class Look { Plain, DropDown, OpenDropDown, Radios, RadiosInRow, Password, MailLink } look = Look::Plain;
+        std::function<void(const std::string&)> openMail;
+        Condition readOnlyIf;
+        int characters = 0;
+        int lines = 0;
+        bool fixedPitch = false;
+        bool skipped = false;
+        bool advanceWhenFull = false;
+        Decimal step;
+        Acceptance accept;
+        Action onEnter, onChange, onLeave, onReturn, onDoubleClick;
+    };
+
+    Field(Binding binding, EntryFormat format);
+
+    /// The text beside a check box.
+    Field& caption(LiveText text) { return options_.caption = std::move(text), *this; }
+    /// A drop-down list. A stored value that is not in it is shown all the same.
+    Field& choices(Choices list);
+    /// A drop-down list that is read again each time it is opened.
+    Field& choices(std::function<Choices()> source);
+    /// A drop-down list in which anything else can be typed as well.
+    Field& suggestions(Choices list);
+    Field& radios(Choices list);
+    Field& radiosInRow(Choices list);
+    Field& password() { return options_.look = Options::Look::Password, *this; }
+    /// Shows the address as a link, with a button in the box that hands it to `open`.
+    Field& mailLink(std::function<void(const std::string&)> open);
+    /// Up and Down change the number by this much.
+    Field& spinner(Decimal step) { return options_.step = step, *this; }
+    /// A box of several lines, at least this tall. It grows with the window when `count` is above 4.
+    Field& lines(int count) { return options_.lines = count, *this; }
+    Field& fixedPitch() { return options_.fixedPitch = true, *this; }
+    /// How wide the box is drawn, when not as wide as its column.
+    Field& characters(int count) { return options_.characters = count, *this; }
+
+    Field& readOnly();
+    Field& readOnlyIf(Condition condition) { return options_.readOnlyIf = std::move(condition), *this; }
+    /// Tab passes it by; the mouse still reaches it.
+    Field& skipped() { return options_.skipped = true, *this; }
+    Field& advanceWhenFull() { return options_.advanceWhenFull = true, *this; }
+
+    /// Runs whenever the box is left, changed or not, before anything is stored.
+    Field& accept(Acceptance rule) { return options_.accept = std::move(rule), *this; }
+    Field& onEnter(Action action) { return options_.onEnter = std::move(action), *this; }
+    /// Runs after the user has stored another value.
+    Field& onChange(Action action) { return options_.onChange = std::move(action), *this; }
+    /// Runs whenever the box is left, changed or not, after onChange. It may move the focus.
+    Field& onLeave(Action action) { return options_.onLeave = std::move(action), *this; }
+    /// Runs when the box has been left with the Enter key, instead of moving on.
+    Field& onReturn(Action action) { return options_.onReturn = std::move(action), *this; }
+    Field& onDoubleClick(Action action) { return options_.onDoubleClick = std::move(action), *this; }
+
+    EntryFormat& format() { return options_.format; }
+    const Binding& binding() const { return options_.binding; }
+    QWidget* build(Form& form) const;
+
+private:
+    Options options_;
+};
+
+/// A column of a cursor's current row. Disabled while there is none.
+Field field(AnyCursor& cursor, const ColumnRef& column);
+
+/// A variable that outlives the window's contents: text, Decimal, a whole number, bool, Date or an enum.
+template <class T>
+Field field(T& variable)
+{
+    using Held = std::conditional_t<std::is_enum_v<T>, int, T>;
+    EntryFormat format = EntryFormat::of(Value(Held{}));
+    if constexpr (std::integral<Held> && !std::same_as<Held, bool>)
+        format = {.kind = Kind::Integer, .width = 9};
+    return {{[&variable] { return Value(static_cast<Held>(variable)); },
+             [&variable](const Value& value) { variable = static_cast<T>(value.as<Held>()); }},
+            format};
+}
+
+/// A column of a plain record that outlives the window's contents.
+template <std::derived_from<Record> R>
+Field field(R& record, const ColumnRef& column)
+{
+    const ColumnInfo* info = &recordType<R>()[column];
+    return {{[&record, info] { return info->get(record); },
+             [&record, info](const Value& value) { info->set(record, value); }},
+            EntryFormat::of(*info)};
+}
+
+/// A value that the form's own functions read and write.
+Field field(std::function<Value()> get, std::function<void(const Value&)> set);
+
+/// A read-only box whose value is worked out at every refresh.
+Field shown(std::function<Value()> value);
+
+/// A check box with its caption: tick("Long Term", employee_, &Premploy::long_term).
+template <class... Source>
+Field tick(LiveText caption, Source&&... source)
+{
+    return field(std::forward<Source>(source)...).caption(std::move(caption));
+}
+
+} // namespace talvs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/forms/item.h"
+
+#include <QColor>
+
+namespace talvs {
+
+/// Gives the application its style, colours and font. Call it once, before the first window.
+void applyTheme();
+
+/// The colour of text in a tone, and the pale ground of a cell or badge in it.
+QColor inkOf(Tone tone);
+QColor washOf(Tone tone);
+/// Of borders and grid lines.
+QColor ruleColour();
+
+} // namespace talvs
