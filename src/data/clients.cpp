@@ -1,0 +1,47 @@
+#include "data/clients.h"
+
+#include "platform/core/text.h"
+
+namespace talvs {
+
+const Table<Arcustmr> arcustmr{"arcustmr", {Index{&Arcustmr::number}, Index{&Arcustmr::name}}};
+const Table<Arcldept> arcldept{"arcldept", {Index{&Arcldept::number}, Index{&Arcldept::cliid}}};
+const Table<Aradskl> aradskl{"aradskl", {Index{&Aradskl::number}, Index{&Aradskl::sname}}};
+
+namespace {
+constexpr auto restrictedLocation = "RESTRICTED";
+}
+
+bool isRestricted(const Arcustmr& client)
+{
+    return trimmed(client.location) == restrictedLocation;
+}
+
+Term visibleClients(bool seesRestricted)
+{
+    return seesRestricted ? Term() : trimmed(col(&Arcustmr::location)) != restrictedLocation;
+}
+
+Term ofVisibleClient(const Database& db, const Term& number, bool seesRestricted)
+{
+    if (seesRestricted)
+        return {};
+    return !db.from(arcustmr).where(!visibleClients(false)).holds(&Arcustmr::number, number);
+}
+
+std::optional<Arcustmr> findClient(const Database& db, const std::string& number)
+{
+    return db.find(arcustmr, &Arcustmr::number, number);
+}
+
+Term departmentsNamed(std::string_view name)
+{
+    return upper(trimmed(col(&Arcldept::deptname))) == upper(name);
+}
+
+std::int64_t newDepartmentId(const Database& db)
+{
+    return db.draw("arcldept.cliid", db.from(arcldept).max(&Arcldept::cliid) + 1);
+}
+
+} // namespace talvs

@@ -1,0 +1,94 @@
+#include "data/employees.h"
+
+#include "platform/core/text.h"
+
+namespace talvs {
+
+const Table<Premploy> premploy{
+    "premploy",
+    {Index{&Premploy::emp_number}, Index{&Premploy::emp_name}, Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
+const Table<Premplo2> premplo2{"premplo2", {Index{&Premplo2::emp_number}}};
+const Table<Pradmin> pradmin{"pradmin", {Index{&Pradmin::emp_number}, Index{&Pradmin::emp_name}}};
+const Table<AddEmpInfo> add_emp_info{"add_emp_info", {Index{&AddEmpInfo::emp_number}}};
+const Table<HireEmpInfo> hire_emp_info{"hire_emp_info", {Index{&HireEmpInfo::emp_number}}};
+const Table<Resumes> resumes{"resumes", {Index{&Resumes::emp_number}}};
+
+namespace {
+
+template <class Facts>
+Facts factsOnDemand(const Database& db, const Table<Facts>& table, const std::string& number)
+{
+    std::optional<Facts> facts = db.find(table, &Facts::emp_number, number);
+    if (facts)
+        return *facts;
+    db.transaction([&] {
+        facts = db.find(table, &Facts::emp_number, number);
+        if (facts)
+            return;
+        Facts added;
+        added.record_id = db.draw(table.name() + ".record_id");
+        added.emp_number = number;
+        facts = db.insert(table, added);
+    });
+    return *facts;
+}
+
+} // namespace
+
+bool isStaff(const Premploy& employee)
+{
+    return employee.pcycle == staffCycle;
+}
+
+Term visibleEmployees(bool seesStaff)
+{
+    return seesStaff ? Term() : col(&Premploy::pcycle) != staffCycle;
+}
+
+Term ofVisibleEmployee(const Database& db, const Term& number, bool seesStaff)
+{
+    if (seesStaff)
+        return {};
+    return !db.from(premploy).where(&Premploy::pcycle, staffCycle).holds(&Premploy::emp_number, number);
+}
+
+std::optional<Premploy> findEmployee(const Database& db, const std::string& number)
+{
+    return db.find(premploy, &Premploy::emp_number, number);
+}
+
+std::string employeeName(const Database& db, const std::string& number)
+{
+    const auto found = db.from(premploy).where(&Premploy::emp_number, number).only({&Premploy::emp_name}).first();
+    return found ? found->emp_name : "";
+}
+
+AddEmpInfo extraFacts(const Database& db, const std::string& number)
+{
+    return factsOnDemand(db, add_emp_info, number);
+}
+
+HireEmpInfo hiringCredit(const Database& db, const std::string& number)
+{
+    return factsOnDemand(db, hire_emp_info, number);
+}
+
+std::string ssnText(std::string_view number)
+{
+    return masked(number, "XXX-XX-XXXX");
+}
+
+std::string PersonName::natural() const
+{
+    return joinedFilled({first, last}, " ");
+}
+
+PersonName splitName(std::string_view name)
+{
+    const std::size_t comma = name.find(',');
+    if (comma == std::string_view::npos)
+        return {trimmed(name), ""};
+    return {trimmed(name.substr(0, comma)), trimmed(name.substr(comma + 1))};
+}
+
+} // namespace talvs
