@@ -1,9 +1,24 @@
 #include "data/company.h"
 
+#include "platform/core/secrets.h"
 #include "platform/store/query.h"
 
 namespace talvs {
 namespace {
+
+const Setting<std::string> secretKey{"secret key"};
+
+/// Tells an encrypted password from one that was stored as text.
+constexpr std::string_view sealedMark = "sealed:";
+
+SecretKey secretKeyOf(const Database& db)
+{
+    if (const auto key = SecretKey::fromText(db.get(secretKey)))
+        return *key;
+    const SecretKey key = SecretKey::generate();
+    db.set(secretKey, key.text());
+    return key;
+}
 
 struct ModuleSwitch {
     bool Prclient::*on;
@@ -45,6 +60,28 @@ void requireModule(const Database& db, Module module)
     const auto [on, refusal] = switchOf(module);
     if (!(readCompany(db).*on))
         throw Refusal(refusal, "You must Update your Company Information!");
+}
+
+std::string webPassword(const Database& db)
+{
+    const std::string stored = readCompany(db).invform;
+    if (!stored.starts_with(sealedMark))
+        return stored;
+    const auto key = SecretKey::fromText(db.get(secretKey));
+    const auto password = key ? key->open(stored.substr(sealedMark.size())) : std::nullopt;
+    if (!password)
+        throw Refusal("The stored web password cannot be read. Enter it again under Company Information.");
+    return *password;
+}
+
+void setWebPassword(const Database& db, std::string_view password)
+{
+    db.transaction([&] {
+        const std::string sealed = password.empty() ? "" : std::string(sealedMark) + secretKeyOf(db).seal(password);
+        if (std::ssize(sealed) > prclient.type()[&Prclient::invform].width)
+            throw Refusal("The web password is too long.");
+        db.from(prclient).update({{&Prclient::invform, sealed}});
+    });
 }
 
 } // namespace talvs
