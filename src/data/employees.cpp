@@ -1,5 +1,6 @@
 #include "data/employees.h"
 
+#include "data/find_or_add.h"
 #include "platform/core/text.h"
 
 namespace talvs {
@@ -18,19 +19,11 @@ namespace {
 template <class Facts>
 Facts factsOnDemand(const Database& db, const Table<Facts>& table, const std::string& number)
 {
-    std::optional<Facts> facts = db.find(table, &Facts::emp_number, number);
-    if (facts)
-        return *facts;
-    db.transaction([&] {
-        facts = db.find(table, &Facts::emp_number, number);
-        if (facts)
-            return;
+    return findOrAdd(db, table, &Facts::emp_number, number, [&] {
         Facts added;
         added.record_id = db.draw(table.name() + ".record_id");
-        added.emp_number = number;
-        facts = db.insert(table, added);
+        return added;
     });
-    return *facts;
 }
 
 } // namespace

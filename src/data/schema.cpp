@@ -1,39 +1,122 @@
 #include "data/schema.h"
 
+#include "data/ap_checks.h"
 #include "data/assignments.h"
+#include "data/banking.h"
+#include "data/benefits.h"
 #include "data/carriers.h"
+#include "data/checks.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/company.h"
 #include "data/contacts.h"
+#include "data/deductions.h"
+#include "data/direct_deposit.h"
 #include "data/employees.h"
+#include "data/invoices.h"
 #include "data/job_criteria.h"
 #include "data/job_orders.h"
+#include "data/ledger.h"
+#include "data/pay_cycle.h"
+#include "data/payables.h"
+#include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
 #include "data/tax_tables.h"
+#include "data/timecards.h"
 #include "data/users.h"
 
 namespace talvs {
 
 const Schema& agencySchema()
 {
-    static const Schema schema{
-        .version = 1,
-        .tables = {
-            // Company, users and code tables
-            &prclient, &datadict, &artrnscd, &aptrnscd, &bktrnscd, &prdedtxt, &arslsman, &wkcodes, &prskill, &addskill,
-            &softskil, &prcities, &refer, &prtaxtab, &prloctab, &jskill,
+    static const Schema schema{.version = 1,
+                               .tables = {
+                                   // Company, users and code tables
+                                   &prclient,
+                                   &datadict,
+                                   &artrnscd,
+                                   &aptrnscd,
+                                   &bktrnscd,
+                                   &prdedtxt,
+                                   &arslsman,
+                                   &wkcodes,
+                                   &prskill,
+                                   &addskill,
+                                   &softskil,
+                                   &prcities,
+                                   &refer,
+                                   &prtaxtab,
+                                   &prloctab,
+                                   &jskill,
 
-            // Employees, clients, job orders and assignments
-            &premploy, &premplo2, &pradmin, &add_emp_info, &hire_emp_info, &resumes, &pallskill, &equery, &prsoftsk,
-            &pradskl, &prcity, &prcontac, &cellphone, &arcustmr, &arcldept, &aradskl, &arcontac, &joborder, &cquery,
-            &jquery, &jresume, &jsoft, &jtitle, &jcity, &prassign, &assg_appt,
+                                   // Employees, clients, job orders and assignments
+                                   &premploy,
+                                   &premplo2,
+                                   &pradmin,
+                                   &add_emp_info,
+                                   &hire_emp_info,
+                                   &resumes,
+                                   &pallskill,
+                                   &equery,
+                                   &prsoftsk,
+                                   &pradskl,
+                                   &prcity,
+                                   &prcontac,
+                                   &cellphone,
+                                   &arcustmr,
+                                   &arcldept,
+                                   &aradskl,
+                                   &arcontac,
+                                   &joborder,
+                                   &cquery,
+                                   &jquery,
+                                   &jresume,
+                                   &jsoft,
+                                   &jtitle,
+                                   &jcity,
+                                   &prassign,
+                                   &assg_appt,
 
-            // The pay cycle
+                                   // The pay cycle
+                                   &empltrns,
+                                   &postempt,
+                                   &postback,
+                                   &payerr,
+                                   &prsnapc,
+                                   &prsnpsht,
+                                   &sm,
+                                   &sq,
+                                   &sy,
+                                   &voidchks,
+                                   &voidhist,
+                                   &deleacti,
+                                   &prdeduct,
+                                   &deduback,
+                                   &deduhist,
+                                   &dedvisit,
+                                   &aplist,
+                                   &dirdep_2,
+                                   &benefit,
+                                   &prhistory,
+                                   &ben_contr,
 
-            // Accounting
-        }};
+                                   // Accounting
+                                   &arinvrcd,
+                                   &arinvbak,
+                                   &artrans,
+                                   &apcustmr,
+                                   &aptrans,
+                                   &acccheck,
+                                   &cacct,
+                                   &apsnpsht,
+                                   &gl,
+                                   &gj,
+                                   &gjadj,
+                                   &mergepl,
+                                   &mergegl,
+                                   &mergedate,
+                               }};
     return schema;
 }
 

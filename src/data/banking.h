@@ -1,0 +1,112 @@
+#pragma once
+
+#include "data/code_range.h"
+#include "platform/store/database.h"
+
+namespace talvs {
+
+/// A checking account of the agency.
+struct Cacct : Record {
+    RECORD(Cacct);
+    COLUMN(number, Text<10>);
+    COLUMN(name, Text<40>);
+    COLUMN(address1, Text<40>);
+    COLUMN(address2, Text<40>);
+    COLUMN(city, Text<30>);
+    COLUMN(state, Text<2>);
+    COLUMN(zipcode, Text<10>);
+    COLUMN(cname1, Text<40>);
+    COLUMN(cphone1, Text<13>);
+    COLUMN(cname2, Text<40>);
+    COLUMN(cphone2, Text<13>);
+    COLUMN(faxnumber, Text<13>);
+    COLUMN(cdata, Memo);
+    COLUMN(start, Date);
+    COLUMN(lednum, Text<4>); // its own asset account
+    COLUMN(ledname, Text<40>);
+    COLUMN(rtnum, Text<9>);   // the bank's routing number
+    COLUMN(dddesc, Text<10>); // what employees' bank statements call a direct deposit
+    COLUMN(pauto, Flag);      // the direct-deposit file has line ends
+};
+extern const Table<Cacct> cacct;
+
+/// The codes of the bank register. A posted AP check has a blank one.
+namespace bankcode {
+inline constexpr auto checkToPayables = "197";
+inline constexpr auto ownerWithdrawal = "198";
+inline constexpr auto payroll = "199";
+inline constexpr auto interestEarned = "210";
+inline constexpr auto serviceCharge = "310";
+inline constexpr auto advanceCheck = "395";
+inline constexpr auto deposit = "500";
+inline constexpr auto depositFromChecks = "599";
+inline constexpr auto transferIn = "799";
+
+inline constexpr CodeRange voidableChecks{0, 195};
+inline constexpr CodeRange checks{0, 199};
+inline constexpr CodeRange income{200, 299};
+inline constexpr CodeRange charges{300, 399};
+inline constexpr CodeRange otherDeposits{400, 499};
+inline constexpr CodeRange deposits{500, 599};
+inline constexpr CodeRange depositsFromPayables{600, 649};
+inline constexpr CodeRange depositsFromInvestment{650, 699};
+inline constexpr CodeRange transfersOut{700, 798};
+} // namespace bankcode
+
+/// What stands in `cknumber` of a row that is no check.
+namespace bankmark {
+inline constexpr auto transfer = "INTER OFF";
+inline constexpr auto reconciliation = "RECON";
+inline constexpr auto paycheckVoid = "ADJ";
+inline constexpr auto purge = "Purge";
+} // namespace bankmark
+
+/// One movement of money through a checking account. The code gives its direction.
+struct Apsnpsht : Record {
+    RECORD(Apsnpsht);
+    COLUMN(transcode, Text<3>);
+    COLUMN(ckdate, Date);
+    COLUMN(cknumber, Text<10>);
+    COLUMN(amount, Money);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(bank_name, Text<60>);
+    COLUMN(name, Text<60>);   // the payee, or a description
+    COLUMN(number, Text<10>); // payee
+    COLUMN(addr1, Text<40>);
+    COLUMN(addr2, Text<40>);
+    COLUMN(city, Text<30>);
+    COLUMN(state, Text<2>);
+    COLUMN(zip, Text<10>);
+    COLUMN(lednum, Text<4>); // the other side of the entry
+    COLUMN(ledname, Text<60>);
+    COLUMN(llednum, Text<4>);
+    COLUMN(lledname, Text<40>);
+    COLUMN(comment, Text<40>);
+    COLUMN(desc, Memo); // an AP check's memo, or a payroll's check numbers
+    COLUMN(cleared, Flag);
+    COLUMN(clrdate, Date);
+    COLUMN(r, Integer<12>); // the row's number in the last reconciliation
+    COLUMN(dedser, Text<18>);
+    COLUMN(taxcode, Text<4>);
+    COLUMN(currcrd, Money); // the running balance, in rows that bankRegister() returns
+
+    /// The amount, when the code raises the account's balance.
+    Decimal depositAmount() const;
+    /// The amount, when the code lowers it.
+    Decimal checkAmount() const;
+    /// What the register view calls the row.
+    std::string label() const;
+    bool canBeVoided() const { return bankcode::voidableChecks.contains(transcode); }
+};
+/// The bank register of all the accounts.
+extern const Table<Apsnpsht> apsnpsht;
+
+/// An account's rows by date and check number, each with the balance after it.
+std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);
+Decimal bankBalance(const Database& db, const std::string& account);
+/// Adds the account and its twin payee. Throws Refusal when the number is taken.
+Cacct addCheckingAccount(const Database& db, Cacct account, Date today);
+/// Whether any record names the account, which then cannot be deleted.
+bool checkingAccountInUse(const Database& db, const std::string& account);
+
+} // namespace talvs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/store/database.h"
+
+namespace talvs {
+
+/// An employee's vacation and sick hours. After an accrual calculation,
+/// eligible = earned + previous - used - lost; in between, the pay run takes paid hours off the eligible ones.
+struct Benefit : Record {
+    RECORD(Benefit);
+    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_eligvc, Number<9, 2>); // eligible: what may still be paid
+    COLUMN(emp_eligsk, Number<9, 2>);
+    COLUMN(vcwilllget, Number<9, 2>); // earned
+    COLUMN(skwilllget, Number<9, 2>);
+    COLUMN(vcused, Number<9, 2>);
+    COLUMN(skused, Number<9, 2>);
+    COLUMN(pvcearned, Number<9, 2>); // previous: granted by hand
+    COLUMN(pskearned, Number<9, 2>);
+    COLUMN(vcwkneed, Number<9, 2>); // lost to the maximum
+    COLUMN(skwkneed, Number<9, 2>);
+    COLUMN(pvcqual, Flag); // has qualified before
+    COLUMN(pskqual, Flag);
+    COLUMN(vcdate, Date); // start of service
+    COLUMN(skdate, Date);
+    COLUMN(holiday, Flag); // eligible for holiday pay
+};
+extern const Table<Benefit> benefit;
+
+/// The employee's row, which is added when there is none.
+Benefit benefitOf(const Database& db, const std::string& employee);
+
+/// The hours of one check, as the accrual calculators count them.
+struct Thedata : Record {
+    RECORD(Thedata);
+    COLUMN(snp_number, Text<9>);
+    COLUMN(snp_ckdate, Date);
+    COLUMN(snp_wkend, Date);
+    COLUMN(snp_gross, Money);
+    COLUMN(snp_reghrs, Number<12, 2>);
+    COLUMN(snp_othrs, Number<12, 2>);
+    COLUMN(snp_dthrs, Number<12, 2>);
+    COLUMN(snp_vchrs, Number<12, 2>);
+    COLUMN(snp_skhrs, Number<12, 2>);
+};
+/// The hours of earlier years' checks.
+extern const Table<Thedata> prhistory;
+
+/// The hours in the given tables (prsnpsht, prsnapc, prhistory) that meet the condition, by employee and week ending.
+/// Name the condition's columns as text, since the tables differ in type.
+std::vector<Thedata> thedata(const Database& db, const std::vector<const TableInfo*>& sources,
+                             const Term& condition = {});
+
+/// One compensation level of the benefits provider's contribution schedule, kept for reference.
+struct BenContr : Record {
+    RECORD(BenContr);
+    COLUMN(id, Integer<4>);
+    COLUMN(pay_start, Number<9, 2>);
+    COLUMN(pay_end, Number<9, 2>);
+};
+extern const Table<BenContr> ben_contr;
+
+} // namespace talvs

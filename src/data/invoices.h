@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/store/table.h"
+
+namespace talvs {
+
+/// The `transcode` of the summary rows that follow an invoice's time lines, in this order.
+namespace invoicecode {
+inline constexpr auto subtotal = "TT";
+inline constexpr auto nonTaxable = "NT";
+inline constexpr auto taxable = "TX";
+inline constexpr auto salesTax = "ST";
+} // namespace invoicecode
+
+/// The `emplname` of the summary rows, which sorts them after the time lines.
+namespace invoicesort {
+inline constexpr auto subtotal = "ZZZZ";
+inline constexpr auto taxParts = "ZZZZZ";
+inline constexpr auto salesTax = "ZZZZZZZZZ";
+} // namespace invoicesort
+
+/// A time line or a summary row of an invoice.
+struct Arinvrcd : Record {
+    RECORD(Arinvrcd);
+    COLUMN(invcenbr, Integer<10>);
+    COLUMN(batchdate, Date); // the day of the run
+    COLUMN(timecard, Text<12>);
+    COLUMN(number, Text<10>); // client
+    COLUMN(joborder, Text<10>);
+    COLUMN(ponumber, Text<40>);
+    COLUMN(place, Text<20>); // the pay rate as text
+    COLUMN(rate, Text<20>);  // "TX": the taxable fraction; "ST": the tax rate in percent
+    COLUMN(transcode, Text<3>);
+    COLUMN(skillcode, Text<4>);
+    COLUMN(payrate, Money);
+    COLUMN(billrate, Money);      // a summary row's amount
+    COLUMN(units, Number<13, 6>); // "ST": the tax rate as a fraction
+    COLUMN(wkenddate, Date);
+    COLUMN(emplname, Text<20>);
+    COLUMN(emp_number, Text<9>);
+    COLUMN(tookit, Text<25>); // the staffer who took the order
+    COLUMN(reference, Text<40>);
+    COLUMN(c_name, Text<40>);
+    COLUMN(pay_bill, Flag);   // printed, but outside the total
+    COLUMN(dedser, Text<18>); // the timecard line's run stamp
+    COLUMN(printed, Flag);
+    COLUMN(tramt, Money); // the line's amount, written only by the invoice editors
+
+    bool isSummary() const { return emplname.find(invoicesort::subtotal) != std::string::npos; }
+};
+
+/// The invoices of the latest run.
+extern const Table<Arinvrcd> arinvrcd;
+/// The invoices of all earlier runs.
+extern const Table<Arinvrcd> arinvbak;
+
+/// The numbers and totals of the latest invoice run.
+namespace savinv {
+inline const Setting<std::int64_t> pp_invstart{"savinv.pp_invstart"}; // its first invoice number
+inline const Setting<std::int64_t> pp_invnum{"savinv.pp_invnum"};     // the next invoice number
+inline const Setting<std::int64_t> pp_nbrinv{"savinv.pp_nbrinv"};     // how many invoices
+inline const Setting<Decimal> pp_totdol{"savinv.pp_totdol"};          // their total with sales tax
+inline const Setting<std::int64_t> pp_numpay{"savinv.pp_numpay"};     // how many pay-no-bill lines
+inline const Setting<Decimal> pp_paytot{"savinv.pp_paytot"};          // their total
+inline const Setting<Decimal> pp_tax{"savinv.pp_tax"};                // sales tax
+inline const Setting<Decimal> pp_tottx{"savinv.pp_tottx"};            // taxable
+inline const Setting<Decimal> pp_dpaid{"savinv.pp_dpaid"};            // not taxable
+} // namespace savinv
+
+} // namespace talvs

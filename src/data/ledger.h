@@ -1,0 +1,127 @@
+#pragma once
+
+#include "data/code_range.h"
+#include "platform/store/database.h"
+
+namespace talvs {
+
+/// A kind of ledger account. Its numbers lie in one range of the three-digit plan and one of the four-digit plan.
+struct AccountType {
+    const char* caption;  // `gltype`
+    const char* sequence; // `seq`
+    CodeRange shortPlan;
+    CodeRange longPlan;
+
+    bool contains(std::string_view account) const { return shortPlan.contains(account) || longPlan.contains(account); }
+    Term holds(const ColumnRef& column) const { return shortPlan.holds(column) || longPlan.holds(column); }
+};
+
+namespace accounts {
+inline constexpr AccountType assets{"ASSET", "10", {100, 299}, {7000, 7999}};
+inline constexpr AccountType accumulatedDepreciation{"ACCUMULATED DEPRECIATION", "15", {1000, 1099}, {2000, 2999}};
+inline constexpr AccountType liabilities{"LIABILITIES", "20", {300, 399}, {3000, 3999}};
+inline constexpr AccountType equity{"STOCKHOLDERS' EQUITY", "30", {400, 499}, {4000, 4999}};
+inline constexpr AccountType drawing{"DRAWING", "40", {900, 999}, {9000, 9999}};
+inline constexpr AccountType income{"INCOME", "50", {800, 899}, {8000, 8999}};
+inline constexpr AccountType expenses{"EXPENSE", "60", {500, 599}, {5000, 5999}};
+inline constexpr AccountType depreciation{"DEPRECIATION", "70", {600, 699}, {6000, 6999}};
+
+/// The liability of every payee that names none of its own.
+inline constexpr auto payable = "3999";
+inline constexpr auto ownerEquity = "400";
+inline constexpr auto currentIncome = "499";
+inline constexpr auto retainedEarnings = "498";
+/// The trial balance's own two accounts, which closing sums and the income statement leave out.
+inline constexpr auto profit = "5999";
+inline constexpr auto loss = "8999";
+} // namespace accounts
+
+/// Null for a number in no range.
+const AccountType* accountTypeOf(std::string_view account);
+/// Whether debits raise the account's balance.
+bool isDebitNormal(std::string_view account);
+/// The type under which the journal's closing sums count the account; null when they leave it out.
+const AccountType* closingTypeOf(std::string_view account);
+
+/// Where the statements put an account. They go by its first character alone.
+enum class StatementSide { Income, Expense, Assets, LiabilitiesAndEquity, None };
+StatementSide statementSideOf(std::string_view account);
+/// The caption of a statement class (`classtype`).
+std::string getclass(std::string_view classtype);
+
+/// A ledger account.
+struct Gl : Record {
+    RECORD(Gl);
+    COLUMN(glno, Text<4>);
+    COLUMN(name, Text<40>);
+    COLUMN(gltype, Text<30>);
+    COLUMN(classtype, Text<4>);
+    COLUMN(seq, Text<3>);
+    COLUMN(crename, Text<10>); // the user's own control number
+    COLUMN(begbal, Money);     // on the ledger's start date
+    COLUMN(balance, Money);    // at the last cut-off
+    COLUMN(period1, Money);    // the figures of the last statement: its period, and the prior one
+    COLUMN(period2, Money);
+    COLUMN(period3, Money);
+    COLUMN(period4, Money);
+    COLUMN(theindex, Integer<6>); // print order
+    COLUMN(glex, Text<1>);        // side of the balance sheet: "1" assets, "3" liabilities and equity
+};
+/// The chart of accounts.
+extern const Table<Gl> gl;
+/// The accounts as the last income statement and the last balance sheet printed them.
+extern const Table<Gl> mergepl;
+extern const Table<Gl> mergegl;
+
+/// The prior (2) and the current (3) period of the last income statement.
+struct Mergedate : Record {
+    RECORD(Mergedate);
+    COLUMN(start2, Date);
+    COLUMN(start3, Date);
+    COLUMN(end2, Date);
+    COLUMN(end3, Date);
+};
+extern const Table<Mergedate> mergedate;
+
+/// Adds those of the four accounts that the journal itself posts to which the chart lacks.
+void addFixedAccounts(const Database& db);
+
+/// A debit side, a credit side or both. An absent side has no account and no amount.
+struct JournalLine : Record {
+    RECORD(JournalLine);
+    COLUMN(date, Date);
+    COLUMN(dacct, Text<4>);
+    COLUMN(dname, Text<40>);
+    COLUMN(damount, Money);
+    COLUMN(dtext, Text<60>);
+    COLUMN(cacct, Text<4>);
+    COLUMN(cname, Text<40>);
+    COLUMN(camount, Money);
+    COLUMN(ctext, Text<60>);
+};
+
+struct Gj : JournalLine {
+    DERIVED_RECORD(Gj, JournalLine);
+    COLUMN(updated, Flag);    // posted to the balances line by line
+    COLUMN(argenerate, Flag); // generated from the receivables
+};
+/// The general journal, which is rebuilt from the stored entries and the registers.
+extern const Table<Gj> gj;
+
+struct Gjadj : JournalLine {
+    DERIVED_RECORD(Gjadj, JournalLine);
+    COLUMN(anumber, Text<10>); // the fixed asset that it depreciates
+    COLUMN(depre, Flag);
+};
+/// The stored entries: manual ones, and those of the Append and of voids.
+extern const Table<Gjadj> gjadj;
+
+struct LedgerAccount {
+    std::string number;
+    std::string name;
+};
+/// An entry with the same amount and text on both sides.
+Gjadj journalEntry(Date date, const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount,
+                   const std::string& text);
+
+} // namespace talvs

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/store/table.h"
+
+namespace talvs {
+
+/// The lock that keeps apart the postings of the pay cycle: the pay calculator, DELETE CHECK and the Append.
+inline constexpr auto payCycleLock = "pay cycle";
+
+/// What all workstations share of the open pay cycle.
+namespace ckdate {
+inline const Setting<Date> cc_wkend{"ckdate.cc_wkend"};
+inline const Setting<Date> cc_check{"ckdate.cc_check"};
+/// The next check number; empty until checks have been printed.
+inline const Setting<std::string> cc_cknum{"ckdate.cc_cknum"};
+} // namespace ckdate
+
+struct PayDates {
+    Date weekEnding;
+    Date checkDate;
+};
+
+/// A problem that the pay calculator met and went past.
+struct Payerr : Record {
+    RECORD(Payerr);
+    COLUMN(empname, Text<40>);
+    COLUMN(empnumber, Text<9>);
+    COLUMN(error, Text<240>);
+};
+
+/// The pay calculator's errors since the pay-cycle screen was last opened, in the order found.
+extern const Table<Payerr> payerr;
+
+} // namespace talvs

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "data/code_range.h"
+#include "platform/core/clock.h"
+#include "platform/store/database.h"
+
+namespace talvs {
+
+/// What a payee is (`code`). A vendor's is blank.
+namespace payeekind {
+inline constexpr auto federal = "FW";
+inline constexpr auto fica = "FI";
+inline constexpr auto medicare = "MD";
+/// These three name their tax in `taxcode`: a state, a local code, an unemployment code.
+inline constexpr auto state = "SW";
+inline constexpr auto local = "LW";
+inline constexpr auto unemployment = "UN";
+inline constexpr auto salesTax = "SA";
+/// The twin row of a checking account, which payee lists leave out.
+inline constexpr auto bankTwin = "BK";
+} // namespace payeekind
+
+/// A payee's `ctype`.
+namespace payeetype {
+inline constexpr auto ordinary = "E";
+/// Paid for employee deductions; its checks post under apcode::deductionPayment.
+inline constexpr auto deductions = "P";
+} // namespace payeetype
+
+/// A payee: a vendor, a tax agency or the twin of a checking account.
+struct Apcustmr : Record {
+    RECORD(Apcustmr);
+    COLUMN(number, Text<10>);
+    COLUMN(name, Text<40>);
+    COLUMN(address1, Text<40>);
+    COLUMN(address2, Text<40>);
+    COLUMN(city, Text<30>);
+    COLUMN(state, Text<2>);
+    COLUMN(zipcode, Text<10>);
+    COLUMN(cname1, Text<40>);
+    COLUMN(cphone1, Text<13>);
+    COLUMN(cname2, Text<40>);
+    COLUMN(cphone2, Text<13>);
+    COLUMN(faxnumber, Text<13>);
+    COLUMN(acctno, Text<30>); // the agency's account with the payee
+    COLUMN(start, Date);
+    COLUMN(code, Text<2>); // payeekind
+    COLUMN(taxcode, Text<4>);
+    COLUMN(ctype, Text<1>);
+    COLUMN(netdays, Integer<3>); // days to an invoice's discount date
+    COLUMN(due, Integer<3>);     // days to its due date
+    COLUMN(disc, Number<5, 4>);  // discount, as a fraction
+    COLUMN(pauto, Flag);         // gets an automatic check of `autoamt`
+    COLUMN(invoice, Flag);       // that check books its own invoice
+    COLUMN(autoamt, Number<9, 2>);
+    COLUMN(autocode, Text<1>); // "W"eekly (or blank), "M"onthly, "Q"uarterly
+    COLUMN(creafpay, Flag);    // no automatic check from payroll
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(bank_name, Text<40>);
+    COLUMN(lednum, Text<4>); // default expense account
+    COLUMN(ledname, Text<40>);
+    COLUMN(llednum, Text<4>); // liability account
+    COLUMN(lledname, Text<40>);
+    COLUMN(cdata, Memo);
+    COLUMN(currchg, Money); // charges and payments as of the last balance report
+    COLUMN(currcrd, Money);
+
+    // Carried along; no rule reads them
+    COLUMN(salesman, Text<10>);
+    COLUMN(csalesman, Text<10>);
+    COLUMN(type, Text<1>);
+    COLUMN(expdate, Date);
+    COLUMN(typename_, Text<40>);
+    COLUMN(ytdpay, Money);
+    COLUMN(parpay, Money);
+    COLUMN(balance, Money);
+    COLUMN(stmtdate, Date);
+    COLUMN(nmwp, Integer<4>);
+    COLUMN(nbrdaysold, Integer<4>);
+    COLUMN(delinquent, Flag);
+    COLUMN(statement, Flag);
+    COLUMN(lchrgdate, Date);
+    COLUMN(nchrgdate, Date);
+    COLUMN(lcodeused, Text<3>);
+    COLUMN(ncodeused, Text<3>);
+    COLUMN(newbalance, Money);
+    COLUMN(financechg, Flag);
+    COLUMN(chgdaysold, Integer<4>);
+    COLUMN(lpaydate, Date);
+    COLUMN(prstate, Text<2>);
+    COLUMN(cstatus, Text<10>);
+    COLUMN(potential, Text<10>);
+    COLUMN(callback, Date);
+    COLUMN(salestax, Flag);
+    COLUMN(fchgrt, Number<7, 4>);
+    COLUMN(drate, Number<7, 4>);
+    COLUMN(dterm, Integer<3>);
+};
+extern const Table<Apcustmr> apcustmr;
+
+/// The transaction codes of the payables ledger.
+namespace apcode {
+inline constexpr auto checkPayment = "100";
+inline constexpr auto voidedCheck = "110";
+inline constexpr auto discount = "200";
+inline constexpr auto interest = "300";
+inline constexpr auto invoice = "500";
+/// The invoice that an automatic check books for itself.
+inline constexpr auto automaticInvoice = "501";
+inline constexpr auto voidedPaycheck = "505";
+/// Only a row of the code table; no transaction has it.
+inline constexpr auto voidedCheckCharge = "506";
+inline constexpr auto quarterlyReconciliation = "575";
+inline constexpr auto depositFromPayables = "599";
+inline constexpr auto assetPurchase = "602";
+inline constexpr auto deductionPayment = "700";
+
+inline constexpr CodeRange payments{0, 299};
+inline constexpr CodeRange charges{300, 699};
+inline constexpr CodeRange deductionPayments{700, 799};
+} // namespace apcode
+
+/// One charge, payment or adjustment of a payee. A reversal is negative; otherwise the code gives the sign.
+struct Aptrans : Record {
+    RECORD(Aptrans);
+    COLUMN(number, Text<10>); // payee
+    COLUMN(c_name, Text<40>);
+    COLUMN(transdate, Date);
+    COLUMN(transcode, Text<3>);
+    COLUMN(amount, Money);
+    COLUMN(am_paid, Money);
+    COLUMN(paid, Flag);
+    COLUMN(am_updated, Flag);
+    COLUMN(app_onstmt, Flag);
+    COLUMN(batchdate, Date); // the day it was written
+    COLUMN(batchnbr, Text<6>);
+    COLUMN(invoicenbr, Integer<10>); // ties a payment to the charge that it pays
+    COLUMN(duedate, Date);
+    COLUMN(disdate, Date); // last day of the discount
+    COLUMN(disc, Number<5, 4>);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(bank_name, Text<60>); // or a description
+    COLUMN(cknumber, Text<10>);
+    COLUMN(lednum, Text<4>); // blank means the payee's expense account
+    COLUMN(ledname, Text<40>);
+    COLUMN(llednum, Text<4>); // liability or bank account
+    COLUMN(lledname, Text<40>);
+    COLUMN(reference, Text<40>);
+    COLUMN(po_or_ref, Text<40>);
+    COLUMN(comment, Text<80>);
+    COLUMN(expense, Flag); // left out of the journal's expense lines, despite the name
+    COLUMN(stmtprc, Flag); // ticked in the check writer's own copy
+    COLUMN(currcrd, Money);
+    COLUMN(salesman, Text<10>);
+    COLUMN(pay_bill, Flag);
+    COLUMN(payment, Flag);
+    COLUMN(o_t_date, Date);
+    COLUMN(satax, Money);
+
+    /// What the row adds to the amount owed.
+    Decimal owed() const;
+};
+/// The payables ledger.
+extern const Table<Aptrans> aptrans;
+
+/// Adds the code table's row, when it is missing, for one of the codes that voids and reconciliations write.
+void addReversalCode(const Database& db, const std::string& code);
+
+/// What the agency owes a payee, in all or on one invoice.
+Decimal payeeBalance(const Database& db, const std::string& payee, std::optional<std::int64_t> invoice = {});
+/// Whether a transaction, a queued check or a bank row names the payee, which then cannot be deleted.
+bool payeeInUse(const Database& db, const std::string& payee);
+/// Ten random digits that no payee has. Draw it inside the transaction that adds the payee.
+std::string newPayeeNumber(const Database& db, Random& random);
+/// The payee of sales tax, which is added when there is none.
+Apcustmr salesTaxPayee(const Database& db, Random& random);
+/// The invoice number that all rows and checks of one automatic run share: MMDDYYHHMM.
+std::int64_t timeStampInvoiceNumber(DateTime moment);
+
+} // namespace talvs
