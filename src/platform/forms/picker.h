@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/forms/grid.h"
+
+namespace talvs {
+
+/// A picker for rows of any type.
+struct PickRequest {
+    /// A button that ends the pick with an answer of its own, or with none.
+    struct Extra {
+        std::string caption;
+        std::optional<AnyRecord> answer;
+        Action action;
+    };
+
+    std::string title;
+    GridColumns columns;
+    // The rows are a table's, a cursor's, or else `rows`.
+    std::optional<Database> db;
+    const TableInfo* table = nullptr;
+    AnyCursor* cursor = nullptr;
+    const RecordType* type = nullptr;
+    std::vector<AnyRecord> rows;
+
+    Order order;
+    std::optional<Term> restriction;
+    std::optional<Term> start;
+    std::vector<Extra> extras;
+    OfRow<Tone> rowTone;
+    bool closeBoxCancels = false;
+};
+
+std::optional<AnyRecord> pickRecord(const PickRequest& request);
+
+/// The one pick list. It blocks the program until it is closed.
+///
+///     Picker{"Locate A Client", db, arcustmr, {column("Name", &Arcustmr::name), column("Number", &Arcustmr::number)}}
+///         .orderBy({&Arcustmr::name}).startAt(&Arcustmr::number, current).pick()
+///
+/// Typing finds a row by the column that the list is sorted on. Enter, a double click and Select give the highlighted
+/// row; Escape and Cancel give nothing; the close box gives the row that the user has highlighted, if any.
+template <class R>
+class Picker {
+public:
+    Picker(std::string title, const Database& db, const Table<R>& table, GridColumns columns)
+        : request_{.title = std::move(title), .columns = std::move(columns), .db = db, .table = &table}
+    {
+    }
+    Picker(std::string title, const std::vector<R>& rows, GridColumns columns)
+        : request_{.title = std::move(title), .columns = std::move(columns), .type = &recordType<R>()}
+    {
+        for (const R& row : rows)
+            request_.rows.emplace_back(row);
+    }
+    /// Over a cursor's rows as they are. It is left on the row picked, and otherwise where it was.
+    Picker(std::string title, Cursor<R>& cursor, GridColumns columns)
+        : request_{.title = std::move(title), .columns = std::move(columns), .cursor = &cursor}
+    {
+    }
+
+    Picker& orderBy(Order order) { return request_.order = std::move(order), *this; }
+    /// Conditions add up.
+    Picker& where(const Term& condition)
+    {
+        return request_.restriction = request_.restriction.value_or(Term()) && condition, *this;
+    }
+    /// Highlights the first row that meets the condition, or none. Without it the first row is highlighted.
+    Picker& startAt(Term condition) { return request_.start = std::move(condition), *this; }
+    template <class T, class Owner>
+    Picker& startAt(T Owner::*key, const std::type_identity_t<T>& value)
+    {
+        return startAt(col(key) == Term(value));
+    }
+    Picker& rowTone(OfRow<Tone> source) { return request_.rowTone = std::move(source), *this; }
+    /// A button that ends the pick with this answer.
+    Picker& button(std::string caption, const R& answer)
+    {
+        return request_.extras.push_back({std::move(caption), AnyRecord(answer)}), *this;
+    }
+    /// A button that runs the action and ends the pick with nothing.
+    Picker& button(std::string caption, Action action)
+    {
+        return request_.extras.push_back({std::move(caption), std::nullopt, std::move(action)}), *this;
+    }
+    /// The close box gives nothing, whatever is highlighted.
+    Picker& closeBoxCancels() { return request_.closeBoxCancels = true, *this; }
+
+    std::optional<R> pick() const
+    {
+        const std::optional<AnyRecord> picked = pickRecord(request_);
+        return picked ? std::optional<R>(picked->as<R>()) : std::nullopt;
+    }
+    /// One column of the row picked: pick(&Arcustmr::number).
+    template <class T, class Owner>
+    std::optional<T> pick(T Owner::*member) const
+    {
+        const std::optional<R> picked = pick();
+        return picked ? std::optional<T>((*picked).*member) : std::nullopt;
+    }
+
+private:
+    PickRequest request_;
+};
+
+/// Picks one of some texts, starting on `current`.
+std::optional<std::string> pickText(const std::string& title, const std::string& heading,
+                                    const std::vector<std::string>& texts, const std::string& current = {});
+
+} // namespace talvs
