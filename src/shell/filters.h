@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/forms/item.h"
+
+#include <set>
+
+// The prompts that narrow a report or a list. They have no Cancel: closing one takes what it shows.
+namespace talvs {
+
+class Workstation;
+
+/// Status codes or skill types: col(&Prassign::status).in(codes).
+using CodeSet = std::set<std::string>;
+
+/// "Available Skill Titles": the skill types to include (`clist`), remembered on this workstation. The blank type is
+/// always among them.
+CodeSet getjtyp(Workstation& station);
+
+/// "Employee Status ": the status codes to include (`grsale`), remembered on this workstation. Until then the
+/// codes that occur in `preset` are ticked.
+CodeSet getsrsta(Workstation& station, std::string_view preset = "AVL");
+
+struct StatusReportFilter {
+    CodeSet statuses;
+    DateRange dates;    // also left in the workstation's reportDates
+    std::string client; // blank for all
+};
+/// Status codes, a period that starts as the last seven days, and one client or all.
+StatusReportFilter gettrdat(Workstation& station);
+
+/// "Report By": the initials of one staff member, or nothing for all of them.
+std::optional<std::string> getedate(Workstation& station);
+/// "Select Item": a user's name; the logged-in user's when none was chosen.
+std::string locstaff(Workstation& station);
+
+/// The eleven status check boxes over a set that outlives the window's contents.
+Item statusTicks(CodeSet& chosen, int across = 4);
+
+} // namespace talvs

@@ -1,0 +1,33 @@
+#include "shell/home.h"
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/store/query.h"
+
+namespace talvs {
+
+const Table<Mrdirc> mrdirc{"mrdirc"};
+const Table<Errorlog> errorlog{"errorlog"};
+
+Database openHome(const std::filesystem::path& folder)
+{
+    static const Schema schema{.tables = {&mrdirc, &errorlog}};
+    makeFolder(folder);
+    if (!Database::existsIn(folder))
+        return Database::create(folder, schema);
+
+    const Database home = Database::open(folder, schema);
+    if (home.needsUpgrade())
+        home.upgrade();
+    return home;
+}
+
+Mrdirc settingsOf(const Database& home, std::string_view user)
+{
+    const std::string name = upper(trimmed(user));
+    if (const std::optional<Mrdirc> known = home.find(mrdirc, &Mrdirc::username, name))
+        return *known;
+    return home.insert(mrdirc, {.username = name, .work = "0.5"});
+}
+
+} // namespace talvs

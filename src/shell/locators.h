@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/ledger.h"
+#include "platform/forms/buttons.h"
+#include "shell/picked.h"
+
+// The pick lists that every area shares. Each starts on the row whose number is `current`, if there is one.
+namespace talvs {
+
+class Workstation;
+
+/// By::Number gives the twin whose name ends in "#".
+enum class By { Name, Number };
+
+/// Employees; staff only for a user who may see them. It also serves as `locempa`.
+Pick locemp(Workstation& station, const std::string& current = {}, By by = By::Name);
+/// Clients; restricted ones only for a user who may see them.
+Pick locclient(Workstation& station, const std::string& current = {}, By by = By::Name);
+/// Skill codes and their texts.
+Pick locskill(Workstation& station, const std::string& current = {}, By by = By::Name);
+/// Skill types: clerical, industrial or the letter of a custom skill screen.
+Pick locjobtype(Workstation& station, const std::string& current = {});
+/// Payees, without the twins of the checking accounts.
+Pick locap(Workstation& station, const std::string& current = {});
+/// Checking accounts.
+Pick locbank(Workstation& station, const std::string& current = {}, By by = By::Name);
+
+/// The ledger accounts of one type: locgl(*this, order->lednum, accounts::income).
+Pick locgl(Workstation& station, const std::string& current, const AccountType& type);
+
+namespace accounts {
+/// The assets that the company, payroll and fixed-asset settings offer: not those from 200 to 299.
+inline constexpr AccountType settingsAssets{assets.caption, assets.sequence, {100, 199}, assets.longPlan};
+} // namespace accounts
+
+/// A button that searches by name on a click and by number on a right click. A "?" is drawn compact.
+Button searchButton(const std::string& caption, std::function<void(By)> search);
+
+/// A button that shows a stored number and name. A click picks another pair, starting on the stored number, and a right
+/// click empties both.
+Button pairButton(AnyCursor& cursor, const ColumnRef& number, const ColumnRef& name,
+                  std::function<Pick(const std::string& current)> locate);
+
+} // namespace talvs

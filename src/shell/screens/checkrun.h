@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/screen_key.h"
+
+namespace talvs::screens {
+
+/// A quarter (1 to 4) and a month (1 to 12) of it; 0 when not chosen.
+struct PayPeriod {
+    int quarter = 0;
+    int month = 0;
+};
+/// Rebuilds the month, quarter and year totals, and answers with the period chosen.
+inline constexpr ScreenKey<PayPeriod, PayPeriod> upptd{"upptd"};
+
+inline constexpr ScreenKey<> vdocheck{"vdocheck"};                   // the pay-cycle screen
+inline constexpr ScreenKey<> payled{"payled"};                       // Pay Ledger & Liability Accounts
+inline constexpr ScreenKey<> advcheck{"advcheck"};                   // Advance Check
+inline constexpr ScreenKey<> voided_paychecks{"voided_paychecks"};   // the log of voided payroll checks
+inline constexpr ScreenKey<> ckregister_by_emp{"ckregister_by_emp"}; // Check Register By Employee Detail
+inline constexpr ScreenKey<> ckregister_by_emp_summary{"ckregister_by_emp_summary"}; // and its summary
+inline constexpr ScreenKey<> webapp{"webapp"};                                       // the Online Applicants report
+
+} // namespace talvs::screens
