@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screen_key.h"
+#include "shell/screens/employees.h"
 
 namespace talvs::screens {
 
@@ -19,5 +20,7 @@ inline constexpr ScreenKey<> voided_paychecks{"voided_paychecks"};   // the log 
 inline constexpr ScreenKey<> ckregister_by_emp{"ckregister_by_emp"}; // Check Register By Employee Detail
 inline constexpr ScreenKey<> ckregister_by_emp_summary{"ckregister_by_emp_summary"}; // and its summary
 inline constexpr ScreenKey<> webapp{"webapp"};                                       // the Online Applicants report
+
+inline constexpr ScreenKey<EmployeeRef> payview{"payview"}; // Employee Pay Record
 
 } // namespace talvs::screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/picked.h"
 #include "shell/screen_key.h"
 
 namespace talvs::screens {
@@ -19,5 +20,8 @@ inline constexpr ScreenKey<> bkcode{"bkcode"};                   // Bank Trans C
 inline constexpr ScreenKey<> slcode{"slcode"};                   // Sales Codes
 inline constexpr ScreenKey<> wkcode{"wkcode"};                   // Work Comp Codes
 inline constexpr ScreenKey<> skilcode{"skilcode"};               // Skill Codes
+
+/// Picks a custom skill screen, given the letter to start on. A function.
+inline constexpr ScreenKey<std::string, Pick> afjobskil{"afjobskil"};
 
 } // namespace talvs::screens
