@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace talvs {
@@ -81,10 +82,10 @@ public:
     std::int64_t changeCount(const TableInfo& table) const;
 
     // Writing. Rows are fitted in place and get their id and version. A locked row or table throws InUse, a row that
-    // is gone throws Stale.
+    // is gone throws Stale. No version is given out twice, so a row that a failed transaction wrote is stale too.
 
-    /// All of `writes` or, when it throws, none; one writer at a time. An inner one is part of the outer one.
-    /// Ask nothing inside it.
+    /// All of `writes` or, when it throws, none; one writer at a time. An inner one is part of the outer one,
+    /// which fails too when the inner one throws after writing. Ask nothing inside it.
     void transaction(const std::function<void()>& writes) const;
     /// Whether any database of this process is inside transaction() or reading().
     static bool anyTransactionOpen();
@@ -112,7 +113,7 @@ public:
     {
         updateRecords(table, pointersTo(rows), columns, Recheck::Yes);
     }
-    /// Writes the given columns whatever has happened to the others meanwhile.
+    /// Writes the given columns whatever has happened to the others meanwhile. A stale row stays stale.
     template <class R>
     void overwrite(const Table<R>& table, std::type_identity_t<R>& row, const ColumnRefs& columns) const
     {

@@ -142,6 +142,8 @@ public:
     const ColumnInfo& operator[](const ColumnRef& column) const;
     /// Whether rows of this type are structs of the type with that identity, or derived from it.
     bool isA(const void* identity) const;
+    /// False for a type made at run time.
+    bool isStruct() const;
 
 private:
     friend class AnyRecord;
@@ -190,9 +192,9 @@ class AnyRecord {
 public:
     explicit AnyRecord(const RecordType& type);
     explicit AnyRecord(std::shared_ptr<const RecordType> type);
-    AnyRecord(const RecordType& type, const Record& original);
+    AnyRecord(const RecordType& type, const Record& source);
     template <std::derived_from<Record> R>
-    explicit AnyRecord(const R& original) : AnyRecord(recordType<R>(), original)
+    explicit AnyRecord(const R& source) : AnyRecord(recordType<R>(), source)
     {
     }
     AnyRecord(const AnyRecord& other);
@@ -220,7 +222,8 @@ private:
     Record* record_;
 };
 
-/// Copies the columns that the two types both have, by name. The row id is not copied.
+/// Copies the columns that the two types both have, by name, and fits them. Namesakes that hold different types of
+/// value are not the same column, and the row id is not copied.
 void copyByName(const RecordType& fromType, const Record& from, const RecordType& toType, Record& to);
 /// Brings every column to what a table would hold (see ColumnInfo::fitted).
 void fit(const RecordType& type, Record& record);

@@ -1,0 +1,135 @@
+#include "platform/store/database.h"
+
+#include "platform/store/catalog.h"
+#include "platform/store/data_files.h"
+#include "platform/store/drivers/trouble.h"
+
+namespace talvs {
+namespace {
+
+using namespace store;
+namespace fs = std::filesystem;
+
+bool pointsAtServer(const fs::path& directory)
+{
+    std::error_code unreadable;
+    return fs::exists(directory / connectionFile, unreadable);
+}
+
+std::unique_ptr<Driver> openFileIn(const fs::path& directory)
+{
+    return openSqlite(fs::absolute(directory / sqliteFile), fs::absolute(directory / lockFile));
+}
+
+std::shared_ptr<Database::Handle> handleOn(const fs::path& directory, const Schema& schema,
+                                           std::unique_ptr<Driver> driver)
+{
+    return std::make_shared<Database::Handle>(std::make_shared<Connection>(directory, schema, std::move(driver)));
+}
+
+/// The lock keeps its connection open, for it would end with it.
+Lock holding(const std::shared_ptr<Connection>& connection, LockKey key)
+{
+    return Lock(std::shared_ptr<void>(connection.get(), [connection, key](void*) { connection->release(key); }));
+}
+
+} // namespace
+
+Database Database::create(const fs::path& directory, const Schema& schema, const std::string& postgres)
+{
+    if (existsIn(directory))
+        throw storeError(Trouble::AlreadyThere, directory.string());
+    touch(directory / (postgres.empty() ? sqliteFile : lockFile));
+    const Database db(handleOn(directory, schema, postgres.empty() ? openFileIn(directory) : openPostgres(postgres)));
+    Connection& connection = *db.handle_->connection;
+    connection.within(Access::Write, [&] {
+        if (hasCatalog(connection))
+            throw storeError(Trouble::AlreadyThere, postgres.empty() ? directory.string() : "that server");
+        createCatalog(db);
+        db.upgrade();
+    });
+    if (!postgres.empty())
+        writeConnectionFile(directory, postgres);
+    return db;
+}
+
+Database Database::open(const fs::path& directory, const Schema& schema)
+{
+    if (!existsIn(directory))
+        throw storeError(Trouble::Missing, directory.string());
+    const Database db(handleOn(
+        directory, schema, pointsAtServer(directory) ? openPostgres(readConnectionFile(directory)) : openFileIn(directory)));
+    if (!hasCatalog(*db.handle_->connection))
+        throw storeError(Trouble::Missing, directory.string());
+    db.handle_->connection->checkedVersion();
+    return db;
+}
+
+bool Database::existsIn(const fs::path& directory)
+{
+    // An empty file is all that a failed create() leaves behind.
+    std::error_code missing;
+    return pointsAtServer(directory) || (fs::file_size(directory / sqliteFile, missing) > 0 && !missing);
+}
+
+const fs::path& Database::directory() const
+{
+    return handle_->connection->directory();
+}
+
+const Schema& Database::schema() const
+{
+    return handle_->connection->schema();
+}
+
+std::string Database::engine() const
+{
+    return handle_->connection->engine();
+}
+
+Database Database::asNewOwner() const
+{
+    return Database(std::make_shared<Handle>(handle_->connection, handle_->connection->newOwner()));
+}
+
+void Database::reading(const std::function<void()>& reads) const
+{
+    handle_->connection->within(Access::Read, reads);
+}
+
+void Database::transaction(const std::function<void()>& writes) const
+{
+    handle_->connection->writing(writes);
+}
+
+bool Database::anyTransactionOpen()
+{
+    return Connection::anyTransactionOpen();
+}
+
+std::int64_t Database::changeCount(const TableInfo& table) const
+{
+    return handle_->connection->changeCount(table);
+}
+
+Lock Database::lockRow(const TableInfo& table, RowId id) const
+{
+    return holding(handle_->connection, handle_->connection->locks().lockRow(handle_->owner, table, id));
+}
+
+Lock Database::lockTable(const TableInfo& table) const
+{
+    return holding(handle_->connection, handle_->connection->locks().lockTable(handle_->owner, table));
+}
+
+Lock Database::lock(const std::string& name) const
+{
+    return holding(handle_->connection, handle_->connection->locks().lockName(handle_->owner, name));
+}
+
+std::set<RowId> Database::rowsLockedElsewhere(const TableInfo& table) const
+{
+    return handle_->connection->locks().rowsHeldByOthers(handle_->owner, table);
+}
+
+} // namespace talvs

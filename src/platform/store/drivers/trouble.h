@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/store/database.h"
+
+namespace talvs::store {
+
+/// What can be wrong with a database, whatever its engine.
+enum class Trouble {
+    Missing,
+    AlreadyThere,
+    ReadOnly,
+    Full,
+    Disk,
+    Damaged,
+    Unreachable,
+    Disconnected,
+    Busy,
+    TooNew,
+    Outdated,
+    BadConnectionFile,
+    PasswordInFile,
+    Overflow,
+    Unexpected,
+};
+
+/// Says what is wrong and what to do about it. `place` is the data directory or the server, and `detail` the engine's
+/// name for the error: never its message, which can quote a row's values.
+StoreError storeError(Trouble trouble, const std::string& place, const std::string& detail = {},
+                      std::source_location where = std::source_location::current());
+
+} // namespace talvs::store
