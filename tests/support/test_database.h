@@ -28,7 +28,7 @@ class TestDirectory {
 public:
     explicit TestDirectory(const Schema& schema);
 
-    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path path() const { return folder_.path(); }
 
 private:
     TempFolder folder_;

@@ -43,7 +43,9 @@ std::optional<ColumnInfo> widest(const ColumnInfo& a, const ColumnInfo& b)
 class Upgrade {
 public:
     Upgrade(const Database& db, const std::vector<const TableInfo*>& tables)
-        : db_(db), connection_(*db.handle().connection), dialect_(connection_.dialect()),
+        : db_(db),
+          connection_(*db.handle().connection),
+          dialect_(connection_.dialect()),
           objects_(objectNames(connection_))
     {
         if (objects_.contains(storedColumns.name()))

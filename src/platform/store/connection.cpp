@@ -33,8 +33,11 @@ private:
 } // namespace
 
 Connection::Connection(std::filesystem::path directory, Schema schema, std::unique_ptr<Driver> driver)
-    : directory_(std::move(directory)), schema_(std::move(schema)), driver_(std::move(driver)),
-      locks_(driver_->locks()), lastVersion_(randomVersion())
+    : directory_(std::move(directory)),
+      schema_(std::move(schema)),
+      driver_(std::move(driver)),
+      locks_(driver_->locks()),
+      lastVersion_(randomVersion())
 {
     LockRegistry::requireDistinctKeys(schema_);
 }

@@ -57,8 +57,9 @@ Database Database::open(const fs::path& directory, const Schema& schema)
 {
     if (!existsIn(directory))
         throw storeError(Trouble::Missing, directory.string());
-    const Database db(handleOn(
-        directory, schema, pointsAtServer(directory) ? openPostgres(readConnectionFile(directory)) : openFileIn(directory)));
+    const Database db(
+        handleOn(directory, schema,
+                 pointsAtServer(directory) ? openPostgres(readConnectionFile(directory)) : openFileIn(directory)));
     if (!hasCatalog(*db.handle_->connection))
         throw storeError(Trouble::Missing, directory.string());
     db.handle_->connection->checkedVersion();

@@ -109,7 +109,8 @@ ColumnRef element(std::array<T, N> R::*member, std::size_t index)
 
 namespace detail {
 template <int N>
-struct Slot {};
+struct Slot {
+};
 
 struct ColumnDeclaration {
     const char* name;

@@ -190,9 +190,9 @@ std::string SqlWriter::arithmetic(Operation operation, const Sql& a, const Sql& 
 {
     if (isString(result.kind))
         return binary(a.text, "||", b.text);
-    const std::string sum = binary(dialect_.rescaled(a.text, a.type.places, result.places),
-                                   operation == Operation::Plus ? "+" : "-",
-                                   dialect_.rescaled(b.text, b.type.places, result.places));
+    const std::string sum =
+        binary(dialect_.rescaled(a.text, a.type.places, result.places), operation == Operation::Plus ? "+" : "-",
+               dialect_.rescaled(b.text, b.type.places, result.places));
     if (a.type.kind != Kind::Date)
         return sum;
     const std::string anyEmpty = a.text + " = 0" + (b.type.kind == Kind::Date ? " OR " + b.text + " = 0" : "");
@@ -277,8 +277,8 @@ std::string SqlWriter::inValues(const Sql& term, const std::vector<Value>& value
                  (value.number().rounded(places) == value.number() && !isOutOfReach(value.number(), places)))
             numbers.push_back(encodedValue(value, places));
     }
-    return dialect_.among(term.text,
-                          isString(kind) ? bind({kind, 0, std::move(texts)}) : bind({kind, places, std::move(numbers)}));
+    return dialect_.among(term.text, isString(kind) ? bind({kind, 0, std::move(texts)})
+                                                    : bind({kind, places, std::move(numbers)}));
 }
 
 std::string SqlWriter::inQuery(const Term::Node& node)

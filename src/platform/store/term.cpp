@@ -85,8 +85,8 @@ Term Term::startsWith(std::string_view prefix) const
     if (prefix.empty())
         return {};
     constexpr const char* lastCharacter = "\U0010FFFF";
-    const Term inRange = termOf({Operation::GreaterOrEqual, {*this, prefix}}) &&
-                         *this < Term(std::string(prefix) + lastCharacter);
+    const Term inRange =
+        termOf({Operation::GreaterOrEqual, {*this, prefix}}) && *this < Term(std::string(prefix) + lastCharacter);
     // "AB" starts with "AB ", as it would if it were padded to its width.
     return prefix.ends_with(' ') ? inRange || *this == Term(prefix) : inRange;
 }

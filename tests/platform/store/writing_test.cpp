@@ -162,14 +162,18 @@ TEST_F(Writing, SettingsKeepTheirTypesAndCountersNeverRepeat)
 TEST_F(Writing, AQueryUpdatesItsRowsWithFittedValues)
 {
     add({{.code = "A", .name = "Ab cd", .rate = 1.005_d}, {.code = "B", .rate = -1.005_d}, {.code = "C"}});
-    EXPECT_EQ(db.from(entries)
-                  .where(!col(&Entry::rate).empty())
-                  .update({{&Entry::amount, col(&Entry::rate) + 10}, {&Entry::class_, &Entry::code}, {"hours2", 2.555_d}}),
-              2);
+    EXPECT_EQ(
+        db.from(entries)
+            .where(!col(&Entry::rate).empty())
+            .update({{&Entry::amount, col(&Entry::rate) + 10}, {&Entry::class_, &Entry::code}, {"hours2", 2.555_d}}),
+        2);
     EXPECT_THAT(db.from(entries).distinct(&Entry::amount), ElementsAre(0, 9, 11.01_d));
     EXPECT_EQ(db.reread(entries, 1)->hours[1], 2.56_d);
-    EXPECT_THAT([&] { db.from(entries).update({{&Entry::rate, col(&Entry::amount) + 9990}}); },
-                Says<Refusal>("too large for rate"));
+    EXPECT_THAT(
+        [&] {
+            db.from(entries).update({{&Entry::rate, col(&Entry::amount) + 9990}});
+        },
+        Says<Refusal>("too large for rate"));
 
     db.insert(accounts, {.code = "B", .name = "Bank"});
     const auto withAccount = db.from(entries).join(accounts, col(&Account::code) == col(&Entry::code));
@@ -184,7 +188,8 @@ TEST_F(Writing, AQueryCopiesItsRowsInOrderByColumnName)
 {
     add({{.code = "B", .name = "Abc def", .rate = -1.005_d}, {.code = "A", .name = "Émile", .rate = 2}});
     db.insert(accounts, {});
-    EXPECT_EQ(db.from(entries).orderBy({&Entry::code}).copyTo(accounts, {{&Account::code, col(&Entry::code) + "1"}}), 2);
+    EXPECT_EQ(db.from(entries).orderBy({&Entry::code}).copyTo(accounts, {{&Account::code, col(&Entry::code) + "1"}}),
+              2);
     db.insert(accounts, {});
     db.from(entries).remove();
     EXPECT_EQ(dump(db), "accounts 1:\n"

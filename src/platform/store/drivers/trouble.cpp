@@ -16,8 +16,9 @@ std::string advice(Trouble trouble, const std::string& place)
         return database + " is read-only or closed to you, so nothing was saved.\n"
                           "Ask your administrator for permission to read and write it.";
     case Trouble::Full:
-        return "The disk of the database at " + place + " is full, so nothing was saved.\n"
-                                                        "Make room on it and try again.";
+        return "The disk of the database at " + place +
+               " is full, so nothing was saved.\n"
+               "Make room on it and try again.";
     case Trouble::Disk:
         return database + " could not be read or written.\n"
                           "Check that its disk is not full and that the network drive is connected, then try again.";
