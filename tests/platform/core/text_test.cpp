@@ -1,0 +1,91 @@
+#include "platform/core/csv.h"
+#include "platform/core/error.h"
+#include "platform/core/markup.h"
+#include "platform/core/text.h"
+
+#include <gmock/gmock.h>
+
+namespace talvs {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, CountsCharactersNotBytes)
+{
+    EXPECT_EQ(length("Muñoz €"), 7);
+    EXPECT_EQ(left("Muñoz", 3), "Muñ");
+    EXPECT_EQ(right("Muñoz", 3), "ñoz");
+    EXPECT_EQ(right("ab", 5), "ab");
+    EXPECT_EQ(mid("Muñoz", 2, 2), "ño");
+    EXPECT_EQ(mid("ab", 5), "");
+    EXPECT_EQ(padded("ñ", 3), "ñ  ");
+    EXPECT_EQ(padded("ñññ", 2), "ññ");
+    EXPECT_EQ(paddedLeft("ñ", 3, '0'), "00ñ");
+    EXPECT_EQ(padded("a", -1), "");
+}
+
+TEST(Text, ChangesTheCaseOfAccentedLettersOnly)
+{
+    EXPECT_EQ(upper("muñoz é ß÷ÿ €{@"), "MUÑOZ É ß÷ÿ €{@");
+    EXPECT_EQ(lower("MUÑOZ É× [@"), "muñoz é× [@");
+    EXPECT_EQ(proper("éLODIE  de MUÑOZ 3RD"), "Élodie  De Muñoz 3rd");
+    EXPECT_TRUE(equalsIgnoringCase("Muñoz", "MUÑOZ"));
+    EXPECT_FALSE(equalsIgnoringCase("a[", "a{"));
+    EXPECT_EQ(ascii("Muñoz\tÉ€ü\r\n"), "Munoz E u  ");
+}
+
+TEST(Text, ReadsAndWritesNumbers)
+{
+    const std::pair<const char*, Decimal> cases[] = {{"  007", 7}, {"12AB3", 12}, {"-1.5.2", -1.5_d},
+                                                     {"A1", 0},    {"-", 0},      {"", 0}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(val(text), expected) << text;
+    EXPECT_EQ(fixed(1.005_d, 6, 2), "  1.01");
+    EXPECT_EQ(fixed(12345, 3), "12345");
+    EXPECT_EQ(zeroFilled(-42, 5), "-0042");
+    EXPECT_EQ(zeroFilled(12345, 3), "12345");
+}
+
+TEST(Text, LaysCharactersIntoAMask)
+{
+    EXPECT_EQ(masked("123456789", "999-99-9999"), "123-45-6789");
+    EXPECT_EQ(masked("(555)123-4567", "(999)999-9999"), "(555)123-4567");
+    EXPECT_EQ(masked("ab", "!X-9"), "Ab- ");
+    EXPECT_EQ(masked("  ", "999-99"), "");
+}
+
+TEST(Text, SplitsJoinsAndReplaces)
+{
+    EXPECT_THAT(split("a,,b,", ','), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(split("", ','), ElementsAre());
+    EXPECT_EQ(joined({"", "a"}, ","), ",a");
+    EXPECT_EQ(joinedFilled({" Troy ", " ", "NY"}, ", "), "Troy, NY");
+    EXPECT_EQ(replaced("aXa", "a", "aa"), "aaXaa");
+    EXPECT_EQ(replaced("a", "", "b"), "a");
+}
+
+TEST(Markup, KeepsTextFromChangingItsSurroundings)
+{
+    EXPECT_EQ(htmlEscaped("<a b=\"c\">&'"), "&lt;a b=&quot;c&quot;&gt;&amp;&#39;");
+    EXPECT_EQ(percentEncoded("a&b=ñ /~"), "a%26b%3D%C3%B1%20%2F~");
+    EXPECT_EQ(withLineEnds("a\rb\r\nc\n", "\r\n"), "a\r\nb\r\nc\r\n");
+}
+
+TEST(Csv, ReadsBackWhatItWrites)
+{
+    const std::vector<CsvRow> rows = {{"Smith, Ann", "5\" \"pipe\"", "two\r\nlines", ""}, {""}, {"", " a "}, {"\""}};
+    std::string text;
+    for (const auto& row : rows)
+        text += csvLine(row);
+    EXPECT_EQ(parseCsv(text), rows);
+    EXPECT_EQ(csvLine({"a", "b,\"c"}), "a,\"b,\"\"c\"\r\n");
+}
+
+TEST(Csv, ReadsFilesFromOtherPrograms)
+{
+    EXPECT_THAT(parseCsv("\xEF\xBB\xBFx;5\" pipe\n\ny;", ';'), ElementsAre(CsvRow{"x", "5\" pipe"}, CsvRow{"y", ""}));
+    EXPECT_THROW(parseCsv("a\n\"b,c\n"), Refusal);
+}
+
+} // namespace
+} // namespace talvs
