@@ -1,0 +1,38 @@
+#include "employees/skill_rows.h"
+
+#include "platform/store/query.h"
+
+namespace talvs::employees {
+
+void awaitSkillRow(const Database& db, const std::string& number, Progress& progress)
+{
+    constexpr std::size_t attempts = 50'000;
+    const auto row = db.from(pallskill).where(&Pallskill::emp_number, number);
+    progress.phase("Searching For Employee Skill Record: " + number, attempts);
+
+    // Only a write to the table can bring the row, and asking about writes costs less than searching.
+    std::optional<std::int64_t> searchedAt;
+    for (std::size_t attempt = 0; attempt < attempts; ++attempt) {
+        progress.step();
+        const std::int64_t changes = db.changeCount(pallskill);
+        if (std::exchange(searchedAt, changes) != changes && row.exists())
+            return;
+    }
+    throw Refusal("NOT FOUND", "ERROR");
+}
+
+void addCustomScreen(const Database& db, const std::string& number, const std::string& letter)
+{
+    db.transaction([&] {
+        if (db.from(equery).where(&Equery::emp_number, number).where(&Equery::wskill, letter).exists())
+            return;
+        const auto definition = db.find(jskill, &Jskill::wskill, letter);
+        if (!definition)
+            throw Refusal("That skill screen has been erased.", "Add A Skill?");
+        auto answers = copyByName<Equery>(*definition);
+        answers.emp_number = number;
+        db.insert(equery, answers);
+    });
+}
+
+} // namespace talvs::employees
