@@ -1,0 +1,59 @@
+#include "platform/printing/windows/preview.h"
+
+#include "platform/printing/output/devices.h"
+#include "platform/printing/windows/page_view.h"
+#include "platform/printing/windows/status_line.h"
+
+#include <QScreen>
+#include <QToolBar>
+
+namespace talvs::printing {
+
+Preview::Preview(Document& document, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      document_(document),
+      status_(new StatusLine)
+{
+    setWindowTitle(QString::fromStdString("Preview - " + document.title()));
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* view = new PageView;
+    auto* bar = new QToolBar;
+    view->onError = [this](const Error& error) { status_->complain(error.what()); };
+    view->addCommands(*bar, *this);
+    view->setDocument(&document);
+
+    auto* spring = new QWidget;
+    spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spring);
+    bar->addAction("Print", QKeySequence::Print, this, [this] { status_->attempt([this] { print(); }); });
+    bar->addAction("Save As", QKeySequence::Save, this, [this] { status_->attempt([this] { save(); }); });
+    bar->addAction("Close", this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(bar);
+    column->addWidget(view, 1);
+    column->addWidget(status_);
+    status_->tell("Page Up and Page Down turn the pages, + and - zoom, Ctrl+P prints, Esc closes.");
+    view->setFocus();
+    resize(QSize(1120, 960).boundedTo(screen()->availableSize() * 0.92));
+}
+
+void Preview::print()
+{
+    if (Devices::current().print(document_, false, this) != Printed::No)
+        status_->tell("Sent to the printer.");
+}
+
+void Preview::save()
+{
+    const std::filesystem::path file = Devices::current().askForFile(this);
+    if (file.empty())
+        return;
+    writeDocument(document_, file);
+    status_->tell("Saved as " + file.string());
+}
+
+} // namespace talvs::printing
