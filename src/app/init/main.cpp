@@ -1,0 +1,125 @@
+// talvs-init: makes a new data directory.
+
+#include "data/new_agency.h"
+#include "platform/core/terminal.h"
+#include "platform/core/text.h"
+
+#include <iostream>
+
+using namespace talvs;
+
+namespace {
+
+constexpr const char* usage = R"(Usage: talvs-init DIR [--postgres CONNINFO]
+
+Makes a new TALVS data directory in DIR, with the starter codes, accounts and federal
+tax tables. A directory that already holds data is refused.
+
+  --postgres CONNINFO  keep the tables on a PostgreSQL server, such as
+                       "host=db dbname=talvs user=talvs"; the password belongs
+                       in each workstation's PostgreSQL password file
+  --help               show this text
+
+It asks for these, or reads them from standard input, one to a line:
+  the company name
+  the first administrator's user name, initials and password
+  optionally, the user name and password of a master log-in, which has every right
+)";
+
+constexpr int usageFailure = 2;
+
+struct Options {
+    bool help = false;
+    std::filesystem::path directory;
+    std::string postgres;
+};
+
+/// Nothing when the arguments make no sense.
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
+{
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string& argument = *next++;
+        if (argument == "--help" || argument == "-h")
+            return Options{.help = true};
+        if (argument == "--postgres" && next != arguments.end())
+            options.postgres = *next++;
+        else if (!argument.starts_with('-') && options.directory.empty())
+            options.directory = argument;
+        else
+            return std::nullopt;
+    }
+    return options.directory.empty() ? std::nullopt : std::optional(options);
+}
+
+std::string ask(std::string_view question)
+{
+    if (inputIsTerminal())
+        std::cout << question << ": " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    return trimmed(answer);
+}
+
+std::string askUnseen(std::string_view question)
+{
+    const UnseenTyping unseen;
+    const std::string answer = ask(question);
+    std::cout << '\n';
+    return answer;
+}
+
+/// A person types it twice, because a slip cannot be seen.
+std::string askPassword()
+{
+    if (!inputIsTerminal())
+        return ask("Password");
+    const std::string password = askUnseen("Password");
+    if (askUnseen("The same password again") != password)
+        throw Refusal("The two passwords differ.");
+    return password;
+}
+
+NewAgency askAboutAgency()
+{
+    NewAgency agency;
+    agency.companyName = ask("Company name");
+    agency.administrator.name = ask("Administrator's user name");
+    agency.initials = ask("Initials");
+    agency.administrator.password = askPassword();
+    checkLogIn(agency.administrator);
+    if (const std::string master = ask("Master log-in's user name (Enter for none)"); !master.empty())
+        agency.master = LogIn{master, askPassword()};
+    return agency;
+}
+
+void makeDirectory(const Options& options)
+{
+    requireNoData(options.directory);
+    NewAgency agency = askAboutAgency();
+    agency.postgres = options.postgres;
+    createAgency(options.directory, agency);
+    std::cout << "Made " << options.directory.string() << ". Start talvs, log in as "
+              << upper(agency.administrator.name) << " and choose it with Select Data.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::cerr << usage;
+        return usageFailure;
+    }
+    try {
+        if (options->help)
+            std::cout << usage;
+        else
+            makeDirectory(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& problem) {
+        std::cerr << "talvs-init: " << problem.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

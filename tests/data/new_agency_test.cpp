@@ -1,0 +1,133 @@
+#include "data/banking.h"
+#include "data/code_tables.h"
+#include "data/ledger.h"
+#include "data/payables.h"
+#include "data/schema.h"
+#include "data/tax_tables.h"
+#include "platform/core/text.h"
+#include "support/agency.h"
+
+#include <QProcess>
+
+namespace talvs {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using StarterRows = AgencyTest;
+
+TEST_F(StarterRows, TheCompanyNamesAccountsAndPayeesThatExist)
+{
+    const AnyRecord company(readCompany(db));
+    const auto text = [&](const char* column) { return company.get(column).text(); };
+    using Pairs = std::vector<std::pair<const char*, const char*>>;
+
+    for (const auto& [number, name] : Pairs{{"alednum", "aledname"},
+                                            {"ilednum", "iledname"},
+                                            {"arbdebt", "arbname"},
+                                            {"ardisc", "ardname"},
+                                            {"advnum", "advname"},
+                                            {"cashno", "cashname"},
+                                            {"payled", "paylname"},
+                                            {"popled", "poplname"},
+                                            {"pmdled", "pmdlname"},
+                                            {"punled", "punlname"},
+                                            {"slednum", "sledname"},
+                                            {"eicnum", "eicname"}})
+        EXPECT_EQ(db.find(gl, &Gl::glno, text(number)).value().name, text(name));
+    for (const auto& [number, name] : Pairs{{"payacct", "payname"}, {"spayacct", "spayname"}})
+        EXPECT_EQ(db.find(cacct, &Cacct::number, text(number)).value().name, text(name));
+    for (const auto& [number, name] :
+         Pairs{{"pfwap", "pfwapn"}, {"pfiap", "pfiapn"}, {"pmdap", "pmdapn"}, {"pfuap", "pfuapn"}})
+        EXPECT_EQ(db.find(apcustmr, &Apcustmr::number, text(number)).value().name, text(name));
+}
+
+TEST_F(StarterRows, EveryAccountHasTheTypeOfItsNumber)
+{
+    for (const Gl& account : db.from(gl).all()) {
+        const AccountType* type = accountTypeOf(account.glno);
+        ASSERT_TRUE(type) << account.glno;
+        EXPECT_EQ(account.gltype + account.seq, std::string(type->caption) + type->sequence);
+        EXPECT_NE(getclass(account.classtype), "EMPTY") << account.glno;
+    }
+}
+
+TEST_F(StarterRows, EveryPayCodeAndInvoiceCodeIsThere)
+{
+    EXPECT_THAT(valuesOf(artrnscd, &TransactionCode::code),
+                IsSupersetOf(split("R OT DT V S H P OPY NTX A B C TT NT TX ST 100 101 150 250 300 499 500", ' ')));
+}
+
+TEST_F(StarterRows, FederalBracketsJoinUp)
+{
+    const auto codes =
+        db.from(prtaxtab).where(col(&Prtaxtab::tax_code).startsWith("FD")).groupedBy(&Prtaxtab::tax_code);
+    EXPECT_EQ(codes.size(), 6u);
+    for (const auto& [code, brackets] : codes) {
+        Prtaxtab below;
+        for (const Prtaxtab& bracket : brackets) {
+            const Decimal owedBelow = below.tax_const + (below.tax_max - below.tax_base) * below.tax_percnt / 100;
+            EXPECT_EQ(bracket.tax_base, below.tax_max) << code;
+            EXPECT_LT((bracket.tax_const - owedBelow).abs(), 1) << code << ' ' << bracket.tax_base;
+            below = bracket;
+        }
+    }
+}
+
+class InitProgram : public testing::Test {
+protected:
+    /// Runs talvs-init with these answers on standard input, and returns its exit code.
+    int run(const QStringList& arguments, const char* answers = "")
+    {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(TALVS_INIT, arguments);
+        program.write(answers);
+        program.closeWriteChannel();
+        program.waitForFinished();
+        said = program.readAll().toStdString();
+        return program.exitCode();
+    }
+    int init(const char* answers) { return run({QString::fromStdString(directory.string())}, answers); }
+
+    TempFolder folder;
+    const std::filesystem::path directory = folder.path() / "data";
+    std::string said;
+};
+
+TEST_F(InitProgram, MakesADirectoryThatAcceptsItsAdministratorAndIsNeverMadeTwice)
+{
+    ASSERT_EQ(init("Acme Staffing\nann\nab\nhunter2\nkeeper\nsesame\n"), 0) << said;
+    EXPECT_THAT(said, Not(HasSubstr("hunter2")));
+    EXPECT_EQ(init("Other\nbob\nbb\npassword\n"), 1);
+    EXPECT_THAT(said, HasSubstr("already holds data"));
+
+    const Database db = Database::open(directory, agencySchema());
+    EXPECT_EQ(readCompany(db).l_name, "Acme Staffing");
+    const auto ann = authenticate(db, "Ann", "hunter2");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->initials, "AB");
+    EXPECT_EQ(ann->rights, Rights::administrator());
+    EXPECT_TRUE(authenticate(db, "keeper", "sesame"));
+}
+
+TEST_F(InitProgram, MakesNothingFromUnusableAnswers)
+{
+    for (const char* answers : {"", "\nann\nab\nhunter2\n", "Acme\nann\nab\n\n", "Acme\nann\nabcd\nhunter2\n",
+                                "Acme\nann\nab\nsixteen letters!\n", "Acme\nann\nab\nhunter2\nkeeper\n"}) {
+        EXPECT_EQ(init(answers), 1) << answers;
+        EXPECT_FALSE(std::filesystem::exists(directory)) << answers;
+    }
+}
+
+TEST_F(InitProgram, ExplainsItself)
+{
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_THAT(said, HasSubstr("Usage: talvs-init DIR"));
+    for (const QStringList& arguments : {QStringList{}, {"a", "b"}, {"a", "--postgres"}, {"a", "--what"}})
+        EXPECT_EQ(run(arguments), 2);
+}
+
+} // namespace
+} // namespace talvs
