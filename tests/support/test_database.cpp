@@ -19,7 +19,7 @@ std::string connectionTo(const std::string& database)
 
 std::string copyStatement(const std::string& name, const std::string& pattern)
 {
-    return "CREATE DATABASE " + name + " TEMPLATE " + pattern + " STRATEGY FILE_COPY";
+    return "CREATE DATABASE " + name + " TEMPLATE " + pattern + " ENCODING 'UTF8' STRATEGY FILE_COPY";
 }
 
 std::string shapeOf(const Schema& schema, const store::Dialect& dialect)

@@ -43,6 +43,8 @@ std::string advice(Trouble trouble, const std::string& place)
         return "The connection in " + place +
                " holds a password, which everybody could read there.\n"
                "Move it to each workstation's PostgreSQL password file.";
+    case Trouble::Encoding:
+        return database + " does not keep its text as UTF-8.\nAsk your administrator to make it with ENCODING 'UTF8'.";
     case Trouble::Overflow:
         return "A number is too large for the database at " + place + ".\nLook for a mistyped amount.";
     default:

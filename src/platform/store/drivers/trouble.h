@@ -19,6 +19,7 @@ enum class Trouble {
     Outdated,
     BadConnectionFile,
     PasswordInFile,
+    Encoding,
     Overflow,
     Unexpected,
 };

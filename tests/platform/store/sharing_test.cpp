@@ -1,0 +1,179 @@
+#include "child_process.h"
+#include "platform/store/connection.h"
+#include "platform/store/write_hook.h"
+#include "tables.h"
+
+#include <list>
+#include <thread>
+
+namespace talvs::store_test {
+namespace {
+
+using testing::ElementsAre;
+using Tell = ChildProcess::Tell;
+
+const std::string rowMessage = "Sorry record cannot be changed at this time";
+const std::string filesMessage = "One Or More Files Are In Use!!!\n";
+
+class Sharing : public StoreTest {
+protected:
+    /// What holding the second row and the lock "posting" keeps `other` from, and what it does not.
+    void expectKeptOut(const Database& other)
+    {
+        Entry row = *other.reread(entries, 2);
+        EXPECT_THAT([&] { std::ignore = other.lockRow(entries, 2); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { other.update(entries, row); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { other.remove(entries, row); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { other.from(entries).update({{&Entry::paid, true}}); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { other.from(entries).limit(2).remove(); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { std::ignore = other.lockTable(entries); }, Says<InUse>(filesMessage));
+        EXPECT_THAT([&] { std::ignore = other.lock("posting"); }, Says<InUse>(filesMessage));
+        EXPECT_THAT(other.rowsLockedElsewhere(entries), ElementsAre(2));
+
+        EXPECT_TRUE(other.lockRow(entries, 1) && other.lockRow(history, 2) && other.lock("another posting"));
+        EXPECT_EQ(other.from(entries).where(rowId() != 2).update({{&Entry::units, 1}}), 2);
+        EXPECT_EQ(other.from(entries).limit(1).update({{&Entry::units, 2}}), 1);
+    }
+
+    /// A server takes a moment to see that a connection has closed; a lock file takes none.
+    void expectFreeAtOnce()
+    {
+        for (int tries = testPostgres().empty() ? 0 : 200; tries > 0 && !db.rowsLockedElsewhere(entries).empty();
+             --tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(db.lockRow(entries, 2) && db.lockTable(entries));
+    }
+
+    const std::vector<Entry> rows = add({{}, {}, {}});
+};
+
+TEST_F(Sharing, AnotherProcessHoldsItsLocksUntilItIsKilled)
+{
+    ChildProcess child([&](const Tell& tell) {
+        const Database own = db.connect();
+        const Lock locks[] = {own.lockRow(entries, 2), own.lock("posting")};
+        tell("locked");
+        pause();
+    });
+    ASSERT_EQ(child.heard(), "locked");
+    expectKeptOut(db);
+    child.kill();
+    expectFreeAtOnce();
+}
+
+TEST_F(Sharing, WindowsAndConnectionsOfOneProcessExcludeEachOther)
+{
+    for (const Database& other : {db.asNewOwner(), db.connect()}) {
+        Lock locks[] = {db.lockRow(entries, 2), db.lock("posting")};
+        db.lockRow(entries, 2).release(); // taken twice, and still held once
+        expectKeptOut(other);
+        EXPECT_EQ(db.from(entries).update({{&Entry::paid, true}}), 3) << "its owner may write it";
+
+        Lock table = db.lockTable(entries);
+        locks[0].release();
+        EXPECT_THAT([&] { std::ignore = other.lockRow(entries, 1); }, Says<InUse>(rowMessage));
+        EXPECT_THAT([&] { other.insert(entries, {}); }, Says<InUse>(filesMessage));
+        EXPECT_THAT([&] { other.from(history).copyTo(entries); }, Says<InUse>(filesMessage));
+        table.release();
+        locks[1].release();
+        EXPECT_TRUE(other.lockTable(entries) && other.lock("posting"));
+    }
+}
+
+TEST_F(Sharing, EveryRowLockedElsewhereIsListed)
+{
+    const Database other = db.connect();
+    const Database third = db.connect();
+    const Lock locks[] = {other.lockRow(entries, 5), other.lockRow(entries, 6), third.lockRow(entries, 1),
+                          third.lockRow(entries, 9), db.lockRow(entries, 3),    db.asNewOwner().lockRow(entries, 7)};
+    EXPECT_THAT(db.rowsLockedElsewhere(entries), ElementsAre(1, 5, 6, 7, 9));
+}
+
+TEST_F(Sharing, ALockTakenInsideATransactionThatTheEngineFailedIsFreed)
+{
+    const auto failInTheEngine = [&] {
+        const Lock lock = db.lockRow(entries, 2);
+        db.insert(entries, {});
+        EXPECT_THROW(db.from(Table<Entry>("nowhere")).count(), StoreError);
+    };
+    EXPECT_THROW(db.transaction(failInTheEngine), StoreError);
+    EXPECT_EQ(db.from(entries).count(), 3);
+    EXPECT_TRUE(db.connect().lockRow(entries, 2));
+}
+
+TEST_F(Sharing, ATransactionKilledHalfWayLeavesNothing)
+{
+    const std::string before = dump(db);
+    ChildProcess child([&](const Tell& tell) {
+        const Database own = db.connect();
+        if (testPostgres().empty()) // so that the file itself is half written, and has to be rolled back
+            own.handle().connection->execute({"PRAGMA cache_size = 5"});
+        const WriteHook hook([&](const std::string& step) {
+            if (step != "commit")
+                return;
+            tell("written");
+            pause();
+        });
+        own.transaction([&] {
+            std::vector<Entry> many(5'000, Entry{.name = "half"});
+            own.from(entries).remove();
+            own.insertAll(entries, many);
+            own.draw("key");
+        });
+    });
+    ASSERT_EQ(child.heard(), "written");
+    child.kill();
+    EXPECT_EQ(dump(db), before);
+    EXPECT_EQ(db.draw("key"), 1);
+}
+
+TEST_F(Sharing, EightProcessesNeverDrawTheSameKey)
+{
+    constexpr int processes = 8;
+    constexpr int keysEach = 25;
+    std::list<ChildProcess> children;
+    for (int i = 0; i < processes; ++i) {
+        children.emplace_back([&](const Tell& tell) {
+            const Database own = db.connect();
+            for (int key = 0; key < keysEach; ++key) {
+                const std::int64_t drawn = own.draw("key");
+                own.transaction(
+                    [&] { own.insert(history, {.amount = drawn, .units = own.from(history).max(&Entry::units) + 1}); });
+            }
+            tell("done");
+        });
+    }
+    for (ChildProcess& child : children)
+        EXPECT_EQ(child.heard(), "done");
+    EXPECT_EQ(db.from(history).distinct(&Entry::amount).size(), processes * keysEach);
+    EXPECT_EQ(db.from(history).distinct(&Entry::units).size(), processes * keysEach);
+}
+
+TEST_F(Sharing, ReadingAndSnapshotsSeeOneStateWhileAnotherProcessPosts)
+{
+    ChildProcess child([&](const Tell& tell) {
+        const Database own = db.connect();
+        tell("posting");
+        for (;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+            own.transaction([&] {
+                own.insert(entries, {.amount = 1});
+                own.insert(history, {.amount = 1});
+            });
+        }
+    });
+    ASSERT_EQ(child.heard(), "posting");
+    for (int i = 0; i < 3; ++i) {
+        db.reading([&] {
+            const Decimal debits = db.from(entries).sum(&Entry::amount);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(db.from(history).sum(&Entry::amount), debits);
+        });
+        const TempFolder folder;
+        db.snapshotTo(folder.path());
+        const Database copy = Database::open(folder.path(), schema);
+        EXPECT_EQ(copy.from(history).sum(&Entry::amount), copy.from(entries).sum(&Entry::amount));
+    }
+}
+
+} // namespace
+} // namespace talvs::store_test
