@@ -110,7 +110,11 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+
+    /// Before a move: drops a list of keys that writes have made stale.
+    void catchUpRows();
+
+    std::shared_ptr<State> state_;
 };
 
 const Database& databaseOf(const Form& form);

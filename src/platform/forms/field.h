@@ -127,7 +127,16 @@ Field field(R& record, const ColumnRef& column)
 Field field(std::function<Value()> get, std::function<void(const Value&)> set);
 
 /// A read-only box whose value is worked out at every refresh.
-Field shown(std::function<Value()> value);
+Field shownValue(std::function<Value()> value);
+
+template <std::invocable Source>
+Field shown(Source source)
+{
+    Field box = shownValue(source);
+    if constexpr (std::integral<decltype(source())> && !std::same_as<decltype(source()), bool>)
+        box.format() = {.kind = Kind::Integer, .width = 7};
+    return box;
+}
 
 /// A check box with its caption: tick("Long Term", employee_, &Premploy::long_term).
 template <class... Source>

@@ -20,7 +20,7 @@ public:
 /// A window. A subclass declares its cursors, describes its contents with setContents(), and says nothing of
 /// saving, refreshing or errors: every action runs inside the guard and is followed by a refresh of all controls.
 ///
-/// Enter and Tab move on, Escape closes. A form made with `new` deletes itself once it is closed.
+/// Enter and Tab move on; Escape cancels a modal form. A form made with `new` deletes itself once it is closed.
 class Form : public QWidget {
 public:
     /// A form that reads no table.

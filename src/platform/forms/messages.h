@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 // Message boxes, notices, progress and the action guard. No box may open inside a transaction.
 namespace talvs {
 
@@ -54,6 +56,20 @@ public:
 private:
     struct Window;
     std::unique_ptr<Window> window_;
+};
+
+/// Held by whatever blocks the program with a question. It refuses to do so inside a transaction, moves a progress
+/// window out of the way, and afterwards gives the focus back to the window that had it.
+class DialogPause {
+public:
+    DialogPause();
+    ~DialogPause();
+
+    QWidget* interrupted() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 /// What the guard knows of an unexpected error.

@@ -3,6 +3,7 @@
 #include "platform/forms/item.h"
 
 #include <QColor>
+#include <QIcon>
 
 namespace talvs {
 
@@ -14,5 +15,14 @@ QColor inkOf(Tone tone);
 QColor washOf(Tone tone);
 /// Of borders and grid lines.
 QColor ruleColour();
+
+QFont boldFont();
+QFont headingFont();
+QFont fixedPitchFont();
+/// The height of a one-line box or a button.
+int controlHeight(const QWidget* widget);
+
+enum class Symbol { First, Previous, Next, Last, Mail };
+QIcon iconOf(Symbol symbol);
 
 } // namespace talvs

@@ -154,12 +154,17 @@ AnyRecord::AnyRecord(std::shared_ptr<const RecordType> type) : AnyRecord(*type) 
 
 AnyRecord::AnyRecord(const RecordType& type, const Record& source) : AnyRecord(type)
 {
-    if (type.details_->identity) {
-        type.details_->lifecycle.assign(*record_, source);
+    assign(source);
+}
+
+void AnyRecord::assign(const Record& source)
+{
+    if (type_->details_->identity) {
+        type_->details_->lifecycle.assign(*record_, source);
         return;
     }
     *record_ = source;
-    for (const ColumnInfo& column : type.columns())
+    for (const ColumnInfo& column : type_->columns())
         copyMember(column, source, column, *record_);
 }
 

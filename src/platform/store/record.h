@@ -209,6 +209,9 @@ public:
     Value get(const ColumnRef& column) const { return type()[column].get(record()); }
     void set(const ColumnRef& column, const Value& value) { type()[column].set(record(), value); }
 
+    /// Copies a record of the same type into this one, in place.
+    void assign(const Record& source);
+
     /// Throws Error when it is not an R.
     template <class R>
     const R& as() const

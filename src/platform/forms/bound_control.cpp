@@ -1,0 +1,144 @@
+#include "platform/forms/bound_control.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace talvs {
+
+BoundControl::BoundControl(Form& form, Field::Options options, QWidget* widget)
+    : QObject(widget), form_(form), options_(std::move(options)), widget_(widget)
+{
+    form.addEditor(widget, this);
+    form.onRefresh([this] { refresh(); }, widget);
+    widget->installEventFilter(this);
+}
+
+bool BoundControl::isReadOnly() const
+{
+    return !options_.binding.set || options_.format.kind == Kind::DateTime ||
+           (options_.readOnlyIf && options_.readOnlyIf());
+}
+
+void BoundControl::refresh()
+{
+    showReadOnly(isReadOnly());
+    if (contents_ == Contents::Stored || typedInRow_ != currentRow())
+        revert();
+}
+
+void BoundControl::revert()
+{
+    contents_ = Contents::Stored;
+    show(options_.binding.get());
+}
+
+void BoundControl::typed()
+{
+    if (std::exchange(contents_, Contents::Typed) == Contents::Typed)
+        return;
+    typedInRow_ = currentRow();
+    AnyCursor* cursor = options_.binding.cursor;
+    if (cursor && !cursor->isLocked() && !form_.act(name(), [&] { cursor->lock(); }))
+        revert();
+}
+
+void BoundControl::picked(const Value& value)
+{
+    if (!form_.prepareCommandOn(widget_)) {
+        revert();
+        return;
+    }
+    form_.act(name(), [&] {
+        if (!isReadOnly())
+            offer(value);
+    });
+}
+
+bool BoundControl::offer(Value value)
+{
+    const Value offered = value;
+    if (options_.accept && !options_.accept(value)) {
+        if (!storesAtOnce_ && value != offered) {
+            // A box that the rule has emptied may be left without emptying what is stored.
+            contents_ = value.empty() ? Contents::EmptiedByRule : Contents::Typed;
+            typedInRow_ = currentRow();
+            show(value);
+        }
+        return false;
+    }
+
+    const Value before = options_.binding.get();
+    contents_ = Contents::Stored;
+    if (value != before)
+        options_.binding.set(value);
+    if (options_.onChange && options_.binding.get() != before)
+        options_.onChange();
+    return true;
+}
+
+void BoundControl::enter()
+{
+    if (options_.onEnter)
+        form_.act(name(), options_.onEnter);
+}
+
+bool BoundControl::store()
+{
+    return contents_ != Contents::Typed || offer(read());
+}
+
+bool BoundControl::leave()
+{
+    const AnyCursor* cursor = options_.binding.cursor;
+    if (isReadOnly() || (cursor && !cursor->hasRow()))
+        return true;
+    if (!storesAtOnce_ && !offer(contents_ == Contents::Typed ? read() : options_.binding.get()))
+        return false;
+    if (options_.onLeave)
+        options_.onLeave();
+    return true;
+}
+
+bool BoundControl::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && options_.onDoubleClick) {
+        if (form_.prepareCommandOn(widget_))
+            form_.act(name(), options_.onDoubleClick);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape && contents_ != Contents::Stored && (options_.binding.cursor || !form_.isModal())) {
+        revert();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && options_.onReturn) {
+        form_.command(name(), options_.onReturn);
+        return true;
+    }
+    return false;
+}
+
+int widthOfCharacters(const QWidget* widget, int count)
+{
+    // Short texts are codes, which may be all wide capitals; long ones average out.
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int digit = metrics.horizontalAdvance('0');
+    return count * digit + std::min(count, 3) * (metrics.horizontalAdvance('M') - digit);
+}
+
+QString captionWithAccessKey(const std::string& caption)
+{
+    static const QRegularExpression plainAmpersand("&&|&(?!\\w)");
+    return toQt(caption).replace(plainAmpersand, "&&");
+}
+
+QString captionAsRead(const std::string& caption)
+{
+    static const QRegularExpression marker("&(.)");
+    return captionWithAccessKey(caption).replace(marker, "\\1");
+}
+
+} // namespace talvs

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/forms/field.h"
+#include "platform/forms/form.h"
+
+namespace talvs {
+
+/// What the widgets of a Field have in common: when a value is shown, locked, checked and stored.
+/// It is a child of its widget and dies with it.
+class BoundControl : public QObject, public Editor {
+public:
+    BoundControl(Form& form, Field::Options options, QWidget* widget);
+
+    void enter() override;
+    bool leave() override;
+    bool store() override;
+
+protected:
+    /// Puts a value into the widget.
+    virtual void show(const Value& value) = 0;
+    /// The widget's value. Throws Refusal when what was typed is none.
+    virtual Value read() const = 0;
+    virtual void showReadOnly(bool readOnly) = 0;
+
+    /// A widget that is typed into reports each change; it is stored when the widget is left.
+    void typed();
+    /// A widget that is clicked reports its new value, which is stored at once.
+    void picked(const Value& value);
+    bool isReadOnly() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Form& form_;
+    const Field::Options options_;
+    bool storesAtOnce_ = false;
+
+private:
+    enum class Contents { Stored, Typed, EmptiedByRule };
+
+    void refresh();
+    void revert();
+    bool offer(Value value);
+    std::string name() const { return widget_->accessibleName().toStdString(); }
+    RowId currentRow() const { return options_.binding.cursor ? options_.binding.cursor->key() : 0; }
+
+    QWidget* widget_;
+    Contents contents_ = Contents::Stored;
+    RowId typedInRow_ = 0;
+};
+
+// Each makes a widget with its control.
+QWidget* makeTextBox(Form& form, const Field::Options& options);
+QWidget* makeMemoBox(Form& form, const Field::Options& options);
+QWidget* makeCheckBox(Form& form, const Field::Options& options);
+QWidget* makeDropDown(Form& form, const Field::Options& options);
+QWidget* makeRadios(Form& form, const Field::Options& options);
+
+/// The width that so many characters of data take in the widget's font.
+int widthOfCharacters(const QWidget* widget, int count);
+/// Doubles an ampersand that marks no access key, as in "Validate & Process".
+QString captionWithAccessKey(const std::string& caption);
+/// The caption as it is read.
+QString captionAsRead(const std::string& caption);
+
+} // namespace talvs

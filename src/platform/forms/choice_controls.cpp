@@ -1,0 +1,231 @@
+#include "platform/forms/bound_control.h"
+#include "platform/forms/messages.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWheelEvent>
+
+namespace talvs {
+namespace {
+
+using Look = Field::Options::Look;
+
+int positionOf(const Choices& choices, const Value& value)
+{
+    const auto found = std::ranges::find(choices, value, &Choice::value);
+    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
+
+/// A read-only control keeps its looks, but neither mouse nor Tab reaches it.
+void setReachable(QWidget* widget, bool reachable, bool skipped)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, !reachable);
+    widget->setFocusPolicy(!reachable ? Qt::NoFocus : skipped ? Qt::ClickFocus : Qt::StrongFocus);
+    widget->setProperty("readOnly", !reachable);
+}
+
+class CheckBox : public BoundControl {
+public:
+    CheckBox(Form& form, const Field::Options& options, QCheckBox* box) : BoundControl(form, options, box), box_(box)
+    {
+        storesAtOnce_ = true;
+        showCaption();
+        connect(box, &QCheckBox::clicked, this, [this](bool ticked) { picked(ticked); });
+    }
+
+private:
+    void showCaption()
+    {
+        const std::string caption = options_.caption();
+        if (caption == caption_)
+            return;
+        if (box_->accessibleName() == captionAsRead(caption_))
+            box_->setAccessibleName(captionAsRead(caption));
+        box_->setText(captionWithAccessKey(caption));
+        caption_ = caption;
+    }
+
+    void show(const Value& value) override
+    {
+        showCaption();
+        box_->setChecked(value.flag());
+    }
+
+    Value read() const override { return box_->isChecked(); }
+    void showReadOnly(bool readOnly) override { setReachable(box_, !readOnly, options_.skipped); }
+
+    QCheckBox* box_;
+    std::string caption_;
+};
+
+class ChoiceList : public QComboBox {
+public:
+    Action beforeOpening;
+
+    void showPopup() override
+    {
+        beforeOpening();
+        QComboBox::showPopup();
+    }
+
+private:
+    /// Scrolling the window must not change data.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+class DropDown : public BoundControl {
+public:
+    DropDown(Form& form, const Field::Options& options, ChoiceList* box) : BoundControl(form, options, box), box_(box)
+    {
+        storesAtOnce_ = options.look == Look::DropDown;
+        fill();
+        int longest = storesAtOnce_ ? 3 : options.format.characters();
+        for (const Choice& choice : choices_)
+            longest = std::max(longest, static_cast<int>(choice.caption.size()));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(options.characters > 0 ? options.characters : std::min(longest, 24));
+        box->setMaxVisibleItems(16);
+        box->beforeOpening = [this] { readListAgain(); };
+
+        if (storesAtOnce_) {
+            connect(box, &QComboBox::activated, this, [this] { picked(read()); });
+            return;
+        }
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        options.format.govern(box->lineEdit());
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { typed(); });
+        connect(box, &QComboBox::activated, this, [this](int position) { picked(choices_.at(position).value); });
+    }
+
+    void enter() override
+    {
+        readListAgain();
+        BoundControl::enter();
+    }
+
+private:
+    void fill()
+    {
+        choices_ = options_.choices();
+        listed_ = choices_.size();
+        box_->clear();
+        for (const Choice& choice : choices_)
+            box_->addItem(toQt(choice.caption));
+    }
+
+    void readListAgain()
+    {
+        if (!storesAtOnce_)
+            return;
+        guard("list of choices", [this] {
+            fill();
+            show(options_.binding.get());
+        });
+    }
+
+    void show(const Value& value) override
+    {
+        if (!storesAtOnce_) {
+            if (box_->currentText() != toQt(value.display()))
+                box_->setEditText(toQt(value.display()));
+            return;
+        }
+        if (positionOf(choices_, value) < 0 || (choices_.size() > listed_ && choices_.back().value != value)) {
+            fill();
+            if (!value.empty() && positionOf(choices_, value) < 0) {
+                choices_.emplace_back(value, value.display());
+                box_->addItem(toQt(value.display()));
+            }
+        }
+        box_->setCurrentIndex(positionOf(choices_, value));
+    }
+
+    Value read() const override
+    {
+        if (!storesAtOnce_)
+            return options_.format.parse(box_->currentText().toStdString());
+        return box_->currentIndex() < 0 ? options_.binding.get() : choices_.at(box_->currentIndex()).value;
+    }
+
+    void showReadOnly(bool readOnly) override { setReachable(box_, !readOnly, options_.skipped); }
+
+    ChoiceList* box_;
+    Choices choices_; // the list, and after it a stored value that is not in it
+    std::size_t listed_ = 0;
+};
+
+class Radios : public BoundControl {
+public:
+    Radios(Form& form, const Field::Options& options, QWidget* panel)
+        : BoundControl(form, options, panel), choices_(options.choices()), group_(new QButtonGroup(this))
+    {
+        storesAtOnce_ = true;
+        const bool inRow = options.look == Look::RadiosInRow;
+        auto* layout = new QBoxLayout(inRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, panel);
+        layout->setContentsMargins({});
+        layout->setSpacing(inRow ? 14 : 5);
+        layout->setAlignment(Qt::AlignLeft | (inRow ? Qt::AlignVCenter : Qt::AlignTop));
+        for (int i = 0; i < std::ssize(choices_); ++i) {
+            auto* button = new QRadioButton(captionWithAccessKey(choices_[i].caption));
+            button->setAccessibleName(captionAsRead(choices_[i].caption));
+            button->installEventFilter(this);
+            group_->addButton(button, i);
+            layout->addWidget(button);
+        }
+        connect(group_, &QButtonGroup::idClicked, this, [this](int id) { picked(choices_.at(id).value); });
+    }
+
+private:
+    void show(const Value& value) override
+    {
+        const int position = positionOf(choices_, value);
+        if (position == group_->checkedId())
+            return;
+        group_->setExclusive(false);
+        for (QAbstractButton* button : group_->buttons())
+            button->setChecked(group_->id(button) == position);
+        group_->setExclusive(true);
+    }
+
+    Value read() const override { return options_.binding.get(); }
+
+    void showReadOnly(bool readOnly) override
+    {
+        for (QAbstractButton* button : group_->buttons())
+            button->setEnabled(!readOnly);
+    }
+
+    Choices choices_;
+    QButtonGroup* group_;
+};
+
+} // namespace
+
+QWidget* makeCheckBox(Form& form, const Field::Options& options)
+{
+    auto* box = new QCheckBox;
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    new CheckBox(form, options, box);
+    return box;
+}
+
+QWidget* makeDropDown(Form& form, const Field::Options& options)
+{
+    auto* box = new ChoiceList;
+    new DropDown(form, options, box);
+    return box;
+}
+
+QWidget* makeRadios(Form& form, const Field::Options& options)
+{
+    auto* panel = new QWidget;
+    new Radios(form, options, panel);
+    return panel;
+}
+
+} // namespace talvs

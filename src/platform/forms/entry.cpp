@@ -1,0 +1,214 @@
+#include "platform/forms/entry.h"
+
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+#include "platform/forms/item.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace talvs {
+namespace {
+
+bool isSlot(QChar place)
+{
+    return QStringLiteral("9A!X").contains(place);
+}
+
+/// Lays typing into a mask, supplying the literals that were not typed. `bare` gets the characters without them.
+std::optional<QString> laidInto(const QString& mask, const QString& typed, QString* bare = nullptr)
+{
+    QString laid;
+    for (const QChar key : typed) {
+        QString literals;
+        auto place = laid.size();
+        while (place < mask.size() && !isSlot(mask[place]) && mask[place] != key)
+            literals += mask[place++];
+        const QChar slot = place < mask.size() ? mask[place] : QChar();
+        const bool fits = slot == '9' ? key.isDigit() : slot == 'A' ? key.isLetter() : isSlot(slot);
+        if (fits || (slot == key && !isSlot(slot))) {
+            laid += literals + (slot == 'X' ? key : key.toUpper());
+            if (fits && bare)
+                *bare += laid.back();
+        } else if (key.isLetterOrNumber()) {
+            return std::nullopt;
+        }
+    }
+    return laid;
+}
+
+/// Digits and slashes; the slash after a two-digit month or day comes by itself.
+std::optional<std::string> shapedDate(const std::string& typed)
+{
+    std::vector<std::string> parts(1);
+    for (const char key : typed) {
+        const bool isSeparator = key == '/' || key == '-' || key == '.';
+        if (!isSeparator && (key < '0' || key > '9'))
+            return std::nullopt;
+        if (parts.size() < 3 && (isSeparator || parts.back().size() == 2))
+            parts.emplace_back();
+        if (!isSeparator)
+            parts.back() += key;
+    }
+    return parts.back().size() > 4 ? std::nullopt : std::optional(joined(parts, "/"));
+}
+
+std::string bareNumber(const std::string& typed)
+{
+    return trimmed(replaced(replaced(typed, ",", ""), "$", ""));
+}
+
+bool couldBecomeNumber(const EntryFormat& format, std::string text)
+{
+    if (text.starts_with('-') && !(format.lowest && *format.lowest >= 0))
+        text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    constexpr int mostDigits = 18;
+    return (whole + fraction == digitsOf(text)) && (point == std::string::npos || format.places > 0) &&
+           length(fraction) <= format.places &&
+           length(whole) <= std::max(1, (format.width > 0 ? format.width : mostDigits) - format.places);
+}
+
+Decimal parsedNumber(const EntryFormat& format, const std::string& typed)
+{
+    const std::string bare = bareNumber(typed);
+    const std::optional<Decimal> number = digitsOf(bare).empty() ? Decimal() : Decimal::parse(bare);
+    if (!number)
+        throw Refusal("\"" + typed + "\" is not a number.", "Invalid Number");
+    if (format.lowest && format.highest && (*number < *format.lowest || *number > *format.highest)) {
+        throw Refusal("Enter a number from " + format.lowest->text() + " to " + format.highest->text() + ".",
+                      "Invalid Number");
+    }
+    if (format.lowest && *number < *format.lowest)
+        throw Refusal("Enter a number that is not below " + format.lowest->text() + ".", "Invalid Number");
+    return number->rounded(format.places);
+}
+
+class Shaper : public QValidator {
+public:
+    Shaper(EntryFormat format, QLineEdit* box) : QValidator(box), format_(std::move(format)), box_(box) {}
+
+    State validate(QString& text, int& position) const override
+    {
+        // Stored text is shown as it is, even when it could not be typed.
+        if (!box_->isModified())
+            return Acceptable;
+        const std::optional<std::string> shaped = format_.shaped(text.toStdString());
+        if (!shaped)
+            return Invalid;
+        const std::optional<std::string> before = format_.shaped(text.left(position).toStdString());
+        text = toQt(*shaped);
+        position = before ? static_cast<int>(toQt(*before).size()) : position;
+        return Acceptable;
+    }
+
+private:
+    EntryFormat format_;
+    QLineEdit* box_;
+};
+
+} // namespace
+
+EntryFormat EntryFormat::of(const ColumnInfo& column)
+{
+    return {.kind = column.kind, .width = column.width, .places = column.places};
+}
+
+EntryFormat EntryFormat::of(const Value& sample)
+{
+    switch (sample.type()) {
+    case Value::Type::Number:
+        return {.kind = Kind::Number, .width = 14, .places = 2};
+    case Value::Type::Flag:
+        return {.kind = Kind::Flag};
+    case Value::Type::Date:
+        return {.kind = Kind::Date};
+    case Value::Type::DateTime:
+        return {.kind = Kind::DateTime};
+    default:
+        return {};
+    }
+}
+
+int EntryFormat::characters() const
+{
+    switch (kind) {
+    case Kind::Date:
+        return 10;
+    case Kind::DateTime:
+        return 21;
+    case Kind::Flag:
+        return 3;
+    case Kind::Integer:
+        return std::clamp(width, 3, 10);
+    case Kind::Number:
+        return highest ? length(display(*highest)) + 1 : std::clamp(width + 1, 5, 11);
+    default:
+        return !mask.empty() ? length(mask) : width > 0 ? width : 24;
+    }
+}
+
+std::string EntryFormat::display(const Value& value) const
+{
+    if (value.type() != Value::Type::Number || (blankZero && value.empty()))
+        return editable(value);
+    const Decimal number = value.number();
+    if (dollars)
+        return (number < 0 ? "-$" : "$") + number.abs().grouped(places);
+    return places == 2 ? number.grouped(places) : number.text(places);
+}
+
+std::string EntryFormat::editable(const Value& value) const
+{
+    if (value.type() == Value::Type::Number)
+        return blankZero && value.empty() ? "" : value.number().text(places);
+    if (value.type() == Value::Type::Text && !mask.empty() && literals == Literals::Dropped) {
+        if (const std::optional<QString> laid = laidInto(toQt(mask), toQt(value.text())))
+            return laid->toStdString();
+    }
+    return value.display();
+}
+
+std::optional<std::string> EntryFormat::shaped(const std::string& typed) const
+{
+    if (kind == Kind::Date)
+        return shapedDate(typed);
+    if (isNumeric())
+        return couldBecomeNumber(*this, bareNumber(typed)) ? std::optional(typed) : std::nullopt;
+    if (!mask.empty()) {
+        const std::optional<QString> laid = laidInto(toQt(mask), toQt(typed));
+        return laid ? std::optional(laid->toStdString()) : std::nullopt;
+    }
+    if ((width > 0 && length(typed) > width) || (digitsOnly && typed != digitsOf(typed)))
+        return std::nullopt;
+    return upperCase ? upper(typed) : typed;
+}
+
+Value EntryFormat::parse(const std::string& typed) const
+{
+    if (isNumeric())
+        return parsedNumber(*this, typed);
+    if (kind == Kind::Date) {
+        const std::optional<Date> date = digitsOf(typed).empty() ? Date() : Date::parse(typed);
+        if (!date)
+            throw Refusal("\"" + typed + "\" is not a date. Type it as month/day/year.", "Invalid Date");
+        return *date;
+    }
+    if (!mask.empty()) {
+        QString bare;
+        const QString laid = laidInto(toQt(mask), toQt(typed), &bare).value_or(toQt(typed));
+        return trimmedRight((bare.isEmpty() || literals == Literals::Dropped ? bare : laid).toStdString());
+    }
+    const std::string text = upperCase ? upper(typed) : typed;
+    return trimmed ? talvs::trimmed(text) : kind == Kind::Text ? trimmedRight(text) : text;
+}
+
+void EntryFormat::govern(QLineEdit* box) const
+{
+    box->setValidator(new Shaper(*this, box));
+    box->setAlignment((isNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+} // namespace talvs

@@ -1,0 +1,125 @@
+#include "platform/forms/form_state.h"
+#include "platform/forms/messages.h"
+
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace talvs {
+namespace {
+
+bool isOnBackPage(const QObject* object)
+{
+    for (; object && object->parent(); object = object->parent()) {
+        const auto* pages = qobject_cast<const QStackedWidget*>(object->parent());
+        if (pages && pages->currentWidget() != object)
+            return true;
+    }
+    return false;
+}
+
+/// While long work is under way the data is not to be looked at.
+bool workIsUnderWay()
+{
+    return ProgressWindow::anyOpen() || Database::anyTransactionOpen();
+}
+
+} // namespace
+
+bool Form::act(const std::string& name, const Action& action)
+{
+    State& state = *state_;
+    const std::string place = windowTitle().toStdString() + ": " + name;
+    bool succeeded = false;
+    {
+        const QScopedValueRollback running(state.runningActions, state.runningActions + 1);
+        succeeded = guard(place, action);
+        if (!state.closed && !workIsUnderWay()) {
+            // A failed action may have been rolled back after its cursors had taken its writes.
+            state.failing = !guard(place, [&] {
+                state.catchUp(!succeeded);
+                state.refreshControls();
+            });
+        }
+    }
+    if (state.closed)
+        state.finishWhenIdle();
+    else if (!state.leaving && !state.active)
+        state.active = state.editorAround(focusWidget());
+    return succeeded;
+}
+
+bool Form::command(const std::string& name, const Action& action)
+{
+    return commit() && act(name, action);
+}
+
+void Form::State::inBackground(const Action& work)
+{
+    if (!opened || closed || failing || runningActions > 0 || workIsUnderWay())
+        return;
+    {
+        const QScopedValueRollback running(runningActions, 1);
+        failing = !guard(form.windowTitle().toStdString(), work);
+    }
+    if (closed)
+        finishWhenIdle();
+}
+
+void Form::State::catchUp(bool everything)
+{
+    for (AnyCursor* cursor : std::vector(cursors))
+        everything ? cursor->requery() : cursor->catchUp();
+}
+
+void Form::State::refreshControls()
+{
+    if (refreshing || closed || !opened)
+        return;
+    const QScopedValueRollback busy(refreshing, true);
+    refreshQueued = false;
+    form.setWindowTitle(toQt(title()));
+    std::erase_if(refreshers, [](const Refresher& refresher) { return !refresher.dependent; });
+    for (std::size_t i = 0; i < refreshers.size(); ++i) {
+        if (refreshers[i].dependent && !isOnBackPage(refreshers[i].dependent))
+            refreshers[i].action();
+    }
+}
+
+void Form::refresh()
+{
+    state_->failing = !guard(windowTitle().toStdString(), [this] { state_->refreshControls(); });
+}
+
+void Form::refreshSoon()
+{
+    if (!state_->opened || std::exchange(state_->refreshQueued, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(state_->refreshQueued, false) && !state_->failing && !workIsUnderWay())
+            refresh();
+    });
+}
+
+void Form::onRefresh(Action action, QObject* dependent)
+{
+    state_->refreshers.push_back({dependent ? dependent : this, std::move(action)});
+}
+
+void Form::unlockRows()
+{
+    for (AnyCursor* cursor : state_->cursors)
+        cursor->unlock();
+}
+
+void Form::addCursor(AnyCursor* cursor)
+{
+    state_->cursors.push_back(cursor);
+}
+
+void Form::removeCursor(AnyCursor* cursor)
+{
+    std::erase(state_->cursors, cursor);
+}
+
+} // namespace talvs

@@ -1,0 +1,80 @@
+#include "platform/forms/item.h"
+
+#include "platform/core/text.h"
+#include "platform/forms/form.h"
+#include "platform/forms/theme.h"
+
+namespace talvs {
+namespace {
+
+std::string toolTipOf(const Traits& traits)
+{
+    if (!traits.onRightClick || contains(replaced(lower(traits.tip), "-", " "), "right click"))
+        return traits.tip;
+    return joinedFilled({traits.tip, "Right click: " + traits.rightClickName}, "\n");
+}
+
+void setTone(QWidget* widget, Tone tone)
+{
+    if (widget->property("tone") == static_cast<int>(tone))
+        return;
+    widget->setProperty("tone", static_cast<int>(tone));
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, inkOf(tone));
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void Handle::focus() const
+{
+    if (Form* form = Form::of(widget_))
+        form->moveFocusTo(widget_);
+}
+
+Action Traits::permitted(Form& form, Action action) const
+{
+    return [&form, rights = needs, action = std::move(action)] {
+        for (const int right : rights)
+            form.demand(right);
+        action();
+    };
+}
+
+void Traits::apply(Form& form, QWidget* widget) const
+{
+    if (handle)
+        handle->attach(widget);
+    if (!name.empty())
+        widget->setAccessibleName(toQt(name));
+    widget->setToolTip(toQt(toolTipOf(*this)));
+
+    if (onRightClick) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                         [&form, widget, command = rightClickName, action = permitted(form, onRightClick)] {
+                             if (form.prepareCommandOn(widget))
+                                 form.act(command, action);
+                         });
+    }
+
+    if (enabledIf.empty() && enabledWith.empty() && !visibleIf && !tone)
+        return;
+    form.onRefresh(
+        [&form, widget, traits = *this] {
+            const auto holds = [](const Condition& condition) { return condition(); };
+            const auto permitted = [&](int right) { return form.permits(right); };
+            widget->setEnabled(std::ranges::all_of(traits.enabledWith, permitted) &&
+                               std::ranges::all_of(traits.enabledIf, holds));
+            if (traits.visibleIf)
+                widget->setVisible(traits.visibleIf());
+            if (traits.tone)
+                setTone(widget, traits.tone());
+        },
+        widget);
+}
+
+} // namespace talvs

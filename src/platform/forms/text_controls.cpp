@@ -1,0 +1,212 @@
+#include "platform/core/text.h"
+#include "platform/forms/bound_control.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/theme.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+namespace talvs {
+namespace {
+
+using Look = Field::Options::Look;
+
+/// As wide as its data. A long text takes what room there is instead.
+class SizedLineEdit : public QLineEdit {
+public:
+    explicit SizedLineEdit(int characters) : characters_(characters)
+    {
+        setSizePolicy(characters > longestFixed ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return sizeFor(std::min(characters_, longestAskedFor)); }
+    QSize minimumSizeHint() const override { return sizeFor(characters_ > longestFixed ? 10 : characters_); }
+
+private:
+    static constexpr int longestFixed = 16;
+    static constexpr int longestAskedFor = 26;
+
+    QSize sizeFor(int count) const { return {widthOfCharacters(this, count) + 12, QLineEdit::sizeHint().height()}; }
+
+    int characters_;
+};
+
+class TextBox : public BoundControl {
+public:
+    TextBox(Form& form, const Field::Options& options, QLineEdit* box) : BoundControl(form, options, box), box_(box)
+    {
+        options.format.govern(box);
+        box->setTextMargins(3, 0, 3, 0);
+        if (options.look == Look::Password)
+            box->setEchoMode(QLineEdit::Password);
+        if (options.look == Look::MailLink)
+            makeMailLink();
+        if (options.fixedPitch)
+            box->setFont(fixedPitchFont());
+        connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
+    }
+
+    void enter() override
+    {
+        box_->selectAll();
+        BoundControl::enter();
+    }
+
+private:
+    void show(const Value& value) override
+    {
+        const QString text = toQt(options_.format.display(value));
+        if (text == box_->text())
+            return;
+        box_->setText(text);
+        if (form_.focusWidget() == box_)
+            box_->selectAll();
+        else
+            box_->setCursorPosition(0);
+    }
+
+    Value read() const override { return options_.format.parse(box_->text().toStdString()); }
+
+    void showReadOnly(bool readOnly) override
+    {
+        box_->setReadOnly(readOnly);
+        box_->setFocusPolicy(readOnly || options_.skipped ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+
+    void edited()
+    {
+        typed();
+        const bool full = box_->text().size() >= options_.format.characters();
+        if (options_.advanceWhenFull && full && box_->cursorPosition() == box_->text().size())
+            form_.moveOn();
+    }
+
+    void makeMailLink()
+    {
+        QPalette palette = box_->palette();
+        palette.setColor(QPalette::Text, inkOf(Tone::Accent));
+        box_->setPalette(palette);
+        QAction* write = box_->addAction(iconOf(Symbol::Mail), QLineEdit::TrailingPosition);
+        write->setText("Write to this address");
+        write->setShortcut(QKeySequence("Ctrl+M"));
+        write->setShortcutContext(Qt::WidgetShortcut);
+        connect(write, &QAction::triggered, this, [this] {
+            form_.command("mail link", [this] {
+                if (const Value address = options_.binding.get(); !address.empty())
+                    options_.openMail(trimmed(address.text()));
+            });
+        });
+    }
+
+    void spin(Decimal step)
+    {
+        const EntryFormat& format = options_.format;
+        Decimal number = val(replaced(box_->text().toStdString(), ",", "")) + step;
+        number = std::clamp(number, format.lowest.value_or(std::min(number, format.highest.value_or(number))),
+                            format.highest.value_or(std::max(number, format.lowest.value_or(number))));
+        show(number);
+        typed();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (options_.step == 0 || box_->isReadOnly() || (key != Qt::Key_Up && key != Qt::Key_Down))
+            return BoundControl::eventFilter(watched, event);
+        spin(key == Qt::Key_Up ? options_.step : -options_.step);
+        return true;
+    }
+
+    QLineEdit* box_;
+};
+
+class SizedMemoEdit : public QPlainTextEdit {
+public:
+    SizedMemoEdit(int characters, int lines) : characters_(characters), lines_(lines)
+    {
+        setSizePolicy(QSizePolicy::Expanding, lines > tallestFixed ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return sizeFor(characters_, lines_); }
+    QSize minimumSizeHint() const override { return sizeFor(12, std::min(lines_, tallestFixed)); }
+
+private:
+    static constexpr int tallestFixed = 4;
+
+    QSize sizeFor(int characters, int lines) const
+    {
+        return {widthOfCharacters(this, characters) + 28, fontMetrics().lineSpacing() * lines + 14};
+    }
+
+    int characters_;
+    int lines_;
+};
+
+class MemoBox : public BoundControl {
+public:
+    MemoBox(Form& form, const Field::Options& options, QPlainTextEdit* box)
+        : BoundControl(form, options, box), box_(box)
+    {
+        box->setTabChangesFocus(true);
+        box->viewport()->installEventFilter(this);
+        if (options.fixedPitch) {
+            box->setFont(fixedPitchFont());
+            box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        }
+        connect(box, &QPlainTextEdit::textChanged, this, [this] {
+            if (!showing_)
+                typed();
+        });
+    }
+
+private:
+    void show(const Value& value) override
+    {
+        const QScopedValueRollback showing(showing_, true);
+        const QString text = toQt(value.display()).replace("\r\n", "\n");
+        if (text != box_->toPlainText())
+            box_->setPlainText(text);
+    }
+
+    Value read() const override
+    {
+        const std::string text = box_->toPlainText().toStdString();
+        const int limit = options_.format.width;
+        if (limit > 0 && length(trimmedRight(text)) > limit)
+            throw Refusal("This box holds at most " + std::to_string(limit) + " characters.", "Text Too Long");
+        return options_.format.parse(text);
+    }
+
+    void showReadOnly(bool readOnly) override
+    {
+        if (readOnly != box_->isReadOnly())
+            box_->setReadOnly(readOnly);
+        box_->setFocusPolicy(readOnly || options_.skipped ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+
+    QPlainTextEdit* box_;
+    bool showing_ = false;
+};
+
+} // namespace
+
+QWidget* makeTextBox(Form& form, const Field::Options& options)
+{
+    auto* box = new SizedLineEdit(options.characters > 0 ? options.characters : options.format.characters());
+    new TextBox(form, options, box);
+    return box;
+}
+
+QWidget* makeMemoBox(Form& form, const Field::Options& options)
+{
+    auto* box =
+        new SizedMemoEdit(options.characters > 0 ? options.characters : 36, options.lines > 0 ? options.lines : 5);
+    new MemoBox(form, options, box);
+    return box;
+}
+
+} // namespace talvs
