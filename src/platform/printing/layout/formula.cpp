@@ -28,11 +28,13 @@ std::size_t pastQuoted(std::string_view source, std::size_t from)
 /// The first `sought` that is outside quotes and brackets.
 std::size_t findOutside(std::string_view source, char sought, std::size_t from = 0)
 {
+    // A format may hold a lone round bracket, so between braces only braces count.
+    const auto [opening, closing] = sought == '}' ? std::pair('{', '}') : std::pair('(', ')');
     for (int depth = 0; from < source.size();) {
         const char letter = source[from];
         if (letter == sought && depth <= 0)
             return from;
-        depth += (letter == '(' || letter == '{') - (letter == ')' || letter == '}');
+        depth += (letter == opening) - (letter == closing);
         from = isQuote(letter) ? pastQuoted(source, from) : from + 1;
     }
     return none;
@@ -129,7 +131,7 @@ Text Text::parse(std::string_view source, int line)
         }
         const std::size_t closing = findOutside(source, '}', at + 1);
         if (closing == none)
-            throw Refusal("a {, a ( or a quotation mark is not closed");
+            throw Refusal("a { or a quotation mark is not closed");
         readValue(current.back(), source.substr(at + 1, closing - at - 1), line);
         at = closing;
     }

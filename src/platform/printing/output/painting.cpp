@@ -54,13 +54,13 @@ void paintText(QPainter& painter, const TextMark& text, const QTransform& ofPage
     painter.drawText(QPointF(), QString::fromStdString(text.text));
 }
 
-QPageLayout pageLayoutOf(const Page& page)
+void setPaper(QPagedPaintDevice& device, const Page& page)
 {
     const bool turned = page.size.width() > page.size.height();
-    QPageLayout layout(QPageSize(turned ? page.size.transposed() : page.size, QPageSize::Point),
-                       turned ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
+    const QPageSize paper(turned ? page.size.transposed() : page.size, QPageSize::Point);
+    if (!paper.isEquivalentTo(device.pageLayout().pageSize()))
+        device.setPageSize(paper);
+    device.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ bool paintPages(QPagedPaintDevice& device, const Pages& pages)
 {
     QPainter painter;
     for (const Page* page : pages) {
-        device.setPageLayout(pageLayoutOf(*page));
+        setPaper(device, *page);
         if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
             return false;
         painter.setTransform(QTransform::fromScale(device.logicalDpiX() / inch, device.logicalDpiY() / inch));
@@ -106,6 +106,7 @@ std::string pdfOf(const Pages& pages, const std::string& title)
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(title));
     writer.setCreator("TALVS");
+    writer.setPageMargins({});
     if (!paintPages(writer, pages))
         throw Error("The PDF could not be made.");
     return buffer.data().toStdString();

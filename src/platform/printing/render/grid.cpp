@@ -8,6 +8,8 @@ namespace {
 /// A long listing is measured on this many rows, evenly spread. A wider text wraps and a wider number is set smaller.
 constexpr std::size_t measuredRows = 400;
 constexpr double smallestComfortableType = 7;
+/// The share in spare width of a column that should grow only when no other can.
+constexpr double tokenClaim = 0.001;
 
 // In ems.
 constexpr double longestUnbrokenWord = 12;
@@ -149,8 +151,9 @@ void Grid::share(double width)
         }
     }
     const auto claim = [&](const Column& column) {
-        if (column.cell && column.cell->options.width > 0)
-            return 0.001;
+        const bool isLeadingNumber = &column == &columns_.front() && column.style.align == Align::Right;
+        if (isLeadingNumber || (column.cell && column.cell->options.width > 0))
+            return tokenClaim;
         return column.wraps ? column.width + style_.size * 2 : style_.size * 4;
     };
     double claims = 0;

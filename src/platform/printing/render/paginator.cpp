@@ -14,12 +14,17 @@ constexpr double leastRoomToStart = 0.9 * inch;
 Paginator::Paginator(ReportData& data, QSizeF paper, bool countsPages, std::deque<Page>& finished)
     : data_(data), paper_(paper), countsPages_(countsPages), finished_(finished), bottom_(paper.height())
 {
-    if (data.layout().pageFooter)
-        bottom_ -= data.layout().pageFooter->height;
+    const Layout& layout = data.layout();
+    // Bands that are cut to the stationery, such as checks, may reach the paper's edge.
+    const std::optional<Band>& detail = layout.body.detail;
+    const bool reachesEdge =
+        detail && (!layout.pageHeader || layout.pageHeader->height + detail->height > bottom_ - layout.margin);
+    if (layout.pageFooter)
+        bottom_ -= layout.pageFooter->height;
     else if (!hasOwnFurniture())
         bottom_ -= drawStandardFooter(data, {}, paper.width()).height;
-    else if (!data.layout().body.detail)
-        bottom_ -= data.layout().margin;
+    else if (!reachesEdge)
+        bottom_ -= layout.margin;
 }
 
 /// A form gets the standard heading and footer only when it has a title and no page header.

@@ -14,7 +14,9 @@ constexpr double zoomStep = 1.2;
 constexpr double leastZoom = 0.25;
 constexpr double mostZoom = 4;
 constexpr double mostZoomToFit = 1.35;
-constexpr std::size_t lastPage = std::numeric_limits<std::size_t>::max() - 1;
+/// Laid out beyond the page shown, so that a short report's length is known at once.
+constexpr std::size_t pagesAhead = 20;
+constexpr std::size_t lastPage = std::numeric_limits<std::size_t>::max() - pagesAhead;
 
 QLabel* addReadout(QToolBar& bar, const QString& longest)
 {
@@ -69,9 +71,8 @@ void PageView::addCommands(QToolBar& bar, QWidget& keyScope)
 void PageView::goTo(std::size_t index)
 {
     try {
-        // One page further is laid out, which tells whether there is a next one.
         if (document_)
-            document_->page(index + 1);
+            document_->page(index + pagesAhead);
     } catch (const Error& error) {
         if (onError)
             onError(error);

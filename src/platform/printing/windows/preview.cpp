@@ -19,16 +19,11 @@ Preview::Preview(Document& document, QWidget* parent)
 
     auto* view = new PageView;
     auto* bar = new QToolBar;
-    view->onError = [this](const Error& error) { status_->complain(error.what()); };
-    view->addCommands(*bar, *this);
-    view->setDocument(&document);
-
-    auto* spring = new QWidget;
-    spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spring);
     bar->addAction("Print", QKeySequence::Print, this, [this] { status_->attempt([this] { print(); }); });
     bar->addAction("Save As", QKeySequence::Save, this, [this] { status_->attempt([this] { save(); }); });
     bar->addAction("Close", this, &QDialog::reject);
+    bar->addSeparator();
+    view->addCommands(*bar, *this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -37,6 +32,8 @@ Preview::Preview(Document& document, QWidget* parent)
     column->addWidget(view, 1);
     column->addWidget(status_);
     status_->tell("Page Up and Page Down turn the pages, + and - zoom, Ctrl+P prints, Esc closes.");
+    view->onError = [this](const Error& error) { status_->complain(error.what()); };
+    view->setDocument(&document);
     view->setFocus();
     resize(QSize(1120, 960).boundedTo(screen()->availableSize() * 0.92));
 }

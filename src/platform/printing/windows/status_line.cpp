@@ -7,7 +7,6 @@ StatusLine::StatusLine()
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setMargin(6);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 void StatusLine::tell(const std::string& news)

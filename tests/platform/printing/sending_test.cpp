@@ -1,0 +1,67 @@
+#include "platform/printing/layout/layout.h"
+#include "printing_fixture.h"
+
+namespace talvs {
+namespace {
+
+using testing::HasSubstr;
+
+class Sending : public PrintingTest {
+protected:
+    Report names() { return report("title = 'Names'\ncolumns = [['Name', 'name']]", shifts); }
+};
+
+TEST_F(Sending, OnlyAJobThatThePrinterTookIsOnPaper)
+{
+    EXPECT_EQ(send({names()}, PrintTarget::nowhere()), Printed::No);
+    EXPECT_TRUE(capture.all().empty());
+    EXPECT_EQ(send({names()}, PrintTarget::screen()), Printed::OnScreen);
+    EXPECT_EQ(send({names()}, PrintTarget::printer()), Printed::OnPaper);
+    capture.cancelPrinter();
+    EXPECT_EQ(send({names()}, PrintTarget::printer()), Printed::No);
+}
+
+TEST_F(Sending, ReportsFollowEachOtherIntoAFile)
+{
+    const Report second = names().where(col(&Shift::client) == "B");
+    const auto text = folder.path() / "out.txt";
+    const auto pdf = folder.path() / "out.PDF";
+
+    EXPECT_EQ(send({names(), second}, PrintTarget::file()), Printed::No);
+    capture.answerFile(text);
+    EXPECT_EQ(send({names(), second}, PrintTarget::file()), Printed::ToFile);
+    EXPECT_EQ(readFile(text), reportText(names(), folder.path()) + "\f" + reportText(second, folder.path()));
+
+    saveCompanyLayout(folder.path(), "turned", "landscape = true\ncolumns = [['Name', 'name']]");
+    send({names(), Report("turned", shifts)}, PrintTarget::file(pdf));
+    EXPECT_THAT(readFile(pdf), testing::AllOf(testing::StartsWith("%PDF"), HasSubstr("/MediaBox [0 0 612"),
+                                              HasSubstr("/MediaBox [0 0 792")));
+    EXPECT_THROW(send({names()}, PrintTarget::file(folder.path() / "missing" / "out.txt")), Refusal);
+}
+
+TEST_F(Sending, FindsTheLayoutThatIsMeant)
+{
+    const auto picked = folder.path() / "picked.toml";
+    writeFile(picked, "[[section]]\ntext = 'picked'");
+    makeFolder(folder.path() / "REPORTS");
+    writeFile(folder.path() / "REPORTS" / "Letter.TOML", "[[section]]\ntext = 'company'");
+
+    EXPECT_THAT(shown(Report("LETTER")).text, HasSubstr("company"));
+    EXPECT_THAT(shown(Report("letter").useLayoutFile(picked)).text, HasSubstr("picked"));
+    EXPECT_THAT([&] { shown(Report("letter").useStandardLayout()); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("letter.toml was not found")));
+    EXPECT_THROW(shown(Report("../picked")), Refusal);
+    EXPECT_THROW(saveCompanyLayout(folder.path(), "../picked", ""), Refusal);
+}
+
+TEST_F(Sending, EveryStandardLayoutReadsAndGivesWayToTheCompanysOwn)
+{
+    for (const std::string& name : layoutNames()) {
+        saveCompanyLayout(folder.path(), name, "own");
+        EXPECT_EQ(findLayout(Report(name), folder.path()).text, "own");
+        EXPECT_NO_THROW(printing::Layout::parse(findLayout(Report(name).useStandardLayout(), folder.path())));
+    }
+}
+
+} // namespace
+} // namespace talvs
