@@ -2,8 +2,12 @@
 
 #include "platform/forms/messages.h"
 
+#include <QPointer>
+
 #include <source_location>
 
+class QModelIndex;
+class QTableView;
 class QWidget;
 
 namespace talvs {
@@ -27,12 +31,12 @@ struct Called {
 
 using Texts = std::vector<std::string>;
 
-class Driver;
+class Desk;
 
 /// A grid of the active window. Rows count from 0; columns are called by their headings.
 class GridDriver {
 public:
-    GridDriver(Driver& driver, QWidget* grid) : driver_(driver), grid_(grid) {}
+    GridDriver(Desk& desk, QTableView* grid);
 
     Texts headings() const;
     int count() const;
@@ -63,8 +67,15 @@ public:
     void clickHeader(const Called& heading);
 
 private:
-    Driver& driver_;
-    QWidget* grid_;
+    QTableView& view() const;
+    std::vector<int> columnsInSight() const;
+    int columnOf(const Called& heading) const;
+    QModelIndex indexOf(int row, const Called& heading) const;
+    void requireInFront(const Called& heading) const;
+    void press(int row, const Called& heading, Qt::MouseButton button, int times);
+
+    Desk& desk_;
+    QPointer<QObject> grid_;
 };
 
 /// Works the program as a person does. Each step gives its input to the active window and returns when the program
@@ -86,8 +97,7 @@ public:
     template <class F, class... Arguments>
     F& open(Arguments&&... arguments)
     {
-        F* form = nullptr;
-        runToEnd([&] { form = new F(std::forward<Arguments>(arguments)...); });
+        F* form = new F(std::forward<Arguments>(arguments)...);
         run([form] { form->openModeless(); });
         return *form;
     }
@@ -146,6 +156,8 @@ public:
     /// Brings a window to the front, which a blocked one refuses.
     void toWindow(const Called& title);
     bool isBlocked(const Called& title);
+    /// Whether the program has asked to end.
+    bool hasQuit() const;
     /// Presses the close box.
     void close(std::source_location where = std::source_location::current());
 
@@ -167,13 +179,10 @@ public:
     void picture(const std::string& name);
 
 private:
-    friend class GridDriver;
     struct State;
 
-    /// Runs code that must not wait for the user.
-    void runToEnd(const std::function<void()>& action);
-
     std::unique_ptr<State> state_;
+    std::unique_ptr<Desk> desk_;
 };
 
 } // namespace talvs

@@ -75,6 +75,7 @@ public:
     int position() const;
     /// Valid until the next call on the cursor.
     const Record& at(int position) const;
+    RowId keyAt(int position) const;
     void moveTo(int position);
     /// All the rows, in order.
     std::vector<AnyRecord> records() const;

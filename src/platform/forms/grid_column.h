@@ -115,8 +115,8 @@ public:
     GridColumn& editableIf(OfRow<bool> condition) { return options_.editableIf = std::move(condition), *this; }
     GridColumn& readOnly();
     /// Runs whenever an editable cell is left, changed or not, before anything is stored. When it says no, nothing is
-    /// stored and the cell stays open, showing the value as the rule left it. If the user then leaves that value as
-    /// it is and the rule admits it, the stored value stands.
+    /// stored and the cell stays open, showing the value as the rule left it. If the rule emptied the cell and the
+    /// user leaves it so, the stored value stands.
     GridColumn& accept(Acceptance rule) { return options_.accept = std::move(rule), *this; }
     GridColumn& onEnter(Action action) { return options_.onEnter = std::move(action), *this; }
     /// Runs after the user has stored another value, or ticked the box.

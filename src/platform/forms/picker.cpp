@@ -1,0 +1,165 @@
+#include "platform/forms/picker.h"
+
+#include "platform/core/text.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid/view.h"
+#include "platform/forms/layout.h"
+
+#include <QLineEdit>
+
+namespace talvs {
+namespace {
+
+constexpr QSize openingSize(440, 500);
+
+class PickerForm : public Form {
+public:
+    explicit PickerForm(const PickRequest& request)
+        : Form(request.title), rows_(request.cursor ? *request.cursor : openRows(request)),
+          formerRow_(rows_.key()), closeBoxCancels_(request.closeBoxCancels)
+    {
+        if (request.start)
+            rows_.seek(*request.start);
+        startingRow_ = rows_.key();
+
+        find_->setAccessibleName("Find");
+        find_->setPlaceholderText("Type to find");
+        find_->installEventFilter(this);
+        connect(find_, &QLineEdit::textEdited, this, [this] { findTyped(); });
+
+        Items buttons;
+        for (const PickRequest::Extra& extra : request.extras)
+            buttons.emplace_back(Button{extra.caption, [this, &extra] { press(extra); }});
+        buttons.insert(buttons.end(),
+                       {Stretch{}, Button{"Select", [this] { choose(); }}.primary().needsRow(rows_), CancelButton{}});
+        setContents(Column{find_,
+                           Grid{rows_, request.columns}
+                               .as(grid_)
+                               .rowTone(request.rowTone)
+                               .whenEmpty("There is nothing to choose from")
+                               .onCellMove([this] { highlighted_ = true; })
+                               .onDoubleClick([this] { choose(); }),
+                           Row(buttons)});
+        grid_.widget()->installEventFilter(this);
+        setOpeningSize(openingSize.width(), openingSize.height());
+    }
+
+    std::optional<AnyRecord> run()
+    {
+        exec();
+        if (!chosen_ && !own_ && !rows_.goTo(formerRow_))
+            rows_.leaveRow();
+        return answer_;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (event->spontaneous() && !closeBoxCancels_ && (highlighted_ || rows_.key() != startingRow_))
+            take();
+        Form::closeEvent(event);
+    }
+
+    /// The find box and the list work as one: letters go to the box and arrows to the list, wherever the cursor is.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || (watched != find_ && watched != grid_.widget()))
+            return Form::eventFilter(watched, event);
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        const bool moves = QList{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}.contains(key.key()) ||
+                           (find_->text().isEmpty() && (key.key() == Qt::Key_Home || key.key() == Qt::Key_End));
+        const bool types = key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().front().isPrint());
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            act("Select", [this] { choose(); });
+        } else if (watched == find_ && moves) {
+            QCoreApplication::sendEvent(grid_.widget(), event);
+            find_->selectAll();
+        } else if (watched != find_ && types) {
+            find_->setFocus();
+            find_->selectAll();
+            QCoreApplication::sendEvent(find_, event);
+        } else {
+            return Form::eventFilter(watched, event);
+        }
+        return true;
+    }
+
+private:
+    AnyCursor& openRows(const PickRequest& request)
+    {
+        if (request.table)
+            return own_.emplace(*this, *request.db, *request.table, request.order,
+                                request.restriction.value_or(Term()));
+        own_.emplace(*this, *request.type, request.order);
+        if (request.restriction)
+            own_->restrict(*request.restriction);
+        own_->assignRecords(request.rows);
+        return *own_;
+    }
+
+    void findTyped()
+    {
+        const std::string typed = trimmedLeft(find_->text().toStdString());
+        if (typed.empty())
+            return;
+        act("Find", [&] { highlighted_ |= static_cast<grid::View*>(grid_.widget())->findRow(typed); });
+    }
+
+    void take()
+    {
+        if ((chosen_ = rows_.hasRow()))
+            answer_ = AnyRecord(rows_.type(), rows_.record());
+    }
+
+    void choose()
+    {
+        take();
+        if (chosen_)
+            accept();
+    }
+
+    void press(const PickRequest::Extra& extra)
+    {
+        if (extra.action)
+            extra.action();
+        answer_ = extra.answer;
+        accept();
+    }
+
+    std::optional<AnyCursor> own_;
+    AnyCursor& rows_;
+    RowId formerRow_;
+    RowId startingRow_ = 0;
+    bool closeBoxCancels_;
+    bool highlighted_ = false;
+    bool chosen_ = false;
+    std::optional<AnyRecord> answer_;
+    QLineEdit* find_ = new QLineEdit(this);
+    Handle grid_;
+};
+
+struct Line : Record {
+    RECORD(Line);
+    COLUMN(text, Memo);
+};
+
+} // namespace
+
+std::optional<AnyRecord> pickRecord(const PickRequest& request)
+{
+    return PickerForm(request).run();
+}
+
+std::optional<std::string> pickText(const std::string& title, const std::string& heading,
+                                    const std::vector<std::string>& texts, const std::string& current)
+{
+    std::vector<Line> lines(texts.size());
+    for (std::size_t line = 0; line < texts.size(); ++line)
+        lines[line].text = texts[line];
+    Picker picker{title, lines, {column(heading, &Line::text)}};
+    if (!current.empty())
+        picker.startAt(&Line::text, current);
+    return picker.pick(&Line::text);
+}
+
+} // namespace talvs

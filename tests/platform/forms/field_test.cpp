@@ -1,0 +1,150 @@
+#include "platform/forms/fixture.h"
+
+namespace talvs::forms_test {
+namespace {
+
+using FieldTest = FormsTest;
+
+TEST_F(FieldTest, TypingIsShapedStoredAndShown)
+{
+    open([](PartsForm& form) {
+        return Fields{{"Code:", field(form.rows, &Part::code).upperCase()},
+                      {"Phone", field(form.rows, &Part::phone).mask("(999) 999-9999", Literals::Dropped)},
+                      {"Number", field(form.rows, &Part::name).mask("AA-99")},
+                      {"Price", field(form.rows, &Part::price)},
+                      {"Since", field(form.rows, &Part::since)},
+                      {"Notes", field(form.rows, &Part::notes)}};
+    });
+    struct Case {
+        std::string box, typed, column;
+        Value stored;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {{"Code", "abcdefgh", "code", "ABCDEF", "ABCDEF"},
+                                     {"Phone", "212x5550100", "phone", "2125550100", "(212) 555-0100"},
+                                     {"Phone", "", "phone", "", ""},
+                                     {"Number", "ny12", "name", "NY-12", "NY-12"},
+                                     {"Price", "-1234.567", "price", -1234.56_d, "-1,234.56"},
+                                     {"Price", "", "price", 0, "0.00"},
+                                     {"Since", "070426", "since", Date(2026, 7, 4), "07/04/2026"},
+                                     {"Since", "1/2/2027", "since", Date(2027, 1, 2), "01/02/2027"},
+                                     {"Since", "", "since", Date(), ""},
+                                     {"Notes", "a\nb", "notes", "a\nb", "a\nb"}};
+    const RowId row = stored("A").rowId;
+    for (const Case& each : cases) {
+        ui.type(each.box, each.typed);
+        EXPECT_EQ(AnyRecord(db.reread(parts, row).value()).get(each.column), each.stored) << each.typed;
+        EXPECT_EQ(ui.text(each.box), each.shown);
+    }
+}
+
+TEST_F(FieldTest, TicksAndChoicesAreStoredAtOnce)
+{
+    open([](PartsForm& form) {
+        const Choices shelves{{"U", "Upper"}, {"L", "Lower"}};
+        return Fields{{"Shelf", field(form.rows, &Part::shelf).choices(shelves)},
+                      {"Place", field(form.rows, &Part::shelf).radiosInRow(shelves)},
+                      {"", tick("In Stock", form.rows, &Part::stocked)}};
+    });
+    ui.choose("Shelf", "Upper");
+    EXPECT_EQ(ui.text("Place"), "Upper");
+    ui.choose("Place", "Lower");
+    EXPECT_EQ(stored("A").shelf, "L");
+    ui.tick("In Stock", false);
+    EXPECT_FALSE(stored("A").stocked);
+}
+
+TEST_F(FieldTest, LeaveRuleRunsOncePerLeavingChangedOrNot)
+{
+    open([&](PartsForm& form) {
+        return Column{Fields{{"Name", field(form.rows, &Part::name).onChange(note("change")).onLeave(note("leave"))},
+                             {"Price", field(form.rows, &Part::price)}},
+                      Button{"Go", [&] { log.push_back(stored("A").name); }}};
+    });
+    ui.keys("{Enter}");
+    EXPECT_THAT(noted(), ElementsAre("leave"));
+
+    ui.click("Name");
+    ui.keys("{Ctrl+A}Pin");
+    ui.run([] { inform("Interruption"); });
+    ui.answer();
+    EXPECT_THAT(noted(), ElementsAre()) << "a message box is no reason to leave";
+    ui.click("Go");
+    EXPECT_THAT(noted(), ElementsAre("change", "leave", "Pin"));
+}
+
+TEST_F(FieldTest, RefusingBoxHoldsAgainstEveryWayOut)
+{
+    open([&](PartsForm& form) {
+        const auto cheap = [](Value& price) { return price < 100 || (complain("Too dear"), false); };
+        return Column{Pages{{"One", Fields{{"Price", field(form.rows, &Part::price).accept(cheap)},
+                                           {"Name", field(form.rows, &Part::name)}}},
+                            {"Two", Label{"Second"}}},
+                      Row{Navigator{form.rows}, Button{"Go", note("go")}}};
+    });
+    ui.type("Price", "500");
+    ui.answer();
+    const std::vector<Action> ways = {[&] { ui.keys("{Enter}"); }, [&] { ui.click("Name"); }, [&] { ui.click("Go"); },
+                                      [&] { ui.click("Next"); },   [&] { ui.page("Two"); },   [&] { ui.close(); }};
+    for (const Action& way : ways) {
+        way();
+        EXPECT_EQ(ui.answer(), "Too dear");
+        EXPECT_EQ(ui.focused(), "Price");
+        EXPECT_EQ(ui.text("Price"), "500");
+    }
+    EXPECT_THAT(noted(), ElementsAre());
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.text("Price"), "0.25");
+}
+
+TEST_F(FieldTest, LeaveRuleMayMoveTheFocus)
+{
+    Handle price;
+    open([&](PartsForm& form) {
+        return Fields{{"Code", field(form.rows, &Part::code).onLeave([&] { price.focus(); })},
+                      {"Name", field(form.rows, &Part::name).onLeave(note("name"))},
+                      {"Price", field(form.rows, &Part::price).as(price)}};
+    });
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.focused(), "Price");
+    EXPECT_THAT(noted(), ElementsAre());
+}
+
+TEST_F(FieldTest, FirstChangeLocksTheRowUntilTheWindowIsLeft)
+{
+    const Database other = db.connect();
+    const auto name = [](PartsForm& form) {
+        return Fields{{"Name", field(form.rows, &Part::name)}, {"Price", field(form.rows, &Part::price)}};
+    };
+    open(name, "First");
+    open(name, "Second");
+    EXPECT_NO_THROW(other.lockRow(parts, stored("A").rowId).release());
+    ui.type("Name", "Pin");
+    EXPECT_THROW(other.lockRow(parts, stored("A").rowId).release(), InUse);
+
+    ui.toWindow("First");
+    EXPECT_EQ(ui.text("Name"), "Pin");
+    const Lock held = other.lockRow(parts, stored("A").rowId);
+    ui.keys("x");
+    EXPECT_NE(ui.answer(), "");
+    EXPECT_EQ(ui.text("Name"), "Pin");
+}
+
+TEST_F(FieldTest, OtherWorkstationsChangesShowWithoutDisturbingTyping)
+{
+    open([](PartsForm& form) {
+        return Column{field(form.rows, &Part::name).named("Name"), field(form.rows, &Part::price).named("Price")};
+    });
+    db.connect().from(parts).update({{&Part::price, 8}});
+    ui.poll();
+    EXPECT_EQ(ui.text("Price"), "8.00");
+
+    ui.keys("Pi");
+    db.connect().insert(parts, {.code = "0"});
+    ui.poll();
+    ui.keys("n{Tab}");
+    EXPECT_EQ(stored("A").name, "Pin");
+}
+
+} // namespace
+} // namespace talvs::forms_test

@@ -1,0 +1,112 @@
+#include "platform/forms/fixture.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include <gtest/gtest-spi.h>
+
+namespace talvs::forms_test {
+namespace {
+
+using FormTest = FormsTest;
+
+Item justClose(PartsForm&)
+{
+    return CloseButton{};
+}
+
+TEST_F(FormTest, ModalScreenBlocksOnlyItsCallerAndAPromptBlocksAll)
+{
+    open(justClose, "Bystander");
+    open([&](PartsForm& form) {
+        return Button{"Open", [&] { (new PartsForm(db, "Modal", justClose))->openOver(&form, note("then")); }};
+    });
+    QWidget* button = ui.widget("Open");
+    ui.click("Open");
+    EXPECT_FALSE(ui.isBlocked("Bystander"));
+    ui.clickAt(button, 5, 5);
+    EXPECT_THAT(ui.titles(), ElementsAre("Parts", "Bystander", "Modal")) << "a blocked window takes no click";
+
+    ui.run([&] { log.push_back(confirm("Sure?") ? "yes" : "no"); });
+    EXPECT_TRUE(ui.isBlocked("Bystander"));
+    ui.keys("{Escape}");
+    ui.click("Close");
+    EXPECT_THAT(noted(), ElementsAre("no", "then"));
+    EXPECT_EQ(ui.title(), "Parts");
+}
+
+TEST_F(FormTest, PromptGivesItsValueOnlyWhenConfirmed)
+{
+    for (const auto& [keys, answer] : {std::pair{"ab{Enter}", "AB"}, {"ab{Tab}", "AB"}, {"ab{Escape}", "none"}}) {
+        ui.run([&] {
+            std::string code;
+            log.push_back(prompt("Enter A Code", "Code", field(code).upperCase()) ? code : "none");
+        });
+        ui.keys(keys);
+        EXPECT_THAT(noted(), ElementsAre(answer));
+    }
+}
+
+TEST_F(FormTest, RightsGuardClickRightClickAndMenuKey)
+{
+    open([&](PartsForm&) {
+        return Row{Button{"Free", note("click")}.onRightClick("Second", note("right")),
+                   Button{"Guarded", note("never")}.needs(PartsForm::withheld),
+                   Button{"Grey", note("never")}.enabledWith(PartsForm::withheld)};
+    });
+    ui.click("Free");
+    ui.rightClick("Free");
+    ui.keys("{Menu}");
+    ui.click("Guarded");
+    EXPECT_EQ(ui.answer(), "Not allowed");
+    EXPECT_FALSE(ui.isEnabled("Grey"));
+    EXPECT_THAT(noted(), ElementsAre("click", "right", "right"));
+}
+
+TEST_F(FormTest, FailedActionIsToldAndItsWritesVanishFromTheWindow)
+{
+    ui.allowFailures();
+    open([](PartsForm& form) {
+        const auto post = [&form] {
+            form.db().transaction([&] {
+                form.rows.set(&Part::name, "Lost");
+                inform("No box may open here");
+            });
+        };
+        return Fields{{"Name", field(form.rows, &Part::name), Button{"Post", post}}};
+    });
+    ui.click("Post");
+    EXPECT_THAT(ui.answer(), HasSubstr("other workstations wait"));
+    EXPECT_EQ(ui.text("Name"), "Washer");
+}
+
+TEST_F(FormTest, WindowMayCloseItselfAndThenSpeak)
+{
+    open([](PartsForm& form) {
+        return Button{"Finish", [&form] { form.close(), inform("Done"), notify("Saved " + form.rows->code); }};
+    });
+    ui.click("Finish");
+    EXPECT_EQ(ui.answer(), "Done");
+    EXPECT_EQ(ui.notice(), "Saved A");
+    EXPECT_THAT(ui.titles(), ElementsAre());
+}
+
+TEST_F(FormTest, DriverReachesTheMenuBehindAWindow)
+{
+    QMainWindow main;
+    main.menuBar()->addMenu("&Stock")->addAction("&Parts", [&] { (new PartsForm(db, "Parts", justClose))->openModeless(); });
+    ui.run([&] { main.show(); });
+    ui.menu({"Stock", "Parts"});
+    ui.menu({"Stock", "Parts"});
+    EXPECT_THAT(ui.titles(), ElementsAre("Parts", "", "Parts"));
+}
+
+TEST_F(FormTest, DriverFailsTheTestOnAMissingControlOrAnError)
+{
+    open([](PartsForm&) { return Button{"Break", [] { throw Error("Broken"); }}; });
+    EXPECT_NONFATAL_FAILURE(EXPECT_ANY_THROW(ui.click("Mend")), "The window offers \"Break\"");
+    EXPECT_NONFATAL_FAILURE(ui.click("Break"), "Broken");
+}
+
+} // namespace
+} // namespace talvs::forms_test

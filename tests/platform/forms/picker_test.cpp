@@ -1,0 +1,90 @@
+#include "platform/forms/fixture.h"
+
+namespace talvs::forms_test {
+namespace {
+
+class PickerTest : public FormsTest {
+protected:
+    Picker<Part> byName() const
+    {
+        return Picker{"Locate A Part", db, parts, {column("Name", &Part::name), column("Code", &Part::code)}}.orderBy(
+            {&Part::name});
+    }
+
+    void start(const Picker<Part>& picker)
+    {
+        ui.run([this, picker] { log.push_back(picker.pick(&Part::code).value_or("nothing")); });
+    }
+};
+
+TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
+{
+    const std::vector<std::pair<std::string, Action>> ways = {
+        {"C", [&] { ui.keys("{Enter}"); }},
+        {"A", [&] { ui.keys("{Down}{Enter}"); }},
+        {"B", [&] { ui.pick("Bolt"); }},
+        {"B", [&] { ui.grid().click(0), ui.click("Select"); }},
+        {"A", [&] { ui.keys("wa"), ui.picture("kit-picker"), ui.keys("{Enter}"); }},
+        {"A", [&] { ui.grid().click(0), ui.keys("a{Enter}"); }},
+        {"X", [&] { ui.click("Extra"); }},
+        {"nothing", [&] { ui.keys("{Down}{Escape}"); }},
+        {"nothing", [&] { ui.grid().click(0), ui.click("Cancel"); }},
+        {"nothing", [&] { ui.close(); }},
+        {"B", [&] { ui.grid().click(0), ui.close(); }},
+    };
+    for (const auto& [answer, way] : ways) {
+        start(byName().startAt(&Part::code, "C").button("Extra", Part{.code = "X"}));
+        way();
+        EXPECT_THAT(noted(), ElementsAre(answer));
+    }
+
+    start(byName().closeBoxCancels());
+    ui.grid().click(2);
+    ui.close();
+    EXPECT_THAT(noted(), ElementsAre("nothing"));
+}
+
+TEST_F(PickerTest, UnlistedStartHighlightsNothing)
+{
+    start(byName().where(!col(&Part::stocked)).startAt(&Part::code, "A"));
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("Bolt", "Nut"));
+    EXPECT_EQ(ui.grid().current(), -1);
+    EXPECT_FALSE(ui.isEnabled("Select"));
+    ui.keys("{Enter}");
+    EXPECT_EQ(ui.title(), "Locate A Part");
+}
+
+TEST_F(PickerTest, FindsInALongTable)
+{
+    std::vector<Part> many(3'000);
+    for (int i = 0; i < std::ssize(many); ++i)
+        many[i] = {.code = std::to_string(i), .name = "Rivet " + zeroFilled(i, 4)};
+    db.insertAll(parts, many);
+    start(byName());
+    ui.keys("rivet 25{Enter}");
+    EXPECT_THAT(noted(), ElementsAre("2500"));
+}
+
+TEST_F(PickerTest, BorrowedCursorMovesOnlyWhenARowIsPicked)
+{
+    open([](PartsForm& form) {
+        const auto find = [&form] { Picker{"Which", form.rows, {column("Name", &Part::name)}}.pick(); };
+        return Fields{{"Name", field(form.rows, &Part::name), Button{"Find", find}}};
+    });
+    ui.click("Find");
+    ui.keys("{Down}{Escape}");
+    EXPECT_EQ(ui.text("Name"), "Washer");
+    ui.click("Find");
+    ui.pick("Nut");
+    EXPECT_EQ(ui.text("Name"), "Nut");
+}
+
+TEST_F(PickerTest, PicksAmongTexts)
+{
+    ui.run([&] { log.push_back(pickText("Which", "Job", {"20", "10", "30"}, "10").value()); });
+    ui.keys("{Down}{Enter}");
+    EXPECT_THAT(noted(), ElementsAre("30"));
+}
+
+} // namespace
+} // namespace talvs::forms_test
