@@ -241,7 +241,7 @@ void Desk::click(QWidget* widget, QPoint point, Qt::MouseButton button, int time
     const QPoint local = widget->mapTo(widget->window(), point);
     const QPoint global = widget->mapToGlobal(point);
     const auto send = [&](QEvent::Type type, Qt::MouseButtons held, bool soon) {
-        run([=] {
+        run([=, this] {
             // The button comes up even when its window has gone meanwhile.
             const QWidget* front = active();
             QWindow* target = window ? window.data() : front ? front->windowHandle() : nullptr;

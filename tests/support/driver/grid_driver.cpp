@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMetaProperty>
 #include <QTableView>
 
 #include <gtest/gtest.h>

@@ -162,7 +162,7 @@ void Driver::keys(const std::string& typed)
         const QKeySequence key(toQt(replaced(replaced(name, "Enter", "Return"), "Shift+Tab", "Shift+Backtab")));
         if (close == std::string::npos || key.count() != 1 || key[0].key() == Qt::Key_unknown)
             desk_->fail("There is no key {" + name + "}.", std::source_location::current());
-        desk_->press(key[0], key[0] == Qt::Key_Space ? " " : key[0].key() == Qt::Key_Return ? "\r" : "");
+        desk_->press(key[0], key[0].key() == Qt::Key_Space ? " " : key[0].key() == Qt::Key_Return ? "\r" : "");
         from = close + 1;
     }
 }
