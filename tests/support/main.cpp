@@ -3,6 +3,19 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
+QtMessageHandler printMessage = nullptr;
+
+/// The off-screen platform remarks on everything that it has no use for.
+void printUnlessNoise(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+        printMessage(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("TALVS_TEST_ON_SCREEN"))
@@ -12,6 +25,7 @@ int main(int argc, char** argv)
     // No test reads or writes the application folder of whoever runs it.
     const QTemporaryDir home;
     qputenv("TALVS_HOME", home.path().toUtf8());
+    printMessage = qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -274,6 +274,11 @@ const Record& AnyCursor::at(int position) const
     return state_->list.at(position);
 }
 
+RowId AnyCursor::keyAt(int position) const
+{
+    return state_->list.keyAt(position);
+}
+
 void AnyCursor::moveTo(int position)
 {
     state_->loadOrNone(state_->list.keyAt(position));

@@ -59,7 +59,8 @@ public:
         functions_.assign(functions());
         Items operators;
         for (const char* sign : {"=", "<>", "<", "<=", ">", ">=", "+", "-", "and", "or", "not", "(", ")"})
-            operators.emplace_back(Button{sign, [this, sign] { insert(std::string(" ") + sign + ' '); }}.compact().skipped());
+            operators.emplace_back(
+                Button{sign, [this, sign] { insert(std::string(" ") + sign + ' '); }}.compact().skipped());
         operators.emplace_back(Stretch{});
         const Action ok = [this, &text, &check] {
             if (check)
@@ -69,8 +70,7 @@ public:
             accept();
         };
         setContents(Column{
-            Fields{{"Expression", field(text).lines(3).characters(60).as(box_)}}.labelsAbove(),
-            Row(operators),
+            Fields{{"Expression", field(text).lines(3).characters(60).as(box_)}}.labelsAbove(), Row(operators),
             Row{list(fields_, "Field", "Kind"), list(functions_, "Function", "Gives")},
             Row{Label{"Double-click to insert. Write text as \"NY\" and a date as {12/31/2026}."}.tone(Tone::Muted),
                 Stretch{}, Button{"OK", ok}.primary(), CancelButton{}}});

@@ -15,8 +15,10 @@ constexpr QSize openingSize(440, 500);
 class PickerForm : public Form {
 public:
     explicit PickerForm(const PickRequest& request)
-        : Form(request.title), rows_(request.cursor ? *request.cursor : openRows(request)),
-          formerRow_(rows_.key()), closeBoxCancels_(request.closeBoxCancels)
+        : Form(request.title),
+          rows_(request.cursor ? *request.cursor : openRows(request)),
+          formerRow_(rows_.key()),
+          closeBoxCancels_(request.closeBoxCancels)
     {
         if (request.start)
             rows_.seek(*request.start);

@@ -92,9 +92,10 @@ struct Criterion {
 
 void choosePlainFilter(AnyCursor& cursor)
 {
-    const Choices comparisons{{"=", "is"},         {"<>", "is not"},      {"begins", "begins with"},
-                              {"contains", "contains"}, {">", "is more than"}, {">=", "is at least"},
-                              {"<", "is less than"}, {"<=", "is at most"},  {"empty", "is empty"}};
+    const Choices comparisons{
+        {"=", "is"},           {"<>", "is not"},      {"begins", "begins with"}, {"contains", "contains"},
+        {">", "is more than"}, {">=", "is at least"}, {"<", "is less than"},     {"<=", "is at most"},
+        {"empty", "is empty"}};
     std::array<Criterion, linesOffered> criteria;
     std::string joiner = " and ";
     std::vector<Labelled> lines;
@@ -165,8 +166,11 @@ QWidget* SortBar::build(Form& form) const
                                      .tip("Choose A Sort Order")
                                      .onRightClick("Create An Index", [&cursor, &form] { indexcrea(cursor, form); })),
                        described(Button{"&Adv", [&cursor] { buildFilter(cursor); }}.tip("Create An Advanced Filter")),
-                       Button{"&Clr", clear}.compact().tip("Clear Filter").tone(lightWhenFiltered).enabledIf(
-                           [&cursor, conditions = traits_.enabledIf] {
+                       Button{"&Clr", clear}
+                           .compact()
+                           .tip("Clear Filter")
+                           .tone(lightWhenFiltered)
+                           .enabledIf([&cursor, conditions = traits_.enabledIf] {
                                return cursor.userView().filter ||
                                       std::ranges::all_of(conditions, [](const Condition& holds) { return holds(); });
                            }),

@@ -23,8 +23,8 @@ protected:
     }
 
     Form form{db, "Parts"};
-    Cursor<Part> rows = GetParam() == Held::InTable ? Cursor<Part>(form, parts, {&Part::code})
-                                                    : Cursor<Part>(form, {&Part::code});
+    Cursor<Part> rows =
+        GetParam() == Held::InTable ? Cursor<Part>(form, parts, {&Part::code}) : Cursor<Part>(form, {&Part::code});
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CursorTest, testing::Values(Held::InTable, Held::InMemory),

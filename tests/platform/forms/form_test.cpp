@@ -94,7 +94,8 @@ TEST_F(FormTest, WindowMayCloseItselfAndThenSpeak)
 TEST_F(FormTest, DriverReachesTheMenuBehindAWindow)
 {
     QMainWindow main;
-    main.menuBar()->addMenu("&Stock")->addAction("&Parts", [&] { (new PartsForm(db, "Parts", justClose))->openModeless(); });
+    main.menuBar()->addMenu("&Stock")->addAction("&Parts",
+                                                 [&] { (new PartsForm(db, "Parts", justClose))->openModeless(); });
     ui.run([&] { main.show(); });
     ui.menu({"Stock", "Parts"});
     ui.menu({"Stock", "Parts"});

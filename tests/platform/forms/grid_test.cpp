@@ -25,16 +25,18 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
 {
     open([&](PartsForm& form) {
         const auto dear = [](const Part& part) { return part.price > 100 ? Tone::Alert : Tone::Normal; };
-        return Column{
-            Grid{form.rows,
-                 {column("In", &Part::stocked).editable(), buttonColumn("", "Print", note("print")),
-                  column("Code", &Part::code).wash([](const Part& part) { return part.stocked ? Tone::Good : Tone::Normal; }),
-                  column("Name", &Part::name), column("Price", &Part::price),
-                  column("Dozen", [](const Part& part) { return part.price * 12; }).dollars(),
-                  column("Since", &Part::since), column("Shelf", &Part::shelf).choices({{"U", "Upper"}, {"L", "Lower"}}),
-                  column("Hidden", &Part::notes).visibleIf([] { return false; })}}
-                .rowTone(dear),
-            Row{Navigator{form.rows}, SortBar{form.rows}, Stretch{}, CloseButton{}}};
+        return Column{Grid{form.rows,
+                           {column("In", &Part::stocked).editable(), buttonColumn("", "Print", note("print")),
+                            column("Code", &Part::code).wash([](const Part& part) {
+                                return part.stocked ? Tone::Good : Tone::Normal;
+                            }),
+                            column("Name", &Part::name), column("Price", &Part::price),
+                            column("Dozen", [](const Part& part) { return part.price * 12; }).dollars(),
+                            column("Since", &Part::since),
+                            column("Shelf", &Part::shelf).choices({{"U", "Upper"}, {"L", "Lower"}}),
+                            column("Hidden", &Part::notes).visibleIf([] { return false; })}}
+                          .rowTone(dear),
+                      Row{Navigator{form.rows}, SortBar{form.rows}, Stretch{}, CloseButton{}}};
     });
     EXPECT_THAT(ui.grid().rows(),
                 ElementsAre(Texts{"Yes", "Print", "A", "Washer", "0.25", "$3.00", "", "Lower"},
@@ -49,7 +51,9 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
 
 TEST_F(GridTest, HighlightAndCursorFollowEachOther)
 {
-    PartsForm& form = open([](PartsForm& form) { return Column{Grid{form.rows, plainColumns()}, Navigator{form.rows}}; });
+    PartsForm& form = open([](PartsForm& form) {
+        return Column{Grid{form.rows, plainColumns()}, Navigator{form.rows}};
+    });
     ui.grid().click(2);
     EXPECT_EQ(form.rows->code, "C");
     ui.keys("{Up}");
@@ -69,8 +73,8 @@ TEST_F(GridTest, RowsAreKeyedWithoutTheMouse)
     ui.keys("Spring{Enter}1x.5{Tab}{F2}s");
     ui.picture("kit-grid-editing");
     ui.keys("{Down}wrong{Escape}{Tab}9{Enter}");
-    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"A", "Spring", "1.50"}, Texts{"B", "Bolts", "1,250.50"},
-                                              Texts{"C", "Nut", "9.00"}));
+    EXPECT_THAT(ui.grid().rows(),
+                ElementsAre(Texts{"A", "Spring", "1.50"}, Texts{"B", "Bolts", "1,250.50"}, Texts{"C", "Nut", "9.00"}));
     EXPECT_EQ(stored("C").price, 9);
 
     ui.keys("{Shift+Tab}");
@@ -177,7 +181,8 @@ TEST_F(GridTest, TicksListsMemosAndComputedCellsAreEdited)
                     {column("In", &Part::stocked).editable().onChange(note("ticked")),
                      column("Shelf", &Part::shelf).choices({{"U", "Upper"}, {"L", "Lower"}}),
                      column("Notes", &Part::notes).lines(2),
-                     column("Dozen", [](const Part& part) { return part.price * 12; }, setDozen)}}
+                     column(
+                         "Dozen", [](const Part& part) { return part.price * 12; }, setDozen)}}
             .editableIf([](const Part& part) { return !part.stocked; });
     });
     EXPECT_FALSE(ui.grid().isEditable(0, "Notes"));

@@ -29,11 +29,13 @@ TEST_F(SortBarTest, SortsAndGoesToTheTop)
 
 TEST_F(SortBarTest, PlainFilterComparesEachKindOfColumn)
 {
-    const std::vector<std::array<std::string, 4>> cases = {
-        {"name", "is", "bolt", "B"},           {"name", "begins with", "w", "A"},
-        {"name", "contains", "T", "BC"},       {"price", "is at least", "3", "BC"},
-        {"since", "is more than", "12/31/25", "B"}, {"stocked", "is", "no", "BC"},
-        {"name", "is", "x\" or \"\" = \"", ""}};
+    const std::vector<std::array<std::string, 4>> cases = {{"name", "is", "bolt", "B"},
+                                                           {"name", "begins with", "w", "A"},
+                                                           {"name", "contains", "T", "BC"},
+                                                           {"price", "is at least", "3", "BC"},
+                                                           {"since", "is more than", "12/31/25", "B"},
+                                                           {"stocked", "is", "no", "BC"},
+                                                           {"name", "is", "x\" or \"\" = \"", ""}};
     for (const auto& [column, comparison, value, passing] : cases) {
         ui.click("Filt");
         ui.choose("Field", column);

@@ -8,14 +8,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QRegularExpression>
 #include <QWindow>
-
-#include <gtest/gtest.h>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+
+#include <gtest/gtest.h>
 
 namespace talvs {
 namespace {
@@ -246,8 +246,8 @@ void Desk::click(QWidget* widget, QPoint point, Qt::MouseButton button, int time
             const QWidget* front = active();
             QWindow* target = window ? window.data() : front ? front->windowHandle() : nullptr;
             if (target && (window || !held))
-                qt_handleMouseEvent(target, window ? local : QPoint(-1, -1), global, held, button, type,
-                                    Qt::NoModifier, nextMoment(soon));
+                qt_handleMouseEvent(target, window ? local : QPoint(-1, -1), global, held, button, type, Qt::NoModifier,
+                                    nextMoment(soon));
         });
     };
     for (int time = 0; time < times; ++time) {
@@ -280,8 +280,9 @@ void Desk::press(QKeyCombination key, const QString& text)
 void Desk::select(QComboBox* list, int position)
 {
     run([list] { list->showPopup(); });
-    run([list, position] { list->view()->setCurrentIndex(list->model()->index(position, 0)); });
-    press(Qt::Key_Return, "\r");
+    const QModelIndex entry = list->model()->index(position, 0);
+    list->view()->scrollTo(entry);
+    click(list->view()->viewport(), list->view()->visualRect(entry).center());
 }
 
 void Desk::write(const std::string& text)

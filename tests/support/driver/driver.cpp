@@ -146,9 +146,9 @@ void Driver::close(std::source_location where)
     if (!window())
         desk_->fail("There is nothing to close.", where);
     desk_->run([handle = window()->windowHandle()] {
- QCloseEvent event;
- QCoreApplication::sendEvent(handle, &event);
-});
+        QCloseEvent event;
+        QCoreApplication::sendEvent(handle, &event);
+    });
 }
 
 Message Driver::message()

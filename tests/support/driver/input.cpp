@@ -177,9 +177,8 @@ void Driver::choose(const Called& control, const std::string& entry)
 {
     QWidget* widget = desk_->reach(control);
     const Texts offered = entries(control);
-    const auto found = std::ranges::find(offered, plainName(toQt(entry)), [](const std::string& text) {
-        return plainName(toQt(text));
-    });
+    const auto found = std::ranges::find(offered, plainName(toQt(entry)),
+                                         [](const std::string& text) { return plainName(toQt(text)); });
     if (found == offered.end())
         desk_->fail('"' + control.name + "\" has no entry \"" + entry + "\". It offers " + listed(offered) + '.',
                     control.where);

@@ -183,8 +183,8 @@ void View::cellEdited()
 {
     if (!rows().isLocked() && !act([this] { rows().lock(); }))
         return closeCell();
-    // A choice is stored at once.
-    if (open_ && currentColumn().choices && leaveForAnotherCell())
+    // An entry taken from the list is stored at once; one found by typing, when the cell is left.
+    if (open_ && open_->wasDroppedDown() && leaveForAnotherCell())
         visit_ = Visit{rows().key(), column_};
 }
 

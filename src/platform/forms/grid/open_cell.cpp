@@ -92,6 +92,7 @@ void OpenCell::place(QRect cell)
 
 void OpenCell::amend()
 {
+    droppedDown_ = static_cast<bool>(column_.choices);
     if (auto* list = qobject_cast<QComboBox*>(box_))
         list->showPopup();
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(box_))

@@ -23,6 +23,7 @@ public:
     bool isEdited() const { return isEdited_; }
     /// Whether Up and Down are the box's own keys.
     bool takesArrows() const { return column_.lines > 1 || column_.choices; }
+    bool wasDroppedDown() const { return droppedDown_; }
     void place(QRect cell);
     /// Puts the caret after the text, or drops the list down.
     void amend();
@@ -33,6 +34,7 @@ private:
     QMetaObject::Connection connection_;
     Choices entries_;
     bool isEdited_ = false;
+    bool droppedDown_ = false;
     bool showing_ = false;
 };
 

@@ -36,7 +36,7 @@ void paintCheck(QPainter& painter, const QRect& cell, bool isOn, bool responds)
 {
     QRectF box(0, 0, 14, 14);
     box.moveCenter(QPointF(cell.center()) + QPointF(0.5, 0.5));
-    const QColor colour = isOn && responds ? inkOf(Tone::Accent)
+    const QColor colour = isOn && responds   ? inkOf(Tone::Accent)
                           : isOn || responds ? blend(inkOf(Tone::Muted), Qt::white, 0.3F)
                                              : ruleColour();
     painter.setPen(colour);
@@ -45,7 +45,8 @@ void paintCheck(QPainter& painter, const QRect& cell, bool isOn, bool responds)
     if (isOn) {
         const QPointF corner = box.topLeft();
         painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(QPolygonF({corner + QPointF(3.5, 7.5), corner + QPointF(6, 10), corner + QPointF(10.5, 4.5)}));
+        painter.drawPolyline(
+            QPolygonF({corner + QPointF(3.5, 7.5), corner + QPointF(6, 10), corner + QPointF(10.5, 4.5)}));
     }
 }
 
@@ -115,7 +116,9 @@ void CellPainter::paintText(QPainter& painter, const QRect& cell, const QModelIn
     constexpr int longestDrawn = 1'000;
     const ShownColumn& column = model_.column(index.column());
     const QVariant ink = index.data(Qt::ForegroundRole);
-    painter.setPen(!view_->isEnabled() ? inkOf(Tone::Muted) : ink.isValid() ? ink.value<QColor>() : inkOf(Tone::Normal));
+    painter.setPen(!view_->isEnabled() ? inkOf(Tone::Muted)
+                   : ink.isValid()     ? ink.value<QColor>()
+                                       : inkOf(Tone::Normal));
     QString text = index.data().toString().left(longestDrawn).replace("\r\n", "\n").replace('\r', '\n');
     const QFontMetrics metrics = painter.fontMetrics();
     const int lines = (cell.height() - 2 * topPadding) / metrics.height();

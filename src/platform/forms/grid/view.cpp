@@ -16,8 +16,9 @@ constexpr int widestWish = 1'100;
 } // namespace
 
 View::View(Form& form, Grid::Options options)
-    : form_(form), model_(new Model(
-                       std::move(options), [&form] { form.refreshSoon(); }, this)),
+    : form_(form),
+      model_(new Model(
+          std::move(options), [&form] { form.refreshSoon(); }, this)),
       widths_(*model_, *this)
 {
     setHorizontalHeader(new Header(*model_, this));
