@@ -126,6 +126,12 @@ bool isBareFileName(std::string_view name)
     return safeFileName(name) == name;
 }
 
+std::string bareFileName(std::string_view path)
+{
+    const std::string name = trimmed(path.substr(path.find_last_of(R"(/\:)") + 1));
+    return name.empty() ? name : safeFileName(name);
+}
+
 std::string safeFileName(std::string_view text)
 {
     std::string name = trimmedRight(text);

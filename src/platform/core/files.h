@@ -28,6 +28,8 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& folde
 
 /// Whether the name means one file directly inside a folder, on every operating system.
 bool isBareFileName(std::string_view name);
+/// What follows the last folder of a typed path, with either kind of slash, as a safe name. Blank stays blank.
+std::string bareFileName(std::string_view path);
 /// A bare file name made from any text: what a name cannot hold becomes "_".
 std::string safeFileName(std::string_view text);
 

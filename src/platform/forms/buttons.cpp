@@ -176,7 +176,7 @@ QWidget* Navigator::build(Form& form) const
         auto* button = new CommandButton(true, 0);
         button->setIcon(iconOf(key.symbol));
         button->setAccessibleName(key.name);
-        button->setToolTip(key.tip);
+        button->setToolTip(tips_ ? toQt(tips_->at(static_cast<std::size_t>(key.where))) : key.tip);
         button->setShortcut(QKeySequence(key.shortcut));
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);

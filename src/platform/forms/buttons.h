@@ -85,6 +85,8 @@ public:
 
     /// Moves also while no row is current: next to the first row, previous to the last.
     Navigator& evenWithoutRow() { return evenWithoutRow_ = true, *this; }
+    /// Other tool tips than the usual ones, in the order of the moves.
+    Navigator& tips(std::array<std::string, 4> texts) { return tips_ = std::move(texts), *this; }
     /// Runs first, and may stop the move by saying no.
     Navigator& before(Condition condition) { return before_ = std::move(condition), *this; }
     Navigator& after(Action action) { return after_ = std::move(action), *this; }
@@ -95,6 +97,7 @@ public:
 
 private:
     AnyCursor* cursor_;
+    std::optional<std::array<std::string, 4>> tips_;
     Condition before_;
     Action after_;
     std::function<void(Move)> mover_;

@@ -42,6 +42,8 @@ public:
         int characters = 0;
         int lines = 0;
         bool fixedPitch = false;
+        bool takesTabs = false;
+        std::vector<std::string> tabColumns;
         bool skipped = false;
         bool advanceWhenFull = false;
         Decimal step;
@@ -69,6 +71,13 @@ public:
     /// A box of several lines, at least this tall. It grows with the window when `count` is above 4.
     Field& lines(int count) { return options_.lines = count, *this; }
     Field& fixedPitch() { return options_.fixedPitch = true, *this; }
+    /// In a memo, the Tab key types a tab; Ctrl+Tab moves on.
+    Field& takesTabs() { return options_.takesTabs = true, *this; }
+    /// The same for a memo that is kept as a table: wide tab stops, each under a heading.
+    Field& tabColumns(std::vector<std::string> headings)
+    {
+        return options_.tabColumns = std::move(headings), takesTabs();
+    }
     /// How wide the box is drawn, when not as wide as its column.
     Field& characters(int count) { return options_.characters = count, *this; }
 

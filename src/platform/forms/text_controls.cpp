@@ -134,6 +134,35 @@ public:
     QSize sizeHint() const override { return sizeFor(characters_, lines_); }
     QSize minimumSizeHint() const override { return sizeFor(12, std::min(lines_, tallestFixed)); }
 
+    void takeTabs(const std::vector<std::string>& headings)
+    {
+        takesTabs_ = true;
+        if (headings.empty())
+            return;
+        constexpr int margin = 8;
+        const int stop = widthOfCharacters(this, characters_ / static_cast<int>(headings.size()));
+        setTabStopDistance(stop);
+        setViewportMargins(0, fontMetrics().lineSpacing() + margin, 0, 0);
+        for (int left = margin; const std::string& heading : headings) {
+            auto* label = new QLabel(toQt(heading), this);
+            label->setFont(boldFont());
+            label->move(std::exchange(left, left + stop), margin);
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!takesTabs_ || isReadOnly() || !key || key->key() != Qt::Key_Tab || (key->modifiers() & Qt::ShiftModifier))
+            return QPlainTextEdit::event(event);
+        if (key->modifiers() & Qt::ControlModifier)
+            Form::of(this)->moveOn();
+        else
+            insertPlainText("\t");
+        return true;
+    }
+
 private:
     static constexpr int tallestFixed = 4;
 
@@ -144,6 +173,7 @@ private:
 
     int characters_;
     int lines_;
+    bool takesTabs_ = false;
 };
 
 class MemoBox : public BoundControl {
@@ -206,6 +236,8 @@ QWidget* makeMemoBox(Form& form, const Field::Options& options)
     auto* box =
         new SizedMemoEdit(options.characters > 0 ? options.characters : 36, options.lines > 0 ? options.lines : 5);
     new MemoBox(form, options, box);
+    if (options.takesTabs)
+        box->takeTabs(options.tabColumns);
     return box;
 }
 
