@@ -32,7 +32,7 @@ std::vector<Word> fieldsOf(const RecordType& type)
 std::vector<Word> functions()
 {
     return {word("upper()", "Text in capitals"),
-            word("alltrim()", "Without surrounding blanks"),
+            word("alltrim()", "Without outer blanks"),
             word("left(, 1)", "The first characters"),
             word("right(, 1)", "The last characters"),
             word("val()", "A text's number"),
@@ -82,7 +82,7 @@ private:
     {
         return Grid{words,
                     {column(heading, &Word::text).characters(14),
-                     column(explanation, &Word::meaning).characters(20).tone([] { return Tone::Muted; })}}
+                     column(explanation, &Word::meaning).characters(22).tone([] { return Tone::Muted; })}}
             .rows(8)
             .onDoubleClick([this, &words] { insert(words->text); });
     }

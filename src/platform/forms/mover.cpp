@@ -4,6 +4,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/theme.h"
 
 #include <QListWidget>
 
@@ -21,7 +22,9 @@ public:
         setSelectionMode(ExtendedSelection);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setMinimumSize(200, 180);
-        setStyleSheet("QListWidget::item { padding: 3px 4px; }");
+        setStyleSheet(QString("QListWidget::item { border: 0; padding: 4px; } QListWidget::item:selected { background: "
+                              "%1; color: %2; }")
+                          .arg(washOf(Tone::Accent).name(), inkOf(Tone::Normal).name()));
         connect(this, &QListWidget::doubleClicked, this, [this] { moveByKey(); });
         form.onRefresh([this] { follow(); }, this);
     }

@@ -26,6 +26,7 @@ public:
 
         find_->setAccessibleName("Find");
         find_->setPlaceholderText("Type to find");
+        find_->setTextMargins(3, 0, 3, 0);
         find_->installEventFilter(this);
         connect(find_, &QLineEdit::textEdited, this, [this] { findTyped(); });
 

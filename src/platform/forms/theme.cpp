@@ -114,6 +114,8 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        if (control == CC_ScrollBar)
+            return drawScrollBar(option, painter, widget);
         if (control != CC_ComboBox)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
         const bool usable = has(option, State_Enabled) && !(widget && widget->property("readOnly").toBool());
@@ -132,6 +134,20 @@ public:
         return type == CT_TabBarTab ? size + QSize(10, 4) : size;
     }
 
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        // Laid out as if it were longer by its two arrows, which thus fall outside it.
+        const int arrow = pixelMetric(PM_ScrollBarExtent, option, widget);
+        const QPoint along = bar->orientation == Qt::Horizontal ? QPoint(arrow, 0) : QPoint(0, arrow);
+        QStyleOptionSlider longer = *bar;
+        longer.rect.setBottomRight(bar->rect.bottomRight() + 2 * along);
+        return QProxyStyle::subControlRect(control, &longer, part, widget).translated(-along);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* answer) const override
     {
@@ -141,6 +157,15 @@ public:
     }
 
 private:
+    /// A slim handle with no arrows.
+    void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QColor colour = has(option, State_MouseOver) ? disabledInk : borderColour;
+        painter->fillRect(option->rect, windowColour);
+        drawBox(painter, subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget).adjusted(3, 3, -3, -3),
+                colour, colour, 4);
+    }
+
     static void drawButton(const QStyleOption* option, QPainter* painter, const QWidget* widget)
     {
         const bool primary = isPrimary(option, widget);

@@ -173,6 +173,20 @@ TEST_F(GridTest, LeaveRuleMaySendTheCursorToAnotherCell)
     ui.close();
 }
 
+TEST_F(GridTest, EnterReachesCellsAndRowsThatARuleHasJustOpened)
+{
+    open([](PartsForm& form) {
+        return Grid{form.rows,
+                    {column("Name", &Part::name), column("Price", &Part::price)
+                                                      .editableIf([](const Part& part) { return part.name == "Dear"; })
+                                                      .onLeave([&form] { form.rows.append({.code = "D"}); })}}
+            .editable();
+    });
+    ui.keys("Dear{Enter}99{Enter}New{Enter}");
+    EXPECT_EQ(stored("A").price, 99);
+    EXPECT_EQ(stored("D").name, "New");
+}
+
 TEST_F(GridTest, TicksListsMemosAndComputedCellsAreEdited)
 {
     open([&](PartsForm& form) {

@@ -22,7 +22,7 @@ void View::enter()
     if (visit_ || !hasRow() || QApplication::mouseButtons() != Qt::NoButton)
         return;
     if (!columnChosen_ && !isEditableHere())
-        if (const QModelIndex stop = nextStop(+1); stop.isValid() && stop.row() == rows().position())
+        if (const QModelIndex stop = nextStop(column_, +1); stop.isValid() && stop.row() == rows().position())
             column_ = stop.column();
     act([this] { arrive(); });
 }
@@ -55,17 +55,20 @@ bool View::goTo(int row, int column)
         return true;
     if (!leaveForAnotherCell())
         return false;
+    enterCell(target, column);
+    return visit_ && visit_->row == target && visit_->column == column;
+}
+
+void View::enterCell(RowId row, int column)
+{
     act([&] {
-        if (rows().keyAt(row) == target)
-            rows().moveTo(row);
-        else if (!rows().goTo(target))
+        if (rows().key() != row && !rows().goTo(row))
             return;
         column_ = column;
         columnChosen_ = true;
         arrive();
         run(model_->options().onCellMove);
     });
-    return visit_ && visit_->row == target && visit_->column == column;
 }
 
 bool View::hasWorkOnLeaving() const
@@ -211,19 +214,18 @@ int View::nextColumn(int from, int direction) const
 }
 
 /// Check boxes are stops only in a row that is typed into, so that Tab leaves a list that is merely ticked.
-QModelIndex View::nextStop(int direction) const
+QModelIndex View::nextStop(int from, int direction) const
 {
     const int start = hasRow() ? rows().position() : -1;
-    const int edge = direction > 0 ? -1 : model_->columnCount();
     for (int row = start; row >= 0 && row < rows().count() && std::abs(row - start) < rowsSearched; row += direction) {
         std::vector<int> stops;
-        for (int column = nextColumn(edge, direction); column >= 0; column = nextColumn(column, direction))
+        for (int column = nextColumn(edge(direction), direction); column >= 0; column = nextColumn(column, direction))
             if (model_->index(row, column).flags().testFlag(Qt::ItemIsEditable))
                 stops.push_back(column);
         if (std::ranges::all_of(stops, [this](int column) { return model_->column(column).isCheck(); }))
             continue;
         for (const int column : stops)
-            if (row != start || (column - column_) * direction > 0)
+            if (row != start || (column - from) * direction > 0)
                 return model_->index(row, column);
     }
     return {};

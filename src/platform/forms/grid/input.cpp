@@ -136,22 +136,27 @@ bool View::navigate(const QKeyEvent& key)
 void View::advance(int direction, bool mayLeaveGrid)
 {
     // The next row is the one that the user sees there now, wherever storing this cell may sort its own.
-    const QModelIndex foreseen = nextStop(direction);
-    if (foreseen.isValid() && foreseen.row() != rows().position()) {
-        goTo(foreseen.row(), foreseen.column());
-    } else if (leaveForAnotherCell()) {
-        if (const QModelIndex stop = nextStop(direction); stop.isValid())
-            goTo(stop.row(), stop.column());
-        else if (mayLeaveGrid)
-            focusNextPrevChild(direction > 0);
-    }
+    const RowId from = rows().key();
+    const QModelIndex foreseen = nextStop(column_, direction);
+    const RowId nextRow = foreseen.isValid() ? rows().keyAt(foreseen.row()) : from;
+    if (!leaveForAnotherCell())
+        return;
+    // A rule may have made other cells editable, or gone to another row, which is then begun at its edge.
+    const bool stayed = rows().key() == from;
+    const QModelIndex stop = nextStop(stayed ? column_ : edge(direction), direction);
+    if (stayed && nextRow != from && stop.row() != rows().position())
+        enterCell(nextRow, foreseen.column());
+    else if (stop.isValid())
+        enterCell(rows().keyAt(stop.row()), stop.column());
+    else if (mayLeaveGrid)
+        focusNextPrevChild(direction > 0);
 }
 
 void View::pressEnter()
 {
     const ShownColumn& column = currentColumn();
     const Action& opens = column.onDoubleClick ? column.onDoubleClick : model_->options().onDoubleClick;
-    if (isEditableHere() && (!column.isCheck() || nextStop(+1).isValid()))
+    if (isEditableHere() && (!column.isCheck() || nextStop(column_, +1).isValid()))
         advance(+1, false);
     else if (column.isButton)
         click();

@@ -70,20 +70,22 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     const bool isEditable = flags.testFlag(Qt::ItemIsEditable);
     const bool responds = view_->isEnabled() && flags.testFlag(Model::responds) && (isEditable || column.onClick);
     const bool isCurrent = index == view_->currentIndex();
+    QRect firstLine = option.rect;
+    firstLine.setHeight(option.fontMetrics.height() + 2 * topPadding + 1);
 
     painter->save();
     painter->setClipRect(option.rect);
     paintGround(*painter, option.rect, index);
     painter->setRenderHint(QPainter::Antialiasing);
     if (const QVariant tick = index.data(Qt::CheckStateRole); tick.isValid())
-        paintCheck(*painter, option.rect, tick.toInt() == Qt::Checked, responds);
+        paintCheck(*painter, firstLine, tick.toInt() == Qt::Checked, responds);
     else if (column.isButton)
-        paintButton(*painter, option.rect, index.data().toString(), responds);
+        paintButton(*painter, firstLine, index.data().toString(), responds);
     else
         paintText(*painter, option.rect, index);
 
     if (column.choices && isEditable && index.row() == view_->currentIndex().row())
-        paintChevron(*painter, QPointF(option.rect.right() - sidePadding - 2, option.rect.center().y()), false,
+        paintChevron(*painter, QPointF(option.rect.right() - sidePadding - 2, firstLine.center().y()), false,
                      inkOf(Tone::Muted));
     const bool hasOwnKeys = isEditable || column.onClick || column.onDoubleClick || column.onRightClick;
     if (isCurrent && view_->hasFocus() && (hasOwnKeys || model_.options().editableIf)) {

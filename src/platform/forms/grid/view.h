@@ -69,6 +69,7 @@ private:
     bool goTo(int row, int column);
     bool hasWorkOnLeaving() const;
     bool leaveForAnotherCell();
+    void enterCell(RowId row, int column);
     void arrive();
     bool storeVisited();
     void write(const Value& value);
@@ -76,8 +77,10 @@ private:
     void closeCell();
     void cellEdited();
     void toggle();
-    /// The nearest cell in that direction that Tab stops at.
-    QModelIndex nextStop(int direction) const;
+    /// The nearest cell that Tab stops at, going from a column of the current row.
+    QModelIndex nextStop(int from, int direction) const;
+    /// The place before the first column that is met in that direction.
+    int edge(int direction) const { return direction > 0 ? -1 : model_->columnCount(); }
     int nextColumn(int from, int direction) const;
 
     // Input
