@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store/table.h"
+#include "platform/store/database.h"
 
 namespace talvs {
 
@@ -19,6 +19,12 @@ struct PayDates {
     Date weekEnding;
     Date checkDate;
 };
+PayDates savedPayDates(const Database& db);
+
+/// The first step of opening the pay cycle: gives every open check the quarter of its date.
+void loadstart(const Database& db);
+/// How many employees have posted lines that are not yet paid.
+std::size_t getetot(const Database& db);
 
 /// A problem that the pay calculator met and went past.
 struct Payerr : Record {

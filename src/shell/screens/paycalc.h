@@ -27,4 +27,11 @@ inline constexpr ScreenKey<std::string, std::string> geswith{"geswith"};
 inline constexpr ScreenKey<std::string, std::string> gelwith{"gelwith"};
 inline constexpr ScreenKey<std::string, std::string> geuwith{"geuwith"};
 
+/// The same for deduction codes, listed by their texts.
+inline constexpr ScreenKey<std::string, std::string> get_dedcode{"get_dedcode"};
+
+/// Prints the deduction registers, with the checks in the given order (by name when there is none). A function.
+inline constexpr ScreenKey<Order> dodedreport{"dodedreport"};
+inline constexpr ScreenKey<> dedvendor{"dedvendor"}; // Deduction Vendor File
+
 } // namespace talvs::screens

@@ -1,0 +1,95 @@
+#include "paycalc/delete_check.h"
+
+#include "paycalc/deduction_passes.h"
+
+namespace talvs::paycalc {
+
+namespace {
+
+/// Takes the check off the month's counter, unless a later check has moved the record on to another month.
+void uncount(Prdeduct& deduction, const Dedvisit& visit)
+{
+    if (visit.counted.empty() || isNewMonth(deduction.ded_lmu, deduction.ded_lyu, visit.counted))
+        return;
+    // What is taken only on a month's first check needs that month back even when other checks have followed.
+    const bool openedMonth = isNewMonth(visit.prior_lmu, visit.prior_lyu, visit.counted);
+    const bool countsEveryCheck = deduction.ded_intrvl == dedinterval::eachCheck && deduction.ded_freq > 0;
+    if (openedMonth && (deduction.ded_ppwmc <= 1 || !countsEveryCheck)) {
+        deduction.ded_lmu = visit.prior_lmu;
+        deduction.ded_lyu = visit.prior_lyu;
+        deduction.ded_ppwmc = visit.prior_ppwmc;
+    } else if (deduction.ded_ppwmc > 0) {
+        --deduction.ded_ppwmc;
+    }
+}
+
+void undo(Prdeduct& deduction, const Dedvisit& visit)
+{
+    uncount(deduction, visit);
+    deduction.ded_accurl -= visit.amount;
+    // An amount that was typed since stays; the remainder that a later check closed the record with does not.
+    const bool holdsRemainder = visit.taken && deduction.ded_used && deduction.ded_type == dedtype::limited;
+    if (deduction.ded_amount == visit.amount || holdsRemainder)
+        deduction.ded_amount = visit.prior_amount;
+    if (visit.taken && deduction.ded_code != dedcode::earnedIncomeCredit)
+        deduction.ded_used = deduction.ded_purge = false;
+}
+
+void rollBackDeductions(const Database& db, const Check& check)
+{
+    const auto visits = db.from(dedvisit).where(&Dedvisit::check_id, check.check_id);
+    const auto byDeduction = visits.byKey(&Dedvisit::deduction_id);
+    std::vector<Prdeduct> deductions =
+        db.from(prdeduct).where(visits.holds(&Dedvisit::deduction_id, &Prdeduct::deduction_id)).all();
+    for (Prdeduct& deduction : deductions)
+        undo(deduction, byDeduction.at(deduction.deduction_id));
+    db.updateAll(prdeduct, deductions);
+    visits.remove();
+    db.from(deduback).where(&Deduback::check_id, check.check_id).remove();
+}
+
+/// A line that has been billed meanwhile comes back from the history, still billed.
+void releaseLines(const Database& db, const Check& check)
+{
+    const std::vector<Assignment> unpaid = {{&Postempt::prprocess, false}, {&Postempt::check_id, 0}};
+    db.from(postempt).where(&Postempt::check_id, check.check_id).update(unpaid);
+    const auto moved = db.from(postback).where(&Postempt::check_id, check.check_id);
+    moved.copyTo(postempt, unpaid);
+    moved.remove();
+}
+
+void giveBackHours(const Database& db, const Check& check)
+{
+    std::optional<Benefit> balances = db.find(benefit, &Benefit::emp_number, check.snp_number);
+    if (!balances || (check.snp_vchrs == 0 && check.snp_skhrs == 0))
+        return;
+    balances->emp_eligvc += check.snp_vchrs;
+    balances->emp_eligsk += check.snp_skhrs;
+    db.update(benefit, *balances);
+}
+
+} // namespace
+
+void deleteCheck(const Database& db, const Check& check, Date today, const std::string& initials)
+{
+    const Lock lock = db.lock(payCycleLock);
+    db.transaction([&] {
+        const std::optional<Check> stored = db.reread(prsnapc, check.rowId);
+        if (!stored)
+            throw Refusal("This check has been deleted or appended at another workstation.", "Delete A Check");
+        if (stored->check_id != 0) {
+            rollBackDeductions(db, *stored);
+            releaseLines(db, *stored);
+        }
+        giveBackHours(db, *stored);
+        db.insert(deleacti, {.date = today,
+                             .emp_name = employeeName(db, stored->snp_number),
+                             .snp_net = stored->snp_net,
+                             .snp_cknum = stored->snp_check,
+                             .snp_ckdate = stored->snp_ckdate,
+                             .initial = initials});
+        db.remove(prsnapc, *stored);
+    });
+}
+
+} // namespace talvs::paycalc
