@@ -102,7 +102,8 @@ template <class R>
 Value lookUp(const std::vector<R>& rows, std::string_view function, std::span<const Value> arguments)
 {
     const auto noBracket = [&] {
-        return Refusal("The tax code " + arguments[0].text() + " has no bracket for " + arguments.back().display() + ".");
+        return Refusal("The tax code " + arguments[0].text() + " has no bracket for " + arguments.back().display() +
+                       ".");
     };
     if (function == "bracket") {
         const std::optional<Decimal> tax = annualTax(rows, arguments[1].number());

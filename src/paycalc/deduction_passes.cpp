@@ -53,7 +53,8 @@ bool isNewMonth(const std::string& lastMonth, std::int64_t lastYear, Date checkD
 class DeductionPasses::Visit {
 public:
     Visit(const Prdeduct& stored, const Working& working)
-        : record(working.run.deductions.emplace_back(stored)), undo(working.run.visits.emplace_back()),
+        : record(working.run.deductions.emplace_back(stored)),
+          undo(working.run.visits.emplace_back()),
           newMonth(isNewMonth(stored.ded_lmu, stored.ded_lyu, working.check.snp_ckdate))
     {
         if (record.deduction_id == 0)
@@ -207,7 +208,8 @@ std::optional<Decimal> DeductionPasses::dedcal(Prdeduct& deduction)
     if (deduction.ded_type == dedtype::limited)
         return upToLimit(deduction, deduction.ded_amount, remainder);
     if (deduction.ded_type == dedtype::percentageStop)
-        return upToLimit(deduction, (baseOf(deduction) * deduction.ded_percnt).cents(), std::max<Decimal>(remainder, 0));
+        return upToLimit(deduction, (baseOf(deduction) * deduction.ded_percnt).cents(),
+                         std::max<Decimal>(remainder, 0));
     return share(deduction);
 }
 
@@ -215,8 +217,9 @@ std::optional<Decimal> DeductionPasses::dedcal(Prdeduct& deduction)
 std::optional<Decimal> DeductionPasses::share(Prdeduct& deduction)
 {
     const Decimal product = baseOf(deduction) * deduction.ded_percnt;
-    const std::optional<Decimal> amount = pwderr(
-        deduction, deduction.ded_type == dedtype::percentage ? product.cents() : std::min(product, deduction.ded_limit));
+    const std::optional<Decimal> amount =
+        pwderr(deduction,
+               deduction.ded_type == dedtype::percentage ? product.cents() : std::min(product, deduction.ded_limit));
     deduction.ded_amount = amount.value_or(0).cents();
     if (isFromNet(deduction.ded_code))
         working_.m_child -= deduction.ded_amount;

@@ -78,7 +78,8 @@ void Earnings::finish()
         check_.*kind.amount = (check_.*kind.amount).cents();
     check_.billed = check_.billed.cents();
     check_.snp_gross = grossPay(check_);
-    check_.worksites += std::string(totalIndent, ' ') + "Total Gross  " + fixed(check_.snp_gross, amountWidth, 2) + '\n';
+    check_.worksites +=
+        std::string(totalIndent, ' ') + "Total Gross  " + fixed(check_.snp_gross, amountWidth, 2) + '\n';
 }
 
 void Earnings::limitHours(Postempt& line)
@@ -118,8 +119,8 @@ void Earnings::addCompanyEntry(const Postempt& line)
 
 void Earnings::addWorkSite(const Postempt& line)
 {
-    check_.worksites += (line.wkenddate - periodLength(check_.emp_freqny)).text() + " To " + line.wkenddate.text() + gap +
-                        padded(line.c_name, clientWidth) + padded(line.transcode, codeWidth) + gap +
+    check_.worksites += (line.wkenddate - periodLength(check_.emp_freqny)).text() + " To " + line.wkenddate.text() +
+                        gap + padded(line.c_name, clientWidth) + padded(line.transcode, codeWidth) + gap +
                         fixed(line.units, figureWidth, 2) + gap + fixed(line.payrate, figureWidth, 2) + gap +
                         fixed(line.payAmount(), amountWidth, 2) + '\n';
 }

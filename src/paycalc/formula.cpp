@@ -121,7 +121,10 @@ public:
 private:
     const Check* totalsOfPrefix(char prefix) const
     {
-        return prefix == 'm' ? &working_.month : prefix == 'q' ? &working_.quarter : prefix == 'y' ? &working_.year : nullptr;
+        return prefix == 'm'   ? &working_.month
+               : prefix == 'q' ? &working_.quarter
+               : prefix == 'y' ? &working_.year
+                               : nullptr;
     }
 
     const Prdeduct& deduction_;

@@ -59,10 +59,14 @@ void writeTaxes(const Working& working)
 class Calculation {
 public:
     Calculation(const PayInputs& inputs, const PayRequest& request, PayQuestions& ask, Progress& progress)
-        : inputs_(inputs), request_(request), ask_(ask), progress_(progress),
+        : inputs_(inputs),
+          request_(request),
+          ask_(ask),
+          progress_(progress),
           ficaRow_(requiredRow(inputs.taxTables, tax_code::fica, "** NO FICA TAX RECORD **")),
           storedMedicareRow_(requiredRow(inputs.taxTables, tax_code::medicare, "** NO MEDICARE TAX RECORD **")),
-          medicareRow_(withMedicareDefaults(storedMedicareRow_)), calculators_(inputs, ask)
+          medicareRow_(withMedicareDefaults(storedMedicareRow_)),
+          calculators_(inputs, ask)
     {
     }
 

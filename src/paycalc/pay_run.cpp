@@ -31,7 +31,8 @@ PayInputs loadpay(const Database& db)
     const auto totals = [&](const Table<Check>& table, const Term& condition) {
         return db.from(table).where(condition).only(totalsColumns()).byKey(&Check::snp_number);
     };
-    const Term hasFormula = deductions.where(&Prdeduct::addtogross, true).holds(&Prdeduct::ded_empnum, &Check::snp_number);
+    const Term hasFormula =
+        deductions.where(&Prdeduct::addtogross, true).holds(&Prdeduct::ded_empnum, &Check::snp_number);
 
     db.reading([&] {
         inputs.unpaidLines = unpaid.groupedBy(&Postempt::employee);
@@ -63,7 +64,9 @@ void settleIds(std::vector<R>& rows, std::int64_t R::*id, std::int64_t first)
 
 void drawIds(const Database& db, PayRun& run)
 {
-    const auto draw = [&](const char* counter, std::int64_t count) { return count > 0 ? db.draw(counter, 1, count) : 0; };
+    const auto draw = [&](const char* counter, std::int64_t count) {
+        return count > 0 ? db.draw(counter, 1, count) : 0;
+    };
 
     const std::int64_t firstCheck = draw(checkIdCounter, std::ssize(run.checks));
     settleIds(run.checks, &Check::check_id, firstCheck);
@@ -81,8 +84,9 @@ void drawIds(const Database& db, PayRun& run)
 void save(const Database& db, PayRun& run)
 {
     drawIds(db, run);
-    db.updateAll(postempt, run.lines,
-                 {&Postempt::units, &Postempt::prprocess, &Postempt::arprocess, &Postempt::dedser, &Postempt::check_id});
+    db.updateAll(
+        postempt, run.lines,
+        {&Postempt::units, &Postempt::prprocess, &Postempt::arprocess, &Postempt::dedser, &Postempt::check_id});
     db.updateAll(benefit, run.benefits, {&Benefit::emp_eligvc, &Benefit::emp_eligsk});
     db.updateAll(prdeduct, run.deductions,
                  {&Prdeduct::deduction_id, &Prdeduct::ded_lmu, &Prdeduct::ded_lyu, &Prdeduct::ded_ppwmc,

@@ -12,7 +12,8 @@ namespace {
 ByKey<Date> hireDates(const Database& db)
 {
     const auto worked = db.from(prassign).where(
-        col(&Prassign::emp_status).in({status::confirmed, status::finished, status::tempToHire, status::notEligibleForRehire}) &&
+        col(&Prassign::emp_status)
+            .in({status::confirmed, status::finished, status::tempToHire, status::notEligibleForRehire}) &&
         !col(&Prassign::startdate).empty());
     ByKey<Date> dates;
     for (const AnyRecord& row :
@@ -47,19 +48,19 @@ std::string vendorLine(const Dedvendor& row)
     const std::string givenNames = trimmed(row.emp_name.substr(comma == std::string::npos ? 0 : comma + 1));
     const std::string phone = mid(row.phone, 1, 3) + mid(row.phone, 5, 3) + mid(row.phone, 9, 4);
 
-    return field("001", 10) +                                         // 1-10
-           field(lastName, 15) +                                      // 11-25
-           field(givenNames.substr(0, givenNames.find(' ')), 15) +    // 26-40
-           field(row.ssn, 9) + field("", 10) +                        // 41-49, 50-59
-           dateField(row.hire) + dateField(row.start) +               // 60-69, 70-79
-           dateField(row.ckdate) + dateField(row.dob) +               // 80-89, 90-99
-           field(row.addr, 25) + field(row.city, 15) +                // 100-124, 125-139
-           field(row.state, 2) + field(row.zip, 5) +                  // 140-141, 142-146
-           field(phone, 12) +                                         // 147-158
-           amountField(row) +                                         // 159-167
-           field(row.cycle, 1) + field("", 18) +                      // 168, 169-186
-           dateField(row.weekend) + field("", 10) +                   // 187-196, 197-206
-           field(row.state_code, 2) + "\r\n";                         // 207-208
+    return field("001", 10) +                                      // 1-10
+           field(lastName, 15) +                                   // 11-25
+           field(givenNames.substr(0, givenNames.find(' ')), 15) + // 26-40
+           field(row.ssn, 9) + field("", 10) +                     // 41-49, 50-59
+           dateField(row.hire) + dateField(row.start) +            // 60-69, 70-79
+           dateField(row.ckdate) + dateField(row.dob) +            // 80-89, 90-99
+           field(row.addr, 25) + field(row.city, 15) +             // 100-124, 125-139
+           field(row.state, 2) + field(row.zip, 5) +               // 140-141, 142-146
+           field(phone, 12) +                                      // 147-158
+           amountField(row) +                                      // 159-167
+           field(row.cycle, 1) + field("", 18) +                   // 168, 169-186
+           dateField(row.weekend) + field("", 10) +                // 187-196, 197-206
+           field(row.state_code, 2) + "\r\n";                      // 207-208
 }
 
 } // namespace
@@ -69,8 +70,9 @@ std::vector<Dedvendor> gatherVendorData(const Database& db, DateRange range)
     std::vector<Dedvendor> rows;
     db.reading([&] {
         const auto checks = db.from(prsnpsht).where(col(&Check::snp_ckdate).within(range));
-        const ByKey<Premploy> employees =
-            db.from(premploy).where(checks.holds(&Check::snp_number, &Premploy::emp_number)).byKey(&Premploy::emp_number);
+        const ByKey<Premploy> employees = db.from(premploy)
+                                              .where(checks.holds(&Check::snp_number, &Premploy::emp_number))
+                                              .byKey(&Premploy::emp_number);
         const ByKey<Date> hired = hireDates(db);
 
         checks.each([&](const Check& check) {

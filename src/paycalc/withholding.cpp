@@ -31,7 +31,8 @@ Decimal adjustedAnnualWages(Decimal annual, const Premploy& employee, const NewW
 {
     const bool alien = employee.parttime;
     if (!newW4)
-        return annual + (alien ? tax_year::alienAdditionBefore2020 : 0) - val(employee.emp_fedded) * tax_year::allowance;
+        return annual + (alien ? tax_year::alienAdditionBefore2020 : 0) -
+               val(employee.emp_fedded) * tax_year::allowance;
     return annual + (alien ? tax_year::alienAddition : 0) + employee.step_4a - employee.step_4b -
            (employee.step_2c ? 0 : newW4->adjustment);
 }
@@ -103,7 +104,8 @@ FederalTax pwcalfd(Decimal wages, const Premploy& employee, const TaxTables& tab
     if (!tax)
         result.problem = "NO FEDERAL TAX BRACKET OF " + bracketCode + " FOR ANNUAL WAGES OF " + annual.text(2);
     if (newW4)
-        result.amount = atLeastZero(result.amount - (atLeastZero(employee.step_3) / periods).cents()) + employee.step_4c;
+        result.amount =
+            atLeastZero(result.amount - (atLeastZero(employee.step_3) / periods).cents()) + employee.step_4c;
     result.amount = atLeastZero(result.amount);
     return result;
 }

@@ -38,9 +38,9 @@ struct Working {
     Decimal m_fica;
     Decimal m_fedwh;
     Decimal m_statwh;
-    Decimal m_locwh; // Medicare, despite the name
-    Decimal l_local; // local tax
-    Decimal u_amount; // the employee's share of unemployment
+    Decimal m_locwh;     // Medicare, despite the name
+    Decimal l_local;     // local tax
+    Decimal u_amount;    // the employee's share of unemployment
     AmountsByCode m_ded; // taken by the deduction records, and the advance credit
     AmountsByCode m_ben; // non-cash benefits
 

@@ -20,8 +20,8 @@ TEST_F(Accounting, APayeesBalanceGoesByTheRangeOfEachCode)
     const struct {
         const char* code;
         Decimal amount, balance;
-    } rows[] = {{"500", 100, 100}, {"100", 100, 0},  {"110", -100, 100}, {"505", -30, 70}, {"299", 1, 69},
-                {"300", 2, 71},    {"699", 4, 75},   {"700", 5, 70},     {"800", 9, 70},   {"", 10, 60}};
+    } rows[] = {{"500", 100, 100}, {"100", 100, 0}, {"110", -100, 100}, {"505", -30, 70}, {"299", 1, 69},
+                {"300", 2, 71},    {"699", 4, 75},  {"700", 5, 70},     {"800", 9, 70},   {"", 10, 60}};
     for (const auto& [code, amount, balance] : rows) {
         add(aptrans, {.number = "77", .transcode = code, .amount = amount, .invoicenbr = val(code) < 700 ? 1 : 2});
         EXPECT_EQ(payeeBalance(db, "77"), balance) << code;
@@ -48,7 +48,8 @@ TEST_F(Accounting, RowsThatPostingsNeedAreAddedOnce)
         addFixedAccounts(db);
     }
     EXPECT_THAT(valuesOf(aptrnscd, &TransactionCode::stmttext), ElementsAre("QTR RECON"));
-    EXPECT_THAT(valuesOf(gl, &Gl::name), ElementsAre("CAPITAL", "ACCOUNTS PAYABLE", "CURRENT INCOME", "RETAINED EARNINGS"));
+    EXPECT_THAT(valuesOf(gl, &Gl::name),
+                ElementsAre("CAPITAL", "ACCOUNTS PAYABLE", "CURRENT INCOME", "RETAINED EARNINGS"));
 }
 
 TEST(ApChecks, TimeStampInvoiceNumbersDropTheMonthsLeadingZero)
@@ -65,8 +66,9 @@ TEST(ApChecks, AMemosItemsAreReadBackAsWritten)
 
     const InvoiceItem bill{9'999'999'999, 1234.5_d};
     const InvoiceItem credit{2, -0.25_d};
-    for (const std::string& memo : {checkmemo::checkWriter(heading, {bill}), checkmemo::transactionEntry(heading, "#5", bill),
-                                    checkmemo::withItem(checkmemo::payrollLiability(heading), bill)})
+    for (const std::string& memo :
+         {checkmemo::checkWriter(heading, {bill}), checkmemo::transactionEntry(heading, "#5", bill),
+          checkmemo::withItem(checkmemo::payrollLiability(heading), bill)})
         EXPECT_THAT(checkmemo::items(checkmemo::withItem(memo, credit)), ElementsAre(bill, credit)) << memo;
 }
 
@@ -94,10 +96,11 @@ TEST(BankRegister, ACodeDecidesLabelAndDirection)
         Decimal amount;
         const char* label;
         Decimal change;
-    } cases[] = {{"", 5, "CHECK", -5},       {"196", 5, "CHECK", -5},   {"197", 5, "CHECK/AP", -5}, {"198", 5, "OWNER/W", -5},
-                 {"199", 5, "PAYROLL", -5},  {"199", -5, "PAY ADJ", 5}, {"210", 5, "INT/INC", 5},   {"395", 5, "CHARGES", -5},
-                 {"400", 5, "", 5},          {"599", 5, "DEPOSIT", 5},  {"649", 5, "DEP/AP", 5},    {"650", 5, "DEP/INV", 5},
-                 {"798", 5, "", -5},         {"799", 5, "", 5},         {"800", 5, "", 0}};
+    } cases[] = {{"", 5, "CHECK", -5},      {"196", 5, "CHECK", -5},   {"197", 5, "CHECK/AP", -5},
+                 {"198", 5, "OWNER/W", -5}, {"199", 5, "PAYROLL", -5}, {"199", -5, "PAY ADJ", 5},
+                 {"210", 5, "INT/INC", 5},  {"395", 5, "CHARGES", -5}, {"400", 5, "", 5},
+                 {"599", 5, "DEPOSIT", 5},  {"649", 5, "DEP/AP", 5},   {"650", 5, "DEP/INV", 5},
+                 {"798", 5, "", -5},        {"799", 5, "", 5},         {"800", 5, "", 0}};
     for (const auto& [code, amount, label, change] : cases) {
         const Apsnpsht row{.transcode = code, .amount = amount};
         EXPECT_EQ(row.label(), label) << code;

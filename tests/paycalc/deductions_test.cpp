@@ -46,7 +46,8 @@ TEST_F(Deductions, EachTypeFindsItsAmount)
 TEST_F(Deductions, WhatCannotBeTakenLeavesAnErrorAndNoDetailRow)
 {
     const std::pair<Prdeduct, const char*> cases[] = {
-        {{.ded_code = "W", .ded_type = "R", .ded_amount = 407.77_d}, "DEDUCTION W       408 net pay -- MAKES NET PAY NEG"},
+        {{.ded_code = "W", .ded_type = "R", .ded_amount = 407.77_d},
+         "DEDUCTION W       408 net pay -- MAKES NET PAY NEG"},
         {{.ded_code = "W", .ded_type = "R", .ded_amount = 500, .nontaxable = true}, "MAKES NET PAY NEGATIVE"},
         {{.ded_code = "A", .ded_intrvl = "O", .ded_type = "R", .ded_amount = 500}, "MAKES NET PAY NEGATIVE"},
         {{.ded_code = "X", .ded_type = "R", .ded_ntpp = true}, "900000001 Don't Use Deduction Flag Set: X"},

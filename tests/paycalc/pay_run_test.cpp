@@ -23,12 +23,12 @@ TEST_F(PayCalculator, AWorkedCheck)
     const Check check = calculate();
     EXPECT_EQ(check.snp_gross, 600);
     EXPECT_EQ(check.snp_ded7, 20);
-    EXPECT_EQ(check.snp_fica, 34.10_d);   // of 550.00
-    EXPECT_EQ(check.snp_dedz, 28.50_d);   // of 570.00
-    EXPECT_EQ(check.snp_fedwh, 40.50_d);  // on 521.50
-    EXPECT_EQ(check.snp_locwh, 7.98_d);   // of 550.00
-    EXPECT_EQ(check.snp_ded3, 52.15_d);   // of 521.50
-    EXPECT_EQ(check.snp_dedc, 121.86_d);  // of 487.42
+    EXPECT_EQ(check.snp_fica, 34.10_d);  // of 550.00
+    EXPECT_EQ(check.snp_dedz, 28.50_d);  // of 570.00
+    EXPECT_EQ(check.snp_fedwh, 40.50_d); // on 521.50
+    EXPECT_EQ(check.snp_locwh, 7.98_d);  // of 550.00
+    EXPECT_EQ(check.snp_ded3, 52.15_d);  // of 521.50
+    EXPECT_EQ(check.snp_dedc, 121.86_d); // of 487.42
     EXPECT_EQ(check.snp_net, 294.91_d);
     EXPECT_THAT(errors(), IsEmpty());
 
@@ -53,7 +53,7 @@ TEST_F(PayCalculator, WorkSitesListEveryPaidLineAtItsFullWidth)
 
     const Check check = calculate();
     const std::string site = "02/23/2026 To 03/08/2026     " + padded("ACME FOODS", 40);
-    EXPECT_EQ(check.worksites, site + "R       100.25      9.50         952.38\n" + //
+    EXPECT_EQ(check.worksites, site + "R       100.25      9.50         952.38\n" +    //
                                    site + "A        1.00     25.00          25.00\n" + //
                                    padded("", 79) + "Total Gross      952.38\n");
     EXPECT_EQ(check.snp_timcrd, "10001 R 100.25 @ 9.50");
@@ -228,7 +228,8 @@ protected:
             employee.emp_freqny = oneOf({"W", "W", "B", "M"});
         });
         for (auto lines = random.between(1, 5); lines > 0; --lines)
-            post(oneOf({"R", "R", "R", "OT", "DT", "V", "S", "H", "OPY", "NTX", "A", "B", "C", "X"}), upTo(40) - 2, upTo(30));
+            post(oneOf({"R", "R", "R", "OT", "DT", "V", "S", "H", "OPY", "NTX", "A", "B", "C", "X"}), upTo(40) - 2,
+                 upTo(30));
         for (auto deductions = random.between(0, 5); deductions > 0; --deductions) {
             add(prdeduct, {.ded_empnum = number,
                            .ded_code = deductionCodes()[random.between(0, deductionCodes().size() - 1)].code,
@@ -271,7 +272,8 @@ TEST_F(GeneratedPayroll, EveryLineIsPaidOnceAndEveryCheckAddsUp)
         EXPECT_LE((check.snp_vcpay + check.snp_skpay - leave).abs(), 0.01_d);
         EXPECT_EQ(check.snp_gross, earned + check.snp_vcpay + check.snp_skpay + check.snp_dede);
 
-        Decimal withheld = check.snp_fica + check.snp_fedwh + check.snp_locwh + check.snp_deda + check.snp_dedb + check.snp_dedc;
+        Decimal withheld =
+            check.snp_fica + check.snp_fedwh + check.snp_locwh + check.snp_deda + check.snp_dedb + check.snp_dedc;
         for (const Deduback& detail : detailsOf[check.check_id])
             withheld += contains("ABCLM", detail.ded_code) ? 0 : detail.ded_amount;
         EXPECT_EQ(check.snp_net, check.snp_gross - withheld);

@@ -79,8 +79,8 @@ protected:
     /// Forgets the pay cycle and the deductions, between the cases of a table.
     void startOver()
     {
-        for (const TableInfo* table : std::initializer_list<const TableInfo*>{&postempt, &prsnapc, &prdeduct, &deduback,
-                                                                             &dedvisit, &payerr})
+        for (const TableInfo* table :
+             std::initializer_list<const TableInfo*>{&postempt, &prsnapc, &prdeduct, &deduback, &dedvisit, &payerr})
             AnyQuery(db, {.table = table}).remove();
     }
 

@@ -90,10 +90,15 @@ TEST_F(VendorFile, HasALineOfFixedFieldsForEachCheckInTheRange)
         employee.emp_zip = "19064-1234";
         employee.emp_phone = "(610)555-0199";
     });
-    for (const auto& [state, start] : {std::pair(status::finished, Date(2025, 5, 5)), std::pair(status::rejected, Date(2024, 1, 1))})
+    for (const auto& [state, start] :
+         {std::pair(status::finished, Date(2025, 5, 5)), std::pair(status::rejected, Date(2024, 1, 1))})
         add(prassign, {.emp_number = ann.emp_number, .emp_status = state, .startdate = start});
     add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = today + 1});
-    add(prsnpsht, {.snp_number = ann.emp_number, .snp_wkend = weekEnding, .snp_ckdate = today, .snp_dedx = -12.5_d, .emp_sttax = "NJS"});
+    add(prsnpsht, {.snp_number = ann.emp_number,
+                   .snp_wkend = weekEnding,
+                   .snp_ckdate = today,
+                   .snp_dedx = -12.5_d,
+                   .emp_sttax = "NJS"});
     add(prsnpsht, {.snp_number = "900000009", .snp_ename = "CHER", .snp_ckdate = today - 1});
 
     std::vector<Dedvendor> rows = gatherVendorData(db, {today - 1, today});

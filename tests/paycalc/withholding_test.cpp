@@ -167,8 +167,8 @@ TEST_F(Calculators, AMissingOneIsAnnouncedExceptForUnemployment)
         employee.emp_uetax = "UNPA";
     });
     EXPECT_EQ(payFortyHours().snp_net, 407.76_d);
-    EXPECT_THAT(clerk.told, ElementsAre("State Tax Program Does Not Exist For OHS",
-                                        "Local Tax Program Does Not Exist For MD01"));
+    EXPECT_THAT(clerk.told,
+                ElementsAre("State Tax Program Does Not Exist For OHS", "Local Tax Program Does Not Exist For MD01"));
     EXPECT_THAT(errors(), IsEmpty());
 }
 
