@@ -30,4 +30,12 @@ Mrdirc settingsOf(const Database& home, std::string_view user)
     return home.insert(mrdirc, {.username = name, .work = "0.5"});
 }
 
+void offerLogIn(const Database& home, std::string_view user, const std::filesystem::path& directory)
+{
+    Mrdirc settings = settingsOf(home, user);
+    settings.path = std::filesystem::absolute(directory).string();
+    home.overwrite(mrdirc, settings, {&Mrdirc::path});
+    home.set(offeredUser, settings.username);
+}
+
 } // namespace talvs

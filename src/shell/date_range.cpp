@@ -1,0 +1,75 @@
+#include "platform/forms/kit.h"
+#include "shell/date_presets.h"
+#include "shell/dates.h"
+#include "shell/day_spinner.h"
+#include "shell/workstation.h"
+
+namespace talvs {
+namespace {
+
+struct PresetRow : Record {
+    RECORD(PresetRow);
+    COLUMN(name, Text<24>);
+    COLUMN(first, Date);
+    COLUMN(last, Date);
+};
+
+class DateRangeDialog : public Form {
+public:
+    explicit DateRangeDialog(Workstation& station)
+        : Form("Choose A Date Range"), dates_{station.today(), station.today()}
+    {
+        for (const DatePreset& preset : datePresets(station.today()))
+            presets_.append({.name = preset.name, .first = preset.dates.first, .last = preset.dates.last});
+        presets_.leaveRow();
+
+        setContents(Column{
+            Row{Group{"Dates",
+                      Fields{{"Start Date", dateField(station, field(dates_.first)), DaySpinner{&dates_.first}},
+                             {"End Date", dateField(station, field(dates_.last)), DaySpinner{&dates_.last}}},
+                      tick("Prior Year", priorYear_).tip("Moves the period that you choose next back one year")},
+                presetList()}
+                .shares({0, 1}),
+            Row{Stretch{}, OkButton{}, CloseButton{"Cancel"}},
+        });
+    }
+
+    DateRange dates() const { return dates_; }
+
+private:
+    Grid presetList()
+    {
+        return Grid{presets_, {column("Period", &PresetRow::name)}}
+            .unsorted()
+            .rows(presets_.count())
+            .onClick([this] { applyPreset(); })
+            .onCellMove([this] { applyPreset(); })
+            .onDoubleClick([this] {
+                applyPreset();
+                accept();
+            });
+    }
+
+    void applyPreset()
+    {
+        if (!presets_.hasRow())
+            return;
+        const DateRange preset{presets_->first, presets_->last};
+        dates_ = priorYear_ ? priorYear(preset) : preset;
+    }
+
+    DateRange dates_;
+    bool priorYear_ = false;
+    Cursor<PresetRow> presets_{*this};
+};
+
+} // namespace
+
+DateRange drange(Workstation& station)
+{
+    DateRangeDialog dialog(station);
+    dialog.exec();
+    return station.reportDates = dialog.dates();
+}
+
+} // namespace talvs

@@ -1,0 +1,139 @@
+#include "shell/dates.h"
+
+#include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
+#include "shell/day_spinner.h"
+#include "shell/workstation.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+
+namespace talvs {
+namespace {
+
+constexpr int usualDays = 90;
+
+enum class Purpose { AnyDate, PostingDate };
+
+/// "Monday -- March  5, 2007"
+std::string longDate(Date date)
+{
+    if (date.empty())
+        return {};
+    return date.weekdayName() + " -- " + date.monthName() + " " + fixed(date.day(), 2) + ", " + date.text("yyyy");
+}
+
+class DateDialog : public Form {
+public:
+    DateDialog(const Workstation& station, Date start, const std::string& title, Purpose purpose)
+        : Form(title), date_(start.empty() ? station.today() : start)
+    {
+        Field box = field(date_).onReturn([this] { accept(); });
+        if (purpose == Purpose::PostingDate) {
+            box.accept([this, &station](Value& typed) {
+                if (typed.date() != date_)
+                    typed = within90Days(station, typed.date());
+                return true;
+            });
+        }
+        setContents(Column{
+            Label{[this] { return longDate(date_); }}.heading(),
+            makeCalendar(),
+            Row{Fields{{"Date", box, DaySpinner{&date_}}},
+                Button{"&Today", [this, &station] { date_ = station.today(); }}, Stretch{}, OkButton{"Done"}},
+        });
+        onRefresh([this] { showInCalendar(); });
+        onOpen([this] { moveFocusTo(calendar_); });
+        showInCalendar();
+    }
+
+    Date date() const { return date_; }
+
+private:
+    QWidget* makeCalendar()
+    {
+        calendar_ = new QCalendarWidget;
+        calendar_->setAccessibleName("Calendar");
+        calendar_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        calendar_->setFirstDayOfWeek(Qt::Sunday);
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar_->setMinimumSize(380, 250);
+        QTextCharFormat weekend;
+        weekend.setForeground(inkOf(Tone::Accent));
+        for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+            calendar_->setWeekdayTextFormat(day, weekend);
+
+        connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { takeFromCalendar(); });
+        connect(calendar_, &QCalendarWidget::clicked, this, [this] { takeFromCalendar(); });
+        connect(calendar_, &QCalendarWidget::activated, this, [this] {
+            takeFromCalendar();
+            accept();
+        });
+        return calendar_;
+    }
+
+    void takeFromCalendar()
+    {
+        const QDate day = calendar_->selectedDate();
+        act("Calendar", [&] { date_ = Date(day.year(), day.month(), day.day()); });
+    }
+
+    void showInCalendar()
+    {
+        const QDate day(date_.year(), date_.month(), date_.day());
+        const QSignalBlocker quiet(calendar_);
+        if (day.isValid() && day != calendar_->selectedDate())
+            calendar_->setSelectedDate(day);
+    }
+
+    Date date_;
+    QCalendarWidget* calendar_ = nullptr;
+};
+
+Date askDate(Workstation& station, Date start, const std::string& title, Purpose purpose)
+{
+    DateDialog dialog(station, start, title, purpose);
+    dialog.exec();
+    return station.workingDate = dialog.date();
+}
+
+Field withDialog(Workstation& station, Field box, const std::string& title, Purpose purpose, Action then)
+{
+    return box.onRightClick(chooseADate, [&station, binding = box.binding(), title, purpose, then] {
+        binding.set(askDate(station, binding.get().date(), title, purpose));
+        if (then)
+            then();
+    });
+}
+
+} // namespace
+
+Date datepick(Workstation& station, Date start, const std::string& title)
+{
+    return askDate(station, start, title, Purpose::AnyDate);
+}
+
+Date datepickf(Workstation& station, Date start, const std::string& title)
+{
+    return askDate(station, start, title, Purpose::PostingDate);
+}
+
+Date within90Days(const Workstation& station, Date date)
+{
+    const Date today = station.today();
+    const DateRange usual{today - usualDays, today + usualDays};
+    return usual.contains(date) || confirm("Date outside 90 day range: " + date.text(), "Continue") ? date : today;
+}
+
+Field dateField(Workstation& station, Field box, const std::string& title, Action then)
+{
+    return withDialog(station, std::move(box), title, Purpose::AnyDate, std::move(then));
+}
+
+Field postingDateField(Workstation& station, Field box, const std::string& title, Action then)
+{
+    return withDialog(station, std::move(box), title, Purpose::PostingDate, std::move(then));
+}
+
+} // namespace talvs

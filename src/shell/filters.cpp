@@ -1,0 +1,171 @@
+#include "shell/filters.h"
+
+#include "data/skill_screens.h"
+#include "data/statuses.h"
+#include "data/users.h"
+#include "platform/forms/kit.h"
+#include "shell/dates.h"
+#include "shell/locators.h"
+#include "shell/workstation.h"
+
+namespace talvs {
+namespace {
+
+constexpr auto statusTitle = "Employee Status ";
+constexpr int daysBeforeToday = 6; // a status report opens on the last seven days
+
+/// Ticked codes that a workstation keeps from one run to the next.
+struct RememberedCodes {
+    const char* setting;
+
+    CodeSet read(const Workstation& station, CodeSet atFirst) const
+    {
+        const std::optional<Value> saved = station.home.readSetting(setting);
+        if (!saved)
+            return atFirst;
+        const std::vector<std::string> codes = split(saved->text(), ',');
+        return {codes.begin(), codes.end()};
+    }
+
+    void write(const Workstation& station, const CodeSet& codes) const
+    {
+        station.home.writeSetting(setting, joined({codes.begin(), codes.end()}, ","));
+    }
+};
+
+constexpr RememberedCodes skdefa{"SKDEFA"};     // of getjtyp
+constexpr RememberedCodes defsstat{"defsstat"}; // of getsrsta
+constexpr RememberedCodes defastat{"defastat"}; // of gettrdat
+
+Field codeTick(CodeSet& chosen, const std::string& code, LiveText caption)
+{
+    const auto set = [&chosen, code](const Value& ticked) {
+        if (ticked.flag())
+            chosen.insert(code);
+        else
+            chosen.erase(code);
+    };
+    return field([&chosen, code] { return Value(chosen.contains(code)); }, set).caption(std::move(caption));
+}
+
+/// Runs a dialog that is left by Done or by its close box.
+void askUntilClosed(const std::string& title, const Item& contents, Items buttons = {})
+{
+    buttons.insert(buttons.end(), {Stretch{}, OkButton{"Done"}});
+    Form dialog(title);
+    dialog.setContents(Column{contents, Row(std::move(buttons))});
+    dialog.exec();
+}
+
+CodeSet statusesNamedIn(std::string_view text)
+{
+    CodeSet codes;
+    for (const Status& known : statuses) {
+        if (contains(text, known.code))
+            codes.insert(known.code);
+    }
+    if (contains(text, "TH"))
+        codes.insert(status::tempToHire);
+    return codes;
+}
+
+Picker<Datadict> staffList(const Workstation& station, const std::string& title, GridColumns columns)
+{
+    return Picker{title, station.db(), datadict, std::move(columns)}.orderBy({&Datadict::name});
+}
+
+} // namespace
+
+CodeSet getjtyp(Workstation& station)
+{
+    const auto names = skillTypeNames(station.db());
+    CodeSet ticked = skdefa.read(station, {});
+    CodeSet existing;
+    Items boxes;
+    for (const char letter : std::string_view("ABCDEFGHIJKLM1NOPQRSTUVWXYZ2")) {
+        const std::string type(1, letter);
+        const auto name = names.find(type);
+        const bool exists = name != names.end();
+        if (exists)
+            existing.insert(type);
+        const std::string caption = exists ? type + " - " + name->second : type;
+        boxes.push_back(codeTick(ticked, type, [caption] { return caption; }).enabledIf([exists] { return exists; }));
+    }
+
+    askUntilClosed(
+        "Available Skill Titles", Group{"Skill types to include", Tiles{2, boxes}.downwards()},
+        {Button{"Select &All", [&] { ticked = existing; }}, Button{"Select &None", [&] { ticked.clear(); }}});
+    skdefa.write(station, ticked);
+
+    std::erase_if(ticked, [&](const std::string& type) { return !existing.contains(type); });
+    ticked.insert("");
+    return ticked;
+}
+
+CodeSet getsrsta(Workstation& station, std::string_view preset)
+{
+    station.workingDate = station.today() - daysBeforeToday;
+    CodeSet chosen = defsstat.read(station, statusesNamedIn(preset));
+    askUntilClosed(statusTitle, Group{"",
+                                      Label{"Select from the following employee status codes to\n"
+                                            "include in the search:"},
+                                      statusTicks(chosen)});
+    defsstat.write(station, chosen);
+    return chosen;
+}
+
+StatusReportFilter gettrdat(Workstation& station)
+{
+    const Date today = station.today();
+    StatusReportFilter filter{defastat.read(station, {status::confirmed}), {today - daysBeforeToday, today}};
+    station.workingDate = filter.dates.first;
+
+    const auto findClient = [&] {
+        if (const Pick client = locclient(station, filter.client))
+            filter.client = client->number;
+    };
+    const Fields period{
+        {"Start Date", dateField(station, field(filter.dates.first), "Choose A Starting Date")},
+        {"End Date", dateField(station, field(filter.dates.last), "Choose An Ending Date")},
+        {"Company #", field(filter.client).limit(10).trimmed().tip("Leave it blank for all clients"),
+         Button{"?", findClient}.compact().tip("Locate A Client")},
+    };
+    askUntilClosed(statusTitle, Column{Group{"",
+                                             Label{"Select from the following employee status codes\n"
+                                                   "to include in the report:"},
+                                             statusTicks(filter.statuses)},
+                                       Group{"", period}});
+    defastat.write(station, filter.statuses);
+    station.reportDates = filter.dates;
+    return filter;
+}
+
+std::optional<std::string> getedate(Workstation& station)
+{
+    const GridColumns columns{column("Initials", &Datadict::intial), column("One Staff Member", &Datadict::name)};
+    return staffList(station, "Report By", columns)
+        .startAt(&Datadict::intial, station.initials)
+        .button("All Staff Members", [] {})
+        .closeBoxCancels()
+        .pick(&Datadict::intial);
+}
+
+std::string locstaff(Workstation& station)
+{
+    return staffList(station, "Select Item", {column("Name", &Datadict::name), column("Initials", &Datadict::intial)})
+        .startAt(upper(col(&Datadict::name)) == station.user)
+        .pick(&Datadict::name)
+        .value_or(station.user);
+}
+
+Item statusTicks(CodeSet& chosen, int across)
+{
+    using namespace status;
+    Items boxes;
+    for (const char* code : {confirmed, accepted, interested, leftMessage, pending, available, tempToHire, finished,
+                             rejected, inactive, notEligibleForRehire})
+        boxes.push_back(codeTick(chosen, code, code));
+    return Tiles{across, std::move(boxes)};
+}
+
+} // namespace talvs

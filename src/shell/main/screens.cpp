@@ -1,0 +1,32 @@
+#include "shell/main/screens.h"
+
+#include "shell/main/about.h"
+#include "shell/main/error_viewer.h"
+#include "shell/main/link_editor.h"
+#include "shell/main/main_window.h"
+#include "shell/main/plain_lists.h"
+#include "shell/registry.h"
+
+namespace talvs {
+namespace {
+
+void logInAgain(Workstation& station)
+{
+    if (auto* window = dynamic_cast<MainWindow*>(station.mainWindow))
+        window->logIn();
+}
+
+} // namespace
+
+void registerShellScreens(ScreenRegistry& registry)
+{
+    registry.function(screens::clogdata, logInAgain);
+    registry.modeless<AboutBox>(screens::about);
+    registry.modal<ErrorViewer>(screens::errorgrid);
+    registry.modal<LinkEditor>(screens::mover_update);
+    registry.function(screens::inqempl, inqempl);
+    registry.function(screens::gcust, gcust);
+    registry.function(screens::gettypes, gettypes);
+}
+
+} // namespace talvs

@@ -1,0 +1,102 @@
+#include "shell/prompts.h"
+
+#include "data/employees.h"
+#include "platform/desktop/desktop.h"
+#include "shell/screen.h"
+
+namespace talvs {
+namespace {
+
+constexpr auto noAccess = "No Access Allowed";
+
+} // namespace
+
+std::string getname()
+{
+    std::string name;
+    return prompt("Find By Name", "", field(name).limit(31).upperCase()) ? name : "";
+}
+
+std::string getnumb()
+{
+    std::string number;
+    return prompt("Find By #", "", field(number).limit(9).digitsOnly()) ? number : "";
+}
+
+std::string getacode()
+{
+    std::string code;
+    return prompt("Enter A Code", "", field(code).limit(25)) ? code : "";
+}
+
+std::string getstring(const std::string& title, const std::string& initial)
+{
+    std::string text = initial;
+    return trimmed(prompt(title, "", field(text).characters(60)) ? text : initial);
+}
+
+Decimal markup(Decimal percent)
+{
+    constexpr Decimal highest = 999;
+    Decimal typed = std::clamp<Decimal>(percent, 0, highest);
+    const Field box = field(typed).limit(5).range(0, highest).spinner(0.5_d);
+    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", box) ? typed : percent;
+}
+
+Decimal markedUpRate(Decimal payRate, Decimal billRate)
+{
+    const Decimal implied = payRate == 0 || billRate == 0 ? Decimal() : (billRate / payRate - 1) * 100;
+    const Decimal chosen = markup(implied);
+    // An unchanged markup must not move the rate by what its division lost.
+    return chosen == implied && billRate != 0 && payRate != 0 ? billRate : payRate * (chosen / 100 + 1);
+}
+
+std::string getjobno(const std::vector<std::string>& jobNumbers, const std::string& current)
+{
+    return pickText("Which Joborder", "Job Order", jobNumbers, current).value_or(current);
+}
+
+void browgrid(Workstation& station, const TableInfo& table)
+{
+    Screen viewer(station, "Talvs Mail Merge Data Viewer");
+    AnyCursor rows(viewer, viewer.db(), table);
+    viewer.setContents(Column{
+        Grid{rows}.editable(),
+        Row{Button{"&Add Blank", [&rows] { rows.appendBlank(); }}, Stretch{}, CloseButton{}},
+    });
+    viewer.setOpeningSize(900, 560);
+    viewer.exec();
+}
+
+Field mailField(Workstation&, Field box)
+{
+    return box.mailLink([](const std::string& address) {
+        if (!openMailDraft({.to = {address}}))
+            throw Refusal("No mail program is set up on this workstation.", "Error");
+    });
+}
+
+bool confirmAdd(const std::string& title)
+{
+    return confirm("Are your sure you want to add a record?", title);
+}
+
+bool confirmErase(const std::string& title)
+{
+    return confirm("Are your sure you want to erase this record?", title);
+}
+
+void refuseAccess()
+{
+    throw Refusal("You are not authorized entry into this area", noAccess);
+}
+
+void requireVisibleEmployee(const Workstation& station, const std::string& emp_number)
+{
+    if (station.can(Right::ViewStaff))
+        return;
+    if (const std::optional<Premploy> employee = findEmployee(station.db(), emp_number); employee && isStaff(*employee))
+        throw Refusal("You are not authorized to view staff records!", noAccess);
+}
+
+} // namespace talvs
