@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-invalid-offsetof)
 # GCC 12 reports these inside the standard library's own optimised string and optional code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
