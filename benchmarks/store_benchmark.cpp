@@ -61,10 +61,10 @@ struct BareRow {
 std::vector<Wide> wideRows(int count)
 {
     std::vector<Wide> rows(count);
-    for (std::int64_t n = 0; Wide& row : rows) {
+    for (std::int64_t n = 0; Wide & row : rows) {
         row.text.fill("Employee " + std::to_string(++n));
         row.day.fill(Date(2026, 1, 1) + static_cast<int>(n % 365));
-        for (std::int64_t cents = n; Decimal& amount : row.amount)
+        for (std::int64_t cents = n; Decimal & amount : row.amount)
             amount = Decimal::fromScaled(cents += 997, 2);
     }
     return rows;
@@ -75,7 +75,8 @@ std::vector<BareRow> bareRows(const std::vector<Wide>& wide)
     std::vector<BareRow> rows;
     for (const Wide& row : wide) {
         auto& numbers = rows.emplace_back(BareRow{row.text}).numbers;
-        const auto days = std::ranges::transform(row.amount, numbers.begin(), [](Decimal a) { return a.scaled(2); }).out;
+        const auto days =
+            std::ranges::transform(row.amount, numbers.begin(), [](Decimal a) { return a.scaled(2); }).out;
         std::ranges::transform(row.day, days, &Date::serial);
     }
     return rows;
@@ -175,7 +176,9 @@ void streamAHundredThousandWideRows(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& [engine, db] : engines.byName) {
             times["whole." + engine].run([&] { db.from(wides).each(addUp); });
-            times["three_columns." + engine].run([&] { db.from(wides).only({"text1", "amount100", "day1"}).each(addUp); });
+            times["three_columns." + engine].run([&] {
+                db.from(wides).only({"text1", "amount100", "day1"}).each(addUp);
+            });
         }
     }
     report(state, times);
@@ -186,7 +189,7 @@ void pageThroughHalfAMillionRows(benchmark::State& state)
 {
     const Engines engines;
     std::vector<Person> rows(500'000);
-    for (std::int64_t n = 0; Person& row : rows)
+    for (std::int64_t n = 0; Person & row : rows)
         row.name = "Name " + std::to_string(++n * 7'919 % 100'003);
     for (const auto& [engine, db] : engines.byName)
         db.insertAll(people, rows);
@@ -199,7 +202,8 @@ void pageThroughHalfAMillionRows(benchmark::State& state)
             times["count." + engine].run([&] { all.count(); });
             times["ids." + engine].run([&] { all.ids(); });
             times["first_page." + engine].run([&] { all.limit(100).all(); });
-            times["previous_page." + engine].run([&] { all.where(beforeMiddle).orderBy(reversed(order)).limit(100).all(); });
+            times["previous_page." + engine].run(
+                [&] { all.where(beforeMiddle).orderBy(reversed(order)).limit(100).all(); });
         }
     }
     report(state, times);

@@ -7,8 +7,6 @@ namespace {
 /// Small enough that the server works on one run of a COPY while the next is being packed.
 constexpr std::size_t rowsPerCopyRun = 100;
 constexpr std::size_t rowsPerUpdate = 5'000;
-/// Rows this narrow take little memory, and come much faster all together than one at a time.
-constexpr std::size_t narrowRow = 8;
 
 void inRuns(std::span<Record* const> rows, std::size_t size, const std::function<void(std::span<Record* const>)>& use)
 {
@@ -101,17 +99,12 @@ public:
     void read(const Statement& statement, const Columns& columns, Record& record,
               const std::function<void()>& visit) override
     {
-        const auto visitRows = [&](const PGresult* result) {
-            for (int row = 0, rows = PQntuples(result); row < rows; ++row) {
-                for (int field = 0; const ColumnInfo* column : columns)
-                    fetch(result, row, field++, *column, record);
-                visit();
-            }
-        };
-        if (columns.size() <= narrowRow)
-            visitRows(session_.run(statement.sql, packAll(statement.parameters)).get());
-        else
-            session_.stream(statement.sql, packAll(statement.parameters), visitRows);
+        session_.stream(statement.sql, packAll(statement.parameters), [&](const PGresult* row) {
+            int field = 0;
+            for (const ColumnInfo* column : columns)
+                fetch(row, field++, *column, record);
+            visit();
+        });
     }
 
     void insert(const std::string& table, const Columns& columns, std::span<Record* const> rows) override
@@ -148,13 +141,13 @@ public:
     }
 
 private:
-    void fetch(const PGresult* result, int row, int field, const ColumnInfo& column, Record& record) const
+    void fetch(const PGresult* row, int field, const ColumnInfo& column, Record& record) const
     {
-        const char* bytes = PQgetvalue(result, row, field);
-        const int size = PQgetlength(result, row, field);
+        const char* bytes = PQgetvalue(row, 0, field);
+        const int size = PQgetlength(row, 0, field);
         if (isString(column.kind))
             member<std::string>(column, record).assign(bytes, size);
-        else if (const auto whole = wire::unpackWhole(PQftype(result, field), bytes, size, column.places))
+        else if (const auto whole = wire::unpackWhole(PQftype(row, field), bytes, size, column.places))
             decode(column, record, *whole);
         else
             throw session_.error(Trouble::Overflow);

@@ -23,7 +23,7 @@ public:
     /// Any number of statements that bind nothing.
     Result run(const std::string& sql);
     Result run(const std::string& sql, const std::vector<wire::Packed>& parameters);
-    /// Hands over the rows one at a time, as they arrive, so that no more than one is held in memory.
+    /// Hands over the rows one at a time, as they arrive.
     void stream(const std::string& sql, const std::vector<wire::Packed>& parameters,
                 const std::function<void(const PGresult* row)>& visit);
     /// Runs a COPY FROM STDIN, whose data `produce` passes to the function that it is given.
