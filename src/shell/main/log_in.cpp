@@ -5,6 +5,7 @@
 #include "platform/forms/kit.h"
 #include "shell/main/branding.h"
 #include "shell/main/user_settings.h"
+#include "shell/main/windows.h"
 #include "shell/workstation.h"
 
 namespace talvs {
@@ -147,12 +148,8 @@ private:
         if (isCurrentDirectory())
             return station_.db();
         const Database db = openAgency(directory_);
-        const std::vector<Form*> forms = openForms();
-        for (Form* form : forms | std::views::reverse) {
-            if (form != this && !form->close())
-                throw Refusal("Close the open windows before you change to another data directory.",
-                              "Windows Are Open");
-        }
+        if (!closeWindows(station_, this))
+            throw Refusal("Close the open windows before you change to another data directory.", "Windows Are Open");
         return db;
     }
 

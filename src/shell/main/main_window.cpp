@@ -6,6 +6,7 @@
 #include "shell/main/edit_menu.h"
 #include "shell/main/log_in.h"
 #include "shell/main/menu.h"
+#include "shell/main/windows.h"
 #include "shell/workstation.h"
 
 #include <QBoxLayout>
@@ -98,14 +99,14 @@ void MainWindow::logIn()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(Form::closeAll());
+    event->setAccepted(closeWindows(station_));
     if (event->isAccepted())
         quit_();
 }
 
 void MainWindow::quitRegardless()
 {
-    Form::closeAll();
+    closeWindows(station_);
     hide();
     quit_();
 }

@@ -1,5 +1,6 @@
 #include "shell/main/screens.h"
 
+#include "platform/printing/windows/designer.h"
 #include "shell/main/about.h"
 #include "shell/main/error_viewer.h"
 #include "shell/main/link_editor.h"
@@ -16,12 +17,20 @@ void logInAgain(Workstation& station)
         window->logIn();
 }
 
+void openReportEditor(Workstation& station)
+{
+    auto* editor = new LayoutDesigner(station.db().directory(), station.db().schema(), station.mainWindow);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+}
+
 } // namespace
 
 void registerShellScreens(ScreenRegistry& registry)
 {
     registry.function(screens::clogdata, logInAgain);
     registry.modeless<AboutBox>(screens::about);
+    registry.function(screens::report_editor, openReportEditor);
     registry.modal<ErrorViewer>(screens::errorgrid);
     registry.modal<LinkEditor>(screens::mover_update);
     registry.function(screens::inqempl, inqempl);

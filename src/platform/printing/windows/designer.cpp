@@ -5,6 +5,7 @@
 #include "platform/printing/windows/status_line.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,6 +85,7 @@ void LayoutDesigner::arrange()
     };
     addButton("Standard Layout", "Start again from the program's own layout", [this] { load(true); });
     addButton("Save", "Save as the company's own layout (Ctrl+S)", [this] { save(); });
+    addButton("Save As...", "Save as the company's layout of another name", [this] { saveAs(); });
     addButton("Close", {}, [this] { reject(); });
     addAction("Save", QKeySequence::Save, this, [this] { save(); });
 
@@ -192,6 +194,26 @@ bool LayoutDesigner::save()
         showProblem(problem);
         return false;
     }
+}
+
+void LayoutDesigner::saveAs()
+{
+    const QString name = QInputDialog::getText(this, "Save As", "Name of the layout").trimmed().toLower();
+    if (name.isEmpty())
+        return;
+    const bool isKnown = names_->findText(name) >= 0;
+    if (isKnown && QMessageBox::question(this, "Save As", "Replace the layout " + name + "?") != QMessageBox::Yes)
+        return;
+
+    const std::string former = std::exchange(name_, name.toStdString());
+    if (!save()) {
+        name_ = former;
+        return;
+    }
+    const QSignalBlocker quiet(names_);
+    if (!isKnown)
+        names_->addItem(name);
+    names_->setCurrentText(name);
 }
 
 bool LayoutDesigner::mayLeave()

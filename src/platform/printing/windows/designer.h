@@ -35,6 +35,7 @@ private:
     void showProblem(const std::exception& problem);
     void markLine(int line);
     bool save();
+    void saveAs();
     /// Asks about unsaved changes.
     bool mayLeave();
 

@@ -1,0 +1,121 @@
+#include "shell/date_presets.h"
+#include "shell/dates.h"
+#include "shell/screen.h"
+#include "support/office.h"
+
+#include <QCalendarWidget>
+
+namespace talvs {
+namespace {
+
+TEST(DatePresets, AreReckonedFromToday)
+{
+    const struct {
+        Date today;
+        const char* name;
+        const char* dates;
+    } cases[] = {
+        {{2026, 6, 2}, "Week to Date from Sun", "05/31/2026 06/02/2026"},
+        {{2026, 3, 8}, "Week to Date from Sun", "03/08/2026 03/08/2026"},
+        {{2026, 3, 8}, "Last 4 Weeks to Sun", "02/09/2026 03/08/2026"},
+        {{2026, 3, 8}, "Last Full Week", "03/01/2026 03/07/2026"},
+        {{2026, 3, 8}, "Last 7 Days", "03/02/2026 03/08/2026"},
+        {{2026, 1, 15}, "Last Full Month", "12/01/2025 12/31/2025"},
+        {{2026, 3, 1}, "All Dates to Yesterday", "01/01/1990 02/28/2026"},
+        {{2026, 12, 31}, "All Dates from Tomorrow", "01/01/2027 12/31/2026"},
+        {{2026, 3, 8}, "Calendar 3rd Qtr", "07/01/2026 09/30/2026"},
+        {{2028, 2, 29}, "Last Year MTD", "02/01/2027 02/28/2027"},
+        {{2026, 3, 8}, "Last Year YTD", "01/01/2025 03/08/2025"},
+    };
+    for (const auto& [today, name, dates] : cases) {
+        const std::vector<DatePreset> presets = datePresets(today);
+        const auto preset = std::ranges::find(presets, name, &DatePreset::name);
+        ASSERT_NE(preset, presets.end()) << name;
+        EXPECT_EQ(preset->dates.first.text() + " " + preset->dates.last.text(), dates) << name;
+    }
+}
+
+class DateDialogs : public OfficeTest {
+protected:
+    Date answer;
+};
+
+TEST_F(DateDialogs, AnEmptyDateStartsOnTodayAndClosingTakesWhatIsShown)
+{
+    run([this] { answer = datepick(station); });
+    EXPECT_EQ(ui.title(), "Choose A Date");
+    ui.picture("datepick");
+    ui.close();
+    EXPECT_EQ(answer, today);
+}
+
+TEST_F(DateDialogs, TheControlsFollowEachOther)
+{
+    run([this] { answer = datepick(station, {2027, 12, 31}, "Select Check Date"); });
+    ui.click("A day later");
+    EXPECT_TRUE(ui.shows("Saturday -- January  1, 2028"));
+    ui.click("Today");
+    EXPECT_EQ(ui.text("Date"), today.text());
+    ui.type("Date", "03/01/2028");
+    ui.click("A day earlier");
+    EXPECT_EQ(ui.window()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2028, 2, 29));
+    ui.click("Done");
+    EXPECT_EQ(answer, Date(2028, 2, 29));
+    EXPECT_EQ(station.workingDate, answer);
+}
+
+TEST_F(DateDialogs, OnlyATypedPostingDateFarFromTodayIsQuestioned)
+{
+    run([this] { answer = datepickf(station); });
+    ui.type("Date", (today + 90).text());
+    EXPECT_EQ(ui.message().text, "");
+    ui.type("Date", (today - 91).text());
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: 12/10/2025");
+    EXPECT_EQ(ui.text("Date"), today.text());
+    ui.type("Date", (today + 91).text());
+    ui.answer("OK");
+    ui.close();
+    EXPECT_EQ(answer, today + 91);
+
+    run([this] { answer = datepickf(station, today + 200); });
+    ui.keys("{Right}{Down}{Enter}");
+    EXPECT_EQ(answer, today + 208);
+}
+
+TEST_F(DateDialogs, ARightClickOnADateBoxStoresTheAnswer)
+{
+    answer = {2026, 5, 4};
+    Screen& form = ui.open<Screen>(station, "Dates");
+    ui.run([&] { form.setContents(Fields{{"Start", dateField(form, field(answer), "Choose A Starting Date")}}); });
+    ui.rightClick("Start");
+    EXPECT_EQ(ui.title(), "Choose A Starting Date");
+    ui.keys("{Right}{Enter}");
+    EXPECT_EQ(answer, Date(2026, 5, 5));
+    EXPECT_EQ(ui.text("Start"), "05/05/2026");
+}
+
+TEST_F(DateDialogs, TheRangeOpensOnTodayAndCancelKeepsTheBoxes)
+{
+    station.reportDates = {{2020, 1, 1}, {2020, 2, 2}};
+    run([this] { drange(station); });
+    EXPECT_EQ(ui.text("Start Date"), today.text());
+    EXPECT_EQ(ui.grid().count(), 19);
+    ui.grid().click(ui.grid().rowOf("Month to Date"));
+    ui.tick("Prior Year");
+    ui.picture("drange");
+    ui.click({"A day later", 2});
+    ui.click("Cancel");
+    EXPECT_EQ(station.reportDates, (DateRange{{2026, 3, 1}, {2026, 3, 12}}));
+}
+
+TEST_F(DateDialogs, ADoubleClickAppliesAPresetOnceAndCloses)
+{
+    run([this] { drange(station); });
+    ui.tick("Prior Year");
+    ui.grid().doubleClick(ui.grid().rowOf("Last Year YTD"));
+    EXPECT_EQ(ui.title(), "");
+    EXPECT_EQ(station.reportDates, (DateRange{{2024, 1, 1}, {2024, 3, 11}}));
+}
+
+} // namespace
+} // namespace talvs

@@ -1,0 +1,242 @@
+#include "data/banking.h"
+#include "data/payables.h"
+#include "data/skill_screens.h"
+#include "data/workers_comp.h"
+#include "shell/filters.h"
+#include "shell/locators.h"
+#include "shell/prompts.h"
+#include "shell/screen.h"
+#include "support/office.h"
+
+namespace talvs {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Locators : public OfficeTest {
+protected:
+    Pick picked;
+};
+
+TEST_F(Locators, StaffAreListedOnlyWithTheRight)
+{
+    addEmployee("300000001", "YOUNG, AMY");
+    addEmployee("300000002", "BOSS, BEA", [](Premploy& e) { e.pcycle = staffCycle; });
+    addEmployee("300000003", "ADAMS, CAL");
+    run([this] { picked = locemp(station, "300000001"); });
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("ADAMS, CAL", "BOSS, BEA", "YOUNG, AMY"));
+    EXPECT_EQ(ui.grid().current(), 2);
+    ui.picture("locemp");
+    ui.keys("bo{Enter}");
+    EXPECT_EQ(picked, (Picked{"300000002", "BOSS, BEA"}));
+
+    revoke(Right::ViewStaff);
+    run([this] { picked = locemp(station, "300000002"); });
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("ADAMS, CAL", "YOUNG, AMY"));
+    ui.close();
+    EXPECT_EQ(picked, std::nullopt);
+    run([this] { locemp(station, "", By::Number); });
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("YOUNG, AMY", "ADAMS, CAL"));
+    ui.close();
+    run([this] { requireVisibleEmployee(station, "300000002"); });
+    EXPECT_EQ(ui.answer(), "You are not authorized to view staff records!");
+}
+
+TEST_F(Locators, TheCloseBoxGivesNumberAndNameOfTheHighlightedClient)
+{
+    addClient("20000", "ACME");
+    addClient("10000", "ZENITH");
+    addClient("15000", "SECRET", [](Arcustmr& c) { c.location = " RESTRICTED"; });
+    revoke(Right::ViewStaff);
+    run([this] { picked = locclient(station, "10000", By::Number); });
+    EXPECT_THAT(ui.grid().headings(), ElementsAre("Number", "Name", "Location"));
+    EXPECT_THAT(ui.grid().column("Number"), ElementsAre("10000", "20000"));
+    ui.grid().click(1);
+    ui.picture("locclient");
+    ui.close();
+    EXPECT_EQ(picked, (Picked{"20000", "ACME"}));
+}
+
+TEST_F(Locators, AccountsAreThoseOfTheRangesAndAPairIsStoredOrClearedWhole)
+{
+    db.from(gl).remove();
+    for (const char* number : {"150", "250", "7999", "8000"})
+        add(gl, {.glno = number, .name = std::string("ACCOUNT ") + number, .gltype = "ASSET"});
+    changeCompany([](Prclient& company) { company.cashno = "99", company.cashname = "GONE"; });
+
+    struct Settings : Screen {
+        explicit Settings(Workstation& station) : Screen(station, "Settings")
+        {
+            const auto locate = [this](const std::string& number) {
+                return locgl(*this, number, accounts::settingsAssets);
+            };
+            setContents(pairButton(company, &Prclient::cashno, &Prclient::cashname, locate));
+        }
+        Cursor<Prclient> company{*this, prclient};
+    };
+    ui.open<Settings>(station);
+    ui.click("99 -- GONE");
+    EXPECT_THAT(ui.grid().column("Number"), ElementsAre("150", "7999"));
+    ui.picture("locgl");
+    ui.close();
+    ui.click("99 -- GONE");
+    ui.pick("7999");
+    EXPECT_EQ(readCompany(db).cashname, "ACCOUNT 7999");
+    ui.rightClick("7999 -- ACCOUNT 7999");
+    EXPECT_EQ(readCompany(db).cashno + readCompany(db).cashname, "");
+}
+
+TEST_F(Locators, PayeesLeaveOutTheTwinsOfBanks)
+{
+    add(apcustmr, {.number = "77", .name = "TWIN", .code = "bk"});
+    add(apcustmr, {.number = "78", .name = "LANDLORD"});
+    add(cacct, {.number = "77", .name = "TWIN"});
+    run([this] { picked = locap(station); });
+    EXPECT_THAT(ui.grid().column("Name"), Not(Contains("TWIN")));
+    ui.pick("LANDLORD");
+    EXPECT_EQ(picked->number, "78");
+    run([this] { picked = locbank(station, "", By::Number); });
+    EXPECT_THAT(ui.grid().headings(), ElementsAre("Number", "Name"));
+    ui.pick("TWIN");
+    EXPECT_EQ(picked->number, "77");
+}
+
+TEST_F(Locators, TheJobTypeButtonsAnswerWhateverIsHighlighted)
+{
+    add(jskill, {.wskill = "M", .title = "MEDICAL"});
+    run([this] { picked = locjobtype(station, "M"); });
+    ui.picture("locjobtype");
+    ui.click("Industrial");
+    EXPECT_EQ(picked->number, "2");
+}
+
+using Prompts = OfficeTest;
+
+TEST_F(Prompts, AnswerOnlyWhatWasConfirmed)
+{
+    std::string answer;
+    run([&] { answer = getname(); });
+    ui.picture("getname");
+    ui.keys("smith{Tab}");
+    EXPECT_EQ(answer, "SMITH");
+    run([&] { answer = getnumb(); });
+    ui.keys("12a34567890{Enter}");
+    EXPECT_EQ(answer, "123456789");
+    run([&] { answer = getacode(); });
+    ui.keys("abc");
+    ui.close();
+    EXPECT_EQ(answer, "");
+    run([&] { answer = getstring("Enter The Company Website", " old.example "); });
+    ui.keys("new");
+    ui.close();
+    EXPECT_EQ(answer, "old.example");
+}
+
+TEST_F(Prompts, TheMarkupGivesTheBillRate)
+{
+    Decimal rate;
+    run([&] { rate = markedUpRate(10, 0); });
+    ui.keys("25{Up}");
+    ui.picture("markup");
+    ui.keys("{Enter}");
+    EXPECT_EQ(rate, 12.55_d);
+    run([&] { rate = markedUpRate(300, 400); });
+    ui.keys("{Enter}");
+    EXPECT_EQ(rate, 400) << "33.33% as shown must not take a cent off";
+}
+
+TEST_F(Prompts, TheTableViewerEditsAndAdds)
+{
+    db.from(jskill).remove();
+    run([this] { browgrid(station, jskill); });
+    ui.click("Add Blank");
+    ui.grid().type(0, ui.grid().headings().at(1), "LEGAL");
+    ui.close();
+    EXPECT_THAT(valuesOf(jskill, &Jskill::title), ElementsAre("LEGAL"));
+}
+
+class Filters : public OfficeTest {
+protected:
+    CodeSet codes;
+};
+
+TEST_F(Filters, SkillTypesAreRememberedButOnlyExistingOnesCount)
+{
+    db.from(jskill).remove();
+    add(jskill, {.wskill = "A", .title = "R&D"});
+    const Jskill medical = add(jskill, {.wskill = "C", .title = "MEDICAL"});
+    run([this] { codes = getjtyp(station); });
+    EXPECT_FALSE(ui.isEnabled("B"));
+    ui.click("Select All");
+    ui.tick("2 - INDUSTRIAL", false);
+    ui.picture("getjtyp");
+    ui.close();
+    EXPECT_THAT(codes, ElementsAre("", "1", "A", "C"));
+
+    db.remove(jskill, medical);
+    run([this] { codes = getjtyp(station); });
+    ui.close();
+    EXPECT_THAT(codes, ElementsAre("", "1", "A"));
+}
+
+TEST_F(Filters, ARememberedStatusChoiceWinsOverThePassedOne)
+{
+    run([this] { codes = getsrsta(station, "CONT/H"); });
+    ui.picture("getsrsta");
+    ui.close();
+    EXPECT_THAT(codes, ElementsAre("CON", "T/H"));
+    run([this] { codes = getsrsta(station, "FIN"); });
+    ui.tick("CON", false);
+    ui.tick("T/H", false);
+    ui.close();
+    run([this] { codes = getsrsta(station); });
+    ui.close();
+    EXPECT_THAT(codes, ElementsAre());
+}
+
+TEST_F(Filters, AStatusReportStartsOnTheLastSevenDays)
+{
+    addClient("20000", "ACME");
+    StatusReportFilter filter;
+    run([&] { filter = gettrdat(station); });
+    ui.click("?");
+    ui.pick("ACME");
+    ui.picture("gettrdat");
+    ui.close();
+    EXPECT_THAT(filter.statuses, ElementsAre("CON"));
+    EXPECT_EQ(filter.client, "20000");
+    EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
+}
+
+TEST_F(Filters, StaffAreAllUnlessOneIsChosen)
+{
+    addUser("MARIA");
+    std::optional<std::string> answer;
+    run([&] { answer = getedate(station); });
+    ui.grid().click(ui.grid().rowOf("MARIA"));
+    ui.picture("getedate");
+    ui.close();
+    EXPECT_EQ(answer, std::nullopt);
+    run([&] { answer = getedate(station); });
+    ui.pick("MARIA");
+    EXPECT_EQ(answer, "MAR");
+    run([&] { answer = locstaff(station); });
+    ui.close();
+    EXPECT_EQ(answer, "TESTER");
+}
+
+TEST(WorkersComp, ThePremiumPartOfPayCostsNothing)
+{
+    for (const auto& [code, cost] : {std::pair{"R", 7.5_d}, {"OT", 5}, {"DT", 3.75_d}, {"NTX", 0}}) {
+        TimecardLine line;
+        line.transcode = code;
+        line.units = 10;
+        line.payrate = 15;
+        EXPECT_EQ(getbill(line, 0.05_d), cost) << code;
+    }
+}
+
+} // namespace
+} // namespace talvs

@@ -1,0 +1,184 @@
+#include "data/new_agency.h"
+#include "data/schema.h"
+#include "main_window_fixture.h"
+#include "shell/home.h"
+#include "shell/screen.h"
+#include "shell/screens/shell.h"
+
+#include <QApplication>
+
+namespace talvs {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto notAnAgency = "Directory does not contain appropriate data files!";
+
+struct OlderCompany : Record {
+    RECORD(OlderCompany);
+    COLUMN(l_name, Text<40>);
+};
+
+class LoggingIn : public MainWindowTest {
+protected:
+    LoggingIn()
+    {
+        addUser("MARIA", {Right::Clients});
+        station.user.clear();
+    }
+    ~LoggingIn() override { QApplication::setDoubleClickInterval(interval_); }
+
+    void start() { ui.menu({"Maintenance", "Setup"}); }
+    void logIn(const std::string& user, const std::string& password, const std::filesystem::path& directory)
+    {
+        start();
+        ui.type("User Name", user);
+        ui.type("Directory", directory.string());
+        ui.type("Password", password);
+        ui.click("Continue");
+    }
+
+private:
+    int interval_ = QApplication::doubleClickInterval();
+};
+
+TEST_F(LoggingIn, GivesTheUsersRightsAndRemembersTheDirectory)
+{
+    logIn("maria", "maria", db.directory());
+    EXPECT_EQ(station.user, "MARIA");
+    EXPECT_EQ(station.initials, "MAR");
+    EXPECT_EQ(station.rights, Rights{Right::Clients});
+    EXPECT_EQ(ui.title(), "TALVS -- Data Directory = " + db.directory().string());
+    EXPECT_TRUE(std::filesystem::is_directory(station.documentsFolder));
+    ui.picture("main_window");
+
+    station.user.clear();
+    start();
+    EXPECT_EQ(ui.text("Directory"), "");
+    ui.keys("Maria{Enter}MARIA");
+    ui.picture("clogdata");
+    ui.keys("{Enter}");
+    EXPECT_TRUE(station.loggedIn);
+}
+
+TEST_F(LoggingIn, AWrongPasswordAndTheCloseBoxLeaveNoRights)
+{
+    logIn("MARIA", "MARI", db.directory());
+    EXPECT_EQ(ui.answer(), "That password is incorrect");
+    EXPECT_EQ(ui.focused(), "Password");
+    EXPECT_EQ(ui.text("Password"), "");
+    ui.close();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(station.rights, Rights());
+    EXPECT_EQ(station.user + station.initials, "MARIA");
+    ui.menu({"Reports", "Employee Reports", "W2 Count"});
+    expectNoAccess();
+}
+
+TEST_F(LoggingIn, WithoutADataDirectoryTheProgramEnds)
+{
+    logIn("MARIA", "MARIA", station.home.directory());
+    EXPECT_EQ(ui.answer(), notAnAgency);
+    EXPECT_EQ(settingsOf(station.home, "MARIA").path, "");
+    ui.close();
+    EXPECT_EQ(ui.answer(), notAnAgency);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(LoggingIn, AnotherDirectoryClosesTheWindowsFirst)
+{
+    const TempFolder folder;
+    const Database other = createAgency(folder / "Other", {"OTHER AGENCY", {"OTTO", "PW"}, "OT"});
+    other.from(prclient).update({{&Prclient::lump, 77}});
+    bool mayClose = false;
+    ui.open<Screen>(station, "Old Window").closeOnlyIf([&] { return mayClose; });
+
+    logIn("OTTO", "PW", other.directory());
+    EXPECT_THAT(ui.answer(), HasSubstr("Close the open windows"));
+    EXPECT_EQ(station.rights, Rights());
+
+    mayClose = true;
+    ui.type("Password", "PW");
+    ui.click("Continue");
+    EXPECT_EQ(ui.titles().size(), 1U);
+    EXPECT_EQ(station.db().directory(), other.directory());
+    EXPECT_EQ(station.options.lump, 77);
+}
+
+TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)
+{
+    const Table<OlderCompany> olderCompany{"prclient"};
+    const Schema older{.tables = {&datadict, &olderCompany}};
+    const TestDatabase old(older);
+    old.insert(olderCompany, {.l_name = "OLD AGENCY"});
+    old.insert(datadict, {.name = "OTTO", .password = storedPassword("PW")});
+
+    logIn("OTTO", "PW", old.directory());
+    EXPECT_EQ(ui.message().title, "Your Data Structures Need To Be Updated");
+    ui.answer("Cancel");
+    EXPECT_TRUE(station.loggedIn);
+    EXPECT_TRUE(station.db().needsUpgrade());
+
+    logIn("OTTO", "PW", old.directory());
+    ui.answer("OK");
+    EXPECT_FALSE(station.db().needsUpgrade());
+    EXPECT_EQ(readCompany(station.db()).l_name, "OLD AGENCY");
+}
+
+TEST_F(LoggingIn, SelectDataChecksTheFolderAndCancelKeepsTheDocuments)
+{
+    start();
+    ui.type("User Name", "MARIA");
+    ui.click("Select Data");
+    ui.willChooseFile(documents.path());
+    ui.click("Data Directory");
+    EXPECT_EQ(ui.answer(), notAnAgency);
+    ui.willChooseFile(db.directory());
+    ui.click("Data Directory");
+    ui.willChooseFile(documents.path());
+    ui.click("Resume/Word Documents Directory");
+    ui.willChooseFile(std::nullopt);
+    ui.click("Resume/Word Documents Directory");
+    ui.picture("talv1stdata");
+    ui.close();
+
+    EXPECT_EQ(ui.text("Directory"), db.directory().string());
+    station.documentsFolder.clear();
+    ui.keys("MARIA{Enter}");
+    EXPECT_EQ(station.documentsFolder, documents.path());
+}
+
+TEST_F(LoggingIn, FunctionKeysTypeTheirTextsWhileSwitchedOn)
+{
+    offerLogIn(station.home, "MARIA", db.directory());
+    start();
+    ui.click("Automatic Text Keys");
+    ui.type("F5", "one;two");
+    const auto speedAfter = [this](const char* typed) {
+        ui.type("Typing Speed (0.5 to 2.0)", typed);
+        return QApplication::doubleClickInterval();
+    };
+    EXPECT_EQ(speedAfter("2.5"), 2000);
+    EXPECT_EQ(speedAfter("0.3"), 300);
+    EXPECT_EQ(speedAfter("0.0"), 500);
+    ui.tick("Use these key assignments");
+    ui.picture("talv1stkeys");
+    ui.close();
+    ui.close();
+
+    Screen& form = ui.open<Screen>(station, "Notes");
+    std::string first;
+    std::string second;
+    ui.run([&] { form.setContents(Fields{{"First", field(first)}, {"Second", field(second)}}); });
+    ui.click("First");
+    ui.keys("{F5}{Tab}");
+    EXPECT_EQ(first + "/" + second, "one/two");
+
+    station.home.from(mrdirc).update({{&Mrdirc::keyon, false}});
+    ui.keys("{F5}{Tab}");
+    EXPECT_EQ(first + "/" + second, "one/two");
+    ui.close();
+}
+
+} // namespace
+} // namespace talvs
