@@ -65,7 +65,8 @@ TEST_F(Screens, ThePrintDialogDecidesWhereAReportGoes)
     ui.picture("to_print");
     ui.close();
     EXPECT_EQ(outcome.printed, Printed::OnScreen);
-    EXPECT_THAT(printed.last().text, testing::AllOf(HasSubstr(companyName), HasSubstr("03/11/2026"), HasSubstr("RADIO")));
+    EXPECT_THAT(printed.last().text,
+                testing::AllOf(HasSubstr(companyName), HasSubstr("03/11/2026"), HasSubstr("RADIO")));
 
     print();
     ui.click("Set Printer");

@@ -23,12 +23,11 @@ Database openAgency(const std::filesystem::path& directory)
     }
 }
 
-void offerUpgrade(const Database& db)
+bool upgradeWanted()
 {
-    if (db.needsUpgrade() && confirm("All other users must be out of TALVS - If You Have Verified Exclusive Use, "
-                                     "PRESS OK or PRESS CANCEL To Update At Another Time",
-                                     "Your Data Structures Need To Be Updated"))
-        db.upgrade();
+    return confirm("All other users must be out of TALVS - If You Have Verified Exclusive Use, "
+                   "PRESS OK or PRESS CANCEL To Update At Another Time",
+                   "Your Data Structures Need To Be Updated");
 }
 
 std::filesystem::path documentsFolderOf(const Mrdirc& settings, const Database& db)
@@ -125,8 +124,10 @@ private:
 
         const Database db = openDirectory();
         const std::optional<Identity> identity = authenticate(db, user_, std::exchange(password_, {}));
-        if (identity)
-            offerUpgrade(db);
+        if (identity && db.needsUpgrade() && upgradeWanted()) {
+            db.upgrade();
+            station_.useData(db);
+        }
         turnTo(db);
         admit(identity);
         if (identity)

@@ -1,6 +1,5 @@
 #include "shell/main/main_window.h"
 
-#include "data/company.h"
 #include "platform/forms/kit.h"
 #include "shell/main/branding.h"
 #include "shell/main/edit_menu.h"
@@ -50,7 +49,7 @@ std::string whoIsHere(const Workstation& station)
 {
     if (!station.loggedIn)
         return "Not logged in. Choose Maintenance > Setup to log in.";
-    return joinedFilled({station.user, readCompany(station.db()).l_name}, " at ");
+    return "Logged in as " + station.user;
 }
 
 } // namespace
