@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "employees/forms/screens.h"
 #include "shell/main/screens.h"
 
 namespace talvs {
@@ -7,6 +8,7 @@ namespace talvs {
 void registerAllScreens(ScreenRegistry& registry)
 {
     registerShellScreens(registry);
+    employees::registerScreens(registry);
 }
 
 } // namespace talvs

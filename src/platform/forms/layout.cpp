@@ -212,8 +212,13 @@ QWidget* Tiles::build(Form& form) const
     QGridLayout* grid = makeGrid(panel, gap);
     const int count = static_cast<int>(items_.size());
     const int rows = (count + across_ - 1) / across_;
-    for (int i = 0; i < count; ++i)
-        grid->addWidget(items_[i](form), downwards_ ? i % rows : i / across_, downwards_ ? i / rows : i % across_);
+    for (int i = 0; i < count; ++i) {
+        // Unless it is aligned, a tile of fixed width holds its whole column to that width.
+        QWidget* tile = items_[i](form);
+        const bool fixed = !(tile->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag);
+        grid->addWidget(tile, downwards_ ? i % rows : i / across_, downwards_ ? i / rows : i % across_,
+                        fixed ? Qt::AlignLeft : Qt::Alignment());
+    }
     for (int column = 0; column < across_; ++column)
         grid->setColumnStretch(column, 1);
     keepToTopLeft(grid, Qt::Horizontal);

@@ -143,7 +143,7 @@ public:
         const int stop = widthOfCharacters(this, characters_ / static_cast<int>(headings.size()));
         setTabStopDistance(stop);
         setViewportMargins(0, fontMetrics().lineSpacing() + margin, 0, 0);
-        for (int left = margin; const std::string& heading : headings) {
+        for (int left = frameWidth() + qRound(document()->documentMargin()); const std::string& heading : headings) {
             auto* label = new QLabel(toQt(heading), this);
             label->setFont(boldFont());
             label->move(std::exchange(left, left + stop), margin);

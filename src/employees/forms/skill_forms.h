@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/skill_catalogue.h"
+#include "employees/forms/employee_screen.h"
+
+namespace talvs::employees {
+
+/// What the three skill screens share. None of them opens for an employee without a check-list row.
+class SkillScreen : public EmployeeScreen {
+protected:
+    SkillScreen(Workstation& station, const std::string& caption, const screens::EmployeeRef& employee);
+
+    /// The group of the catalogue with that caption, as a card.
+    Item card(const std::vector<SkillSection>& sections, std::string_view caption, int across = 1);
+    Button optionalSkillsButton(std::string tip);
+
+    Cursor<Pallskill> skills_;
+};
+
+/// `i_skills`: the industrial check list.
+class IndustrialSkillsForm : public SkillScreen {
+public:
+    IndustrialSkillsForm(Workstation& station, const screens::EmployeeRef& employee);
+};
+
+/// `c_skills`: test results and the office-skill check list.
+class ClericalSkillsForm : public SkillScreen {
+public:
+    ClericalSkillsForm(Workstation& station, const screens::EmployeeRef& employee);
+
+private:
+    Cursor<Prsoftsk> tests_;
+};
+
+/// `eqry`: the employee's answers to the agency's own skill screens.
+class CustomSkillsForm : public SkillScreen {
+public:
+    CustomSkillsForm(Workstation& station, const screens::EmployeeRef& employee);
+
+private:
+    void add();
+    void erase();
+
+    Cursor<Equery> answers_;
+};
+
+} // namespace talvs::employees

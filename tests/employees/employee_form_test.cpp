@@ -1,0 +1,319 @@
+#include "data/carriers.h"
+#include "data/checks.h"
+#include "data/code_tables.h"
+#include "data/contacts.h"
+#include "data/skills.h"
+#include "employees/forms/screens.h"
+#include "platform/core/files.h"
+#include "shell/screens/assignments.h"
+#include "shell/screens/checkrun.h"
+#include "shell/screens/documents.h"
+#include "shell/screens/paycalc.h"
+#include "support/office.h"
+
+namespace talvs::employees {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto nameBox = "Name (Last, First Initial.)";
+
+class EmployeeFormTest : public OfficeTest {
+protected:
+    EmployeeFormTest() : OfficeTest(registerScreens) {}
+
+    std::string shownName() { return ui.text(nameBox); }
+    void search(const std::string& text, bool byNumber = false)
+    {
+        byNumber ? ui.rightClick("Search") : ui.click("Search");
+        ui.keys(text + "{Enter}");
+    }
+
+    Premploy adams = addEmployee("300000003", "ADAMS, ANN M.", [](Premploy& e) { e.phone2 = "(215)555-0142"; });
+    Premploy boss = addEmployee("200000002", "BOSS, BEA", [](Premploy& e) {
+        e.pcycle = staffCycle;
+        e.emp_aphone = "(610)555-0143";
+    });
+    Premploy smith = addEmployee("100000001", "SMITH, JOHN");
+};
+
+TEST_F(EmployeeFormTest, StoresEachBoxAsItIsLeft)
+{
+    add(refer, {.name = "NEWSPAPER"});
+    add(prcity, {.emp_number = adams.emp_number, .city = "ALLENTOWN"});
+    add(prcity, {.emp_number = smith.emp_number, .city = "READING"});
+    open(screens::employee);
+    EXPECT_EQ(ui.title(), "ADAMS, ANN M.  --  Employee Record");
+    EXPECT_THAT(ui.grid().column("Locations Available To Work In"), ElementsAre("ALLENTOWN"));
+
+    ui.type(nameBox, "young, ann m.");
+    ui.type("Address", "  12 elm st");
+    ui.type("Phone", "2155550100");
+    ui.type("Email", "ann.young@example.com");
+    ui.type({"Phone", 2}, "2155550111");
+    ui.type("From", "0800am");
+    ui.type("Min. Rate", "14.5");
+    ui.choose("Referred", "NEWSPAPER");
+    ui.tick("Part-time");
+    ui.tick("E-Verify");
+    ui.tick("Right To Work");
+    ui.picture("employee");
+
+    const Premploy now = stored(premploy, adams);
+    EXPECT_EQ(now.emp_addr, "12 ELM ST");
+    EXPECT_EQ(now.emp_phone, "(215)555-0100");
+    EXPECT_EQ(now.emrg_tele, "2155550111");
+    EXPECT_EQ(now.avil_tm_st, "08:00AM");
+    EXPECT_EQ(now.emp_min_ra, 14.5_d);
+    EXPECT_EQ(now.hearof, "NEWSPAPER");
+    EXPECT_TRUE(now.partime && !now.parttime);
+    EXPECT_TRUE(extraFacts(db, adams.emp_number).log4);
+    EXPECT_EQ(db.find(pradmin, &Pradmin::emp_number, adams.emp_number).value().emp_name, "YOUNG, ANN M.");
+    EXPECT_FALSE(ui.isEnabled("Alien Reg. #"));
+
+    ui.click("Previous");
+    EXPECT_EQ(shownName(), "SMITH, JOHN");
+    EXPECT_FALSE(ui.isTicked("E-Verify"));
+    EXPECT_THAT(ui.grid().column("Locations Available To Work In"), ElementsAre("READING"));
+}
+
+TEST_F(EmployeeFormTest, FindsByNameNumberFragmentAndPhone)
+{
+    open(screens::employee);
+    search("smi");
+    EXPECT_EQ(shownName(), "SMITH, JOHN");
+    search("2", true);
+    EXPECT_EQ(shownName(), "BOSS, BEA");
+    search("9", true);
+    EXPECT_EQ(shownName(), "BOSS, BEA");
+
+    ui.rightClick("Find");
+    EXPECT_THAT(ui.grid().column("Number"), ElementsAre("100000001", "200000002", "300000003"));
+    ui.pick("100000001");
+    EXPECT_EQ(shownName(), "SMITH, JOHN");
+
+    ui.click("?");
+    ui.keys("bea{Enter}");
+    EXPECT_EQ(ui.grid().count(), 1);
+    ui.pick("BOSS, BEA");
+    EXPECT_EQ(shownName(), "BOSS, BEA");
+
+    ui.click({"?", 2});
+    ui.keys("555014{Enter}");
+    ui.picture("phone_lookup");
+    ui.pick("2155550142");
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+
+    search("zz");
+    EXPECT_TRUE(ui.shows("No employee"));
+    EXPECT_FALSE(ui.isEnabled("HIST"));
+    EXPECT_TRUE(ui.isEnabled("Add"));
+}
+
+TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
+{
+    revoke(Right::ViewStaff);
+    open(screens::employee, {boss.emp_number});
+    EXPECT_TRUE(ui.shows("No employee"));
+    ui.close();
+
+    open(screens::employee);
+    ui.click("Next");
+    EXPECT_EQ(shownName(), "SMITH, JOHN");
+
+    const auto listed = [&] {
+        const Texts names = ui.grid().column("Name");
+        ui.click("Cancel");
+        return names;
+    };
+    ui.rightClick("Find");
+    EXPECT_THAT(listed(), ElementsAre("SMITH, JOHN", "ADAMS, ANN M."));
+    ui.click("?");
+    ui.keys("{Enter}");
+    EXPECT_THAT(listed(), ElementsAre("ADAMS, ANN M.", "SMITH, JOHN"));
+    ui.click({"?", 2});
+    ui.keys("555014{Enter}");
+    EXPECT_THAT(listed(), ElementsAre("ADAMS, ANN M."));
+
+    ui.click("Add");
+    ui.keys(boss.emp_number + "{Enter}");
+    EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+}
+
+TEST_F(EmployeeFormTest, ThePickersThatNoScreenCallsOpenByName)
+{
+    add(prsnapc, {}, [&](Check& check) { check.snp_number = boss.emp_number; });
+    open(screens::locemp_num);
+    EXPECT_THAT(ui.grid().row(0), ElementsAre("SMITH, JOHN", "100000001"));
+    ui.close();
+    open(screens::locempmnum);
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"200000002", "BOSS, BEA"}));
+}
+
+TEST_F(EmployeeFormTest, AddsByNumberOrPlaceholderAndGoesToTheName)
+{
+    open(screens::employee);
+    ui.click("Add");
+    ui.keys("1234567");
+    ui.picture("getssn");
+    ui.click("Ok");
+    EXPECT_EQ(ui.answer(), "No employee will be added!");
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+    ui.click("Add");
+    ui.close();
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+    EXPECT_EQ(db.from(premploy).count(), 3);
+
+    ui.click("Add");
+    ui.keys("123456789{Enter}");
+    ui.keys("new, nora{Tab}");
+    EXPECT_EQ(ui.text("SSN/Employee Number"), "123-45-6789");
+    EXPECT_EQ(db.find(pradmin, &Pradmin::emp_number, "123456789").value().emp_name, "NEW, NORA");
+
+    ui.rightClick("Add");
+    EXPECT_EQ(ui.text("Enter a Social Security Number:"), "999-00-0001");
+    ui.click("Ok");
+    EXPECT_EQ(ui.text("SSN/Employee Number"), "999-00-0001");
+
+    ui.rightClick("Add");
+    addEmployee("999000002", "QUICK, QUINN");
+    ui.click("Ok");
+    EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+    EXPECT_EQ(ui.answer(), "No employee will be added!");
+}
+
+TEST_F(EmployeeFormTest, DeletingTheLastShowsTheFirst)
+{
+    add(prcontac, {.emp_number = adams.emp_number});
+    open(screens::employee, {smith.emp_number});
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer(), "No deletion allowed has been contacted.");
+    EXPECT_THAT(valuesOf(premploy, &Premploy::emp_name), ElementsAre("ADAMS, ANN M.", "BOSS, BEA"));
+}
+
+TEST_F(EmployeeFormTest, EachCommandNeedsItsOwnRight)
+{
+    const std::tuple<const char*, bool, Right> commands[] = {
+        {"Add", false, Right::AddDeleteEmployee},    {"Add", true, Right::AddDeleteEmployee},
+        {"Del", false, Right::AddDeleteEmployee},    {"INDU", false, Right::EmployeeSkills},
+        {"CLER", false, Right::EmployeeSkills},      {"SKILL", false, Right::EmployeeSkills},
+        {"INTV", false, Right::EmployeeInterview},   {"CONT", false, Right::EmployeeContacts},
+        {"ADJ", false, Right::EmployeeDeductions},   {"ADJ", true, Right::EmployeeDeductions},
+        {"PAY", false, Right::EmployeePay},          {"TAX", false, Right::EmployeeTax},
+        {"TAX", true, Right::EmployeeBenefits},      {"ASSIG", false, Right::EmployeeAssignments},
+        {"ASSIG", true, Right::EmployeeAssignments}, {"Print", false, Right::PrintEmployee},
+        {"M", false, Right::EmployeeMailMerge},      {"M", true, Right::EmployeeMailMerge},
+        {"View/Edit", false, Right::EmployeeResume}, {"View/Edit", true, Right::EmployeeResume},
+    };
+    open(screens::employee);
+    for (const auto& [caption, second, right] : commands) {
+        SCOPED_TRACE(caption);
+        revoke(right);
+        second ? ui.rightClick(caption) : ui.click(caption);
+        expectNoAccess();
+        grant(right);
+    }
+}
+
+TEST_F(EmployeeFormTest, HandsTheEmployeeToOtherAreasScreens)
+{
+    open(screens::employee, {smith.emp_number});
+    const std::tuple<const char*, bool, ScreenKey<screens::EmployeeRef>> commands[] = {
+        {"CONT", false, screens::econlog},    {"ADJ", false, screens::prdeduct},
+        {"ADJ", true, screens::prdeductb},    {"PAY", false, screens::payview},
+        {"TAX", false, screens::paydata},     {"ASSIG", true, screens::assignb},
+        {"M", true, screens::empldocs},       {"View/Edit", false, screens::imageedit},
+        {"View/Edit", true, screens::resume},
+    };
+    for (const auto& [caption, second, key] : commands) {
+        const auto& openings = standIn(key);
+        second ? ui.rightClick(caption) : ui.click(caption);
+        ASSERT_EQ(openings.size(), 1u) << key.name;
+        EXPECT_EQ(openings[0].emp_number + openings[0].emp_name, "100000001SMITH, JOHN");
+    }
+
+    const auto& assignments = standIn(screens::assign);
+    const auto& calendars = standIn(screens::month_view);
+    ui.click("ASSIG");
+    ui.click("Calendar");
+    EXPECT_EQ(assignments.at(0).emp_number, smith.emp_number);
+    EXPECT_EQ(calendars.at(0).mode + calendars.at(0).key, "oneemployee_alljobs100000001");
+}
+
+TEST_F(EmployeeFormTest, ChangesTheStatusAndTheUnemploymentFlag)
+{
+    open(screens::employee);
+    ui.click("Global status");
+    ui.picture("getstat");
+    ui.click("T/H");
+    ui.click("Global status");
+    ui.close();
+    ui.rightClick("Status");
+    ui.answer("OK");
+
+    EXPECT_EQ(stored(premploy, adams).emp_status, "T/H");
+    EXPECT_TRUE(stored(premploy, adams).unemp);
+}
+
+TEST_F(EmployeeFormTest, SendsATestTextThroughTheChosenCarrier)
+{
+    add(cellphone, {.carrier = "Acme", .address = "@text.acme.example"});
+    open(screens::employee);
+    ui.click("Carrier");
+    ui.pick("Acme");
+    ui.rightClick("Cell #/Carrier");
+    ui.answer("OK");
+    ASSERT_EQ(desktop.mails().size(), 1u);
+    EXPECT_THAT(desktop.mails()[0].to, ElementsAre("2155550142@text.acme.example"));
+
+    ui.rightClick("Carrier");
+    ui.answer("OK");
+    ui.rightClick("Cell #/Carrier");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer(), "Text Message number appears to be invalid");
+}
+
+TEST_F(EmployeeFormTest, OpensAPdfResumeOnlyFromTheDocumentsFolder)
+{
+    writeFile(documents.path() / "ann.pdf", "%PDF");
+    open(screens::employee);
+    ui.type("Resume File Name", "../elsewhere/ann.pdf");
+    ui.click("View/Edit");
+    EXPECT_THAT(desktop.opened(), ElementsAre((documents.path() / "ann.pdf").string()));
+
+    ui.willChooseFile(homeFolder.path() / "gone.pdf");
+    ui.rightClick("Resume File Name");
+    ui.click("View/Edit");
+    EXPECT_EQ(ui.answer(), "There is no file GONE.PDF in the documents folder.");
+}
+
+TEST_F(EmployeeFormTest, LocationsAreMovedUnlessTheRecordIsHeldElsewhere)
+{
+    add(prcities, {.city = "READING"});
+    open(screens::employee);
+    {
+        const Lock held = db.lockRow(premploy, adams.rowId);
+        ui.grid().clickHeader("Locations Available To Work In");
+        EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+    }
+
+    ui.grid().clickHeader("Locations Available To Work In");
+    ui.click("Add All");
+    ui.close();
+    EXPECT_THAT(valuesOf(prcity, &Prcity::city), IsEmpty());
+
+    ui.grid().clickHeader("Locations Available To Work In");
+    ui.click("Add All");
+    ui.picture("pradcty");
+    ui.click("Update Data");
+    EXPECT_THAT(ui.grid().column("Locations Available To Work In"), ElementsAre("READING"));
+}
+
+} // namespace
+} // namespace talvs::employees

@@ -1,0 +1,261 @@
+#include "data/benefits.h"
+#include "data/code_tables.h"
+#include "data/contacts.h"
+#include "data/deductions.h"
+#include "data/skills.h"
+#include "employees/forms/screens.h"
+#include "employees/reports.h"
+#include "employees/skill_rows.h"
+#include "shell/screens/employees.h"
+#include "shell/screens/setup.h"
+#include "support/office.h"
+
+namespace talvs::employees {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class EmployeeSubScreens : public OfficeTest {
+protected:
+    EmployeeSubScreens() : OfficeTest(registerScreens) {}
+
+    void openFromForm(const char* button)
+    {
+        open(screens::employee, {number});
+        ui.click(button);
+    }
+    template <class R>
+    R own(const Table<R>& table)
+    {
+        return db.find(table, &R::emp_number, number).value();
+    }
+    void defineScreen(const char* letter, const char* title)
+    {
+        add(jskill, {.wskill = letter, .title = title, .s = {"CARE", "CHARTING"}, .t = {"Triage", "Wound dressing"}});
+    }
+
+    const std::string number = "300000003";
+    Premploy other = addEmployee("100000001", "SMITH, JOHN");
+    Premploy ann = addEmployee(number, "ADAMS, ANN M.");
+};
+
+TEST_F(EmployeeSubScreens, IndustrialTicksAreWrittenAtOnceUnlessTheRowIsHeld)
+{
+    openFromForm("INDU");
+    EXPECT_EQ(ui.title(), "Industrial Skills  --  ADAMS, ANN M.");
+    {
+        const Lock held = db.lockRow(pallskill, own(pallskill).rowId);
+        ui.click("Welder");
+        EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+        EXPECT_FALSE(ui.isTicked("Welder"));
+    }
+    ui.tick("Fork Lift");
+    ui.type("License number", "PA 12 345");
+    ui.picture("i_skills");
+
+    EXPECT_THAT(valuesOf(pallskill, &Pallskill::forklift), ElementsAre(false, true));
+    EXPECT_EQ(own(pallskill).licnum, "PA 12 345");
+    EXPECT_FALSE(own(pallskill).welder);
+}
+
+TEST_F(EmployeeSubScreens, NoSkillScreenOpensWithoutACheckListRow)
+{
+    db.remove(pallskill, own(pallskill));
+    openFromForm("CLER");
+    EXPECT_EQ(ui.answer(), "NOT FOUND");
+    EXPECT_EQ(ui.titles().size(), 1u);
+}
+
+TEST_F(EmployeeSubScreens, ClericalResultsAndTestScores)
+{
+    for (const char* name : {"WORD", "EXCEL"})
+        add(softskil, {.so_applica = name});
+    openFromForm("CLER");
+    ui.type("WPM speed", "1000");
+    ui.type("SPELLING", "4");
+    ui.tick("Payroll");
+    EXPECT_EQ(own(pallskill).wpm_s, 100);
+    EXPECT_EQ(own(pallskill).spelling, 4);
+
+    ui.click("Testing");
+    for (int twice = 0; twice < 2; ++twice) {
+        ui.click("Add");
+        ui.pick("WORD");
+    }
+    ui.picture("softcler");
+    ui.close();
+    ui.grid().type(0, "Beg", "85");
+    ui.rightClick("Testing");
+    ui.click("Add All");
+    ui.click("Update Data");
+
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"WORD", "85", "0", "0"}, Texts{"EXCEL", "0", "0", "0"}));
+    ui.picture("c_skills");
+}
+
+TEST_F(EmployeeSubScreens, OptionalSkillsOutliveTheirCodes)
+{
+    add(addskill, {.sname = "CPR"});
+    add(pradskl, {.emp_number = number, .sname = "NOTARY", .date = today});
+    openFromForm("INDU");
+    ui.rightClick("Optional Skills");
+    ui.click("Add All");
+    ui.click("Update Data");
+
+    ui.click("Optional Skills");
+    ui.grid().type(0, "Exp. Date", "1/31/2027");
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"CPR", "01/31/2027"}, Texts{"NOTARY", "03/11/2026"}));
+    ui.picture("pradskl");
+    ui.grid().click(1);
+    ui.click("Del");
+    EXPECT_THAT(valuesOf(pradskl, &Pradskl::sname), ElementsAre("CPR"));
+}
+
+TEST_F(EmployeeSubScreens, CustomScreensAreAddedBrowsedAndErased)
+{
+    defineScreen("A", "NURSING");
+    defineScreen("B", "HOME CARE");
+    standIn(screens::afjobskil, Picked{"B", "HOME CARE"});
+    openFromForm("SKILL");
+    ui.click("Next");
+    EXPECT_EQ(ui.answer(), "There are no skills for this employee!");
+
+    addCustomScreen(db, number, "A");
+    ui.click("Add");
+    ui.answer("OK");
+    ui.tick("Wound dressing");
+    ui.click("Next");
+    EXPECT_EQ(ui.title(), "HOME CARE  --  ADAMS, ANN M.");
+    EXPECT_FALSE(ui.isEnabled(std::string(40, '-')));
+    ui.picture("eqry");
+
+    ui.click("Find");
+    EXPECT_THAT(ui.grid().column("Letter"), ElementsAre("B", "A"));
+    ui.pick("NURSING");
+    ui.click("Previous");
+    EXPECT_EQ(ui.title(), "NURSING  --  ADAMS, ANN M.");
+    EXPECT_FALSE(ui.isTicked("Wound dressing"));
+
+    {
+        const Lock held = db.lockRow(pallskill, own(pallskill).rowId);
+        ui.click("Del");
+        EXPECT_EQ(ui.answer(), "This query record could not be locked!!!?");
+    }
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_THAT(valuesOf(equery, &Equery::wskill), ElementsAre("B"));
+    EXPECT_TRUE(own(equery).l[1]);
+}
+
+TEST_F(EmployeeSubScreens, HistoryAndEducationAreWrittenWhileTheFormStaysOpen)
+{
+    open(screens::employee, {number});
+    ui.type("Address", "12 Elm St");
+    ui.click("HIST");
+    ui.type({"NAME", 3}, "Acme Tool");
+    ui.type({"TO", 3}, "6/30/2025");
+    ui.picture("ehist1");
+    ui.close();
+
+    ui.click("EDUC");
+    ui.keys("Central High{Tab}Diploma{Tab}2019");
+    ui.picture("educ");
+    ui.close();
+
+    EXPECT_EQ(own(premploy).p_empl_[2], "Acme Tool");
+    EXPECT_EQ(own(premploy).p_to_[2], Date(2025, 6, 30));
+    EXPECT_EQ(own(premploy).education, "Central High\tDiploma\t2019");
+}
+
+TEST_F(EmployeeSubScreens, TheFirstToOpenTheInterviewIsItsInterviewer)
+{
+    openFromForm("INTV");
+    ui.type("Rating", "5");
+    ui.answer();
+    ui.type("Rating", "4");
+    ui.picture("interv");
+    ui.close();
+    station.initials = "XYZ";
+    ui.click("INTV");
+    EXPECT_EQ(own(premplo2).iintial, "TES");
+    EXPECT_EQ(own(premplo2).intvrate, 4);
+
+    ui.rightClick("Interviewed By");
+    EXPECT_EQ(own(premplo2).iintial, "XYZ");
+}
+
+TEST_F(EmployeeSubScreens, BenefitDataMakesItsRowAndGuardsTheCalculatedHours)
+{
+    db.from(benefit).remove();
+    revoke(Right::EmployeeTax);
+    open(screens::employee, {number});
+    ui.rightClick("TAX");
+    ui.type("Previous Sick Hrs", "16");
+    ui.picture("bendata");
+
+    EXPECT_EQ(own(benefit).pskearned, 16);
+    EXPECT_FALSE(ui.isEditable("Used Vac Hrs"));
+}
+
+TEST_F(EmployeeSubScreens, EveryReportPrintsInOrderAndOnlyThisEmployee)
+{
+    ann.p_empl_[0] = "Acme Tool";
+    ann.education = "Central High\tDiploma\t2019";
+    ann.emp_genmem = "Punctual and well spoken.";
+    ann.full_mon = ann.fulltime = true;
+    db.update(premploy, ann);
+    defineScreen("A", "NURSING");
+    const Joborder order = addJobOrder(addClient("10001", "ACME FOODS"));
+    for (const Premploy& person : {other, ann}) {
+        const std::string& no = person.emp_number;
+        const std::string mark = no == number ? "OWN" : "STRAY";
+        for (const char* city : {" CITY", " TOWN"})
+            add(prcity, {.emp_number = no, .city = mark + city});
+        add(prsoftsk, {}, [&](Prsoftsk& test) { test.emp_number = no, test.softname = mark + " TEST"; });
+        add(prdeduct, {}, [&](Prdeduct& row) { row.ded_empnum = no, row.ded_code = "C", row.ded_amount = 25; });
+        add(prcontac, {.emp_number = no, .con_date = today, .notes = mark + " CALL"});
+        add(prcontac, {.emp_number = no, .con_date = today - 1, .notes = "TOO OLD"});
+        add(resumes, {.emp_number = no, .resume2 = mark + " RESUME"});
+        addAssignment(person, order);
+        addCustomScreen(db, no, "A");
+    }
+
+    openFromForm("Print");
+    for (const ReportChoice& choice : reportChoices)
+        ui.tick(choice.caption);
+    ui.picture("getrepor");
+    ui.click("Print");
+    ui.click("Cancel");
+    EXPECT_THAT(printed.layouts(), IsEmpty());
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+
+    EXPECT_THAT(printed.layouts(), ElementsAre("emp1a", "empisk1", "empcsk1", "empsoft", "pequery", "empded1",
+                                               "empasg1", "empinv1", "empcon1", "resume"));
+    const std::pair<const char*, const char*> contents[] = {
+        {"emp1a", "OWN CITY, OWN TOWN"}, {"empsoft", "OWN TEST"},
+        {"pequery", "Wound dressing"},   {"empded1", "25.00"},
+        {"empasg1", "ACME FOODS"},       {"empinv1", "Punctual"},
+        {"empcon1", "OWN CALL"},         {"resume", "OWN RESUME"},
+    };
+    for (const auto& [layout, text] : contents)
+        EXPECT_THAT(printed.of(layout).text, HasSubstr(text));
+    for (const char* absent : {"STRAY", "SMITH", "TOO OLD"})
+        EXPECT_THAT(printed.text(), Not(HasSubstr(absent)));
+}
+
+TEST_F(EmployeeSubScreens, ReportsWithoutRowsSaySo)
+{
+    for (const ReportChoice& choice : reportChoices)
+        station.printTo(PrintTarget::screen(), prepare(db, ann, choice.report, {today, today}));
+
+    for (const char* layout : {"empsoft", "pequery", "empded1", "empasg1", "resume"})
+        EXPECT_THAT(printed.of(layout).text, HasSubstr("This employee has no")) << layout;
+}
+
+} // namespace
+} // namespace talvs::employees
