@@ -12,6 +12,10 @@ function(talvs_precompile kind)
     add_library(${kind}_pch OBJECT ${PROJECT_BINARY_DIR}/${kind}_pch.cpp)
     target_link_libraries(${kind}_pch PRIVATE ${arg_LINK})
     target_precompile_headers(${kind}_pch PRIVATE ${arg_HEADERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        target_compile_options(${kind}_pch PRIVATE "SHELL:-Xclang -fmodules-embed-all-files"
+                               "SHELL:-Xclang -include -Xclang CMakeFiles/${kind}_pch.dir/cmake_pch.hxx")
+    endif()
 endfunction()
 
 set(standard_headers

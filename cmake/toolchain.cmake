@@ -7,9 +7,21 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Records are written with only the members that matter, and are described by their members' offsets.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-invalid-offsetof)
-# GCC 12 reports these inside the standard library's own optimised string and optional code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
-add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+# The presets choose Clang, which compiles this code in half the time that GCC takes.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Cached precompiled headers serve every checkout: no command names one's source by its full path (see
+    # talvs_precompile), and the checkout that it was made in may be gone.
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -x c++-header)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    # Layouts are lists of lambdas that all capture alike.
+    add_compile_options(-Wno-unused-lambda-capture)
+    # A record of one file that is never described leaves its description unused.
+    add_compile_options(-Wno-unused-const-variable)
+else()
+    # GCC 12 reports these inside the standard library's own optimised string and optional code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
