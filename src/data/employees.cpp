@@ -9,7 +9,8 @@ const Table<Premploy> premploy{
     "premploy",
     {Index{&Premploy::emp_number}, Index{&Premploy::emp_name}, Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
 const Table<Premplo2> premplo2{"premplo2", {Index{&Premplo2::emp_number}}};
-const Table<Pradmin> pradmin{"pradmin", {Index{&Pradmin::emp_number}, Index{&Pradmin::emp_name}}};
+// The name index holds the number too, so that a picker leaves out staff without reading the rows.
+const Table<Pradmin> pradmin{"pradmin", {Index{&Pradmin::emp_number}, Index{&Pradmin::emp_name, &Pradmin::emp_number}}};
 const Table<AddEmpInfo> add_emp_info{"add_emp_info", {Index{&AddEmpInfo::emp_number}}};
 const Table<HireEmpInfo> hire_emp_info{"hire_emp_info", {Index{&HireEmpInfo::emp_number}}};
 const Table<Resumes> resumes{"resumes", {Index{&Resumes::emp_number}}};
