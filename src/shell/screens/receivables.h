@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/picked.h"
 #include "shell/screen_key.h"
 
 namespace talvs::screens {
@@ -13,5 +14,9 @@ inline constexpr ScreenKey<> update_statements{"update_statements"};     // Upda
 inline constexpr ScreenKey<> araged{"araged"};                           // Aged Analysis
 inline constexpr ScreenKey<> arsum{"arsum"};                             // A/R Summary
 inline constexpr ScreenKey<> clienttop10{"clienttop10"};                 // Top 10 Clients
+
+// Given the client's number and name
+inline constexpr ScreenKey<Picked> ctrans{"ctrans"};       // the client's account
+inline constexpr ScreenKey<Picked> arcollect{"arcollect"}; // the collections log
 
 } // namespace talvs::screens
