@@ -24,13 +24,13 @@ public:
         presets_.leaveRow();
 
         setContents(Column{
-            Row{Group{"Dates",
-                      Fields{{"Start Date", dateField(station, field(dates_.first)), DaySpinner{&dates_.first}},
-                             {"End Date", dateField(station, field(dates_.last)), DaySpinner{&dates_.last}}},
-                      tick("Prior Year", priorYear_).tip("Moves the period that you choose next back one year")},
-                presetList()}
-                .shares({0, 1}),
-            Row{Stretch{}, OkButton{}, CloseButton{"Cancel"}},
+            Row{Fields{{"Start Date", dateField(station, field(dates_.first)), DaySpinner{&dates_.first}},
+                       {"End Date", dateField(station, field(dates_.last)), DaySpinner{&dates_.last}}}
+                    .across(2),
+                Stretch{}},
+            presetList(),
+            Row{tick("Prior Year", priorYear_).tip("Moves the period that you choose next back one year"), Stretch{},
+                OkButton{}, CloseButton{"Cancel"}},
         });
     }
 
@@ -39,7 +39,10 @@ public:
 private:
     Grid presetList()
     {
-        return Grid{presets_, {column("Period", &PresetRow::name)}}
+        return Grid{presets_,
+                    {column("Period", &PresetRow::name),
+                     column("From", [this](const PresetRow& preset) { return datesOf(preset).first; }),
+                     column("To", [this](const PresetRow& preset) { return datesOf(preset).last; })}}
             .unsorted()
             .rows(presets_.count())
             .onClick([this] { applyPreset(); })
@@ -50,12 +53,16 @@ private:
             });
     }
 
+    DateRange datesOf(const PresetRow& preset) const
+    {
+        const DateRange dates{preset.first, preset.last};
+        return priorYear_ ? priorYear(dates) : dates;
+    }
+
     void applyPreset()
     {
-        if (!presets_.hasRow())
-            return;
-        const DateRange preset{presets_->first, presets_->last};
-        dates_ = priorYear_ ? priorYear(preset) : preset;
+        if (presets_.hasRow())
+            dates_ = datesOf(*presets_);
     }
 
     DateRange dates_;

@@ -5,9 +5,9 @@
 #include "shell/day_spinner.h"
 #include "shell/workstation.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 namespace talvs {
 namespace {
@@ -22,6 +22,28 @@ std::string longDate(Date date)
     if (date.empty())
         return {};
     return date.weekdayName() + " -- " + date.monthName() + " " + fixed(date.day(), 2) + ", " + date.text("yyyy");
+}
+
+/// An American month in the colours of the theme.
+void dress(QCalendarWidget& calendar)
+{
+    calendar.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    calendar.setFirstDayOfWeek(Qt::Sunday);
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar.setMinimumSize(380, 250);
+    QTextCharFormat weekend;
+    weekend.setForeground(inkOf(Tone::Accent));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        calendar.setWeekdayTextFormat(day, weekend);
+    calendar.setStyleSheet("QToolButton { color: white; font-weight: bold; padding: 4px 8px; border: none }"
+                           "QToolButton::menu-indicator { image: none }");
+    for (const auto& [name, arrow] : {std::pair{"qt_calendar_prevmonth", "‹"}, {"qt_calendar_nextmonth", "›"}}) {
+        if (auto* button = calendar.findChild<QToolButton*>(name)) {
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setText(arrow);
+            button->setStyleSheet("font-size: 18px; padding: 0 10px 2px");
+        }
+    }
 }
 
 class DateDialog : public Form {
@@ -55,14 +77,7 @@ private:
     {
         calendar_ = new QCalendarWidget;
         calendar_->setAccessibleName("Calendar");
-        calendar_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        calendar_->setFirstDayOfWeek(Qt::Sunday);
-        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        calendar_->setMinimumSize(380, 250);
-        QTextCharFormat weekend;
-        weekend.setForeground(inkOf(Tone::Accent));
-        for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
-            calendar_->setWeekdayTextFormat(day, weekend);
+        dress(*calendar_);
 
         connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { takeFromCalendar(); });
         connect(calendar_, &QCalendarWidget::clicked, this, [this] { takeFromCalendar(); });

@@ -170,6 +170,7 @@ TEST_F(Filters, SkillTypesAreRememberedButOnlyExistingOnesCount)
     run([this] { codes = getjtyp(station); });
     EXPECT_FALSE(ui.isEnabled("B"));
     ui.click("Select All");
+    EXPECT_TRUE(ui.isTicked("A - R&D"));
     ui.tick("2 - INDUSTRIAL", false);
     ui.picture("getjtyp");
     ui.close();

@@ -1,9 +1,9 @@
 #include "data/new_agency.h"
 #include "data/schema.h"
-#include "main_window_fixture.h"
 #include "shell/home.h"
 #include "shell/screen.h"
 #include "shell/screens/shell.h"
+#include "support/main_window.h"
 
 #include <QApplication>
 

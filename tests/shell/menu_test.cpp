@@ -1,7 +1,6 @@
 #include "data/payables.h"
-#include "main_window_fixture.h"
-#include "platform/core/files.h"
 #include "platform/desktop/system.h"
+#include "platform/printing/layout/library.h"
 #include "shell/home.h"
 #include "shell/main/menu.h"
 #include "shell/screen.h"
@@ -9,6 +8,7 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
+#include "support/main_window.h"
 
 namespace talvs {
 namespace {
@@ -144,6 +144,15 @@ TEST_F(Menu, EditCommandsReachTheBoxThatHadTheFocus)
     EXPECT_EQ(note, "abcabc");
 }
 
+TEST_F(Menu, SaveAsReachesTheReportEditor)
+{
+    ui.menu({"Maintenance", "Report Editor"});
+    ui.toWindow("TALVS");
+    ui.menu({"Edit", "Save As..."});
+    ui.keys("Mine{Enter}");
+    EXPECT_TRUE(companyLayoutFile(db.directory(), "mine"));
+}
+
 TEST_F(Menu, QuitClosesEveryWindowAndF1OpensTheGuide)
 {
     ui.menu({"Maintenance", "About TALVS"});
@@ -161,6 +170,7 @@ using Errors = MainWindowTest;
 
 TEST_F(Errors, AreLoggedWithoutSecretsAndShown)
 {
+    expectsErrors = true;
     const auto line = static_cast<int>(std::source_location::current().line()) + 1;
     const auto fail = [] { throw Error("no route with host=db password='open sesame' or postgresql://me:pw@db/x"); };
     run(fail);

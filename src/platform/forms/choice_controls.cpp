@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "platform/forms/bound_control.h"
 #include "platform/forms/messages.h"
 
@@ -40,7 +41,9 @@ public:
 private:
     void showCaption()
     {
-        const std::string caption = options_.caption();
+        // Only a fixed caption marks an access key; one that is worked out may hold the user's own ampersands.
+        const std::string caption =
+            options_.caption.isFixed() ? options_.caption() : replaced(options_.caption(), "&", "&&");
         if (caption == caption_)
             return;
         if (box_->accessibleName() == captionAsRead(caption_))

@@ -9,10 +9,10 @@ AboutBox::AboutBox(Workstation&) : Form("About TALVS")
 {
     setContents(Column{
         makeBanner(),
-        Group{productName, Label{"Applicants, employees and clients\n"
-                                 "Job orders, matching and scheduling\n"
-                                 "Timecards, payroll and direct deposit\n"
-                                 "Invoicing and receivables"}},
+        Group{"", Label{"Applicants, employees and clients\n"
+                        "Job orders, matching and scheduling\n"
+                        "Timecards, payroll and direct deposit\n"
+                        "Invoicing and receivables"}},
         Label{"Copyright the makers of TALVS. All rights reserved."},
         Label{"This program is protected by copyright law.\n"
               "Copying or distributing it, or any part of it,\n"

@@ -56,12 +56,13 @@ public:
             Group{"",
                   Fields{{"User Name", field(user_).limit(longestUserName).upperCase().onLeave([this] { takeUser(); })},
                          {"Password", passwordBox()},
-                         {"Directory", field(directory_).trimmed().characters(40).skipped(),
+                         {"Directory", field(directory_).trimmed().characters(40).as(directoryBox_),
                           Button{"&Select Data", [this] { selectData(); }}}}},
             Row{Button{"&Automatic Text Keys", [this] { editKeyTexts(station_.home, user_); }},
                 Label{"Ver " + programVersion()}.tone(Tone::Muted), Stretch{},
                 Button{"&Continue", [this] { logIn(); }}.primary()},
         });
+        setOpeningSize(500, 0);
         if (!user_.empty() && !station.hasData())
             onOpen([this] { passwordBox_.focus(); });
     }
@@ -117,7 +118,7 @@ private:
     void logIn()
     {
         if (!checkDirectory())
-            return;
+            return directoryBox_.focus();
         Mrdirc settings = settingsOf(station_.home, user_);
         settings.path = directory_;
         station_.home.overwrite(mrdirc, settings, {&Mrdirc::path});
@@ -177,6 +178,7 @@ private:
     std::string password_;
     std::string directory_;
     Handle passwordBox_;
+    Handle directoryBox_;
 };
 
 } // namespace

@@ -43,15 +43,14 @@ public:
         settings_.set(&Mrdirc::path, previous_);
         setContents(Column{
             Group{"The agency's tables, shared by all workstations",
-                  Row{pathBox(&Mrdirc::path, "Data Folder"), Stretch{}},
-                  Row{Button{"&Data Directory", [this] { chooseData(); }}, Stretch{}}},
+                  Row{pathBox(&Mrdirc::path, "Data Folder"), Button{"&Data Directory", [this] { chooseData(); }}}},
             Group{"Resumes, letters and images",
-                  Row{pathBox(&Mrdirc::reso, "Documents Folder")
-                          .tip("When blank, the folder Documents in the data directory"),
-                      Stretch{}},
-                  Row{Button{"&Resume/Word Documents Directory", [this] { chooseDocuments(); }}, Stretch{}}},
+                  Row{pathBox(&Mrdirc::reso, "Documents Folder"),
+                      Button{"&Resume/Word Documents Directory", [this] { chooseDocuments(); }}},
+                  Label{"When blank, the folder Documents in the data directory."}.tone(Tone::Muted)},
             Row{Stretch{}, OkButton{"Done"}},
         });
+        setOpeningSize(640, 0);
     }
 
 private:
@@ -95,6 +94,7 @@ public:
             Row{Fields{{"Typing Speed (0.5 to 2.0)", speed, Label{"seconds"}.tone(Tone::Muted)}}, Stretch{},
                 OkButton{"Done"}},
         });
+        setOpeningSize(460, 0);
         settleSpeed();
         onClose([this] { settleSpeed(); });
     }
