@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "employees/forms/screens.h"
+#include "setup/forms/screens.h"
 #include "shell/main/screens.h"
 
 namespace talvs {
@@ -8,6 +9,7 @@ namespace talvs {
 void registerAllScreens(ScreenRegistry& registry)
 {
     registerShellScreens(registry);
+    setup::registerScreens(registry);
     employees::registerScreens(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "data/banking.h"
 #include "data/code_tables.h"
 #include "data/ledger.h"
+#include "data/maker.h"
 #include "data/payables.h"
 #include "data/schema.h"
 #include "data/tax_tables.h"
@@ -119,6 +120,15 @@ TEST_F(InitProgram, MakesNothingFromUnusableAnswers)
         EXPECT_EQ(init(answers), 1) << answers;
         EXPECT_FALSE(std::filesystem::exists(directory)) << answers;
     }
+}
+
+TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
+{
+    const TestDatabase db{agencySchema()};
+    const QString place = QString::fromStdString(db.directory().string());
+    EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
+    EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
+    EXPECT_EQ(run({place, "--set", "master name=ME"}), 1);
 }
 
 TEST_F(InitProgram, ExplainsItself)

@@ -1,6 +1,8 @@
 // talvs-init: makes a new data directory.
 
+#include "data/maker.h"
 #include "data/new_agency.h"
+#include "data/schema.h"
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"
 
@@ -11,6 +13,7 @@ using namespace talvs;
 namespace {
 
 constexpr const char* usage = R"(Usage: talvs-init DIR [--postgres CONNINFO]
+       talvs-init DIR --set NAME=VALUE
 
 Makes a new TALVS data directory in DIR, with the starter codes, accounts and federal
 tax tables. A directory that already holds data is refused.
@@ -18,6 +21,9 @@ tax tables. A directory that already holds data is refused.
   --postgres CONNINFO  keep the tables on a PostgreSQL server, such as
                        "host=db dbname=talvs user=talvs"; the password belongs
                        in each workstation's PostgreSQL password file
+  --set NAME=VALUE     change a setting of an existing data directory instead:
+                       application-mailbox (where skill screens are mailed to
+                       become online applications) or sales-telephone
   --help               show this text
 
 It asks for these, or reads them from standard input, one to a line:
@@ -32,6 +38,7 @@ struct Options {
     bool help = false;
     std::filesystem::path directory;
     std::string postgres;
+    std::optional<std::string> setting; // NAME=VALUE
 };
 
 /// Nothing when the arguments make no sense.
@@ -44,6 +51,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
             return Options{.help = true};
         if (argument == "--postgres" && next != arguments.end())
             options.postgres = *next++;
+        else if (argument == "--set" && next != arguments.end())
+            options.setting = *next++;
         else if (!argument.starts_with('-') && options.directory.empty())
             options.directory = argument;
         else
@@ -103,6 +112,15 @@ void makeDirectory(const Options& options)
               << upper(agency.administrator.name) << " and choose it with Select Data.\n";
 }
 
+void changeSetting(const std::filesystem::path& directory, const std::string& assignment)
+{
+    for (const Setting<std::string>* setting : maker::settings) {
+        if (const std::string start = setting->name + "="; assignment.starts_with(start))
+            return Database::open(directory, agencySchema()).set(*setting, trimmed(assignment.substr(start.size())));
+    }
+    throw Refusal("There is no such setting. See --help.");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +133,8 @@ int main(int argc, char** argv)
     try {
         if (options->help)
             std::cout << usage;
+        else if (options->setting)
+            changeSetting(options->directory, *options->setting);
         else
             makeDirectory(*options);
         return EXIT_SUCCESS;

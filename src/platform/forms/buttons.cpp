@@ -77,6 +77,8 @@ QWidget* Button::build(Form& form) const
 {
     auto* button = new CommandButton(compact_, characters_);
     button->setProperty("primary", primary_);
+    if (symbol_)
+        button->setIcon(iconOf(*symbol_));
     if (skipped_)
         button->setFocusPolicy(Qt::NoFocus);
 
@@ -177,7 +179,8 @@ QWidget* Navigator::build(Form& form) const
         button->setIcon(iconOf(key.symbol));
         button->setAccessibleName(key.name);
         button->setToolTip(tips_ ? toQt(tips_->at(static_cast<std::size_t>(key.where))) : key.tip);
-        button->setShortcut(QKeySequence(key.shortcut));
+        // A button's own shortcut clicks only after an animation, by when a quick typist has typed on.
+        new QShortcut(QKeySequence(key.shortcut), button, button, &QPushButton::click);
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, button, [&form, &key, self = *this] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/item.h"
+#include "platform/forms/theme.h"
 
 namespace talvs {
 
@@ -17,6 +17,8 @@ public:
     Button& primary() { return primary_ = true, *this; }
     /// No wider than its caption: a "?" beside a box.
     Button& compact() { return compact_ = true, *this; }
+    /// Shows a picture; give one without a caption its name with named().
+    Button& symbol(Symbol picture) { return symbol_ = picture, *this; }
     /// A fixed width, for a caption that changes. A longer caption is shortened.
     Button& characters(int count) { return characters_ = count, *this; }
     /// Tab passes it by.
@@ -29,6 +31,7 @@ public:
 private:
     LiveText caption_;
     Action onClick_;
+    std::optional<Symbol> symbol_;
     int characters_ = 0;
     bool primary_ = false;
     bool compact_ = false;

@@ -69,6 +69,15 @@ QBoxLayout* fillBox(Form& form, QWidget* panel, Qt::Orientation direction, const
     return box;
 }
 
+/// Lets a column of cards fill the height of its row, so that the cards of the row end level.
+void levelCards(QWidget* column)
+{
+    const auto parts = column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto isCard = [](QWidget* part) { return dynamic_cast<Card*>(part) != nullptr; };
+    if (!isCard(column) && qobject_cast<QBoxLayout*>(column->layout()) && std::ranges::all_of(parts, isCard))
+        column->layout()->setAlignment({});
+}
+
 QGridLayout* makeGrid(QWidget* panel, int horizontalGap)
 {
     auto* grid = new QGridLayout(panel);
@@ -154,6 +163,8 @@ QWidget* Row::build(Form& form) const
         box->setStretch(i, shares_[i]);
         box->setAlignment({});
     }
+    for (QWidget* part : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        levelCards(part);
     traits_.apply(form, panel);
     return panel;
 }
@@ -241,6 +252,7 @@ QWidget* Scrolled::build(Form& form) const
 QWidget* Pages::build(Form& form) const
 {
     auto* tabs = new QTabWidget;
+    tabs->setUsesScrollButtons(false); // the window is made wide enough for every tab
     for (const Page& page : pages_) {
         auto* sheet = new QWidget;
         fillBox(form, sheet, Qt::Vertical, {page.contents}, gap)->setContentsMargins(0, gap, 0, 0);

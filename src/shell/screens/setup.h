@@ -21,6 +21,9 @@ inline constexpr ScreenKey<> slcode{"slcode"};                   // Sales Codes
 inline constexpr ScreenKey<> wkcode{"wkcode"};                   // Work Comp Codes
 inline constexpr ScreenKey<> skilcode{"skilcode"};               // Skill Codes
 
+inline constexpr ScreenKey<> syssecur{"syssecur"}; // the user accounts
+inline constexpr ScreenKey<> sysadmin{"sysadmin"}; // their older form, which no menu entry opens
+
 /// Picks a custom skill screen, given the letter to start on. A function.
 inline constexpr ScreenKey<std::string, Pick> afjobskil{"afjobskil"};
 
