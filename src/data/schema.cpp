@@ -19,6 +19,7 @@
 #include "data/ledger.h"
 #include "data/pay_cycle.h"
 #include "data/payables.h"
+#include "data/postinst.h"
 #include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
@@ -82,6 +83,7 @@ const Schema& agencySchema()
                                    &empltrns,
                                    &postempt,
                                    &postback,
+                                   &postinst,
                                    &payerr,
                                    &prsnapc,
                                    &prsnpsht,

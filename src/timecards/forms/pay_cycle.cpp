@@ -2,6 +2,7 @@
 
 #include "shell/dates.h"
 #include "shell/screen.h"
+#include "timecards/cycle.h"
 
 namespace talvs::timecards {
 namespace {
@@ -13,7 +14,7 @@ constexpr auto checkDateTitle = "Select Check Date";
 
 PayDates PayCycle::dates() const
 {
-    return {screen_.db().get(ckdate::cc_wkend), screen_.db().get(ckdate::cc_check)};
+    return savedPayDates(screen_.db());
 }
 
 void PayCycle::setWeekEnding(Date date)
@@ -36,15 +37,10 @@ void PayCycle::setNextCheckNumber(const std::string& number)
     screen_.db().set(ckdate::cc_cknum, number);
 }
 
-PayDates PayCycle::chooseDates(const PayDates& start)
+PayDates PayCycle::askDates(const PayDates& start) const
 {
     const Date weekEnding = datepickf(screen_, start.weekEnding, weekEndingTitle);
-    const Date checkDate = datepickf(screen_, start.checkDate, checkDateTitle);
-    screen_.db().transaction([&] {
-        setWeekEnding(weekEnding);
-        setCheckDate(checkDate);
-    });
-    return {weekEnding, checkDate};
+    return {weekEnding, datepickf(screen_, start.checkDate, checkDateTitle)};
 }
 
 PayDates PayCycle::fixdate()
@@ -54,8 +50,7 @@ PayDates PayCycle::fixdate()
     const Date weekEnding = datepickf(screen_, screen_.today(), weekEndingTitle);
     const Date checkDate = datepickf(screen_, weekEnding, checkDateTitle);
     screen_.db().transaction([&] {
-        setWeekEnding(weekEnding);
-        setCheckDate(checkDate);
+        savePayDates(screen_.db(), {weekEnding, checkDate});
         setNextCheckNumber({});
     });
     return {weekEnding, checkDate};

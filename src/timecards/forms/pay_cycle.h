@@ -24,8 +24,8 @@ public:
     std::string nextCheckNumber() const;
     void setNextCheckNumber(const std::string& number);
 
-    /// Asks for the week-ending date and then the check date, starting on `start`, and saves both.
-    PayDates chooseDates(const PayDates& start);
+    /// Asks for the week-ending date and then the check date, starting on `start`. It saves neither.
+    PayDates askDates(const PayDates& start) const;
     /// Makes sure that the cycle has its dates, asking for both when either is empty.
     PayDates fixdate();
 

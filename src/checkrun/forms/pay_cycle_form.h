@@ -1,0 +1,21 @@
+#pragma once
+
+#include "timecards/forms/posted_page.h"
+#include "timecards/forms/worksheet_page.h"
+
+namespace talvs::checkrun {
+
+/// `vdocheck`: the one window on which the weekly pay cycle is run, a page for each of its stages.
+class PayCycleForm : public Screen {
+public:
+    explicit PayCycleForm(Workstation& station);
+
+private:
+    void load();
+
+    timecards::PayCycle cycle_{*this};
+    timecards::WorksheetPage worksheet_{*this, cycle_};
+    timecards::PostedPage posted_{*this, cycle_};
+};
+
+} // namespace talvs::checkrun

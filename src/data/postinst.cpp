@@ -1,0 +1,7 @@
+#include "data/postinst.h"
+
+namespace talvs {
+
+const Table<Postempt> postinst{"postinst"};
+
+} // namespace talvs

@@ -1,0 +1,150 @@
+#include "cards_office.h"
+#include "shell/screens/paycalc.h"
+
+namespace talvs::timecards {
+namespace {
+
+class PostedCardsTest : public CardsOffice {
+protected:
+    void openPage()
+    {
+        open(screens::vdocheck);
+        ui.page("Posted Timecards");
+    }
+
+    Postempt annsTime = addPostedTime(annsWork, 30);
+    Postempt bobsTime = addPostedTime(bobsWork, 35, [](Postempt& line) {
+        line.prprocess = true;
+        line.check_id = 7;
+    });
+};
+
+TEST_F(PostedCardsTest, ThePageKeepsKeyedRatesAndCopiesTheCheckLink)
+{
+    openPage();
+    ui.picture("posted");
+    ui.keys("ot{Enter}{Alt+C}");
+    EXPECT_THAT(valuesOf(postempt, &Postempt::payrate), ElementsAre(20, 12, 12));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::check_id), ElementsAre(0, 7, 7));
+    EXPECT_TRUE(ui.isTicked("Paid"));
+
+    ui.keys("n{Enter}");
+    EXPECT_FALSE(ui.isEnabled("HOURS"));
+    ui.keys("25{Enter}");
+    ui.answer();
+    EXPECT_EQ(ui.notice(), "BILLRATE IS LESS PAYRATE - PAY NO BILL IS NOT ACTIVE");
+    EXPECT_THAT(valuesOf(postempt, &Postempt::units), ElementsAre(30, 35, 1));
+    ui.click("Last");
+    EXPECT_TRUE(ui.isEnabled("HOURS"));
+}
+
+TEST_F(PostedCardsTest, QualifyingTransactionsAreTheUnpaidOnes)
+{
+    openPage();
+    ui.click("Qualifying Transactions");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("prqual").text, Not(HasSubstr("BROWN")));
+    EXPECT_THAT(printed.last().line("Employees:"), HasSubstr("Employees: 1 30.00 600.00"));
+
+    ui.click("Transaction Validity");
+    ui.grid().click(0, "Pay");
+    ui.close();
+    EXPECT_FALSE(stored(postempt, bobsTime).prprocess);
+}
+
+TEST_F(PostedCardsTest, ThePayCalculatorRunsOnTheDatesChosen)
+{
+    const auto& runs = standIn(screens::pay_calculator);
+    openPage();
+    ui.rightClick("Pay Calculator");
+    EXPECT_THAT(ui.answer("Cancel"), HasSubstr("decutions and NOT miscellaneous deductions."));
+    EXPECT_THAT(runs, IsEmpty());
+
+    ui.rightClick("Pay Calculator");
+    ui.answer("OK");
+    ui.click("Done");
+    ui.click("Done");
+    ui.click("Pay Calculator");
+    ui.click("Done");
+    ui.click("Today");
+    ui.click("Done");
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_TRUE(runs[0].excludemisc);
+    EXPECT_FALSE(runs[1].excludemisc);
+    EXPECT_EQ(runs[1].dates.weekEnding, weekEnding);
+    EXPECT_EQ(savedPayDates(db).checkDate, today);
+    EXPECT_EQ(ui.notice(), "Finished");
+}
+
+TEST_F(PostedCardsTest, AFailedCalculationDoesNotSayFinished)
+{
+    registry.function(screens::pay_calculator, [](Workstation&, const auto&) { throw Refusal("No FICA row"); });
+    openPage();
+    ui.click("Pay Calculator");
+    ui.click("Done");
+    ui.click("Done");
+    EXPECT_EQ(ui.answer(), "No FICA row");
+    EXPECT_EQ(ui.notice(), "");
+}
+
+TEST_F(PostedCardsTest, TheEditorNeedsThePagesRights)
+{
+    revoke(Right::PostedTimecards);
+    open(screens::vtmpost);
+    expectNoAccess();
+    EXPECT_THAT(ui.titles(), IsEmpty());
+}
+
+TEST_F(PostedCardsTest, TheEditorAppliesNoRulesButKeepsTheClientsName)
+{
+    addJobOrder(acme, [](Joborder& o) { o.openings = false; });
+    open(screens::vtmpost);
+    ui.picture("posted_time_editor");
+    ui.choose("TRANSCODE", "A");
+    ui.type("HOURS", "50");
+    ui.type("CUSTOMER #", "10001");
+    Postempt line = stored(postempt, annsTime);
+    EXPECT_THAT((std::vector{line.c_name, line.lednum}), ElementsAre("ACME TOOL & DIE", annsTime.lednum));
+    EXPECT_THAT((std::vector{line.units, line.billrate}), ElementsAre(50, 31));
+
+    ui.rightClick("JOB ORDER");
+    EXPECT_THAT(ui.grid().column("Job Order"), ElementsAre(acmeOrder.jobno, zenithOrder.jobno));
+    ui.pick(zenithOrder.jobno);
+    line = stored(postempt, annsTime);
+    EXPECT_EQ(line.c_name, "ZENITH INSURANCE");
+    EXPECT_EQ(line.wkenddate, today);
+    ui.click("BLANK CARD");
+    EXPECT_EQ(ui.answer(), "Unable to copy transaction -- Record is not valid!");
+
+    ui.close();
+    EXPECT_EQ(station.home.get(vesplund::mm_wendate), weekEnding);
+}
+
+TEST_F(PostedCardsTest, ThePickerSaysWhenThereAreNoJobOrders)
+{
+    db.from(joborder).remove();
+    open(screens::vtmpost);
+    ui.rightClick("JOB ORDER");
+    EXPECT_EQ(ui.answer(), "No Joborders for the selected type - returning to program!");
+    EXPECT_EQ(stored(postempt, annsTime).units, 30);
+}
+
+TEST_F(PostedCardsTest, TheScheduleIsKeyedIntoItsAssignment)
+{
+    open(screens::etimcard, {"BROWN, BOB ", bobsWork.rowId});
+    EXPECT_EQ(ui.title(), "Employee Timecard  --  BROWN, BOB  --  " + std::to_string(bobsWork.rowId));
+    ui.keys("MON{Tab}1st{Tab}8:00{Tab}4:30{Tab}12.5{Tab}8{Tab}3{Tab}");
+    EXPECT_EQ(ui.text("Pay 1"), "$100.00");
+    EXPECT_EQ(ui.text("Pay 2"), "");
+    ui.rightClick("Day/Date 2");
+    ui.click("Done");
+    ui.picture("schedule");
+
+    const Prassign now = stored(prassign, bobsWork);
+    EXPECT_THAT((std::vector{now.m[0], now.m[1], now.f[0]}), ElementsAre("MON", "03/11/2026", "4:30"));
+    EXPECT_EQ(now.e[0], 3);
+    EXPECT_EQ(stored(prassign, annsWork).m[0], "");
+}
+
+} // namespace
+} // namespace talvs::timecards

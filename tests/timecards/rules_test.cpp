@@ -1,0 +1,290 @@
+#include "data/postinst.h"
+#include "platform/core/files.h"
+#include "platform/store/write_hook.h"
+#include "support/agency.h"
+#include "support/temp_folder.h"
+#include "timecards/cycle.h"
+#include "timecards/generation.h"
+#include "timecards/listing.h"
+#include "timecards/openings.h"
+#include "timecards/overtime.h"
+#include "timecards/posting.h"
+#include "timecards/rates.h"
+
+namespace talvs::timecards {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST(RateRule, DerivesRatesAndUnitsFromTheCode)
+{
+    const struct {
+        const char* code;
+        bool billIsKeyed;
+        Decimal pay, bill, units;
+    } cases[] = {{"R", false, 12.25_d, 18, 8},   {"R", true, 12.25_d, 18, 8},    {"H", false, 12.25_d, 18, 8},
+                 {"OT", false, 18.38_d, 27, 8},  {"OT", true, 18.38_d, 20, 8},   {"DT", false, 24.5_d, 36, 8},
+                 {"P", false, 12.25_d, 18, 8},   {"NTX", false, 12.25_d, 18, 1}, {"OPY", true, 12.25_d, 18, 1},
+                 {"B", false, 12.25_d, 0, 1},    {"", false, 5, 20, 8},          {"TT", false, 5, 20, 8}};
+    for (const auto& each : cases) {
+        Empltrns line{{.transcode = each.code, .regrate = 12.25_d, .rbillrate = 18, .payrate = 5, .billrate = 20, .units = 8}};
+        line.cbillrate = each.billIsKeyed;
+        docode(line);
+        EXPECT_EQ(std::tie(line.payrate, line.billrate, line.units), std::tie(each.pay, each.bill, each.units))
+            << each.code;
+    }
+}
+
+TEST(RateRule, WarnsOnlyOfWorkThatIsBilledBelowItsPay)
+{
+    EXPECT_TRUE(billsBelowPay({.transcode = "R", .payrate = 12, .billrate = 10}));
+    EXPECT_FALSE(billsBelowPay({.transcode = "R", .payrate = 12, .billrate = 12}));
+    EXPECT_FALSE(billsBelowPay({.transcode = "R", .payrate = 12, .billrate = 0}));
+    EXPECT_FALSE(billsBelowPay({.transcode = "R", .payrate = 12, .billrate = 10, .pay_bill = true}));
+    EXPECT_FALSE(billsBelowPay({.transcode = "P", .payrate = 12, .billrate = 10}));
+}
+
+TEST(CycleDates, ProposesTheWeekJustEnded)
+{
+    EXPECT_EQ(proposedWeekEnding({2024, 7, 13}), Date(2024, 7, 13)); // a Saturday
+    EXPECT_EQ(proposedWeekEnding({2024, 7, 14}), Date(2024, 7, 7));
+    EXPECT_EQ(proposedWeekEnding({2024, 7, 17}), Date(2024, 7, 14));
+    EXPECT_EQ(batchNumber({2024, 7, 17}), "247");
+    EXPECT_EQ(batchNumber({2024, 12, 1}), "2412");
+}
+
+class TimecardRules : public AgencyTest {
+protected:
+    std::vector<Empltrns> generate(Payroll payroll = Payroll::Temporary)
+    {
+        getcards(db, {payroll, {weekEnding, today}, today}, progress);
+        return db.from(empltrns).all();
+    }
+
+    Empltrns addLine(const Adjust<Empltrns>& adjust = {})
+    {
+        Empltrns line{{.employee = ann.emp_number, .number = acme.number, .skillcode = skill, .transcode = "R"}};
+        return add(empltrns, line, adjust);
+    }
+
+    /// Fails the posting at each of its writes in turn, and expects no trace of it.
+    void expectAllOrNothing(const std::function<void()>& posting)
+    {
+        const std::string before = dump(db);
+        for (int failing = 0;; ++failing) {
+            int writes = 0;
+            const WriteHook hook([&](auto&&) {
+                if (writes++ == failing)
+                    throw Error("disk full");
+            });
+            try {
+                posting();
+                EXPECT_GT(failing, 1);
+                return;
+            } catch (const Error&) {
+                ASSERT_EQ(dump(db), before) << "failing write " << failing;
+            }
+        }
+    }
+
+    Progress progress;
+    Premploy ann = addEmployee("123456789", "ADAMS, ANN", [](Premploy& e) { e.mail = "12"; });
+    Premploy bob = addEmployee("222222222", "BROWN, BOB");
+    Arcustmr acme = addClient("10001", "ACME");
+    Joborder order = addJobOrder(acme, [](Joborder& o) { o.ponumber = "PO-7"; });
+};
+
+TEST_F(TimecardRules, AnAssignmentIsDueByItsStatusItsDatesAndThePayFrequency)
+{
+    const Date week = weekEnding;
+    const struct {
+        const char* status;
+        const char* frequency;
+        Date start, end;
+        bool due;
+    } cases[] = {{"CON", "W", week - 900, {}, true},       {"CON", "W", {}, {}, true},
+                 {"CON", "W", week + 1, {}, false},        {"FIN", "W", week - 60, week - 6, true},
+                 {"FIN", "W", week - 60, week - 7, false}, {"T/H", "b", week - 60, week - 13, true},
+                 {"T/H", "B", week - 60, week - 14, false}, {"NER", "M", week - 60, week - 30, true},
+                 {"NER", "M", week - 60, week - 31, false}, {"FIN", "", week - 60, week - 7, false},
+                 {"FIN", "W", week, week + 6, true},       {"FIN", "W", week - 60, {}, false},
+                 {"ACC", "W", week - 60, week, false}};
+    std::vector<std::string> due;
+    int number = 500'000'000;
+    for (const auto& each : cases) {
+        const Premploy employee =
+            addEmployee(std::to_string(++number), "X", [&](Premploy& e) { e.emp_freqny = each.frequency; });
+        addAssignment(employee, order, [&](Prassign& a) {
+            a.emp_status = each.status;
+            a.startdate = each.start;
+            a.enddate = each.end;
+        });
+        if (each.due)
+            due.push_back(employee.emp_number);
+    }
+    generate();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::employee), testing::UnorderedElementsAreArray(due));
+}
+
+TEST_F(TimecardRules, GenerationReplacesTheWorksheetAndNumbersCardsByPlaceInTheList)
+{
+    addLine([](Empltrns& line) { line.reference = "LAST WEEK"; });
+    const auto starting = [](int daysAgo) {
+        return [daysAgo](Prassign& a) {
+            a.startdate = weekEnding - daysAgo;
+            a.reference = "DOCK";
+            a.tookit = "SUE";
+        };
+    };
+    addAssignment(ann, order, starting(10));
+    addAssignment(ann, order, starting(20)); // follows her other one, so it is merged
+    addAssignment(bob, order, [](Prassign& a) { a.startdate = weekEnding - 30, a.pay = 1000; });
+    addAssignment(ann, order, starting(40));
+    addAssignment(ann, order, [](Prassign& a) { a.jobno = "GONE"; });
+
+    const std::vector<Empltrns> lines = generate();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("3111", "3113", "3114"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::transcode), ElementsAre("", "P", ""));
+    const Empltrns& first = lines.front();
+    EXPECT_THAT((std::vector{first.emplname, first.cname, first.ponumber, first.mail, first.reference, first.tookit,
+                             first.batchnbr, first.emp_status}),
+                ElementsAre("ADAMS, ANN", "ACME", "PO-7", "12", "DOCK", "SUE", "263", "CON"));
+    EXPECT_THAT((std::vector{first.regrate, first.rbillrate, first.payrate, first.units}), ElementsAre(12, 18, 0, 0));
+    EXPECT_EQ(first.wkenddate, weekEnding);
+    EXPECT_EQ(savedPayDates(db).checkDate, today);
+}
+
+TEST_F(TimecardRules, StaffAreGeneratedApart)
+{
+    addAssignment(ann, order);
+    addAssignment(addEmployee("333333333", "BOSS", [](Premploy& e) { e.pcycle = staffCycle; }), order);
+    generate();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::emplname), ElementsAre("ADAMS, ANN"));
+    generate(Payroll::Staff);
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::emplname), ElementsAre("BOSS"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("STAFF"));
+}
+
+TEST_F(TimecardRules, AScheduleGivesALineADayWhenItsFirstDayIsFilled)
+{
+    addAssignment(ann, order, [](Prassign& a) {
+        a.m = {"MON", "TUE", "", "03/05/2026"};
+        a.sh = {8, 0, 4, 7.5_d};
+        a.pay = 150;
+    });
+    addAssignment(ann, order, [](Prassign& a) { a.startdate -= 1; });
+    addAssignment(bob, order, [](Prassign& a) { a.startdate -= 2, a.m[1] = "TUE", a.sh[1] = 8; });
+    EXPECT_EQ(generate().size(), 2U);
+
+    changeCompany([](Prclient& company) { company.cardgen = true; });
+    generate();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::batchnbr), ElementsAre("1", "2", "4", "263"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::reference), ElementsAre("MON", "TUE", "03/05/2026", ""));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::units), ElementsAre(8, 0, 7.5_d, 0));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::transcode), ElementsAre("P", "P", "P", ""));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("3111", "3111", "3111", "3113"));
+}
+
+TEST_F(TimecardRules, PostingMovesTheValidLinesAndFlagsTheOthers)
+{
+    addLine([](Empltrns& line) { line.cname = "ACME", line.regrate = line.payrate = 12, line.units = 40; });
+    addLine([](Empltrns& line) { line.cname = "B", line.transcode = "P"; });
+    addLine([](Empltrns& line) { line.cname = "C", line.timecard = "staff"; });
+    const Empltrns noClient = addLine([](Empltrns& line) { line.number = "99999", line.validrec = true; });
+    const Empltrns noEmployee = addLine([](Empltrns& line) { line.employee = "9", line.emplname = "WHO"; });
+    const Empltrns noCode = addLine([](Empltrns& line) { line.transcode = ""; });
+    const Empltrns noSkill = addLine([](Empltrns& line) { line.skillcode = "CL"; });
+
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 3U);
+    EXPECT_THAT(valuesOf(postempt, &Postempt::prprocess), ElementsAre(false, true, false));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::arprocess), ElementsAre(false, false, true));
+    const Postempt posted = db.from(postempt).first().value();
+    EXPECT_THAT((std::vector{posted.emplname, posted.ss, posted.c_name, posted.del_flag}),
+                ElementsAre("ADAMS, ANN", "123-45-6789", "ACME", "N"));
+    EXPECT_THAT((std::vector{posted.units, posted.payrate, posted.regrate}), ElementsAre(40, 12, 0));
+
+    const auto flags = [&](const Empltrns& line) {
+        const Empltrns now = stored(empltrns, line);
+        return std::vector{now.validemply, now.validnbr, now.validskcde, now.validcode, now.validrec};
+    };
+    EXPECT_THAT(flags(noEmployee), ElementsAre(false, true, true, true, false));
+    EXPECT_THAT(flags(noClient), ElementsAre(true, false, true, true, false));
+    EXPECT_THAT(flags(noSkill), ElementsAre(true, true, false, true, false));
+    EXPECT_THAT(flags(noCode), ElementsAre(true, true, true, false, false));
+    EXPECT_EQ(stored(empltrns, noEmployee).emplname, "");
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 0U);
+}
+
+TEST_F(TimecardRules, GenerationAndPostingHappenWholeOrNotAtAll)
+{
+    addAssignment(ann, order);
+    addLine();
+    addLine([](Empltrns& line) { line.number = "99999"; });
+    expectAllOrNothing([&] { doupcard(db, SortBy::ClientName, progress); });
+    expectAllOrNothing([&] { generate(); });
+}
+
+TEST_F(TimecardRules, NeitherRunsOverAnotherWorkstationsWork)
+{
+    const Empltrns line = addLine();
+    const Database other = db.connect();
+    const std::string before = dump(db);
+    for (const bool isPosting : {true, false}) {
+        const Lock held = isPosting ? other.lock(payCycleLock) : other.lockRow(empltrns, line.rowId);
+        EXPECT_THROW(doupcard(db, SortBy::ClientName, progress), InUse);
+        EXPECT_THROW(generate(), InUse);
+    }
+    EXPECT_EQ(dump(db), before);
+}
+
+TEST_F(TimecardRules, RegularHoursAreLimitedByThePayFrequency)
+{
+    addPostedTime(addAssignment(ann, order), 32);
+    addLine([](Empltrns& line) { line.units = 8; });
+    addLine([](Empltrns& line) { line.units = 50, line.transcode = "OT"; });
+    EXPECT_FALSE(excessHours(db, ann.emp_number));
+
+    addLine([](Empltrns& line) { line.units = 40.5_d; });
+    for (const auto& [frequency, warns] : std::map<std::string, bool>{{"D", true}, {"B", true}, {"M", false}, {"", false}}) {
+        db.from(premploy).update({{&Premploy::emp_freqny, frequency}});
+        EXPECT_EQ(excessHours(db, ann.emp_number).has_value(), warns) << frequency;
+    }
+}
+
+TEST_F(TimecardRules, OpeningsNeedAClientInSightAndASkill)
+{
+    db.from(joborder).update({{&Joborder::title, ""}});
+    addJobOrder(addClient("10002", "AAA SECRET", [](Arcustmr& c) { c.location = "RESTRICTED"; }));
+    addJobOrder(acme, [](Joborder& o) { o.skillcode = "NONE"; });
+    addJobOrder(acme, [](Joborder& o) { o.custno = "GONE"; });
+
+    const std::vector<Opening> openings = listOpenings(db, {}, false);
+    ASSERT_EQ(openings.size(), 1U);
+    EXPECT_EQ(openings[0].jobno, order.jobno);
+    EXPECT_THAT(openings[0].jtitle, Not(IsEmpty()));
+    EXPECT_EQ(listOpenings(db, {}, true).front().name, "AAA SECRET");
+}
+
+TEST_F(TimecardRules, TheListingJoinsEachOlderLineWithItsRecords)
+{
+    const auto addOlder = [&](const Premploy& employee, const char* code, const char* reference) {
+        add(postinst, {{.employee = employee.emp_number, .number = acme.number, .skillcode = skill,
+                        .reference = reference, .transcode = code, .payrate = -12.5_d}});
+    };
+    addOlder(bob, "R", "SECOND");
+    addOlder(ann, "OT", "FIRST");
+    addOlder(ann, "ZZ", "UNKNOWN CODE");
+
+    const TempFolder folder;
+    instant(db, folder.path());
+    const std::string file = readFile(folder.path() / "instant.dbf");
+    EXPECT_THAT(file, testing::AllOf(HasSubstr("BROWN, BOB"), HasSubstr("OVERTIME"), HasSubstr("-12.50")));
+    EXPECT_THAT(file, Not(HasSubstr("UNKNOWN CODE")));
+    EXPECT_LT(file.find("FIRST"), file.find("SECOND"));
+}
+
+} // namespace
+} // namespace talvs::timecards

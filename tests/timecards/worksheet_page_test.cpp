@@ -1,0 +1,249 @@
+#include "cards_office.h"
+#include "shell/screens/clients.h"
+#include "shell/screens/joborders.h"
+#include "timecards/generation.h"
+
+namespace talvs::timecards {
+namespace {
+
+class WorksheetPageTest : public CardsOffice {
+protected:
+    /// Opens on Bob's generated card; Ann's follows.
+    void openWorksheet()
+    {
+        Progress quiet;
+        getcards(db, {Payroll::Temporary, {weekEnding, checkDate}, today}, quiet);
+        open(screens::vdocheck);
+    }
+
+    Empltrns bobsCard() const { return db.find(empltrns, &Empltrns::employee, bob.emp_number).value(); }
+};
+
+TEST_F(WorksheetPageTest, AWeekIsGeneratedKeyedAndPostedWithoutTheMouse)
+{
+    savePayDates(db, {});
+    open(screens::vdocheck);
+    ui.keys("{Alt+G}");
+    EXPECT_THAT(ui.answer("OK"), HasSubstr("this will erase previous unvalidated timecard entries?"));
+    EXPECT_EQ(ui.title(), "Select Week Ending Date");
+    ui.keys("{Enter}");
+    EXPECT_EQ(ui.title(), "Select Check Date");
+    ui.keys("{Enter}{Alt+S}");
+    EXPECT_THAT(printed.of("wktimsh").text, HasSubstr("Week ending 03/08/2026"));
+    EXPECT_THAT(printed.last().line("BROWN, BOB"), HasSubstr("12.00 18.00"));
+
+    ui.keys("r{Enter}40{Enter}{Alt+C}");
+    ui.keys("ot{Enter}2.5{Enter}");
+    ui.picture("worksheet");
+    ui.keys("{Enter}");
+    ui.keys("op{Enter}50{Enter}75{Enter}{Enter}");
+    EXPECT_TRUE(ui.shows("Card 1 of 3"));
+    ui.keys("{Alt+V}");
+
+    EXPECT_FALSE(db.from(empltrns).exists());
+    EXPECT_THAT(valuesOf(postempt, &Postempt::transcode), ElementsAre("R", "OT", "OPY"));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::units), ElementsAre(40, 2.5_d, 1));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::payrate), ElementsAre(12, 18, 50));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::billrate), ElementsAre(18, 27, 75));
+    ui.click("Next");
+    EXPECT_EQ(ui.answer(), "There are no cards in this datafile!");
+}
+
+TEST_F(WorksheetPageTest, ACardIsMadeByHandOnAnEmptyWorksheet)
+{
+    open(screens::vdocheck);
+    EXPECT_FALSE(ui.isEnabled("NEXT CARD"));
+    ui.keys("{Alt+B}{Ctrl+L}BR{Enter}");
+    ui.keys("{Enter}77{Enter}10001{Enter}{Enter}CLER{Enter}{Alt+T}r{Enter}8{Enter}10{Enter}15{Enter}");
+    const Empltrns card = bobsCard();
+    EXPECT_THAT((std::vector{card.emplname, card.timecard, card.cname, card.lednum}),
+                ElementsAre("BROWN, BOB", "77", "ACME TOOL & DIE", "8001"));
+    EXPECT_THAT((std::vector{card.units, card.payrate, card.billrate}), ElementsAre(8, 10, 15));
+    EXPECT_TRUE(ui.isTicked("Valid Record"));
+    EXPECT_EQ(ui.text("Markup"), "50.00%");
+}
+
+TEST_F(WorksheetPageTest, AnInvalidCardIsNeitherLeftNorCopied)
+{
+    openWorksheet();
+    ui.click("NEXT CARD");
+    EXPECT_EQ(ui.answer(), "Not a valid record -- Use locator bar or complete transaction!");
+    ui.choose("TRANSCODE", "R");
+    ui.type("CUSTOMER #", "404");
+    EXPECT_EQ(ui.answer(), "This customer was not found!");
+    EXPECT_FALSE(ui.isTicked("Valid client"));
+    ui.click("COPY CARD");
+    EXPECT_EQ(ui.answer(), "Unable to copy transaction -- Record is not valid!");
+
+    ui.click("Transaction Validity");
+    EXPECT_THAT(ui.grid().row(0), ElementsAre("", "222222222", "BROWN, BOB", "Yes", "No", "Yes", "Yes", "No"));
+    ui.picture("validity");
+    ui.grid().click(1);
+    ui.close();
+    EXPECT_EQ(ui.text("Name of employee"), "ADAMS, ANN");
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::emplname), ElementsAre("BROWN, BOB"));
+    EXPECT_EQ(ui.text("CUSTOMER #"), "404");
+}
+
+TEST_F(WorksheetPageTest, TheBillRateIsDerivedUntilItIsKeyed)
+{
+    openWorksheet();
+    ui.choose("TRANSCODE", "OT");
+    ui.click("Markup");
+    ui.keys("25{Enter}");
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.text("Line bill rate"), "22.50");
+    EXPECT_FALSE(ui.isEditable("Line bill rate"));
+
+    ui.tick("Do not calculate billrate!");
+    EXPECT_EQ(ui.focused(), "Line bill rate");
+    ui.keys("17{Tab}");
+    ui.type("PAYRATE/DED", "12");
+    EXPECT_EQ(ui.answer(), "Billrate is less than payrate - Pay No Bill is not active");
+    EXPECT_EQ(bobsCard().billrate, 17);
+    ui.tick("PAY - NO BILL");
+    ui.type("PAYRATE/DED", "13");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(bobsCard().payrate, 19.5_d);
+}
+
+TEST_F(WorksheetPageTest, TooManyRegularHoursOfferTheOvertimeView)
+{
+    addPostedTime(bobsWork, 32);
+    openWorksheet();
+    ui.keys("r{Enter}8.5{Tab}");
+    EXPECT_EQ(ui.message().title, "Warning Employee Has Pay Frequency Of \"W\" and 40.50 Hours!");
+    EXPECT_EQ(ui.message().preselected, 1);
+    EXPECT_EQ(ui.answer("OK"), "Employee has 8.50 \"R\"  on Timecard Worksheet and 32.00 \"R\"  in Posted Timecards!");
+
+    EXPECT_EQ(ui.text("UNITS"), "8.50");
+    ui.grid().type(ui.grid().current(), "Code", "OT");
+    ui.picture("overtime");
+    ui.click("PRINT");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("showotdt").line("OT "), HasSubstr("8.50 12.00 18.00"));
+    ui.close();
+    EXPECT_EQ(ui.text("TRANSCODE"), "OT");
+    EXPECT_EQ(bobsCard().payrate, 12);
+}
+
+TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)
+{
+    standIn(screens::brwemp);
+    standIn(screens::brwcli, Picked{acme.number, acme.name});
+    openWorksheet();
+    ui.keys("r{Enter}8{Enter}");
+    const std::string before = dump(db);
+    ui.rightClick({"JOB ORDER", 2});
+    ui.picture("openings");
+    ui.click("Cancel");
+    ui.rightClick("EMPLOYEE #");
+    ui.keys("NOBODY{Enter}");
+    EXPECT_EQ(dump(db), before);
+
+    ui.rightClick({"JOB ORDER", 2});
+    ui.pick(zenithOrder.jobno);
+    const Empltrns card = bobsCard();
+    EXPECT_THAT((std::vector{card.number, card.cname, card.tookit, card.transcode}),
+                ElementsAre("10002", "ZENITH INSURANCE", "SUE", ""));
+    EXPECT_THAT((std::vector{card.regrate, card.rbillrate, card.units}), ElementsAre(20, 31, 0));
+
+    ui.rightClick("CUSTOMER #");
+    ui.keys("ACME{Enter}");
+    EXPECT_EQ(bobsCard().ledname, "SHOP");
+    ui.rightClick("L");
+    EXPECT_EQ(bobsCard().lednum, "");
+}
+
+TEST_F(WorksheetPageTest, AFarDateIsQuestionedAndFallsBackToTheCycles)
+{
+    openWorksheet();
+    ui.type("BATCH DATE", (today - 90).text());
+    ui.type("WK END DATE", (today + 91).text());
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: " + (today + 91).text());
+    EXPECT_EQ(bobsCard().wkenddate, weekEnding);
+    EXPECT_EQ(bobsCard().batchdate, today - 90);
+    ui.type("BATCH DATE", (today - 91).text());
+    ui.answer("Cancel");
+    EXPECT_EQ(bobsCard().batchdate, checkDate);
+}
+
+TEST_F(WorksheetPageTest, ALongTimecardNumberIsShownAndKeptWhole)
+{
+    openWorksheet();
+    db.from(empltrns).update({{&Empltrns::timecard, "1225100"}});
+    ui.poll();
+    ui.click("TIME CARD #");
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.text("TIME CARD #"), "1225100");
+    ui.type("TIME CARD #", "12345678");
+    EXPECT_EQ(bobsCard().timecard, "123456");
+}
+
+TEST_F(WorksheetPageTest, FindAndTheTimeSheetFollowTheirOrders)
+{
+    openWorksheet();
+    ui.keys("r{Enter}10{Enter}");
+    ui.rightClick("Find");
+    EXPECT_THAT(ui.grid().column("Employee"), ElementsAre("ADAMS, ANN", "BROWN, BOB"));
+    ui.picture("find");
+    ui.pick("ADAMS, ANN");
+    EXPECT_TRUE(ui.shows("Card 2 of 2"));
+    ui.click("Print Time Sheet");
+    ui.click("Screen");
+    EXPECT_EQ(printed.of("wktimsh2").line("Total for ACME"), "Total for ACME TOOL & DIE 10.00 120.00 180.00");
+
+    ui.choose("Sort By", "Employee Name");
+    EXPECT_TRUE(ui.shows("Card 1 of 2"));
+    ui.type("EMPLOYEE #", "999");
+    ui.click("Print Time Sheet");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("wktimsh3").text, testing::AllOf(HasSubstr("BROWN, BOB"), Not(HasSubstr("ZENITH"))));
+}
+
+TEST_F(WorksheetPageTest, RightsGuardTheSteps)
+{
+    const auto& orders = standIn(screens::joborder);
+    revoke(Right::ViewStaff);
+    revoke(Right::ValidateAndProcess);
+    revoke(Right::PostedTimecards);
+    openWorksheet();
+    EXPECT_FALSE(ui.isEnabled("Validate & Process"));
+    EXPECT_FALSE(ui.isEnabled("Posted Timecards"));
+    ui.rightClick("Generate Time Sheet");
+    EXPECT_EQ(ui.answer(), "You are not authorized to run staff payroll");
+
+    ui.click("JOB ORDER");
+    revoke(Right::JobOrders);
+    ui.click("JOB ORDER");
+    expectNoAccess();
+    ASSERT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders[0].jobno, acmeOrder.jobno);
+}
+
+TEST_F(WorksheetPageTest, MissingDatesAreAskedForAndAStaleCopyPutsNothingBack)
+{
+    savePayDates(db, {weekEnding, {}});
+    db.set(ckdate::cc_cknum, "1001");
+    add(payerr, {.error = "OLD"});
+    open(screens::vdocheck);
+    EXPECT_FALSE(db.from(payerr).exists());
+    ui.click("Print Blank Worksheet");
+    ui.click("Done");
+    ui.click("Done");
+    ui.click("Cancel");
+    EXPECT_EQ(savedPayDates(db).checkDate, today);
+    EXPECT_EQ(db.get(ckdate::cc_cknum), "");
+
+    const Database other = db.connect();
+    savePayDates(other, {weekEnding + 7, checkDate + 7});
+    other.set(ckdate::cc_cknum, "2001");
+    ui.close();
+    EXPECT_EQ(savedPayDates(db).weekEnding, weekEnding + 7);
+    EXPECT_EQ(db.get(ckdate::cc_cknum), "2001");
+}
+
+} // namespace
+} // namespace talvs::timecards
