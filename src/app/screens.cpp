@@ -1,8 +1,10 @@
 #include "app/screens.h"
 
+#include "checkrun/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "setup/forms/screens.h"
 #include "shell/main/screens.h"
+#include "timecards/forms/screens.h"
 
 namespace talvs {
 
@@ -11,6 +13,8 @@ void registerAllScreens(ScreenRegistry& registry)
     registerShellScreens(registry);
     setup::registerScreens(registry);
     employees::registerScreens(registry);
+    timecards::registerScreens(registry);
+    checkrun::registerScreens(registry);
 }
 
 } // namespace talvs

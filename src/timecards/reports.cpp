@@ -83,8 +83,7 @@ Report timeSheet(const Database& db, SortBy sort, Date today)
 Report qualifyingTransactions(const Database& db, SortBy sort)
 {
     const auto unpaid = db.from(postempt).where(!col(&Postempt::prprocess));
-    return withCycle({"prqual", unpaid.orderBy(postedCards().order(sort)).all()}, db)
-        .set("templ", getetot(db));
+    return withCycle({"prqual", unpaid.orderBy(postedCards().order(sort)).all()}, db).set("templ", getetot(db));
 }
 
 Report overtimeSummary(const Database& db, const CardTable& cards, const std::string& employee)

@@ -42,9 +42,9 @@ TaxSetUps taxSetUps(const Database& db, const std::vector<UnpaidLine>& lines)
 
 bool TaxGaps::anyFoundIn(const Premploy& employee) const
 {
-    return (nofica && !employee.emp_fica) || (nomdcr && !employee.emp_sick) || (nofed && isBlank(employee.emp_fedtax)) ||
-           (nostate && isBlank(employee.emp_sttax)) || (noloc && isBlank(employee.emp_lctax)) ||
-           (nounp && isBlank(employee.emp_uetax));
+    return (nofica && !employee.emp_fica) || (nomdcr && !employee.emp_sick) ||
+           (nofed && isBlank(employee.emp_fedtax)) || (nostate && isBlank(employee.emp_sttax)) ||
+           (noloc && isBlank(employee.emp_lctax)) || (nounp && isBlank(employee.emp_uetax));
 }
 
 Report verificationList(const Database& db, const std::vector<UnpaidLine>& lines)

@@ -25,12 +25,13 @@ TEST(RateRule, DerivesRatesAndUnitsFromTheCode)
         const char* code;
         bool billIsKeyed;
         Decimal pay, bill, units;
-    } cases[] = {{"R", false, 12.25_d, 18, 8},   {"R", true, 12.25_d, 18, 8},    {"H", false, 12.25_d, 18, 8},
-                 {"OT", false, 18.38_d, 27, 8},  {"OT", true, 18.38_d, 20, 8},   {"DT", false, 24.5_d, 36, 8},
-                 {"P", false, 12.25_d, 18, 8},   {"NTX", false, 12.25_d, 18, 1}, {"OPY", true, 12.25_d, 18, 1},
-                 {"B", false, 12.25_d, 0, 1},    {"", false, 5, 20, 8},          {"TT", false, 5, 20, 8}};
+    } cases[] = {{"R", false, 12.25_d, 18, 8},  {"R", true, 12.25_d, 18, 8},    {"H", false, 12.25_d, 18, 8},
+                 {"OT", false, 18.38_d, 27, 8}, {"OT", true, 18.38_d, 20, 8},   {"DT", false, 24.5_d, 36, 8},
+                 {"P", false, 12.25_d, 18, 8},  {"NTX", false, 12.25_d, 18, 1}, {"OPY", true, 12.25_d, 18, 1},
+                 {"B", false, 12.25_d, 0, 1},   {"", false, 5, 20, 8},          {"TT", false, 5, 20, 8}};
     for (const auto& each : cases) {
-        Empltrns line{{.transcode = each.code, .regrate = 12.25_d, .rbillrate = 18, .payrate = 5, .billrate = 20, .units = 8}};
+        Empltrns line{
+            {.transcode = each.code, .regrate = 12.25_d, .rbillrate = 18, .payrate = 5, .billrate = 20, .units = 8}};
         line.cbillrate = each.billIsKeyed;
         docode(line);
         EXPECT_EQ(std::tie(line.payrate, line.billrate, line.units), std::tie(each.pay, each.bill, each.units))
@@ -105,12 +106,12 @@ TEST_F(TimecardRules, AnAssignmentIsDueByItsStatusItsDatesAndThePayFrequency)
         const char* frequency;
         Date start, end;
         bool due;
-    } cases[] = {{"CON", "W", week - 900, {}, true},       {"CON", "W", {}, {}, true},
-                 {"CON", "W", week + 1, {}, false},        {"FIN", "W", week - 60, week - 6, true},
-                 {"FIN", "W", week - 60, week - 7, false}, {"T/H", "b", week - 60, week - 13, true},
+    } cases[] = {{"CON", "W", week - 900, {}, true},        {"CON", "W", {}, {}, true},
+                 {"CON", "W", week + 1, {}, false},         {"FIN", "W", week - 60, week - 6, true},
+                 {"FIN", "W", week - 60, week - 7, false},  {"T/H", "b", week - 60, week - 13, true},
                  {"T/H", "B", week - 60, week - 14, false}, {"NER", "M", week - 60, week - 30, true},
                  {"NER", "M", week - 60, week - 31, false}, {"FIN", "", week - 60, week - 7, false},
-                 {"FIN", "W", week, week + 6, true},       {"FIN", "W", week - 60, {}, false},
+                 {"FIN", "W", week, week + 6, true},        {"FIN", "W", week - 60, {}, false},
                  {"ACC", "W", week - 60, week, false}};
     std::vector<std::string> due;
     int number = 500'000'000;
@@ -248,7 +249,8 @@ TEST_F(TimecardRules, RegularHoursAreLimitedByThePayFrequency)
     EXPECT_FALSE(excessHours(db, ann.emp_number));
 
     addLine([](Empltrns& line) { line.units = 40.5_d; });
-    for (const auto& [frequency, warns] : std::map<std::string, bool>{{"D", true}, {"B", true}, {"M", false}, {"", false}}) {
+    for (const auto& [frequency, warns] :
+         std::map<std::string, bool>{{"D", true}, {"B", true}, {"M", false}, {"", false}}) {
         db.from(premploy).update({{&Premploy::emp_freqny, frequency}});
         EXPECT_EQ(excessHours(db, ann.emp_number).has_value(), warns) << frequency;
     }
@@ -271,8 +273,12 @@ TEST_F(TimecardRules, OpeningsNeedAClientInSightAndASkill)
 TEST_F(TimecardRules, TheListingJoinsEachOlderLineWithItsRecords)
 {
     const auto addOlder = [&](const Premploy& employee, const char* code, const char* reference) {
-        add(postinst, {{.employee = employee.emp_number, .number = acme.number, .skillcode = skill,
-                        .reference = reference, .transcode = code, .payrate = -12.5_d}});
+        add(postinst, {{.employee = employee.emp_number,
+                        .number = acme.number,
+                        .skillcode = skill,
+                        .reference = reference,
+                        .transcode = code,
+                        .payrate = -12.5_d}});
     };
     addOlder(bob, "R", "SECOND");
     addOlder(ann, "OT", "FIRST");

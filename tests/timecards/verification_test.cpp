@@ -15,7 +15,8 @@ protected:
         addPostedTime(annsWork, 5);
         addPostedTime(addAssignment(addEmployee("333333333", "PAID, PAT"), acmeOrder), 8,
                       [](Postempt& line) { line.prprocess = true; });
-        addPostedTime(addAssignment(addEmployee("444444444", "STAFF, SAM", [](Premploy& e) { e.pcycle = "S"; }), acmeOrder), 8);
+        addPostedTime(
+            addAssignment(addEmployee("444444444", "STAFF, SAM", [](Premploy& e) { e.pcycle = "S"; }), acmeOrder), 8);
         add(prdeduct, {.ded_empnum = bob.emp_number, .ded_code = "X", .ded_type = "R", .ded_amount = 42.5_d});
         revoke(Right::ViewStaff);
     }

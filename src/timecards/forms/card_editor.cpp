@@ -87,14 +87,16 @@ Item CardEditor::whoAndWhere()
     const Field skillBox = field(cards_, &TimecardLine::skillcode).trimmed().onLeave([this] { check(); });
 
     const std::vector<Labelled> who{
-        locatorLine("&EMPLOYEE #", employeeBox(), "employee", [this](By by) { locateEmployee(by); }, employeeText,
-                    table_.validEmployee),
+        locatorLine(
+            "&EMPLOYEE #", employeeBox(), "employee", [this](By by) { locateEmployee(by); }, employeeText,
+            table_.validEmployee),
         {"TIME CARD #",
          field(cards_, &TimecardLine::timecard).digitsOnly().limit(timecardDigits).characters(keyCharacters)},
-        locatorLine("CUSTOMER #", clientBox(), "client", [this](By by) { locateClient(by); }, clientText,
-                    table_.validClient),
+        locatorLine(
+            "CUSTOMER #", clientBox(), "client", [this](By by) { locateClient(by); }, clientText, table_.validClient),
         {"P.O. #", field(cards_, &TimecardLine::ponumber)},
-        locatorLine("SKILL CODE", skillBox, "skill", [this](By by) { locateSkill(by); }, skillText, table_.validSkill),
+        locatorLine(
+            "SKILL CODE", skillBox, "skill", [this](By by) { locateSkill(by); }, skillText, table_.validSkill),
     };
     std::vector<Labelled> where = referenceLines();
     where.insert(where.begin(), jobOrderLine());
@@ -341,8 +343,10 @@ void CardEditor::move(Navigator::Move where)
         throw Refusal("There are no cards in this datafile!", error);
     check();
     using enum Navigator::Move;
-    static const std::map<Navigator::Move, void (AnyCursor::*)()> moves{
-        {First, &AnyCursor::first}, {Previous, &AnyCursor::previous}, {Next, &AnyCursor::next}, {Last, &AnyCursor::last}};
+    static const std::map<Navigator::Move, void (AnyCursor::*)()> moves{{First, &AnyCursor::first},
+                                                                        {Previous, &AnyCursor::previous},
+                                                                        {Next, &AnyCursor::next},
+                                                                        {Last, &AnyCursor::last}};
     (cards_.*moves.at(where))();
     showCard();
 }

@@ -32,9 +32,8 @@ Page CardPage::assemble(std::string caption, Right right, Items ticks, Items ste
 {
     const Choices orders{{static_cast<int>(SortBy::ClientName), "Client Name"},
                          {static_cast<int>(SortBy::EmployeeName), "Employee Name"}};
-    const Field sort = field(sortBy_).radios(orders).named("Sort By").onChange([this] {
-        cards_.setOrder(table_.order(sortBy_));
-    });
+    const Field sort =
+        field(sortBy_).radios(orders).named("Sort By").onChange([this] { cards_.setOrder(table_.order(sortBy_)); });
     const auto dates = [this] {
         const PayDates cycle = cycle_.dates();
         if (cycle.weekEnding.empty())
@@ -82,7 +81,9 @@ std::vector<Labelled> CardPage::referenceLines()
                          .needsRow(cards_)
                          .tip("Select income ledger number/Right click to clear")
                          .onRightClick("Clear", [this] { setLedger({}); }),
-                     shown([this] { return joinedFilled({line().lednum, line().ledname}, " "); }).characters(24)});
+                     shown([this] {
+                         return joinedFilled({line().lednum, line().ledname}, " ");
+                     }).characters(24)});
     return lines;
 }
 
@@ -137,8 +138,8 @@ void CardPage::warnOfOvertime()
         return;
     const std::string question = "Employee has " + hours->onWorksheet.text(2) + " \"R\"  on Timecard Worksheet and " +
                                  hours->posted.text(2) + " \"R\"  in Posted Timecards!";
-    const std::string title = "Warning Employee Has Pay Frequency Of \"" + hours->frequency + "\" and " +
-                              hours->total().text(2) + " Hours!";
+    const std::string title =
+        "Warning Employee Has Pay Frequency Of \"" + hours->frequency + "\" and " + hours->total().text(2) + " Hours!";
     if (confirm(question, title, Preselect::Second))
         showotdt(screen_, table_, line().employee);
 }

@@ -12,7 +12,8 @@ PostedTimeForm::PostedTimeForm(Workstation& station) : Screen(station, "Time Car
 
     setContents(Column{
         editor_.layOut({editor_.flag("Bi&lled", &Postempt::arprocess), editor_.flag("P&ayed", &Postempt::prprocess)}),
-        Label{"R=REG,OT=OVERTIME,DT=DOUBLE TIME,OPY=OTHER PAY,V=VACATION,S=SICK PAY,NTX=NON-TAX,A=DED-A,B=DED-B,C=DED-C"}
+        Label{
+            "R=REG,OT=OVERTIME,DT=DOUBLE TIME,OPY=OTHER PAY,V=VACATION,S=SICK PAY,NTX=NON-TAX,A=DED-A,B=DED-B,C=DED-C"}
             .tone(Tone::Muted),
     });
     onOpen([this] { editor_.showCard(); });

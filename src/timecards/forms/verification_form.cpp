@@ -31,17 +31,17 @@ Item VerificationForm::taxSetUp()
                              .readOnly()
                              .tip("Check this box for direct deposit advice only, this will make the printed check "
                                   "non-negotiable.");
-    return Group{"Tax Set-up",
-                 Fields{{"Name", field(employee_, &Premploy::emp_name).readOnly()},
-                        {"Pay Cycle", field(employee_, &Premploy::emp_freqny).radiosInRow(frequencies)},
-                        {"Withhold", tick("FICA", employee_, &Premploy::emp_fica),
-                         tick("MDCR", employee_, &Premploy::emp_sick)},
-                        {"Advice Only", advice}},
-                 Fields{taxLine("Federal", &Premploy::emp_fedtax, &Premploy::emp_fedded, screens::gefwith),
-                        taxLine("State", &Premploy::emp_sttax, &Premploy::emp_sttded, screens::geswith),
-                        taxLine("Local/Other", &Premploy::emp_lctax, &Premploy::emp_lctded, screens::gelwith),
-                        taxLine("Unemployment", &Premploy::emp_uetax, &Premploy::emp_ueded, screens::geuwith)}
-                     .across(2)};
+    return Group{
+        "Tax Set-up",
+        Fields{{"Name", field(employee_, &Premploy::emp_name).readOnly()},
+               {"Pay Cycle", field(employee_, &Premploy::emp_freqny).radiosInRow(frequencies)},
+               {"Withhold", tick("FICA", employee_, &Premploy::emp_fica), tick("MDCR", employee_, &Premploy::emp_sick)},
+               {"Advice Only", advice}},
+        Fields{taxLine("Federal", &Premploy::emp_fedtax, &Premploy::emp_fedded, screens::gefwith),
+               taxLine("State", &Premploy::emp_sttax, &Premploy::emp_sttded, screens::geswith),
+               taxLine("Local/Other", &Premploy::emp_lctax, &Premploy::emp_lctded, screens::gelwith),
+               taxLine("Unemployment", &Premploy::emp_uetax, &Premploy::emp_ueded, screens::geuwith)}
+            .across(2)};
 }
 
 Labelled VerificationForm::taxLine(const char* caption, std::string Premploy::*code, std::string Premploy::*exemptions,
@@ -58,11 +58,11 @@ Item VerificationForm::filter()
     const auto box = [this](const char* caption, bool& chosen) -> Item {
         return tick(caption, chosen).onChange([this] { filterChanged(); });
     };
-    return Group{"Filter", box("&Set Filter", dofilter_),
-                 Tiles{2,
-                       {box("No FICA", gaps_.nofica), box("No MDCR", gaps_.nomdcr), box("No Federal", gaps_.nofed),
-                        box("No State", gaps_.nostate), box("No Local", gaps_.noloc),
-                        box("No Unemployment", gaps_.nounp)}}};
+    return Group{
+        "Filter", box("&Set Filter", dofilter_),
+        Tiles{2,
+              {box("No FICA", gaps_.nofica), box("No MDCR", gaps_.nomdcr), box("No Federal", gaps_.nofed),
+               box("No State", gaps_.nostate), box("No Local", gaps_.noloc), box("No Unemployment", gaps_.nounp)}}};
 }
 
 Item VerificationForm::employeeGrid()
@@ -72,8 +72,9 @@ Item VerificationForm::employeeGrid()
     };
     return Grid{lines_,
                 {of("Name", &Premploy::emp_name).characters(26), of("FICA", &Premploy::emp_fica),
-                 of("MDCR", &Premploy::emp_sick), of("Federal", &Premploy::emp_fedtax), of("State", &Premploy::emp_sttax),
-                 of("Local", &Premploy::emp_lctax), of("Unemp", &Premploy::emp_uetax)}}
+                 of("MDCR", &Premploy::emp_sick), of("Federal", &Premploy::emp_fedtax),
+                 of("State", &Premploy::emp_sttax), of("Local", &Premploy::emp_lctax),
+                 of("Unemp", &Premploy::emp_uetax)}}
         .rows(7)
         .whenEmpty("No employee to verify");
 }
@@ -103,9 +104,8 @@ Item VerificationForm::commands()
             .needs(Right::VerificationDeductions)
             .tip("Employee's payroll adjustments")
             .onRightClick("In A Grid", [this] { openForEmployee(screens::prdeductb); }),
-        Button{"&Direct Deposit", [this] { openForEmployee(screens::dirdep); }}
-            .needsRow(employee_)
-            .needs(Right::PayrollDirectDeposit),
+        Button{"&Direct Deposit", [this] { openForEmployee(screens::dirdep); }}.needsRow(employee_).needs(
+            Right::PayrollDirectDeposit),
         Button{"&Print", [this] { print(verificationList(db(), lines_.rows())); }}
             .needsRow(lines_)
             .tip("Left Click For Report")
