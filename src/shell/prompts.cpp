@@ -45,10 +45,11 @@ Decimal markup(Decimal percent)
 
 Decimal markedUpRate(Decimal payRate, Decimal billRate)
 {
-    const Decimal implied = payRate == 0 || billRate == 0 ? Decimal() : (billRate / payRate - 1) * 100;
+    const bool hasMarkup = payRate > 0 && billRate > 0;
+    const Decimal implied = hasMarkup ? (billRate / payRate - 1) * 100 : Decimal();
     const Decimal chosen = markup(implied);
     // An unchanged markup must not move the rate by what its division lost.
-    return chosen == implied && billRate != 0 && payRate != 0 ? billRate : payRate * (chosen / 100 + 1);
+    return chosen == implied && hasMarkup ? billRate : payRate * (chosen / 100 + 1);
 }
 
 std::string getjobno(const std::vector<std::string>& jobNumbers, const std::string& current)

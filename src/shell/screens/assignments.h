@@ -9,7 +9,8 @@ namespace talvs::screens {
 struct AssignmentArgs {
     std::string emp_number;
     std::string emp_name;
-    std::string jobno; // the order whose assignment to stand on; blank for the first
+    std::string jobno;           // the order whose assignment to stand on; blank for the first
+    std::int64_t assignment = 0; // or the row id of the very assignment
 };
 /// An employee's assignments, one at a time.
 inline constexpr ScreenKey<AssignmentArgs> assign{"assign"};
