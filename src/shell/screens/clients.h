@@ -10,6 +10,8 @@ struct ClientArgs {
 };
 /// The client master form.
 inline constexpr ScreenKey<ClientArgs> clientad{"clientad"};
+/// A client's departments, given its number and name.
+inline constexpr ScreenKey<Picked> clidept{"clidept"};
 
 /// Picks among the clients whose name contains a text. A function.
 inline constexpr ScreenKey<std::string, Pick> brwcli{"brwcli"};
