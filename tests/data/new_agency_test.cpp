@@ -90,8 +90,16 @@ protected:
         said = program.readAll().toStdString();
         return program.exitCode();
     }
-    int init(const char* answers) { return run({QString::fromStdString(directory.string())}, answers); }
+    /// Makes `directory`, on the engine that the tests run on.
+    int init(const char* answers)
+    {
+        QStringList arguments{QString::fromStdString(directory.string())};
+        if (!testPostgres().empty())
+            arguments << "--postgres" << QString::fromStdString((server ? *server : server.emplace()).connection());
+        return run(arguments, answers);
+    }
 
+    std::optional<ServerDatabase> server;
     TempFolder folder;
     const std::filesystem::path directory = folder.path() / "data";
     std::string said;

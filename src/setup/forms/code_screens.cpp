@@ -1,7 +1,6 @@
 #include "setup/forms/code_screens.h"
 
 #include "data/tax_tables.h"
-#include "platform/core/text.h"
 #include "setup/forms/code_table_form.h"
 #include "setup/forms/list_form.h"
 #include "setup/forms/skill_code_form.h"
@@ -10,6 +9,8 @@
 
 namespace talvs::setup {
 namespace {
+
+constexpr int annualAmountWidth = 12;
 
 CodeTable optionalSkills()
 {
@@ -73,10 +74,12 @@ PlainList taxTable()
 {
     return {.caption = "Federal/State Tax Tables & FICA/MEDICARE %",
             .table = &prtaxtab,
-            .columns = {column("Code", &Prtaxtab::tax_code), column("Minimim", &Prtaxtab::tax_base),
-                        column("Maximum", &Prtaxtab::tax_max), column("Constant", &Prtaxtab::tax_const),
+            .columns = {column("Code", &Prtaxtab::tax_code),
+                        column("Minimim", &Prtaxtab::tax_base).characters(annualAmountWidth),
+                        column("Maximum", &Prtaxtab::tax_max).characters(annualAmountWidth),
+                        column("Constant", &Prtaxtab::tax_const).characters(annualAmountWidth),
                         column("Percent", &Prtaxtab::tax_percnt), column("Std Deduction", &Prtaxtab::tax_awhpdc),
-                        column("Option", &Prtaxtab::tax_option)},
+                        column("Option", &Prtaxtab::tax_option).characters(annualAmountWidth)},
             .layout = "TAXTAB"};
 }
 

@@ -9,6 +9,7 @@ constexpr std::size_t boxesToAColumn = 12;
 UserAccountsForm::UserAccountsForm(Workstation& station) : UserScreen(station)
 {
     layOut(pages(rightsCatalogue()), {{"Commission", field(users_, &Datadict::commision)}});
+    setOpeningSize(940, 0);
 }
 
 Item UserAccountsForm::pages(const std::vector<RightsPage>& catalogue)
