@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view blockStart = "INVOICE #'s";
 constexpr std::string_view blockEnd = "END INVOICE #'s";
 constexpr int ledgerNumberWidth = 10;
+constexpr int nameWidth = 40;
+constexpr int amountWidth = 14;
 constexpr auto npos = std::string_view::npos;
 
 std::string line(std::string_view text = {})
@@ -95,22 +97,23 @@ std::string checkmemo::transactionEntry(const MemoHeading& heading, const std::s
 
 std::string checkmemo::payrollLiability(const MemoHeading& heading)
 {
-    return line(joinedFilled({heading.ledgerNumber, heading.ledgerName, heading.payee, heading.date.text()}, " "));
+    return trimmed(heading.ledgerNumber) + padded(heading.ledgerName, nameWidth) + padded(heading.payee, nameWidth) +
+           heading.date.text();
 }
 
 std::string checkmemo::federalDeposit(const MemoHeading& heading, Decimal fica, Decimal medicare, Decimal federal,
                                       Date weekEnding)
 {
     const auto taxLine = [&](const std::string& caption, Decimal amount) {
-        return line(joined({caption, amount.text(2), heading.date.text(), weekEnding.text()}, "\t"));
+        return line(joined({caption, paddedLeft("$" + amount.grouped(), amountWidth), heading.date.text(), weekEnding.text()}, "\t"));
     };
-    return payrollLiability(heading) + taxLine("FICA WITHHELD AMOUNT x 2", fica) +
+    return line(payrollLiability(heading)) + taxLine("FICA WITHHELD AMOUNT x 2", fica) +
            taxLine("MEDICARE WITHHELD AMOUNT x 2", medicare) + taxLine("FEDERAL WITHHOLDING", federal);
 }
 
 std::string checkmemo::salesTax(const MemoHeading& heading)
 {
-    return payrollLiability(heading);
+    return line(joinedFilled({heading.ledgerNumber, heading.ledgerName, heading.payee, heading.date.text()}, " "));
 }
 
 std::string checkmemo::withItem(const std::string& memo, const InvoiceItem& item)

@@ -1,6 +1,7 @@
 #include "data/schema.h"
 
 #include "data/ap_checks.h"
+#include "data/append_records.h"
 #include "data/assignments.h"
 #include "data/banking.h"
 #include "data/benefits.h"
@@ -87,6 +88,9 @@ const Schema& agencySchema()
                                    &payerr,
                                    &prsnapc,
                                    &prsnpsht,
+                                   &prsnap2,
+                                   &dedu2,
+                                   &pay_append_log,
                                    &sm,
                                    &sq,
                                    &sy,

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/ap_checks.h"
+#include "data/append_records.h"
+#include "data/banking.h"
+#include "data/ledger.h"
+#include "data/pay_cycle.h"
+#include "data/payables.h"
+
+namespace talvs::checkrun {
+
+/// The rows that posting a pay run adds to the books, gathered to be written in bulk. They share the run's check date
+/// and one invoice number.
+class Postings {
+public:
+    Postings(const Database& db, const PayDates& dates, DateTime now);
+
+    void charge(const Apcustmr& payee, const LedgerAccount& expense, Decimal amount);
+    /// Queues an AP check whose memo names the ledger account. The reference lasts until the next check.
+    Acccheck& check(const Apcustmr& payee, const LedgerAccount& account, Decimal amount, const std::string& origin);
+    /// One check for the three federal taxes, whose memo also lists the shares given.
+    Acccheck& federalDeposit(const Apcustmr& payee, const LedgerAccount& account, Decimal amount,
+                             const std::string& origin, Decimal fica, Decimal medicare, Decimal federal);
+    void journal(const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount, const std::string& text);
+    void bank(Apsnpsht row) { bankRows_.push_back(std::move(row)); }
+    /// Adds a deduction to the list that goes out with its payee's next check.
+    void list(const Deduback& deduction);
+    void log(std::string item, Decimal amount = 0) { log_.push_back({.item = std::move(item), .amount = amount}); }
+
+    /// Call it inside the posting's transaction.
+    void save();
+    const std::vector<PayAppendLog>& logRows() const { return log_; }
+
+private:
+    MemoHeading heading(const Apcustmr& payee, const LedgerAccount& account) const;
+
+    const Database& db_;
+    PayDates dates_;
+    Date today_;
+    std::int64_t newinvnum_;
+    std::map<std::string, Gl, std::less<>> chart_;
+    std::vector<Aptrans> charges_;
+    std::vector<Acccheck> checks_;
+    std::vector<Gjadj> entries_;
+    std::vector<Apsnpsht> bankRows_;
+    std::vector<Aplist> listed_;
+    std::vector<PayAppendLog> log_;
+};
+
+/// The expense account that a payee's own record names.
+LedgerAccount ownAccount(const Apcustmr& payee);
+
+} // namespace talvs::checkrun

@@ -1,0 +1,9 @@
+#include "data/append_records.h"
+
+namespace talvs {
+
+const Table<PayAppendLog> pay_append_log{"pay_append_log"};
+const Table<Check> prsnap2{"prsnap2"};
+const Table<Deduback> dedu2{"dedu2"};
+
+} // namespace talvs

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/checks.h"
+#include "data/deductions.h"
+
+// What the last Append of a pay run left behind for the clerk to look back on. The next one replaces it.
+namespace talvs {
+
+/// One posting of the Append.
+struct PayAppendLog : Record {
+    RECORD(PayAppendLog);
+    COLUMN(item, Text<130>);
+    COLUMN(amount, Money);
+};
+extern const Table<PayAppendLog> pay_append_log;
+
+/// The run's checks and deduction rows as they stood when they were appended.
+extern const Table<Check> prsnap2;
+extern const Table<Deduback> dedu2;
+
+} // namespace talvs

@@ -1,0 +1,119 @@
+#include "checkrun/pay_history.h"
+#include "checkrun/pay_runs.h"
+#include "checkrun/period_totals.h"
+#include "checkrun/void_check.h"
+#include "data/ap_checks.h"
+#include "data/banking.h"
+#include "data/ledger.h"
+
+namespace talvs::checkrun {
+namespace {
+
+class History : public PayRuns<AgencyTest> {
+protected:
+    void paid(const Premploy& employee, int month, Decimal gross, const std::string& number = {})
+    {
+        add(prsnpsht, {.snp_number = employee.emp_number, .snp_ename = employee.emp_name, .snp_ckdate = {2026, month, 15}, .snp_check = number, .snp_gross = gross});
+    }
+    void rebuild(int quarter, int month)
+    {
+        Progress silent;
+        rebuildTotals(db, quarter, month, silent);
+    }
+    VoidedCheck voidFirst() { return voidCheck(db, db.from(prsnpsht).first()->rowId, voidDay); }
+
+    const Date voidDay{2026, 4, 2};
+};
+
+TEST_F(History, TotalsCoverTheMonthTheQuarterAndTheYearSoFar)
+{
+    paid(ann, 2, 1, "       123");
+    paid(ann, 4, 20, "12A");
+    paid(bob, 4, 300, "1234567890");
+    paid(ann, 5, 4000);
+    paid(ann, 6, 50000, "VOID");
+    add(sm, {.snp_number = sue.emp_number});
+
+    rebuild(2, 5);
+
+    const ColumnRefs columns = {"snp_ename", "snp_ckdate", "snp_gross"};
+    EXPECT_THAT(lines(sm, columns), ElementsAre("ABLE, ANN B. 05/15/2026 4000"));
+    EXPECT_THAT(lines(sq, columns), ElementsAre("BAKER, BOB 04/15/2026 300", "ABLE, ANN B. 04/15/2026 4020"));
+    EXPECT_THAT(lines(sy, columns), ElementsAre("BAKER, BOB 04/15/2026 300", "ABLE, ANN B. 02/15/2026 4021"));
+    EXPECT_THAT(lines(prsnpsht, {"snp_check", "qtrnum"}), ElementsAre("0000000123 1", "12A 2", "1234567890 2", "0000000000 2", "VOID 2"));
+
+    EXPECT_THROW(rebuild(0, 5), Refusal);
+    db.from(prsnpsht).remove();
+    rebuild(4, 12);
+    EXPECT_FALSE(db.from(sy).exists());
+}
+
+TEST_F(History, AVoidNetsTheAppendToZero)
+{
+    add(apcustmr, {.number = "3000000001", .code = payeekind::local, .taxcode = "PHIL"});
+    add(apcustmr, {.number = "3000000002", .code = payeekind::unemployment, .taxcode = "UNPA"});
+    Check check = addCheck(sue, [](Check& c) {
+        c.snp_check = "      1001", c.snp_nontax = 100, c.snp_dedf = 10, c.snp_deds = 3;
+        c.emp_lctax = "PHIL", c.locwh = 9, c.emp_uetax = "UNPA", c.snp_dedu = 0.35_d;
+    });
+    deduct(check, "A", 50);
+    deduct(check, "E", 12);
+    deduct(check, "7", 60, insurer);
+    deduct(check, "X", 15, insurer);
+    deduct(check, "X", 10, court);
+    deduct(check, "X", 33, insurer, true);
+    deduct(check, "M", 8, insurer, true);
+    deduct(check, "M", 4, court);
+    deduct(check, "W", 5, "", true);
+    const Postempt line = add(postback, {{.payrate = 12}});
+    db.from(postback).update({{&Postempt::check_id, check.check_id}});
+    const Postempt other = add(postback, {{.employee = sue.emp_number, .payrate = 12}, "", true, true, check.dedser});
+    append();
+    const auto queued = db.from(acccheck).count();
+
+    const VoidedCheck voided = voidFirst();
+
+    EXPECT_THAT(voided.warnings, IsEmpty());
+    std::map<std::string, Decimal> balances;
+    db.from(aptrans).each([&](const Aptrans& row) {
+        balances[row.number + " " + row.lednum + " " + std::to_string(row.invoicenbr)] += row.amount;
+    });
+    db.from(gjadj).each([&](const Gjadj& entry) {
+        balances[entry.dacct] += entry.damount;
+        balances[entry.cacct] -= entry.camount;
+    });
+    db.from(apsnpsht).each([&](const Apsnpsht& row) { balances[row.bank_acct + " " + row.lednum] += row.amount; });
+    EXPECT_THAT(balances, testing::AllOf(testing::SizeIs(15), testing::Each(testing::Pair(testing::_, 0))));
+    EXPECT_EQ(db.from(acccheck).count(), queued);
+    EXPECT_THAT(valuesOf(aplist, &Aplist::ded_code), ElementsAre("A", "E", "W"));
+    EXPECT_EQ(stored(postback, line).payrate, 0);
+    EXPECT_EQ(stored(postback, other).payrate, 12);
+    EXPECT_THAT(lines(voidchks, {"snp_gross"}), ElementsAre("612"));
+    EXPECT_THAT(lines(prsnpsht, {"snp_check", "snp_ckdate", "snp_gross", "snp_reghrs"}), ElementsAre("1001 03/13/2026 612 40", "1001 04/02/2026 -612 -40"));
+    EXPECT_THAT(lines(voidhist, {"item", "amount", "serial"}), Contains("Medicare Employer Withholding -6.55 1001 STONE, SUE"));
+
+    EXPECT_THROW(voidFirst(), Refusal);
+    rebuild(2, 4);
+    EXPECT_THAT(lines(sy, {"snp_gross", "snp_net"}), ElementsAre("0 0"));
+    const std::vector<PaidCheck> shown = payHistory(db, sue.emp_number);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(std::tuple(shown[0].snp_ckdate, shown[0].snp_net, shown[0].totded), std::tuple(payDay, 0_d, 0_d));
+}
+
+TEST_F(History, AVoidNamesWhatItCannotReverse)
+{
+    Check check = addCheck(ann, [](Check& c) { c.emp_sttax = "NJS", c.snp_dedx = 5; });
+    deduct(check, "X", 20, insurer);
+    append();
+
+    Lines warnings;
+    for (const auto& [text, title] : voidFirst().warnings)
+        warnings.push_back(text);
+
+    EXPECT_THAT(warnings, ElementsAre("SW-NJ has no payable account, so its 15.00 was not reversed.", "You Must Manually Adjust Deduction \"X\"!", "Cannot find the timecard transactions?"));
+    EXPECT_THAT(lines(voidhist, {"item", "amount"}), testing::IsSupersetOf({"SW-NJ 15", "Deduction X 25", "Net Pay Reduced -381.75"}));
+    EXPECT_EQ(payeeBalance(db, insurer), 20);
+}
+
+} // namespace
+} // namespace talvs::checkrun
