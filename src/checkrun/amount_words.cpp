@@ -6,7 +6,9 @@ namespace talvs::checkrun {
 
 namespace {
 
-constexpr const char* belowTwenty[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+constexpr const char* belowTwenty[] = {"",         "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+                                       "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+                                       "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
 constexpr const char* tens[] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 constexpr std::pair<std::int64_t, const char*> groups[] = {
     {1'000'000'000, "Billion"}, {1'000'000, "Million"}, {1'000, "Thousand"}};
@@ -59,7 +61,8 @@ std::string num2word(Decimal amount, const std::function<void(const std::string&
     amount = amount.abs();
     if (amount > 999'999'999'999.99_d) {
         if (caution)
-            caution("Amount exceeds word convertion provision. Contact system administrator", "CAUTION. Check total amount !");
+            caution("Amount exceeds word convertion provision. Contact system administrator",
+                    "CAUTION. Check total amount !");
         return amount.grouped();
     }
     if (amount == 0)

@@ -62,7 +62,9 @@ void postNetPay(const OpenRun& run, const RunSide& side, Postings& postings)
         row.bank_name = accounts.bankName;
         row.lednum = accounts.payExpense.number;
         row.ledname = accounts.payExpense.name;
-        postings.log(trimmed(accounts.bankName) + (side.isStaff ? " -- Staff Net Pay -- AMOUNT " : " -- Temps Net Pay -- AMOUNT "), row.amount);
+        postings.log(trimmed(accounts.bankName) +
+                         (side.isStaff ? " -- Staff Net Pay -- AMOUNT " : " -- Temps Net Pay -- AMOUNT "),
+                     row.amount);
         postings.bank(std::move(row));
     }
 }
@@ -74,7 +76,9 @@ void postEarnedIncomeCredit(const OpenRun& run, const RunSide& side, Postings& p
         return;
     postings.journal(creditAccount(run.company), accountsOf(run.company, side.isStaff).payExpense, amount,
                      side.isStaff ? "EIC - STAFF PAYROLL CREDIT" : "EIC - TEMPS PAYROLL CREDIT");
-    postings.log(trimmed(run.company.eicname) + (side.isStaff ? " -- Staff Eic -- AMOUNT " : " -- Temps Eic -- AMOUNT "), amount);
+    postings.log(trimmed(run.company.eicname) +
+                     (side.isStaff ? " -- Staff Eic -- AMOUNT " : " -- Temps Eic -- AMOUNT "),
+                 amount);
 }
 
 void postAdvanceRepayments(const OpenRun& run, const RunSide& side, Postings& postings)
@@ -84,7 +88,9 @@ void postAdvanceRepayments(const OpenRun& run, const RunSide& side, Postings& po
         return;
     postings.journal(accountsOf(run.company, side.isStaff).payExpense, advanceAccount(run.company), amount,
                      side.isStaff ? "STAFF PAYROLL ADVANCES" : "TEMPS PAYROLL ADVANCES");
-    postings.log(trimmed(run.company.advname) + (side.isStaff ? " -- Staff Advanced Pay -- AMOUNT " : " -- Temps Advanced Pay -- AMOUNT "), amount);
+    postings.log(trimmed(run.company.advname) +
+                     (side.isStaff ? " -- Staff Advanced Pay -- AMOUNT " : " -- Temps Advanced Pay -- AMOUNT "),
+                 amount);
 }
 
 void moveDeductionsToHistory(const Database& db, const OpenRun& run, Postings& postings)

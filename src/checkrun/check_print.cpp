@@ -40,7 +40,10 @@ void setCompany(Report& report, const Prclient& company)
 } // namespace
 
 CheckPrint::CheckPrint(const Database& db, std::int64_t firstNumber)
-    : db_(db), payCycle_(db.lock(payCycleLock)), table_(db.lockTable(prsnapc)), firstNumber_(firstNumber),
+    : db_(db),
+      payCycle_(db.lock(payCycleLock)),
+      table_(db.lockTable(prsnapc)),
+      firstNumber_(firstNumber),
       cknum_(firstNumber - 1)
 {
 }

@@ -20,7 +20,8 @@ constexpr TaxPayee ficaPayee{payeekind::fica, "FICA WITHHOLDING", " -- FICA ACCT
 constexpr TaxPayee medicarePayee{payeekind::medicare, "MEDICARE WITHHOLDING", " -- MDCR ACCT -- AMOUNT "};
 constexpr TaxPayee statePayee{payeekind::state, "STATE WITHHOLDING ", " -- SW ACCT -- AMOUNT "};
 constexpr TaxPayee localPayee{payeekind::local, "LOCAL WITHHOLDING ", " -- LOCAL WITHHOLDING ACCT -- AMOUNT "};
-constexpr TaxPayee unemploymentPayee{payeekind::unemployment, "UNP WITHHOLDING ", " -- EMPLOYEE PORTION UNEMPLOYMENT ACCT -- AMOUNT "};
+constexpr TaxPayee unemploymentPayee{payeekind::unemployment, "UNP WITHHOLDING ",
+                                     " -- EMPLOYEE PORTION UNEMPLOYMENT ACCT -- AMOUNT "};
 
 PayDates datesOrToday(const Database& db, Date today)
 {
@@ -31,7 +32,10 @@ PayDates datesOrToday(const Database& db, Date today)
 class LiabilitiesProgram {
 public:
     LiabilitiesProgram(const Database& db, DateTime now, Random& random)
-        : db_(db), random_(random), run_(readOpenRun(db)), postings_(db, datesOrToday(db, now.date()), now),
+        : db_(db),
+          random_(random),
+          run_(readOpenRun(db)),
+          postings_(db, datesOrToday(db, now.date()), now),
           payExpense_(accountsOf(run_.company, false).payExpense),
           employerExpense_(run_.company.popled.empty() ? payExpense_ : employerFicaAccount(run_.company))
     {
@@ -64,7 +68,9 @@ private:
         if (const Decimal amount = federalTax(run_.totals); amount > 0) {
             const Found found = findOrAdd(federalPayee);
             fillname(found.payee, federalPayee, ownAccount(found.payee), amount);
-            log(found.isNew ? "ERROR CREATED FEDERAL WITHHOLDING ACCT -- AMOUNT " : found.logName() + federalPayee.logText, amount);
+            log(found.isNew ? "ERROR CREATED FEDERAL WITHHOLDING ACCT -- AMOUNT "
+                            : found.logName() + federalPayee.logText,
+                amount);
         }
         bothShares(ficaPayee, run_.totals.snp_fica, " -- FICA EMPLOYER -- AMOUNT ");
         bothShares(medicarePayee, run_.totals.snp_locwh, " -- MDCR EMPLOYER -- AMOUNT ");
@@ -87,7 +93,10 @@ private:
             const Found found = findOrAdd(federalPayee);
             postings_.charge(found.payee, ownAccount(found.payee), withheld);
             if (!found.payee.creafpay) {
-                postings_.federalDeposit(found.payee, ownAccount(found.payee), withheld + employerShare, federalPayee.kind, totals.snp_fica, totals.snp_locwh, federalTax(totals)).dedser = runStamp();
+                postings_
+                    .federalDeposit(found.payee, ownAccount(found.payee), withheld + employerShare, federalPayee.kind,
+                                    totals.snp_fica, totals.snp_locwh, federalTax(totals))
+                    .dedser = runStamp();
             }
             log(found.logName() + " -- COMBINED FICA/MDCR/FW ACCT -- AMOUNT ", withheld);
         }

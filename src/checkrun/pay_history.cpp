@@ -106,9 +106,12 @@ Report registerByEmployee(const Database& db, DateRange period)
 
 Report onlineApplicants(const Database& db, DateRange period)
 {
-    const auto entered = db.from(premplo2).where(col(&Premplo2::emp_number).startsWith("W") && col(&Premplo2::empdate).within(period));
+    const auto entered =
+        db.from(premplo2).where(col(&Premplo2::emp_number).startsWith("W") && col(&Premplo2::empdate).within(period));
     const auto entries = entered.byKey(&Premplo2::emp_number);
-    const auto people = db.from(premploy).where(entered.holds(&Premplo2::emp_number, &Premploy::emp_number)).byKey(&Premploy::emp_number);
+    const auto people = db.from(premploy)
+                            .where(entered.holds(&Premplo2::emp_number, &Premploy::emp_number))
+                            .byKey(&Premploy::emp_number);
 
     std::vector<Webapp> rows;
     db.from(prcontac)

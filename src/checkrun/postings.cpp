@@ -6,7 +6,10 @@
 namespace talvs::checkrun {
 
 Postings::Postings(const Database& db, const PayDates& dates, DateTime now)
-    : db_(db), dates_(dates), today_(now.date()), newinvnum_(timeStampInvoiceNumber(now)),
+    : db_(db),
+      dates_(dates),
+      today_(now.date()),
+      newinvnum_(timeStampInvoiceNumber(now)),
       chart_(db.from(gl).byKey(&Gl::glno))
 {
 }

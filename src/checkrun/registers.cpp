@@ -92,9 +92,11 @@ Report payRegister(const Database& db, const PayDates& dates)
         .relate("sm", ofRun(db, months, &Check::snp_number).all(), &Check::snp_number, "snp_number")
         .relate("sq", ofRun(db, quarters, &Check::snp_number).all(), &Check::snp_number, "snp_number")
         .relate("sy", years, &Check::snp_number, "snp_number")
-        .relate("premploy", ofRun(db, db.from(premploy), &Premploy::emp_number).all(), &Premploy::emp_number, "snp_number")
+        .relate("premploy", ofRun(db, db.from(premploy), &Premploy::emp_number).all(), &Premploy::emp_number,
+                "snp_number")
         .relate("benefit", ofRun(db, db.from(benefit), &Benefit::emp_number).all(), &Benefit::emp_number, "snp_number")
-        .relate("add_emp_info", ofRun(db, db.from(add_emp_info), &AddEmpInfo::emp_number).all(), &AddEmpInfo::emp_number, "snp_number")
+        .relate("add_emp_info", ofRun(db, db.from(add_emp_info), &AddEmpInfo::emp_number).all(),
+                &AddEmpInfo::emp_number, "snp_number")
         .child("deduback", db.from(deduback).all(), &Deduback::check_id, "check_id");
     setTotals(report, "mm", month);
     setTotals(report, "mq", quarter);
@@ -110,11 +112,13 @@ std::vector<Report> stateRegisters(const Database& db, const PayDates& dates, co
         .each([&](const Premploy& employee) { stateOf[employee.emp_number] = upper(left(employee.emp_sttax, 2)); });
 
     std::map<std::string, std::vector<Check>> ostates;
-    db.from(prsnapc).orderBy(order).each([&](const Check& check) { ostates[stateOf[check.snp_number]].push_back(check); });
+    db.from(prsnapc).orderBy(order).each(
+        [&](const Check& check) { ostates[stateOf[check.snp_number]].push_back(check); });
 
     std::vector<Report> registers;
     for (auto& [state, checks] : ostates)
-        registers.push_back(runReport(db, "otstate", std::move(checks), dates).set("state", state).summaryOnly(!withDetail));
+        registers.push_back(
+            runReport(db, "otstate", std::move(checks), dates).set("state", state).summaryOnly(!withDetail));
     return registers;
 }
 

@@ -21,7 +21,11 @@ Term belongsTo(const Check& check, const Term& id, const Term& employee, const T
 class Reversal {
 public:
     Reversal(const Database& db, const Check& check, Date today, VoidedCheck& outcome)
-        : db_(db), check_(check), today_(today), outcome_(outcome), company_(readCompany(db)),
+        : db_(db),
+          check_(check),
+          today_(today),
+          outcome_(outcome),
+          company_(readCompany(db)),
           payExpense_(accountsOf(company_, check.staff).payExpense),
           serial_(trimmed(check.snp_check) + " " + check.snp_ename),
           deductions_(db.from(deduhist).where(deductionsOf(check)).all())
@@ -52,9 +56,11 @@ private:
     {
         reverse(company_.pfwap, company_.pfwapn, payExpense_, federalTax(check_), "FW");
         reverse(company_.pfiap, company_.pfiapn, payExpense_, check_.snp_fica, "FICA Withholding");
-        reverse(company_.pfiap, company_.pfiapn, employerFicaAccount(company_), check_.snp_fica, "FICA EMPLOYER Withholding");
+        reverse(company_.pfiap, company_.pfiapn, employerFicaAccount(company_), check_.snp_fica,
+                "FICA EMPLOYER Withholding");
         reverse(company_.pmdap, company_.pmdapn, payExpense_, check_.snp_locwh, "Medicare Withholding");
-        reverse(company_.pmdap, company_.pmdapn, employerMedicareAccount(company_), employerMedicare(check_), "Medicare Employer Withholding");
+        reverse(company_.pmdap, company_.pmdapn, employerMedicareAccount(company_), employerMedicare(check_),
+                "Medicare Employer Withholding");
     }
 
     void taxByCode(const std::string& kind, const std::string& code, Decimal amount)
@@ -210,7 +216,8 @@ Check withoutMemos(Check check)
 void requireVoidable(const Database& db, const Check& check, const Term& visible)
 {
     if (db.from(prsnpsht).where(visible).where(&Check::snp_check, check.snp_check).count() > 1) {
-        throw Refusal("There is more than one check with this check number?", "Unable To Void Check -- Check May Already Be Voided");
+        throw Refusal("There is more than one check with this check number?",
+                      "Unable To Void Check -- Check May Already Be Voided");
     }
 }
 
@@ -225,7 +232,8 @@ VoidedCheck voidCheck(const Database& db, RowId id, Date today, const Term& visi
         Check copy = db.insert(voidchks, withoutMemos(*check));
         Reversal(db, *check, today, outcome).post();
 
-        const auto lines = db.from(postback).where(belongsTo(*check, &Postempt::check_id, &Postempt::employee, &Postempt::dedser));
+        const auto lines =
+            db.from(postback).where(belongsTo(*check, &Postempt::check_id, &Postempt::employee, &Postempt::dedser));
         if (lines.update({{&Postempt::payrate, 0}}) == 0)
             outcome.warnings.push_back({"Cannot find the timecard transactions?", "Manually Adjust Timecards!"});
 

@@ -105,7 +105,8 @@ std::string checkmemo::federalDeposit(const MemoHeading& heading, Decimal fica, 
                                       Date weekEnding)
 {
     const auto taxLine = [&](const std::string& caption, Decimal amount) {
-        return line(joined({caption, paddedLeft("$" + amount.grouped(), amountWidth), heading.date.text(), weekEnding.text()}, "\t"));
+        return line(joined(
+            {caption, paddedLeft("$" + amount.grouped(), amountWidth), heading.date.text(), weekEnding.text()}, "\t"));
     };
     return line(payrollLiability(heading)) + taxLine("FICA WITHHELD AMOUNT x 2", fica) +
            taxLine("MEDICARE WITHHELD AMOUNT x 2", medicare) + taxLine("FEDERAL WITHHOLDING", federal);

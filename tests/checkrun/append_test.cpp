@@ -26,7 +26,8 @@ TEST_F(Append, MovesTheChecksToTheHistoryAndTheirNetPayToTheBank)
     EXPECT_EQ(append().checks, 4);
 
     const ColumnRefs stamped = {"snp_check", "bank_acct", "qtrnum", "staff", "stub"};
-    EXPECT_THAT(lines(prsnpsht, stamped), ElementsAre("1001 1000 1 No STUB", "1002 1000 1 No", "1003 2000 1 Yes", "1000 2 No"));
+    EXPECT_THAT(lines(prsnpsht, stamped),
+                ElementsAre("1001 1000 1 No STUB", "1002 1000 1 No", "1003 2000 1 Yes", "1000 2 No"));
     EXPECT_EQ(lines(prsnap2, stamped), lines(prsnpsht, stamped));
     EXPECT_FALSE(db.from(prsnapc).exists());
     EXPECT_THAT(lines(apsnpsht, {"transcode", "ckdate", "name", "bank_acct", "lednum", "amount", "desc"}),
@@ -41,12 +42,18 @@ TEST_F(Append, ChargesEachTaxBySideAndWritesItsCheck)
 
     EXPECT_THAT(append().errors, IsEmpty());
 
-    EXPECT_THAT(charges(), ElementsAre("US TREASURY - FICA 5000 31", "US TREASURY - FICA 5010 31", "US TREASURY - FICA 5200 31", "US TREASURY - FICA 5010 31",
-                            "US TREASURY - MEDICARE 5000 7.25", "US TREASURY - MEDICARE 5020 5.8", "US TREASURY - MEDICARE 5200 7.25", "US TREASURY - MEDICARE 5020 7.25",
-                            "US TREASURY - WITHHOLDING 5000 50", "US TREASURY - WITHHOLDING 5200 40", "PA REVENUE 5000 17", "PA REVENUE 5200 15"));
-    EXPECT_THAT(checks(), ElementsAre("US TREASURY - FICA 124", "US TREASURY - MEDICARE 27.55", "US TREASURY - WITHHOLDING 90", "PA REVENUE 17", "PA REVENUE 15"));
-    EXPECT_THAT(lines(aptrans, {"transcode", "transdate", "batchdate", "invoicenbr"}), testing::Each("500 03/13/2026 03/11/2026 311261407"));
-    EXPECT_THAT(lines(acccheck, {"autocode", "ckdate", "invoicenbr", "ptext"}), testing::Each("AU 03/13/2026 311261407 Yes"));
+    EXPECT_THAT(charges(),
+                ElementsAre("US TREASURY - FICA 5000 31", "US TREASURY - FICA 5010 31", "US TREASURY - FICA 5200 31",
+                            "US TREASURY - FICA 5010 31", "US TREASURY - MEDICARE 5000 7.25",
+                            "US TREASURY - MEDICARE 5020 5.8", "US TREASURY - MEDICARE 5200 7.25",
+                            "US TREASURY - MEDICARE 5020 7.25", "US TREASURY - WITHHOLDING 5000 50",
+                            "US TREASURY - WITHHOLDING 5200 40", "PA REVENUE 5000 17", "PA REVENUE 5200 15"));
+    EXPECT_THAT(checks(), ElementsAre("US TREASURY - FICA 124", "US TREASURY - MEDICARE 27.55",
+                                      "US TREASURY - WITHHOLDING 90", "PA REVENUE 17", "PA REVENUE 15"));
+    EXPECT_THAT(lines(aptrans, {"transcode", "transdate", "batchdate", "invoicenbr"}),
+                testing::Each("500 03/13/2026 03/11/2026 311261407"));
+    EXPECT_THAT(lines(acccheck, {"autocode", "ckdate", "invoicenbr", "ptext"}),
+                testing::Each("AU 03/13/2026 311261407 Yes"));
     EXPECT_THAT(log(), Contains("PA - STAFF PAY -- Staff SW Gross Pay Expense-- AMOUNT 15"));
 }
 
@@ -85,10 +92,12 @@ TEST_F(Append, PaysDeductionsRowByRowAndJournalsAdvancesAndCredit)
     EXPECT_THAT(charges(), testing::IsSupersetOf({"FAMILY COURT 5000 25", "GOOD HEALTH 5040 20"}));
     EXPECT_THAT(checks(), ElementsAre(HasSubstr("MEDICARE"), "FAMILY COURT 25", "GOOD HEALTH 20"));
     EXPECT_THAT(lines(gjadj, {"date", "dacct", "cacct", "damount", "ctext"}),
-                ElementsAre("03/13/2026 7250 5200 12 EIC - STAFF PAYROLL CREDIT", "03/13/2026 5000 7200 50 TEMPS PAYROLL ADVANCES"));
+                ElementsAre("03/13/2026 7250 5200 12 EIC - STAFF PAYROLL CREDIT",
+                            "03/13/2026 5000 7200 50 TEMPS PAYROLL ADVANCES"));
     EXPECT_THAT(valuesOf(deduhist, &Deduback::ded_code), ElementsAre("C", "C", "A", "X", "E"));
     EXPECT_EQ(db.from(dedu2).count(), 5);
-    EXPECT_THAT(lines(aplist, {"ckdate", "wkend", "time"}), testing::AllOf(testing::SizeIs(5), testing::Each("03/13/2026 03/08/2026 14:05:09")));
+    EXPECT_THAT(lines(aplist, {"ckdate", "wkend", "time"}),
+                testing::AllOf(testing::SizeIs(5), testing::Each("03/13/2026 03/08/2026 14:05:09")));
     EXPECT_FALSE(db.from(deduback).exists());
 }
 
@@ -97,9 +106,11 @@ TEST_F(Append, SaysWhatItCouldNotPost)
     db.from(apcustmr).where(&Apcustmr::number, fica).update({{&Apcustmr::creafpay, true}});
     addCheck(ann, [](Check& check) { check.emp_sttax = "NJS"; });
     addCheck(sue, [](Check& check) { check.emp_sttax = "NJM"; });
-    EXPECT_THAT(readOpenRun(db).missingPayees, ElementsAre("Code SW Taxcode NJ NOT FOUND\n\nCreate a Payable Account before appending checks!"));
+    EXPECT_THAT(readOpenRun(db).missingPayees,
+                ElementsAre("Code SW Taxcode NJ NOT FOUND\n\nCreate a Payable Account before appending checks!"));
 
-    EXPECT_THAT(append().errors, testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("SW Liability Account Not Found"))));
+    EXPECT_THAT(append().errors,
+                testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("SW Liability Account Not Found"))));
 
     EXPECT_THAT(log(), testing::IsSupersetOf({"US TREASURY - FICA -- Fica Liability -- AMOUNT NO CHECK 124",
                                               "NJ -  -- Temps SW Liability Check -- AMOUNT NOT POSTED 15",
@@ -148,7 +159,8 @@ TEST_F(Append, TheLiabilitiesProgramPostsWithoutAppendingAndAddsMissingPayees)
 
     postPayrollLiabilities(db, clock.now(), random);
 
-    EXPECT_THAT(lines(acccheck, {"autocode", "amount"}), ElementsAre("FW 40", "FI 31", "FI 31", "MD 7.25", "MD 7.25", "SW 15", "10"));
+    EXPECT_THAT(lines(acccheck, {"autocode", "amount"}),
+                ElementsAre("FW 40", "FI 31", "FI 31", "MD 7.25", "MD 7.25", "SW 15", "10"));
     EXPECT_THAT(charges(), Contains("US TREASURY - MEDICARE 5010 7.25"));
     EXPECT_THAT(log(), Contains("ERROR -- STATE WITHHOLDING NJ -- SW ACCT -- AMOUNT      15.00 0"));
     EXPECT_THAT(lines(aplist, {"ded_code", "ded_amount"}), ElementsAre("C 10"));
@@ -160,7 +172,8 @@ TEST_F(Append, TheLiabilitiesProgramPostsWithoutAppendingAndAddsMissingPayees)
     changeCompany([](Prclient& company) { company.fedeposit = true; });
     postPayrollLiabilities(db, clock.now(), random);
     EXPECT_THAT(lines(acccheck, {"autocode", "amount"}), ElementsAre("FW 116.5", "SW 15", "10"));
-    EXPECT_THAT(charges(), testing::IsSupersetOf({"US TREASURY - WITHHOLDING 5000 78.25", "US TREASURY - WITHHOLDING 5010 38.25"}));
+    EXPECT_THAT(charges(), testing::IsSupersetOf(
+                               {"US TREASURY - WITHHOLDING 5000 78.25", "US TREASURY - WITHHOLDING 5010 38.25"}));
     EXPECT_EQ(db.from(apcustmr).where(&Apcustmr::taxcode, "NJ").count(), 1);
 }
 

@@ -13,7 +13,11 @@ class History : public PayRuns<AgencyTest> {
 protected:
     void paid(const Premploy& employee, int month, Decimal gross, const std::string& number = {})
     {
-        add(prsnpsht, {.snp_number = employee.emp_number, .snp_ename = employee.emp_name, .snp_ckdate = {2026, month, 15}, .snp_check = number, .snp_gross = gross});
+        add(prsnpsht, {.snp_number = employee.emp_number,
+                       .snp_ename = employee.emp_name,
+                       .snp_ckdate = {2026, month, 15},
+                       .snp_check = number,
+                       .snp_gross = gross});
     }
     void rebuild(int quarter, int month)
     {
@@ -40,7 +44,8 @@ TEST_F(History, TotalsCoverTheMonthTheQuarterAndTheYearSoFar)
     EXPECT_THAT(lines(sm, columns), ElementsAre("ABLE, ANN B. 05/15/2026 4000"));
     EXPECT_THAT(lines(sq, columns), ElementsAre("BAKER, BOB 04/15/2026 300", "ABLE, ANN B. 04/15/2026 4020"));
     EXPECT_THAT(lines(sy, columns), ElementsAre("BAKER, BOB 04/15/2026 300", "ABLE, ANN B. 02/15/2026 4021"));
-    EXPECT_THAT(lines(prsnpsht, {"snp_check", "qtrnum"}), ElementsAre("0000000123 1", "12A 2", "1234567890 2", "0000000000 2", "VOID 2"));
+    EXPECT_THAT(lines(prsnpsht, {"snp_check", "qtrnum"}),
+                ElementsAre("0000000123 1", "12A 2", "1234567890 2", "0000000000 2", "VOID 2"));
 
     EXPECT_THROW(rebuild(0, 5), Refusal);
     db.from(prsnpsht).remove();
@@ -89,8 +94,10 @@ TEST_F(History, AVoidNetsTheAppendToZero)
     EXPECT_EQ(stored(postback, line).payrate, 0);
     EXPECT_EQ(stored(postback, other).payrate, 12);
     EXPECT_THAT(lines(voidchks, {"snp_gross"}), ElementsAre("612"));
-    EXPECT_THAT(lines(prsnpsht, {"snp_check", "snp_ckdate", "snp_gross", "snp_reghrs"}), ElementsAre("1001 03/13/2026 612 40", "1001 04/02/2026 -612 -40"));
-    EXPECT_THAT(lines(voidhist, {"item", "amount", "serial"}), Contains("Medicare Employer Withholding -6.55 1001 STONE, SUE"));
+    EXPECT_THAT(lines(prsnpsht, {"snp_check", "snp_ckdate", "snp_gross", "snp_reghrs"}),
+                ElementsAre("1001 03/13/2026 612 40", "1001 04/02/2026 -612 -40"));
+    EXPECT_THAT(lines(voidhist, {"item", "amount", "serial"}),
+                Contains("Medicare Employer Withholding -6.55 1001 STONE, SUE"));
 
     EXPECT_THROW(voidFirst(), Refusal);
     rebuild(2, 4);
@@ -110,8 +117,11 @@ TEST_F(History, AVoidNamesWhatItCannotReverse)
     for (const auto& [text, title] : voidFirst().warnings)
         warnings.push_back(text);
 
-    EXPECT_THAT(warnings, ElementsAre("SW-NJ has no payable account, so its 15.00 was not reversed.", "You Must Manually Adjust Deduction \"X\"!", "Cannot find the timecard transactions?"));
-    EXPECT_THAT(lines(voidhist, {"item", "amount"}), testing::IsSupersetOf({"SW-NJ 15", "Deduction X 25", "Net Pay Reduced -381.75"}));
+    EXPECT_THAT(warnings,
+                ElementsAre("SW-NJ has no payable account, so its 15.00 was not reversed.",
+                            "You Must Manually Adjust Deduction \"X\"!", "Cannot find the timecard transactions?"));
+    EXPECT_THAT(lines(voidhist, {"item", "amount"}),
+                testing::IsSupersetOf({"SW-NJ 15", "Deduction X 25", "Net Pay Reduced -381.75"}));
     EXPECT_EQ(payeeBalance(db, insurer), 20);
 }
 

@@ -61,7 +61,8 @@ protected:
     }
 
     /// Takes a deduction on the check, and gives it its detail row.
-    void deduct(Check& check, const std::string& code, Decimal amount, const std::string& payee = {}, bool nonCash = false)
+    void deduct(Check& check, const std::string& code, Decimal amount, const std::string& payee = {},
+                bool nonCash = false)
     {
         const DeductionCode& columns = *findDeductionCode(code);
         check.*(nonCash && columns.benefit ? columns.benefit : columns.amount) += amount;
