@@ -3,6 +3,7 @@
 #include "checkrun/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "setup/forms/screens.h"
+#include "paycalc/forms/screens.h"
 #include "shell/main/screens.h"
 #include "timecards/forms/screens.h"
 
@@ -15,6 +16,7 @@ void registerAllScreens(ScreenRegistry& registry)
     employees::registerScreens(registry);
     timecards::registerScreens(registry);
     checkrun::registerScreens(registry);
+    paycalc::registerScreens(registry);
 }
 
 } // namespace talvs

@@ -9,7 +9,7 @@ const Table<Prloctab> prloctab{"prloctab", {Index{&Prloctab::tax_code}}};
 
 bool tax_code::isFederal(std::string_view code)
 {
-    return code.starts_with("FD");
+    return equalsIgnoringCase(left(code, 2), "FD");
 }
 
 bool tax_code::isAuxiliary(std::string_view code)

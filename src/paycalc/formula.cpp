@@ -139,6 +139,28 @@ std::span<const FormulaAmount> formulaAmounts()
     return amounts;
 }
 
+std::vector<std::string> formulaNames()
+{
+    std::vector<std::string> names = {"tgross", "percent1", "limit1",     "amount1",   "percent2",   "limit2",
+                                      "amount2", "sofar",   "ded_amount", "ded_limit", "ded_percnt", "ded_accurl"};
+    for (const std::string prefix : {"", "m", "q", "y"}) {
+        for (const FormulaAmount& amount : amounts) {
+            if (prefix.empty() || amount.part != Deduction)
+                names.push_back(prefix + lower(amount.name));
+        }
+    }
+    return names;
+}
+
+void checkFormula(const std::string& formula)
+{
+    const std::vector<std::string> known = formulaNames();
+    for (const std::string& name : Expression(formula).variables()) {
+        if (std::ranges::find(known, name) == known.end())
+            throw Refusal("A formula cannot use the name \"" + name + "\".", "Formula");
+    }
+}
+
 Decimal Formulas::evalit(Prdeduct& deduction, const Working& working)
 {
     const Check figures = figuresSoFar(working);

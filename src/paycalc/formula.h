@@ -18,6 +18,10 @@ struct FormulaAmount {
 };
 /// In the order of the editor's check boxes.
 std::span<const FormulaAmount> formulaAmounts();
+/// The names that a formula can use, in lower case.
+std::vector<std::string> formulaNames();
+/// Throws Refusal, saying why, for a formula that is malformed or uses another name.
+void checkFormula(const std::string& formula);
 
 /// Evaluates the formulas of one run, each parsed once.
 class Formulas {

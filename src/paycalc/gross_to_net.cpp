@@ -79,6 +79,7 @@ public:
         run_.checks.reserve(inputs_.unpaidLines.size());
 
         progress_.phase("Process Transactions -- Number ", lines);
+        progress_.phase("Process Transactions -- {done} of {steps}", lines);
         for (const auto& [number, unpaid] : inputs_.unpaidLines)
             payEmployee(rowOrBlank(inputs_.employees, number), unpaid);
         if (!run_.checks.empty() && !differences(medicareRow_, storedMedicareRow_).empty())

@@ -13,8 +13,8 @@ bool isOfKind(const std::string& code, TaxKind kind)
 {
     if (kind == TaxKind::Federal)
         return tax_code::isFederal(code);
-    if (kind == TaxKind::State)
-        return tax_code::isState(code);
+    if (kind == TaxKind::State || kind == TaxKind::StateOrIat)
+        return tax_code::isState(code) || (kind == TaxKind::StateOrIat && code.starts_with("IAT"));
     return tax_code::isUnemployment(code) == (kind == TaxKind::Unemployment);
 }
 

@@ -5,7 +5,13 @@
 // What the screens of an employee's tax set-up work with.
 namespace talvs::paycalc {
 
-enum class TaxKind { Federal, State, Local, Unemployment };
+enum class TaxKind {
+    Federal,
+    State,
+    StateOrIat, // with the auxiliary rows that begin "IAT"
+    Local,
+    Unemployment
+};
 
 /// The codes of that kind which the tax tables hold, each once and in order.
 std::vector<std::string> taxCodes(const Database& db, TaxKind kind);

@@ -149,8 +149,16 @@ struct ProgressWindow::Window : QWidget {
     QLabel* caption = new QLabel;
     QProgressBar* bar = new QProgressBar;
     QElapsedTimer sincePainted;
+    QString wording; // the caption, in which {done} and {steps} stand for the counts
     std::size_t done = 0;
     std::size_t steps = 0;
+
+    void showCaption()
+    {
+        caption->setText(
+            QString(wording).replace("{done}", QString::number(done)).replace("{steps}", QString::number(steps)));
+        setWindowTitle(caption->text());
+    }
 
     /// Quick work never shows the window at all.
     void paintNowAndThen()
@@ -158,6 +166,7 @@ struct ProgressWindow::Window : QWidget {
         constexpr int millisecondsBetweenPaints = 200;
         if (!sincePainted.hasExpired(millisecondsBetweenPaints))
             return;
+        showCaption();
         bar->setValue(steps > 0 ? static_cast<int>(100 * std::min(done, steps) / steps) : 100);
         show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -191,10 +200,10 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::phase(const std::string& caption, std::size_t steps)
 {
-    window_->setWindowTitle(toQt(caption));
-    window_->caption->setText(toQt(caption));
+    window_->wording = toQt(caption);
     window_->done = 0;
     window_->steps = steps;
+    window_->showCaption();
     window_->paintNowAndThen();
 }
 
