@@ -141,8 +141,8 @@ std::span<const FormulaAmount> formulaAmounts()
 
 std::vector<std::string> formulaNames()
 {
-    std::vector<std::string> names = {"tgross", "percent1", "limit1",     "amount1",   "percent2",   "limit2",
-                                      "amount2", "sofar",   "ded_amount", "ded_limit", "ded_percnt", "ded_accurl"};
+    std::vector<std::string> names = {"tgross",  "percent1", "limit1",     "amount1",   "percent2",   "limit2",
+                                      "amount2", "sofar",    "ded_amount", "ded_limit", "ded_percnt", "ded_accurl"};
     for (const std::string prefix : {"", "m", "q", "y"}) {
         for (const FormulaAmount& amount : amounts) {
             if (prefix.empty() || amount.part != Deduction)

@@ -11,14 +11,10 @@ namespace talvs::paycalc {
 namespace {
 
 constexpr TaxCodePicker pickers[] = {
-    {screens::gefwith, "Federal", TaxKind::Federal},
-    {screens::geswith, "State", TaxKind::State},
-    {screens::gelwith, "Local", TaxKind::Local},
-    {screens::geuwith, "Unemp", TaxKind::Unemployment},
-    {{"locfed"}, "Federal Code", TaxKind::Federal, true},
-    {{"locsta"}, "State Code", TaxKind::StateOrIat, true},
-    {{"locloc"}, "Local Code", TaxKind::Local, true},
-    {{"locunp"}, "Unemploy Code", TaxKind::Unemployment, true},
+    {screens::gefwith, "Federal", TaxKind::Federal},      {screens::geswith, "State", TaxKind::State},
+    {screens::gelwith, "Local", TaxKind::Local},          {screens::geuwith, "Unemp", TaxKind::Unemployment},
+    {{"locfed"}, "Federal Code", TaxKind::Federal, true}, {{"locsta"}, "State Code", TaxKind::StateOrIat, true},
+    {{"locloc"}, "Local Code", TaxKind::Local, true},     {{"locunp"}, "Unemploy Code", TaxKind::Unemployment, true},
 };
 
 class TaxCodeForm : public Form {
@@ -37,7 +33,8 @@ public:
         const Item buttons =
             picker.staysOpen
                 ? Row{Button{"Clear", [this, &wwtax] { wwtax.clear(), codes_.leaveRow(); }}, Stretch{}, CloseButton{}}
-                : Row{Button{"CLEAR", [this, &wwtax] { wwtax.clear(), accept(); }}, Stretch{}, CloseButton{"NO CHANGE"}};
+                : Row{Button{"CLEAR", [this, &wwtax] { wwtax.clear(), accept(); }}, Stretch{},
+                      CloseButton{"NO CHANGE"}};
         setContents(Column{Grid{codes_, {column("Code", &Prtaxtab::tax_code)}}
                                .rows(10)
                                .unsorted()
@@ -67,7 +64,9 @@ std::string pickTaxCode(const Database& db, const TaxCodePicker& picker, const s
 
 std::string get_dedcode(Workstation& station, const std::string& current)
 {
-    Picker picker{"Deduction Text", station.db(), prdedtxt,
+    Picker picker{"Deduction Text",
+                  station.db(),
+                  prdedtxt,
                   {column("Text", &Prdedtxt::t_dedtext), column("Code", &Prdedtxt::t_dedcode)}};
     picker.orderBy({&Prdedtxt::t_dedtext}).where(col(&Prdedtxt::t_dedcode) != hiddenDeductionCode).closeBoxCancels();
     if (station.db().find(prdedtxt, &Prdedtxt::t_dedcode, current))

@@ -39,7 +39,8 @@ std::string intervalMeaning(const Prdeduct& deduction)
 } // namespace
 
 DeductionScreen::DeductionScreen(Workstation& station, screens::EmployeeRef employee)
-    : Screen(station, "Payroll Adjustments  --  " + employee.emp_name), employee_(std::move(employee)),
+    : Screen(station, "Payroll Adjustments  --  " + employee.emp_name),
+      employee_(std::move(employee)),
       deduction_(*this, prdeduct, {}, col(&Prdeduct::ded_empnum) == employee_.emp_number)
 {
     text_.follow(deduction_, &Prdedtxt::t_dedcode, &Prdeduct::ded_code);
@@ -88,27 +89,27 @@ Item DeductionForm::schedule()
     const auto intervalCaption = [this] {
         return isCredit() ? R"("O"ne or "E"ach Spouse "M" Married)" : "Interval of Deduction";
     };
-    return Group{
-        "When",
-        Fields{
-            {Label{intervalCaption}.tone(Tone::Muted),
-             field(deduction_, &Prdeduct::ded_intrvl)
-                 .choices({"", dedinterval::once, dedinterval::eachCheck, dedinterval::monthly})
-                 .named("Interval of Deduction")
-                 .tip("Select E - each, M - monthly, or O - one time only")
-                 .as(interval_),
-             Label{[this] { return intervalMeaning(*deduction_); }}.tone(Tone::Muted)},
-            unusedByCredit("Frequency Limit",
-                           field(deduction_, &Prdeduct::ded_freq)
-                               .characters(4)
-                               .tip("Maximum number of times in a month for an adjustment to be deducted")
-                               .enabledIf([this] { return !isCredit(); })
-                               .as(frequency_)),
-            unusedByCredit("Counter", field(deduction_, &Prdeduct::ded_ppwmc)
-                                          .tip("Records number of times adjustment has been deducted")),
-            unusedByCredit("Last Month Used",
-                           shown([this] { return deduction_.hasRow() ? lastMonthText(*deduction_) : ""; }).characters(24)),
-        }};
+    return Group{"When",
+                 Fields{
+                     {Label{intervalCaption}.tone(Tone::Muted),
+                      field(deduction_, &Prdeduct::ded_intrvl)
+                          .choices({"", dedinterval::once, dedinterval::eachCheck, dedinterval::monthly})
+                          .named("Interval of Deduction")
+                          .tip("Select E - each, M - monthly, or O - one time only")
+                          .as(interval_),
+                      Label{[this] { return intervalMeaning(*deduction_); }}.tone(Tone::Muted)},
+                     unusedByCredit("Frequency Limit",
+                                    field(deduction_, &Prdeduct::ded_freq)
+                                        .characters(4)
+                                        .tip("Maximum number of times in a month for an adjustment to be deducted")
+                                        .enabledIf([this] { return !isCredit(); })
+                                        .as(frequency_)),
+                     unusedByCredit("Counter", field(deduction_, &Prdeduct::ded_ppwmc)
+                                                   .tip("Records number of times adjustment has been deducted")),
+                     unusedByCredit("Last Month Used", shown([this] {
+                                                           return deduction_.hasRow() ? lastMonthText(*deduction_) : "";
+                                                       }).characters(24)),
+                 }};
 }
 
 Item DeductionForm::amounts()
@@ -128,8 +129,8 @@ Item DeductionForm::amounts()
                                     "percentage stop, CN - child support from net")
                                .enabledIf([this] { return !isCredit(); })
                                .as(type_)),
-            unusedByCredit("Limit Amount",
-                           figure(&Prdeduct::ded_limit, usesLimit, "Maximun amount to be deducted from employee's pay")),
+            unusedByCredit("Limit Amount", figure(&Prdeduct::ded_limit, usesLimit,
+                                                  "Maximun amount to be deducted from employee's pay")),
             unusedByCredit("Decimal/Percent", figure(&Prdeduct::ded_percnt, usesPercent,
                                                      "Percentage amount to be deducted in decimal format")),
             unusedByCredit("Deduction Amount",
@@ -237,20 +238,22 @@ DeductionGridForm::DeductionGridForm(Workstation& station, screens::EmployeeRef 
     setContents(Column{
         Grid{deduction_,
              {column("Code", &Prdeduct::ded_code), column("Inter", &Prdeduct::ded_intrvl),
-              column("Cnt", &Prdeduct::ded_ppwmc), column("Freq", &Prdeduct::ded_freq), column("MO", &Prdeduct::ded_lmu),
-              column("Type", &Prdeduct::ded_type), money("Limit", &Prdeduct::ded_limit),
-              column("% (Dec)", &Prdeduct::ded_percnt), money("Amount", &Prdeduct::ded_amount),
-              money("Accrl", &Prdeduct::ded_accurl), column("Skip", &Prdeduct::ded_ntpp),
-              column("Used", &Prdeduct::ded_used), column("Purged", &Prdeduct::ded_purge)}}
+              column("Cnt", &Prdeduct::ded_ppwmc), column("Freq", &Prdeduct::ded_freq),
+              column("MO", &Prdeduct::ded_lmu), column("Type", &Prdeduct::ded_type),
+              money("Limit", &Prdeduct::ded_limit), column("% (Dec)", &Prdeduct::ded_percnt),
+              money("Amount", &Prdeduct::ded_amount), money("Accrl", &Prdeduct::ded_accurl),
+              column("Skip", &Prdeduct::ded_ntpp), column("Used", &Prdeduct::ded_used),
+              column("Purged", &Prdeduct::ded_purge)}}
             .editable()
             .unsorted()
             .rows(8)
             .whenEmpty("This employee has no deductions"),
-        Group{"", Fields{{"Deduction Code", shownOnly(&Prdeduct::ded_code)},
-                         {"Pay This Account", shownOnly(&Prdeduct::apcode), shownOnly(&Prdeduct::apname).characters(28)},
-                         {"Deduction Name", field(text_, &Prdedtxt::t_dedtext).readOnly()},
-                         {"Case Number", shownOnly(&Prdeduct::ap_text).tip(caseTip)}}
-                      .across(2)},
+        Group{"",
+              Fields{{"Deduction Code", shownOnly(&Prdeduct::ded_code)},
+                     {"Pay This Account", shownOnly(&Prdeduct::apcode), shownOnly(&Prdeduct::apname).characters(28)},
+                     {"Deduction Name", field(text_, &Prdedtxt::t_dedtext).readOnly()},
+                     {"Case Number", shownOnly(&Prdeduct::ap_text).tip(caseTip)}}
+                  .across(2)},
         Row{navigator(), Stretch{}},
     });
 }

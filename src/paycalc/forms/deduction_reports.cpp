@@ -17,12 +17,14 @@ void dodedreport(Workstation& station, const Order& order)
 
 HealthCareForm::HealthCareForm(Workstation& station)
     : Screen(station, "Check Which Deductions Are Used For Health Care"),
-      texts_(*this, prdedtxt, {&Prdedtxt::t_dedcode}, col(&Prdedtxt::t_dedcode).in({dedcode::healthInsurance, "7", "8", "9"}))
+      texts_(*this, prdedtxt, {&Prdedtxt::t_dedcode},
+             col(&Prdedtxt::t_dedcode).in({dedcode::healthInsurance, "7", "8", "9"}))
 {
-    setContents(Grid{texts_,
-                     {column("Code", &Prdedtxt::t_dedcode).unsorted(), column("Text", &Prdedtxt::t_dedtext).characters(40),
-                      column("HealthCare", &Prdedtxt::hc).editable().unsorted()}}
-                    .whenEmpty("None of the codes X, 7, 8 and 9 has a deduction text"));
+    setContents(
+        Grid{texts_,
+             {column("Code", &Prdedtxt::t_dedcode).unsorted(), column("Text", &Prdedtxt::t_dedtext).characters(40),
+              column("HealthCare", &Prdedtxt::hc).editable().unsorted()}}
+            .whenEmpty("None of the codes X, 7, 8 and 9 has a deduction text"));
 }
 
 VendorFileForm::VendorFileForm(Workstation& station) : Screen(station, "Deduction Vendor File")

@@ -123,19 +123,19 @@ Item FormulaForm::formula()
     const auto constant = [&](const char* name, Decimal Prdeduct::*column) {
         return Labelled{FormulaName{name, formula_}, named(name, column).enabledIf(lightcalc)};
     };
-    return Group{
-        "Formula",
-        field(deduction_, &Prdeduct::formula1)
-            .lines(3)
-            .named("Formula")
-            .enabledIf(lightcalc)
-            .onRightClick("Expression Builder", [this] { buildFormula(); })
-            .as(formula_),
-        Row{Fields{constant("Percent1", &Prdeduct::percent1), constant("Limit1", &Prdeduct::limit1),
-                   constant("Amount1", &Prdeduct::amount1), constant("Percent2", &Prdeduct::percent2),
-                   constant("Limit2", &Prdeduct::limit2), constant("Amount2", &Prdeduct::amount2)}
-                .across(3),
-            Stretch{}, Fields{{FormulaName{"TGross", formula_}, named("TGross", &Prdeduct::tgross).readOnly()}}}};
+    return Group{"Formula",
+                 field(deduction_, &Prdeduct::formula1)
+                     .lines(3)
+                     .named("Formula")
+                     .enabledIf(lightcalc)
+                     .onRightClick("Expression Builder", [this] { buildFormula(); })
+                     .as(formula_),
+                 Row{Fields{constant("Percent1", &Prdeduct::percent1), constant("Limit1", &Prdeduct::limit1),
+                            constant("Amount1", &Prdeduct::amount1), constant("Percent2", &Prdeduct::percent2),
+                            constant("Limit2", &Prdeduct::limit2), constant("Amount2", &Prdeduct::amount2)}
+                         .across(3),
+                     Stretch{},
+                     Fields{{FormulaName{"TGross", formula_}, named("TGross", &Prdeduct::tgross).readOnly()}}}};
 }
 
 Item FormulaForm::base()
@@ -177,11 +177,11 @@ void FormulaForm::buildFormula()
     std::vector<ColumnInfo> names;
     for (const std::string& name : formulaNames())
         names.push_back({.name = name, .kind = Kind::Number, .width = 14, .places = 2});
-    const std::optional<std::string> built =
-        buildExpression("Expression Builder", *RecordType::make(names), deduction_->formula1, [](const std::string& text) {
-            if (!isBlank(text))
-                checkFormula(text);
-        });
+    const std::optional<std::string> built = buildExpression("Expression Builder", *RecordType::make(names),
+                                                             deduction_->formula1, [](const std::string& text) {
+                                                                 if (!isBlank(text))
+                                                                     checkFormula(text);
+                                                             });
     if (built)
         deduction_.set(&Prdeduct::formula1, *built);
 }

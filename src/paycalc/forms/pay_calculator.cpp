@@ -22,9 +22,10 @@ public:
             return Button{caption, [&answer, &form, meaning] { answer = meaning, form.accept(); }};
         };
         using enum OverLimit::Answer;
-        form.setContents(Column{Label{line.employeeName}.heading(), Label{figures},
-                                Row{button("Use Remaing Hours", Remaining).enabledIf([&] { return line.offersRemaining(); }),
-                                    button("Use Requested Hours", Requested), button("Use 0 Hours", None)}});
+        form.setContents(
+            Column{Label{line.employeeName}.heading(), Label{figures},
+                   Row{button("Use Remaing Hours", Remaining).enabledIf([&] { return line.offersRemaining(); }),
+                       button("Use Requested Hours", Requested), button("Use 0 Hours", None)}});
         form.closeOnlyIf([&] { return answer.has_value(); });
         form.exec();
         return answer ? *answer : throw Refusal("The pay calculator was stopped; nothing has been changed.");
@@ -32,7 +33,8 @@ public:
 
     bool payUnauthorizedHoliday(const std::string& employeeName, Decimal hours) override
     {
-        return confirm(employeeName + " is not authorized holiday pay!  Do you want to pay " + hours.text(2) + " anyway?",
+        return confirm(employeeName + " is not authorized holiday pay!  Do you want to pay " + hours.text(2) +
+                           " anyway?",
                        "Error -- Holiday Pay Not Authorized");
     }
 

@@ -12,7 +12,6 @@ namespace talvs::paycalc {
 
 namespace {
 
-
 void registerTaxCodePickers(ScreenRegistry& registry)
 {
     for (const TaxCodePicker& picker : taxCodePickers()) {

@@ -26,7 +26,8 @@ Premploy existingEmployee(const Database& db, const std::string& number)
 } // namespace
 
 TaxDataForm::TaxDataForm(Workstation& station, screens::EmployeeRef employee)
-    : Screen(station, "Tax Data  --  " + employee.emp_name), who_(std::move(employee)),
+    : Screen(station, "Tax Data  --  " + employee.emp_name),
+      who_(std::move(employee)),
       employee_(*this, premploy, {}, isRow(existingEmployee(db(), who_.emp_number))),
       facts_(*this, add_emp_info, {}, isRow(extraFacts(db(), who_.emp_number))),
       hiring_(*this, hire_emp_info, {}, isRow(hiringCredit(db(), who_.emp_number)))
@@ -39,12 +40,13 @@ Item TaxDataForm::personal()
 {
     return Group{
         "Employee",
-        Fields{{"Compute", tick("FICA", employee_, &Premploy::emp_fica), tick("Medicare", employee_, &Premploy::emp_sick)},
-               {"Pay Cycle", field(employee_, &Premploy::emp_freqny)
-                                 .radios({{"D", "Daily"}, {"W", "Weekly"}, {"B", "Bi Weekly"}, {"M", "Monthly"}})},
-               {"Sex Code", field(employee_, &Premploy::emp_sex).choices({"", "M", "F"})},
-               {"Marital Status", field(employee_, &Premploy::emp_mrtlst).choices({"", "M", "S"})},
-               {"Date Of Birth", dateField(*this, field(employee_, &Premploy::emp_birth))}}};
+        Fields{
+            {"Compute", tick("FICA", employee_, &Premploy::emp_fica), tick("Medicare", employee_, &Premploy::emp_sick)},
+            {"Pay Cycle", field(employee_, &Premploy::emp_freqny)
+                              .radios({{"D", "Daily"}, {"W", "Weekly"}, {"B", "Bi Weekly"}, {"M", "Monthly"}})},
+            {"Sex Code", field(employee_, &Premploy::emp_sex).choices({"", "M", "F"})},
+            {"Marital Status", field(employee_, &Premploy::emp_mrtlst).choices({"", "M", "S"})},
+            {"Date Of Birth", dateField(*this, field(employee_, &Premploy::emp_birth))}}};
 }
 
 Item TaxDataForm::withholding()
@@ -68,7 +70,8 @@ Labelled TaxDataForm::taxCode(const std::string& caption, ScreenKey<std::string,
         if (employee_.isLocked())
             employee_.set(exemptions, exemptionText((*employee_).*exemptions));
     };
-    return {caption, field(employee_, code).readOnly().characters(5), Button{"?", choose}.compact().tip("Choose the code"),
+    return {caption, field(employee_, code).readOnly().characters(5),
+            Button{"?", choose}.compact().tip("Choose the code"),
             field(employee_, exemptions).named(caption + " Exemptions").tip("Exemptions").onLeave(tidy)};
 }
 
@@ -103,11 +106,10 @@ Item TaxDataForm::hiringCreditForm()
     const auto date = [this](Date EmployeeFacts::*column) {
         return dateField(*this, field(hiring_, column).tip("Date available for discount"));
     };
-    return Group{"W11",
-                 Fields{{"Eligibility: ", tick("Signed", hiring_, &HireEmpInfo::eligible)
-                                              .tip("Check this box if the Employee has signed form W11")},
-                        {"Start", date(&HireEmpInfo::eli_date)},
-                        {"End", date(&HireEmpInfo::end_date)}}};
+    return Group{"W11", Fields{{"Eligibility: ", tick("Signed", hiring_, &HireEmpInfo::eligible)
+                                                     .tip("Check this box if the Employee has signed form W11")},
+                               {"Start", date(&HireEmpInfo::eli_date)},
+                               {"End", date(&HireEmpInfo::end_date)}}};
 }
 
 Item TaxDataForm::hoursCalculator()

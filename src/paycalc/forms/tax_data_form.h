@@ -14,8 +14,8 @@ public:
 private:
     Item personal();
     Item withholding();
-    Labelled taxCode(const std::string& caption, ScreenKey<std::string, std::string> picker, std::string Premploy::*code,
-                     std::string Premploy::*exemptions);
+    Labelled taxCode(const std::string& caption, ScreenKey<std::string, std::string> picker,
+                     std::string Premploy::*code, std::string Premploy::*exemptions);
     Item w4Steps();
     Item payment();
     Item hiringCreditForm();

@@ -158,8 +158,8 @@ TEST_F(PayScreens, TheGridViewStopsAtTheEndsAndOnAnIncompleteRow)
     addDeduction("X");
     addDeduction("Y", [](Prdeduct& deduction) { deduction.ded_empnum = "900000002"; });
     open(screens::prdeductb, who);
-    for (const auto& [button, row] : {std::pair("Previous", 0), {"Next", 1}, {"Last", 2},
-                                      {"Next", 2}, {"Previous", 1}}) {
+    for (const auto& [button, row] :
+         {std::pair("Previous", 0), {"Next", 1}, {"Last", 2}, {"Next", 2}, {"Previous", 1}}) {
         ui.click(button);
         EXPECT_EQ(ui.grid().current(), row) << button;
     }
@@ -293,8 +293,14 @@ TEST_F(PayScreens, TaxDataCountsHoursAndGuardsDirectDeposit)
 
 TEST_F(PayScreens, DeductionRegistersPrintAPageForEachCode)
 {
-    Check check{.snp_number = ann.emp_number, .snp_ename = ann.emp_name, .snp_wkend = weekEnding, .snp_ckdate = today,
-                .qtrnum = "1", .snp_gross = 480, .snp_dedc = 120, .snp_dedx = 31.5_d};
+    Check check{.snp_number = ann.emp_number,
+                .snp_ename = ann.emp_name,
+                .snp_wkend = weekEnding,
+                .snp_ckdate = today,
+                .qtrnum = "1",
+                .snp_gross = 480,
+                .snp_dedc = 120,
+                .snp_dedx = 31.5_d};
     add(prsnapc, check);
     add(prsnapc, check, [](Check& other) { other.snp_ename = "BAKER, TOM", other.snp_check = "      1002"; });
     add(prsnpsht, check);
@@ -341,7 +347,6 @@ TEST_F(PayScreens, TheVendorFileIsReportedWrittenOnlyWhenItIs)
     EXPECT_EQ(ui.answer(), "File prded_vendor_20260311.txt has been written.");
     EXPECT_EQ(readFile(file).size(), 210);
 }
-
 
 } // namespace
 } // namespace talvs::paycalc
