@@ -2,8 +2,8 @@
 
 #include "checkrun/forms/screens.h"
 #include "employees/forms/screens.h"
-#include "setup/forms/screens.h"
 #include "paycalc/forms/screens.h"
+#include "setup/forms/screens.h"
 #include "shell/main/screens.h"
 #include "timecards/forms/screens.h"
 
@@ -15,8 +15,8 @@ void registerAllScreens(ScreenRegistry& registry)
     setup::registerScreens(registry);
     employees::registerScreens(registry);
     timecards::registerScreens(registry);
-    checkrun::registerScreens(registry);
     paycalc::registerScreens(registry);
+    checkrun::registerScreens(registry);
 }
 
 } // namespace talvs

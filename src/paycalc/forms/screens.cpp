@@ -6,11 +6,21 @@
 #include "paycalc/forms/deduction_reports.h"
 #include "paycalc/forms/pay_calculator.h"
 #include "paycalc/forms/tax_data_form.h"
+#include "setup/forms/list_form.h"
 #include "shell/registry.h"
 
 namespace talvs::paycalc {
 
 namespace {
+
+setup::PlainList contributionSchedule()
+{
+    return {.caption = "Benefit Contribution Schedule",
+            .table = &ben_contr,
+            .columns = {column("Compensation Level", &BenContr::id), column("Pay Start", &BenContr::pay_start),
+                        column("Pay End", &BenContr::pay_end)},
+            .layout = "ben_contr"};
+}
 
 void registerTaxCodePickers(ScreenRegistry& registry)
 {
@@ -33,6 +43,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::dodedreport, dodedreport);
     registry.modeless<HealthCareForm>(screens::dedtxth);
     registry.modeless<VendorFileForm>(screens::dedvendor);
+    registry.modeless<setup::ListForm>(screens::ben_contr, contributionSchedule());
     registry.modal<TaxDataForm>(screens::paydata);
     registerTaxCodePickers(registry);
 }

@@ -348,5 +348,17 @@ TEST_F(PayScreens, TheVendorFileIsReportedWrittenOnlyWhenItIs)
     EXPECT_EQ(readFile(file).size(), 210);
 }
 
+TEST_F(PayScreens, TheContributionScheduleIsKeptAndPrinted)
+{
+    open(screens::ben_contr);
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys("1{Enter}100{Enter}499.99{Enter}");
+    ui.picture("ben_contr");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().line("499.99"), HasSubstr("100.00"));
+}
+
 } // namespace
 } // namespace talvs::paycalc
