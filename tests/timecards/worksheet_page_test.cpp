@@ -36,14 +36,14 @@ TEST_F(WorksheetPageTest, AWeekIsGeneratedKeyedAndPostedWithoutTheMouse)
     ui.keys("ot{Enter}2.5{Enter}");
     ui.picture("worksheet");
     ui.keys("{Enter}");
-    ui.keys("op{Enter}50{Enter}75{Enter}{Enter}");
+    ui.keys("op{Enter}25{Enter}75{Enter}{Enter}");
     EXPECT_TRUE(ui.shows("Card 1 of 3"));
     ui.keys("{Alt+V}");
 
     EXPECT_FALSE(db.from(empltrns).exists());
     EXPECT_THAT(valuesOf(postempt, &Postempt::transcode), ElementsAre("R", "OT", "OPY"));
     EXPECT_THAT(valuesOf(postempt, &Postempt::units), ElementsAre(40, 2.5_d, 1));
-    EXPECT_THAT(valuesOf(postempt, &Postempt::payrate), ElementsAre(12, 18, 50));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::payrate), ElementsAre(12, 18, 25));
     EXPECT_THAT(valuesOf(postempt, &Postempt::billrate), ElementsAre(18, 27, 75));
     ui.click("Next");
     EXPECT_EQ(ui.answer(), "There are no cards in this datafile!");
@@ -136,14 +136,14 @@ TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)
     openWorksheet();
     ui.keys("r{Enter}8{Enter}");
     const std::string before = dump(db);
-    ui.rightClick({"JOB ORDER", 2});
+    ui.rightClick("JOB ORDER");
     ui.picture("openings");
     ui.click("Cancel");
     ui.rightClick("EMPLOYEE #");
     ui.keys("NOBODY{Enter}");
     EXPECT_EQ(dump(db), before);
 
-    ui.rightClick({"JOB ORDER", 2});
+    ui.rightClick("JOB ORDER");
     ui.pick(zenithOrder.jobno);
     const Empltrns card = bobsCard();
     EXPECT_THAT((std::vector{card.number, card.cname, card.tookit, card.transcode}),

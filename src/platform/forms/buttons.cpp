@@ -32,6 +32,15 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
+    /// An access key acts at once, not after an animation, by when a quick typist has typed on.
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return QPushButton::event(event);
+        click();
+        return true;
+    }
+
     bool compact_;
     int characters_;
 };

@@ -75,9 +75,47 @@ public:
         QComboBox::showPopup();
     }
 
+    void forgetLetters() { letters_.clear(); }
+
 private:
+    /// Letters typed since the list was entered spell an entry, however slowly they come. One that spells nothing
+    /// with those before it starts afresh, from the entry after the present one.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString letter = event->text();
+        const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (isEditable() || isCommand || letter.isEmpty() || !letter[0].isPrint() ||
+            (letter == " " && letters_.isEmpty())) {
+            forgetLetters();
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        const bool isFirst = letters_.isEmpty();
+        letters_ += letter;
+        int found = entryStarting(0);
+        if (found < 0 && !isFirst) {
+            letters_ = letter;
+            found = entryStarting(currentIndex() + 1);
+        }
+        if (found >= 0 && found != currentIndex()) {
+            setCurrentIndex(found);
+            Q_EMIT activated(found);
+        }
+    }
+
+    int entryStarting(int from) const
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (const int entry = (from + i) % count(); itemText(entry).startsWith(letters_, Qt::CaseInsensitive))
+                return entry;
+        }
+        return -1;
+    }
+
     /// Scrolling the window must not change data.
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+    QString letters_;
 };
 
 class DropDown : public BoundControl {
@@ -107,6 +145,7 @@ public:
 
     void enter() override
     {
+        box_->forgetLetters();
         readListAgain();
         BoundControl::enter();
     }
