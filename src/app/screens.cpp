@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "checkrun/forms/screens.h"
+#include "clients/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "paycalc/forms/screens.h"
 #include "setup/forms/screens.h"
@@ -14,6 +15,7 @@ void registerAllScreens(ScreenRegistry& registry)
     registerShellScreens(registry);
     setup::registerScreens(registry);
     employees::registerScreens(registry);
+    clients::registerScreens(registry);
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
     checkrun::registerScreens(registry);

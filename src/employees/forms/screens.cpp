@@ -3,6 +3,7 @@
 #include "employees/forms/background_forms.h"
 #include "employees/forms/benefit_form.h"
 #include "employees/forms/employee_form.h"
+#include "employees/forms/employee_log.h"
 #include "employees/forms/list_forms.h"
 #include "employees/forms/pickers.h"
 #include "employees/forms/report_form.h"
@@ -22,6 +23,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<MemoForm>(screens::educ, educationMemo());
     registry.modeless<MemoForm>(screens::tempexp, temporaryExperienceMemo());
     registry.modeless<InterviewForm>(screens::interv);
+    registry.modeless<EmployeeLog>(screens::econlog);
     registry.modal<BenefitForm>(screens::bendata);
     registry.modal<ReportForm>(screens::getrepor);
 

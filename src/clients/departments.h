@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/clients.h"
+
+namespace talvs::clients {
+
+/// The department with that id, of whichever client.
+std::optional<Arcldept> findDepartment(const Database& db, std::int64_t cliid);
+/// Stores a blank department of the client, under an id of its own.
+Arcldept addDepartment(const Database& db, const std::string& client);
+
+/// Copies the contact, phone and extension of a PERSONNEL department into the client's first contact.
+void copyFirstContact(const Arcldept& personnel, Arcustmr& client);
+/// The same from an AP department into its billing contact.
+void copyBillingContact(const Arcldept& payables, Arcustmr& client);
+
+/// Brings the client's stored billing contact up to date with its AP department, if it has one. A client that
+/// someone else is editing is left for the next time.
+void refreshBillingContact(const Database& db, Arcustmr client);
+
+} // namespace talvs::clients
