@@ -4,6 +4,7 @@
 #include "clients/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "paycalc/forms/screens.h"
+#include "invoicing/forms/screens.h"
 #include "setup/forms/screens.h"
 #include "shell/main/screens.h"
 #include "timecards/forms/screens.h"
@@ -19,6 +20,7 @@ void registerAllScreens(ScreenRegistry& registry)
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
     checkrun::registerScreens(registry);
+    invoicing::registerScreens(registry);
 }
 
 } // namespace talvs

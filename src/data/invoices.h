@@ -33,8 +33,8 @@ struct Arinvrcd : Record {
     COLUMN(transcode, Text<3>);
     COLUMN(skillcode, Text<4>);
     COLUMN(payrate, Money);
-    COLUMN(billrate, Money);      // a summary row's amount
-    COLUMN(units, Number<13, 6>); // "ST": the tax rate as a fraction
+    COLUMN(billrate, Number<18, 6>); // a summary row's amount; "NT" and "TX" are not rounded to cents
+    COLUMN(units, Number<13, 6>);    // "ST": the tax rate as a fraction
     COLUMN(wkenddate, Date);
     COLUMN(emplname, Text<20>);
     COLUMN(emp_number, Text<9>);
@@ -47,6 +47,8 @@ struct Arinvrcd : Record {
     COLUMN(tramt, Money); // the line's amount, written only by the invoice editors
 
     bool isSummary() const { return emplname.find(invoicesort::subtotal) != std::string::npos; }
+    /// Of a time line.
+    Decimal billAmount() const { return (units * billrate).cents(); }
 };
 
 /// The invoices of the latest run.

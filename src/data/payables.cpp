@@ -58,6 +58,8 @@ std::string newPayeeNumber(const Database& db, Random& random)
 
 Apcustmr salesTaxPayee(const Database& db, Random& random)
 {
+    if (const auto payee = db.from(apcustmr).where(upper(col(&Apcustmr::code)) == payeekind::salesTax).first())
+        return *payee;
     return findOrAdd(db, apcustmr, &Apcustmr::code, payeekind::salesTax,
                      [&] { return Apcustmr{.number = newPayeeNumber(db, random), .name = "SALES TAX"}; });
 }

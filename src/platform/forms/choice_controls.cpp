@@ -162,11 +162,13 @@ private:
 
     void readListAgain()
     {
-        if (!storesAtOnce_)
-            return;
         guard("list of choices", [this] {
+            const QString typed = box_->currentText();
             fill();
-            show(options_.binding.get());
+            if (storesAtOnce_)
+                show(options_.binding.get());
+            else
+                box_->setEditText(typed);
         });
     }
 

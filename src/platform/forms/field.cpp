@@ -36,7 +36,8 @@ Field& Field::choices(Choices list)
 Field& Field::choices(std::function<Choices()> source)
 {
     options_.choices = std::move(source);
-    options_.look = Look::DropDown;
+    if (options_.look != Look::OpenDropDown) // after suggestions(), the source supplies those
+        options_.look = Look::DropDown;
     return *this;
 }
 

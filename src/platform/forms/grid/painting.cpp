@@ -50,6 +50,14 @@ void paintCheck(QPainter& painter, const QRect& cell, bool isOn, bool responds)
     }
 }
 
+void paintPrinter(QPainter& painter, QPointF centre)
+{
+    painter.drawRect(QRectF(-3.5, -5.5, 7, 3).translated(centre));
+    painter.drawRoundedRect(QRectF(-6.5, -2.5, 13, 6).translated(centre), 1, 1);
+    painter.drawRect(QRectF(-3.5, 0.5, 7, 5).translated(centre));
+}
+
+/// A row's Print button shows a printer.
 void paintButton(QPainter& painter, const QRect& cell, const QString& caption, bool responds)
 {
     QRectF face(0, 0, cell.width() - 9, painter.fontMetrics().height() + 3);
@@ -58,7 +66,10 @@ void paintButton(QPainter& painter, const QRect& cell, const QString& caption, b
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(face, 4, 4);
     painter.setPen(responds ? inkOf(Tone::Accent) : blend(inkOf(Tone::Muted), Qt::white, 0.4F));
-    painter.drawText(face, Qt::AlignCenter, caption);
+    if (caption == "Print")
+        paintPrinter(painter, face.center().toPoint());
+    else
+        painter.drawText(face, Qt::AlignCenter, caption);
 }
 
 } // namespace
