@@ -100,6 +100,12 @@ std::string townLine(std::string_view city, std::string_view state, std::string_
     return trimmed(city) + ", " + trimmed(state) + "    " + std::string(zip);
 }
 
+void showAppointment(const Appointment& appointment)
+{
+    if (!openAppointment(appointment))
+        throw Refusal("Outlook Not Found!", "Error");
+}
+
 void outlook_appt(Workstation& station, const Appointment& proposed)
 {
     (new AppointmentForm(station, proposed))->openModeless();

@@ -12,6 +12,8 @@ Appointment morningAppointment(Date day, std::string subject, const std::vector<
 /// "CITY, ST    ZIP", as an appointment's body gives it.
 std::string townLine(std::string_view city, std::string_view state, std::string_view zip);
 
+/// Hands the appointment straight to the calendar program. Throws "Outlook Not Found!" when there is none.
+void showAppointment(const Appointment& appointment);
 /// Opens a window, beside the others, in which the user amends the appointment and hands it to the calendar program.
 void outlook_appt(Workstation& station, const Appointment& proposed);
 
