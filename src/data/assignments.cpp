@@ -8,8 +8,8 @@ namespace talvs {
 
 const Table<Prassign> prassign{"prassign",
                                {Index{&Prassign::record_id}, Index{&Prassign::emp_number},
-                                Index{&Prassign::jobno, &Prassign::prinum}, Index{&Prassign::number},
-                                Index{&Prassign::emp_status}}};
+                                Index{&Prassign::jobno, &Prassign::prinum},
+                                Index{&Prassign::number, &Prassign::emp_status}, Index{&Prassign::emp_status}}};
 const Table<AssgAppt> assg_appt{"assg_appt",
                                 {Index{&AssgAppt::record_id}, Index{&AssgAppt::schedule},
                                  Index{&AssgAppt::mrec_id, &AssgAppt::schedule},

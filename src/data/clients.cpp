@@ -4,7 +4,8 @@
 
 namespace talvs {
 
-const Table<Arcustmr> arcustmr{"arcustmr", {Index{&Arcustmr::number}, Index{&Arcustmr::name}}};
+const Table<Arcustmr> arcustmr{
+    "arcustmr", {Index{&Arcustmr::number}, Index{&Arcustmr::name}, Index{trimmed(col(&Arcustmr::location))}}};
 const Table<Arcldept> arcldept{"arcldept", {Index{&Arcldept::number}, Index{&Arcldept::cliid}}};
 const Table<Aradskl> aradskl{"aradskl", {Index{&Aradskl::number}, Index{&Aradskl::sname}}};
 
@@ -26,7 +27,8 @@ Term ofVisibleClient(const Database& db, const Term& number, bool seesRestricted
 {
     if (seesRestricted)
         return {};
-    return !db.from(arcustmr).where(!visibleClients(false)).holds(&Arcustmr::number, number);
+    const Term restricted = trimmed(col(&Arcustmr::location)) == restrictedLocation;
+    return !db.from(arcustmr).where(restricted).holds(&Arcustmr::number, number);
 }
 
 std::optional<Arcustmr> findClient(const Database& db, const std::string& number)
