@@ -10,6 +10,15 @@ namespace {
 
 constexpr const char* timecardDeductions[] = {paycode::deductionA, paycode::deductionB, paycode::deductionC};
 
+template <class R>
+std::size_t countRows(const ByKey<std::vector<R>>& groups)
+{
+    std::size_t count = 0;
+    for (const auto& [key, rows] : groups)
+        count += rows.size();
+    return count;
+}
+
 const Prtaxtab& requiredRow(const TaxTables& tables, const char* code, const std::string& message)
 {
     const auto rows = tables.national.find(code);
@@ -72,11 +81,13 @@ public:
 
     PayRun run() &&
     {
-        std::size_t lines = 0;
-        for (const auto& [number, unpaid] : inputs_.unpaidLines)
-            lines += unpaid.size();
-        run_.lines.reserve(lines);
+        const std::size_t lines = countRows(inputs_.unpaidLines);
+        const std::size_t deductions = countRows(inputs_.deductions);
         run_.checks.reserve(inputs_.unpaidLines.size());
+        run_.lines.reserve(lines);
+        run_.deductions.reserve(deductions);
+        run_.details.reserve(deductions);
+        run_.visits.reserve(deductions);
 
         progress_.phase("Process Transactions -- Number ", lines);
         progress_.phase("Process Transactions -- {done} of {steps}", lines);
