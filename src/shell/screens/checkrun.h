@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/term.h"
 #include "shell/screen_key.h"
 #include "shell/screens/employees.h"
 
@@ -22,5 +23,8 @@ inline constexpr ScreenKey<> ckregister_by_emp_summary{"ckregister_by_emp_summar
 inline constexpr ScreenKey<> webapp{"webapp"};                                       // the Online Applicants report
 
 inline constexpr ScreenKey<EmployeeRef> payview{"payview"}; // Employee Pay Record
+
+/// Prints the check register of the open checks that meet the condition, in their stored order. A function.
+inline constexpr ScreenKey<Term> ckreg{"ckreg"};
 
 } // namespace talvs::screens

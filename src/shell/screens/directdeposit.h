@@ -5,6 +5,8 @@
 
 namespace talvs::screens {
 
-inline constexpr ScreenKey<EmployeeRef> dirdep{"dirdep"}; // an employee's direct deposit
+inline constexpr ScreenKey<EmployeeRef> dirdep{"dirdep"};   // an employee's bank accounts
+inline constexpr ScreenKey<std::string> dirdepb{"dirdepb"}; // the routing data of the checking account of that number
+inline constexpr ScreenKey<> nacha{"nacha"};                // Direct Deposit File Creator
 
 } // namespace talvs::screens
