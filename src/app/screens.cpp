@@ -2,6 +2,7 @@
 
 #include "checkrun/forms/screens.h"
 #include "clients/forms/screens.h"
+#include "directdeposit/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "invoicing/forms/screens.h"
 #include "paycalc/forms/screens.h"
@@ -19,6 +20,7 @@ void registerAllScreens(ScreenRegistry& registry)
     clients::registerScreens(registry);
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
+    directdeposit::registerScreens(registry);
     checkrun::registerScreens(registry);
     invoicing::registerScreens(registry);
 }

@@ -131,7 +131,9 @@ protected:
 
     void givePaycard(const std::string& number)
     {
-        db.from(add_emp_info).where(&AddEmpInfo::emp_number, number).update({{&AddEmpInfo::log1, true}});
+        AddEmpInfo facts = extraFacts(db, number);
+        facts.log1 = true;
+        db.update(add_emp_info, facts);
     }
 
     std::filesystem::path fileNamed(const std::string& name) const { return station.home.directory() / name; }
