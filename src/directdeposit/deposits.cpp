@@ -18,8 +18,13 @@ Term isDeposited(const Database& db)
 template <class Account>
 Deposit depositTo(const Account& account, const Premploy& employee, Decimal amount)
 {
-    return {employee.emp_number, employee.emp_name, account.accttype, account.trnum,
-            account.trcheck,     account.bankacct,  amount};
+    return {employee.emp_number,
+            employee.emp_name,
+            account.accttype,
+            account.trnum,
+            account.trcheck,
+            account.bankacct,
+            amount};
 }
 
 void addDeposits(std::vector<Deposit>& deposits, Decimal net, const Premploy& employee, const Dirdep2* second)
@@ -40,7 +45,8 @@ void addDeposits(std::vector<Deposit>& deposits, Decimal net, const Premploy& em
 
 Term checksOf(const Database& db, Payroll payroll)
 {
-    const Term ofStaff = db.from(premploy).where(!visibleEmployees(false)).holds(&Premploy::emp_number, &Check::snp_number);
+    const Term ofStaff =
+        db.from(premploy).where(!visibleEmployees(false)).holds(&Premploy::emp_number, &Check::snp_number);
     return payroll == Payroll::Staff ? ofStaff : !ofStaff;
 }
 
@@ -58,9 +64,11 @@ std::vector<Deposit> depositsOf(const Database& db, Payroll payroll)
             const auto employee = employees.find(check.snp_number);
             const auto second = secondAccounts.find(check.snp_number);
             if (employee == employees.end())
-                deposits.push_back({.emp_number = check.snp_number, .emp_name = check.snp_ename, .amount = check.snp_net});
+                deposits.push_back(
+                    {.emp_number = check.snp_number, .emp_name = check.snp_ename, .amount = check.snp_net});
             else
-                addDeposits(deposits, check.snp_net, employee->second, second == secondAccounts.end() ? nullptr : &second->second);
+                addDeposits(deposits, check.snp_net, employee->second,
+                            second == secondAccounts.end() ? nullptr : &second->second);
         });
     });
     return deposits;

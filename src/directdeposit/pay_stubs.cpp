@@ -77,7 +77,8 @@ struct Line {
     }
     void add(std::string name, Decimal amount) { add(std::move(name), amount.text(2)); }
 
-    void addGroups(const std::string& stem, const std::vector<Withholding>& groups, const Check& check, const Check& year)
+    void addGroups(const std::string& stem, const std::vector<Withholding>& groups, const Check& check,
+                   const Check& year)
     {
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const std::string n = std::to_string(i + 1);

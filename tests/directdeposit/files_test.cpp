@@ -84,9 +84,9 @@ TEST(AchFile, FillsWholeBlocksAndKeepsTenDigitsOfTheHash)
 
 TEST(AchFile, NamesWhatItCannotCarry)
 {
-    const std::vector<Adjust<Deposit>> flaws{
-        [](Deposit& d) { d.accttype = ""; }, [](Deposit& d) { d.trnum = ""; },  [](Deposit& d) { d.bankacct = ""; },
-        [](Deposit& d) { d.amount = -1; },   [](Deposit& d) { d.amount = 100'000'000; }};
+    const std::vector<Adjust<Deposit>> flaws{[](Deposit& d) { d.accttype = ""; }, [](Deposit& d) { d.trnum = ""; },
+                                             [](Deposit& d) { d.bankacct = ""; }, [](Deposit& d) { d.amount = -1; },
+                                             [](Deposit& d) { d.amount = 100'000'000; }};
     for (const auto& flaw : flaws) {
         Deposit deposit = toRenee;
         flaw(deposit);
@@ -125,8 +125,14 @@ protected:
 
     void addSecondAccount(const std::string& number, Decimal amount, int percent, bool active = true)
     {
-        add(dirdep_2, {.emp_number = number, .accttype = accounttype::savings, .bankacct = "2", .trnum = "22200004",
-                       .amount = amount, .peramt = percent, .useper = percent > 0, .log3 = active});
+        add(dirdep_2, {.emp_number = number,
+                       .accttype = accounttype::savings,
+                       .bankacct = "2",
+                       .trnum = "22200004",
+                       .amount = amount,
+                       .peramt = percent,
+                       .useper = percent > 0,
+                       .log3 = active});
     }
 
     void givePaycard(const std::string& number)
@@ -214,9 +220,19 @@ TEST_F(DepositFilesTest, PayStubsAddTheHistoryUpToTheCheckDate)
 {
     EXPECT_THROW(payStubFile(db), Refusal);
     addEmployee("000000001", "DOE, JANE Q.", [](Premploy& employee) { employee.pcycle = "S"; });
-    Check check{.snp_number = "000000001", .snp_ename = "DOE, JANE Q.", .snp_wkend = Date(2026, 1, 14),
-                .snp_ckdate = Date(2026, 1, 16), .snp_check = "      1001", .snp_regpay = 2000, .snp_reghrs = 100,
-                .snp_gross = 2000, .snp_fedwh = 150, .snp_dedf = 5, .snp_ded2 = 7, .emp_freqny = "B", .snp_net = 1838};
+    Check check{.snp_number = "000000001",
+                .snp_ename = "DOE, JANE Q.",
+                .snp_wkend = Date(2026, 1, 14),
+                .snp_ckdate = Date(2026, 1, 16),
+                .snp_check = "      1001",
+                .snp_regpay = 2000,
+                .snp_reghrs = 100,
+                .snp_gross = 2000,
+                .snp_fedwh = 150,
+                .snp_dedf = 5,
+                .snp_ded2 = 7,
+                .emp_freqny = "B",
+                .snp_net = 1838};
     add(prsnapc, check);
     add(prsnpsht, check);
     add(prsnpsht, check, [](Check& later) { later.snp_ckdate += 1; });

@@ -203,7 +203,8 @@ void AccountsForm::finish()
                           : "This amount in this section is not complete, Direct Deposit 2 cannot be used!",
                       secondIncomplete);
     }
-    if (employee_->emp_pay && !isFilledOut(*employee_) && confirm("Do you want to cancel exiting the form?", notFilledOut))
+    if (employee_->emp_pay && !isFilledOut(*employee_) &&
+        confirm("Do you want to cancel exiting the form?", notFilledOut))
         return;
     showStatus();
     accept();

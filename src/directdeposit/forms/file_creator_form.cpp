@@ -38,11 +38,13 @@ FileCreatorForm::FileCreatorForm(Workstation& station)
             .shares({1, 1}),
         Row{Group{"Total Payroll", amountsOf(staff_.pay + temps_.pay),
                   Row{Button{"Report", [this] { printRegister({}); }}.tip("Print the register of all checks")}},
-            Group{"Both Payrolls", Fields{{"FID (Modify for your bank)", field(cltfid_).limit(15)},
-                                          {"Pay stubs", field(fpaystub_).limit(longestFileName)}},
+            Group{"Both Payrolls",
+                  Fields{{"FID (Modify for your bank)", field(cltfid_).limit(15)},
+                         {"Pay stubs", field(fpaystub_).limit(longestFileName)}},
                   Row{Button{"Pay Stub File", [this] { createPayStubs(); }}}}}
             .shares({1, 1}),
-        Row{Label{"A file name without a folder is written to " + station.home.directory().string()}.wrapped().tone(Tone::Muted),
+        Row{Label{"A file name without a folder is written to " + station.home.directory().string()}.wrapped().tone(
+                Tone::Muted),
             CloseButton{}},
     });
 }
@@ -56,7 +58,8 @@ Item FileCreatorForm::sideOf(Side& side, const std::string& title, const std::st
                 shown([accountName] { return accountName; }).characters(20)},
                {"Filename", field(side.fileName).limit(longestFileName)}},
         amountsOf(side.pay),
-        Row{Button{"Create File", [this, &side] { createFile(side); }}.primary().enabledIf([&side] { return !side.written; }),
+        Row{Button{"Create File", [this, &side] { createFile(side); }}.primary().enabledIf(
+                [&side] { return !side.written; }),
             Button{"Report", [this, &side] { printRegister(checksOf(db(), side.payroll)); }}, Stretch{},
             Button{"Bank Information", [this, account] { open(screens::dirdepb, account); }}
                 .needs(Right::CheckingAccounts)

@@ -13,7 +13,8 @@ namespace {
 class BankSettingsForm : public Screen {
 public:
     BankSettingsForm(Workstation& station, const std::string& number)
-        : Screen(station, "Bank Information For Direct Deposit"), account_(*this, cacct, {}, col(&Cacct::number) == number)
+        : Screen(station, "Bank Information For Direct Deposit"),
+          account_(*this, cacct, {}, col(&Cacct::number) == number)
     {
         setContents(Column{
             Group{joinedFilled({account_->number, account_->name}, "  "),
