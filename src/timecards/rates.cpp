@@ -45,9 +45,4 @@ bool billsBelowPay(const TimecardLine& line)
     return isWork && line.billrate > 0 && line.billrate < line.payrate && !line.pay_bill;
 }
 
-Decimal markupOf(Decimal payRate, Decimal billRate)
-{
-    return payRate > 0 && billRate > 0 ? (billRate / payRate - 1) * 100 : Decimal();
-}
-
 } // namespace talvs::timecards

@@ -15,7 +15,5 @@ void docode2(TimecardLine& line);
 
 /// Whether the line bills something, but less than it pays, and is not meant to.
 bool billsBelowPay(const TimecardLine& line);
-/// In per cent; 0 unless both rates are above zero.
-Decimal markupOf(Decimal payRate, Decimal billRate);
 
 } // namespace talvs::timecards

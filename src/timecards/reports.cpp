@@ -1,5 +1,6 @@
 #include "timecards/reports.h"
 
+#include "assignments/schedule_cards.h"
 #include "data/clients.h"
 #include "data/employees.h"
 #include "timecards/cycle.h"
@@ -78,6 +79,15 @@ Report generatedWorksheet(const Database& db, SortBy sort, Date today)
 Report timeSheet(const Database& db, SortBy sort, Date today)
 {
     return worksheet(sort == SortBy::ClientName ? "wktimsh2" : "wktimsh3", db, sort, today, latestWeekFirst());
+}
+
+Report newTimecards(const Database& db, Date weekEnding)
+{
+    constexpr int daysAhead = 7;
+    const auto confirmed = db.from(prassign)
+                               .where(&Prassign::emp_status, status::confirmed)
+                               .where(col(&Prassign::startdate) <= weekEnding + daysAhead);
+    return assignments::scheduleCards(db, confirmed.all()).useStandardLayout();
 }
 
 Report qualifyingTransactions(const Database& db, SortBy sort)

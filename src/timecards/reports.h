@@ -15,6 +15,9 @@ Report generatedWorksheet(const Database& db, SortBy sort, Date today);
 /// The worksheet as it has been keyed.
 Report timeSheet(const Database& db, SortBy sort, Date today);
 
+/// A timecard for every confirmed assignment that begins by the end of the week after `weekEnding`.
+Report newTimecards(const Database& db, Date weekEnding);
+
 /// The posted lines that the next pay calculation will take.
 Report qualifyingTransactions(const Database& db, SortBy sort);
 

@@ -203,6 +203,31 @@ TEST_F(WorksheetPageTest, FindAndTheTimeSheetFollowTheirOrders)
     EXPECT_THAT(printed.of("wktimsh3").text, testing::AllOf(HasSubstr("BROWN, BOB"), Not(HasSubstr("ZENITH"))));
 }
 
+TEST_F(WorksheetPageTest, NewTimecardsAreForThoseConfirmedByNextWeek)
+{
+    addAssignment(addEmployee("333333333", "SOON, SAL"), acmeOrder, [](Prassign& a) { a.startdate = weekEnding + 7; });
+    addAssignment(addEmployee("444444444", "LATE, LEE"), acmeOrder, [](Prassign& a) { a.startdate = weekEnding + 8; });
+    addAssignment(addEmployee("555555555", "DONE, DEE"), acmeOrder, [](Prassign& a) { a.emp_status = "FIN"; });
+    open(screens::vdocheck);
+    ui.click("Print TALVS Timecards");
+    EXPECT_EQ(ui.answer("OK"), "Are your sure you want to print new timecards for all employees?");
+    ui.click("Done");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("assgtime").text,
+                testing::AllOf(HasSubstr("ADAMS"), HasSubstr("SOON"), Not(HasSubstr("LATE")), Not(HasSubstr("DEE"))));
+}
+
+TEST_F(WorksheetPageTest, ACardIsLockedWhileItIsKeyedButNotWhileItIsLookedAt)
+{
+    openWorksheet();
+    const Database other = db.connect();
+    EXPECT_THAT(other.rowsLockedElsewhere(empltrns), IsEmpty());
+    ui.keys("r{Enter}8{Enter}");
+    EXPECT_THAT(other.rowsLockedElsewhere(empltrns), ElementsAre(bobsCard().rowId));
+    ui.keys("{Enter}");
+    EXPECT_THAT(other.rowsLockedElsewhere(empltrns), IsEmpty());
+}
+
 TEST_F(WorksheetPageTest, RightsGuardTheSteps)
 {
     const auto& orders = standIn(screens::joborder);

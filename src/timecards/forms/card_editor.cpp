@@ -1,5 +1,6 @@
 #include "timecards/forms/card_editor.h"
 
+#include "assignments/margin.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/employees.h"
@@ -8,7 +9,6 @@
 #include "timecards/forms/opening_picker.h"
 #include "timecards/forms/with_key.h"
 #include "timecards/line_check.h"
-#include "timecards/rates.h"
 
 namespace talvs::timecards {
 namespace {
@@ -64,7 +64,8 @@ Item CardEditor::layOut(Items ticks)
     std::vector<Labelled> time{{"&TRANSCODE", codeBox(), codeIsValid}, {"&HOURS", hoursBox()}};
     std::ranges::copy(rateLines(), std::back_inserter(time));
     const auto markup = [this] {
-        return markupOf(cards_.get(table_.keyedPay).number(), cards_.get(table_.keyedBill).number()).text(2) + "%";
+        const Decimal pay = cards_.get(table_.keyedPay).number();
+        return assignments::markupOf(pay, cards_.get(table_.keyedBill).number()).value_or(0).text(2) + "%";
     };
     time.push_back({"&Markup", Button{markup, [this] { markUp(); }}.characters(8).named("Markup").needsRow(cards_)});
 
@@ -86,35 +87,32 @@ Item CardEditor::whoAndWhere()
     };
     const Field skillBox = field(cards_, &TimecardLine::skillcode).trimmed().onLeave([this] { check(); });
 
+    const Locator employee{"employee", [this](By by) { locateEmployee(by); }, employeeText, table_.validEmployee,
+                           startsEmpty()};
+    const Locator client{"client", [this](By by) { locateClient(by); }, clientText, table_.validClient};
+    const Locator skill{"skill", [this](By by) { locateSkill(by); }, skillText, table_.validSkill};
+
     const std::vector<Labelled> who{
-        locatorLine(
-            "&EMPLOYEE #", employeeBox(), "employee", [this](By by) { locateEmployee(by); }, employeeText,
-            table_.validEmployee),
+        locatorLine("&EMPLOYEE #", employeeBox(), employee),
         {"TIME CARD #",
          field(cards_, &TimecardLine::timecard).digitsOnly().limit(timecardDigits).characters(keyCharacters)},
-        locatorLine(
-            "CUSTOMER #", clientBox(), "client", [this](By by) { locateClient(by); }, clientText, table_.validClient),
+        locatorLine("CUSTOMER #", clientBox(), client),
         {"P.O. #", field(cards_, &TimecardLine::ponumber)},
-        locatorLine(
-            "SKILL CODE", skillBox, "skill", [this](By by) { locateSkill(by); }, skillText, table_.validSkill),
+        locatorLine("SKILL CODE", skillBox, skill),
     };
     std::vector<Labelled> where = referenceLines();
     where.insert(where.begin(), jobOrderLine());
     return Row{Group{"Card", Fields{who}}, Group{"Order and Dates", Fields{where}}}.shares({3, 2});
 }
 
-Labelled CardEditor::locatorLine(const char* caption, Field box, const std::string& subject,
-                                 const std::function<void(By)>& locate, std::function<std::string()> name,
-                                 const ColumnRef& validity)
+Labelled CardEditor::locatorLine(const char* caption, Field box, const Locator& locator)
 {
-    const bool startsCard = subject == "employee" && startsEmpty();
+    const auto isUsable = [this, always = locator.startsCard] { return always || cards_.hasRow(); };
     box.characters(keyCharacters).tip(std::string(locatorKey) + " opens the list");
-    return {caption, WithKey{box, locatorKey, [locate] { locate(By::Name); }},
-            searchButton("?", locate).named("Locate " + subject).skipped().enabledIf([this, startsCard] {
-                return startsCard || cards_.hasRow();
-            }),
-            shown(std::move(name)).characters(30).named("Name of " + subject),
-            field(cards_, validity).readOnly().named("Valid " + subject)};
+    return {caption, WithKey{box, locatorKey, std::bind_front(locator.locate, By::Name)},
+            searchButton("?", locator.locate).named("Locate " + locator.subject).skipped().enabledIf(isUsable),
+            shown(locator.name).characters(30).named("Name of " + locator.subject),
+            field(cards_, locator.validity).readOnly().named("Valid " + locator.subject)};
 }
 
 Item CardEditor::cardButtons()
@@ -188,7 +186,10 @@ Field CardEditor::codeBox()
     return field(cards_, &TimecardLine::transcode)
         .choices({"", regular, overtime, doubleTime, otherPay, vacation, sick, nonTaxable, deductionA, deductionB,
                   deductionC, placement})
-        .onLeave([this] { check(); })
+        .onLeave([this] {
+            hoursAreFixed_ = hoursAreFixed_ && paycode::isAmount(line().transcode);
+            check();
+        })
         .as(code_);
 }
 
@@ -353,10 +354,10 @@ void CardEditor::move(Navigator::Move where)
 
 Button CardEditor::findButton()
 {
-    return Button{"&Find", [this] { find(cards_.order(), false); }}.needsRow(cards_);
+    return Button{"&Find", [this] { find(cards_.order(), SortBy::ClientName); }}.needsRow(cards_);
 }
 
-void CardEditor::find(const Order& order, bool employeeFirst)
+void CardEditor::find(const Order& order, SortBy firstColumn)
 {
     GridColumns columns{column("Client", table_.clientName).characters(26),
                         column("Employee", &TimecardLine::emplname).characters(24),
@@ -364,7 +365,7 @@ void CardEditor::find(const Order& order, bool employeeFirst)
                         column("Hours", &TimecardLine::units).characters(7),
                         column("Pay Rate", &TimecardLine::payrate).characters(9),
                         column("Bill Rate", &TimecardLine::billrate).characters(9)};
-    if (employeeFirst)
+    if (firstColumn == SortBy::EmployeeName)
         std::swap(columns[0], columns[1]);
     cards_.unlock();
     const std::optional<AnyRecord> picked = pickRecord({.title = "Find Time Card",

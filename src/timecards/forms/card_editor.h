@@ -54,7 +54,7 @@ protected:
     void addBlankCard();
     void takeEmployee(const Pick& employee);
     /// Lets the user pick a line from the list in that order.
-    void find(const Order& order, bool employeeFirst);
+    void find(const Order& order, SortBy firstColumn);
 
     Screen& screen_;
     const CardTable& table_;
@@ -63,11 +63,18 @@ protected:
     Handle employee_, client_, code_, pay_, bill_, next_;
 
 private:
+    /// What stands beside a box that holds the key of another table.
+    struct Locator {
+        std::string subject;
+        std::function<void(By)> locate;
+        std::function<std::string()> name;
+        ColumnRef validity;
+        bool startsCard = false; // it works without a current line
+    };
+
     Item whoAndWhere();
     Item cardButtons();
-    Labelled locatorLine(const char* caption, Field box, const std::string& subject,
-                         const std::function<void(By)>& locate, std::function<std::string()> name,
-                         const ColumnRef& validity);
+    Labelled locatorLine(const char* caption, Field box, const Locator& locator);
 
     void locateEmployee(By by);
     void locateClient(By by);

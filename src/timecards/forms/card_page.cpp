@@ -230,8 +230,8 @@ void CardPage::blankCard()
 Button CardPage::findButton()
 {
     return CardEditor::findButton()
-        .onClick([this] { find(findOrder(), false); })
-        .onRightClick("By Employee Name", [this] { find(table_.order(SortBy::EmployeeName), true); });
+        .onClick([this] { find(findOrder(), SortBy::ClientName); })
+        .onRightClick("By Employee Name", [this] { find(table_.order(SortBy::EmployeeName), SortBy::EmployeeName); });
 }
 
 Button CardPage::validityButton()

@@ -75,7 +75,7 @@ Item VerificationForm::employeeGrid()
                  of("MDCR", &Premploy::emp_sick), of("Federal", &Premploy::emp_fedtax),
                  of("State", &Premploy::emp_sttax), of("Local", &Premploy::emp_lctax),
                  of("Unemp", &Premploy::emp_uetax)}}
-        .rows(7)
+        .rows(5)
         .whenEmpty("No employee to verify");
 }
 

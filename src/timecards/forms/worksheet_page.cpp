@@ -25,6 +25,7 @@ Page WorksheetPage::page()
             Button{"&Validate & Process", [this] { validateAndProcess(); }}.enabledWith(Right::ValidateAndProcess),
             Button{"Print Blank &Worksheet", [this] { printBlankWorksheet(); }},
             Button{"Print Time &Sheet", [this] { printTimeSheet(); }},
+            Button{"P&rint TALVS Timecards", [this] { printAssignmentTimecards(); }}.enabledWith(Right::PrintTimecards),
         });
 }
 
@@ -109,6 +110,17 @@ void WorksheetPage::printTimeSheet()
 {
     cycle_.fixdate();
     screen_.print(timeSheet(screen_.db(), sortBy_, screen_.today()));
+}
+
+void WorksheetPage::printAssignmentTimecards()
+{
+    if (!confirm("Are your sure you want to print new timecards for all employees?", "Print New Timecards?"))
+        return;
+    const Date weekEnding = datepickf(screen_, proposedWeekEnding(screen_.today()));
+    const PrintTarget target = screen_.askPrintTarget();
+    cycle_.fixdate();
+    screen_.printTo(target, newTimecards(screen_.db(), weekEnding));
+    showCard();
 }
 
 } // namespace talvs::timecards

@@ -23,6 +23,7 @@ private:
     void validateAndProcess();
     void printBlankWorksheet();
     void printTimeSheet();
+    void printAssignmentTimecards();
 
     Handle keyedBill_;
 };
