@@ -77,6 +77,10 @@ TEST_F(VerificationTest, PrintsTheSetUpsAndTheDeductions)
     ui.click("Screen");
     EXPECT_THAT(printed.of("empded1").text,
                 testing::AllOf(HasSubstr("BROWN, BOB"), HasSubstr("42.50"), Not(HasSubstr("ADAMS"))));
+    db.from(prdeduct).remove();
+    ui.rightClick("Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("These employees have no payroll adjustments."));
 }
 
 TEST_F(VerificationTest, OpensDeductionsAndDirectDepositWithTheirRights)
