@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/date.h"
+#include "platform/core/decimal.h"
 #include "shell/screen_key.h"
-
-#include <cstdint>
 
 namespace talvs {
 class AnyCursor;
@@ -29,12 +29,25 @@ struct ClientDefaultsArgs {
 };
 /// A client's default pay rates and markups.
 inline constexpr ScreenKey<ClientDefaultsArgs> gmwork{"gmwork"};
+/// The same of a job order, given its row id.
+inline constexpr ScreenKey<std::int64_t> gmworkjob{"gmworkjob"};
 
-struct DepartmentArgs {
-    std::string client;
-    std::int64_t cliid = 0; // the department to start on, and the answer when none is chosen
+struct MarginArgs {
+    Decimal payrate;
+    Decimal billrate;
+    Decimal hours;
+    std::string skillcode;
 };
-/// Picks one of a client's departments and gives its id. A function.
-inline constexpr ScreenKey<DepartmentArgs, std::int64_t> seledept{"seledept"};
+/// The margin calculator. It answers with the markup that it shows, if it shows one.
+inline constexpr ScreenKey<MarginArgs, std::optional<Decimal>> gmcalc{"gmcalc"};
+
+struct FollowUpArgs {
+    std::string client; // its name
+    std::string jobno;
+    std::string title;
+    Date startdate;
+};
+/// The follow-up calls of a job order.
+inline constexpr ScreenKey<FollowUpArgs> followup{"followup"};
 
 } // namespace talvs::screens
