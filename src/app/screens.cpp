@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "assignments/forms/screens.h"
 #include "checkrun/forms/screens.h"
 #include "clients/forms/screens.h"
 #include "directdeposit/forms/screens.h"
@@ -18,6 +19,7 @@ void registerAllScreens(ScreenRegistry& registry)
     setup::registerScreens(registry);
     employees::registerScreens(registry);
     clients::registerScreens(registry);
+    assignments::registerScreens(registry);
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
     directdeposit::registerScreens(registry);

@@ -1,6 +1,6 @@
 #include "assignments/schedule_cards.h"
 
-#include "data/clients.h"
+#include "assignments/lookups.h"
 #include "data/code_tables.h"
 #include "data/company.h"
 #include "data/employees.h"
@@ -72,11 +72,6 @@ ScheduleCard cardOf(const Prassign& assignment, const Joborder& order, const Arc
     card.thestart = order.startdate;
     card.theskill = order.skillcode;
     return card;
-}
-
-std::optional<Arcldept> departmentOf(const Database& db, const Joborder& order)
-{
-    return order.cliid == 0 ? std::nullopt : db.find(arcldept, &Arcldept::cliid, order.cliid);
 }
 
 Report cardsWithContact(const Database& db, const std::vector<Prassign>& assignments,

@@ -23,6 +23,11 @@ Family familyOf(FormFamily family)
     case FormFamily::Timecard:
         return {&CompanyOptions::c_timecard, &CompanyOptions::p_timecard,
                 "Do you want to choose an alternate Timecard form?", "Select Timecard Form", nullptr};
+    case FormFamily::Schedule: {
+        Family timecard = familyOf(FormFamily::Timecard);
+        timecard.lastQuestion = "Continue to print Timecards with the selected form?";
+        return timecard;
+    }
     case FormFamily::Check:
         return {&CompanyOptions::c_paycheck, &CompanyOptions::p_paycheck,
                 "Do you want to choose an alternate check form?", "Select Check Form",

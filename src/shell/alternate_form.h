@@ -6,8 +6,8 @@ namespace talvs {
 
 class Workstation;
 
-/// The printouts that a company may print on a form of its own.
-enum class FormFamily { Timecard, Check, Invoice };
+/// The printouts that a company may print on a form of its own. A schedule is one assignment's timecard.
+enum class FormFamily { Timecard, Schedule, Check, Invoice };
 
 /// Sets the report's layout by the company's options for the family: the standard one, the company's copy, or a file
 /// that the user picks. False when the user then declines to print, which a timecard does not offer.

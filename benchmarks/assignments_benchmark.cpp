@@ -1,0 +1,76 @@
+// The scheduling calendar of a job order with 5,000 shifts a month for a year, from the command to the painted
+// window. The counters are milliseconds, and each should stay within 100.
+
+#include "assignments/forms/screens.h"
+#include "assignments/shifts.h"
+#include "best_time.h"
+#include "data/schema.h"
+#include "shell/registry.h"
+#include "shell/screens/assignments.h"
+#include "support/driver.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace talvs::assignments {
+namespace {
+
+constexpr int shiftsPerMonth = 5'000;
+constexpr auto client = "10001";
+constexpr auto jobno = "10001-0001";
+
+void scheduleAYear(const Database& db)
+{
+    std::vector<AssgAppt> shifts;
+    for (int month = 1; month <= 12; ++month) {
+        const Date first(2026, month, 1);
+        for (int n = 0; n < shiftsPerMonth; ++n) {
+            const AssgAppt shift{.record_id = std::ssize(shifts) + 2,
+                                 .jrec_id = jobno,
+                                 .arrec_id = client,
+                                 .mrec_id = n % 10 == 0 ? "" : std::to_string(100'000'000 + n / 31)};
+            shifts.push_back(scheduled(shift, first + n % first.lastOfMonth().day(), {480, 1'020}));
+        }
+    }
+    db.insertAll(assg_appt, shifts);
+}
+
+void workTheCalendar(benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    int argumentCount = 0;
+    const QApplication application(argumentCount, nullptr);
+    const TestDatabase db{agencySchema()};
+    scheduleAYear(db);
+    const TempFolder home;
+    ScreenRegistry registry;
+    registerScreens(registry);
+    Workstation station(home.path(), registry);
+    station.useData(db);
+    Driver ui;
+
+    std::map<std::string, BestTime> times;
+    const auto openMonth = [&](const char* mode, const char* key) {
+        ui.run([&] { station.open(screens::month_view, {mode, key, Date(2026, 3, 11)}); });
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        times["open_client"].run([&] { openMonth(screens::calendar_mode::client, client); });
+        ui.close();
+        times["open_order"].run([&] { openMonth(screens::calendar_mode::jobOrder, jobno); });
+        times["next_month"].run([&] { ui.click("Next month"); });
+        times["open_day"].run([&] { ui.click("Appts"); });
+        times["next_page"].run([&] { ui.click("NEXT"); });
+        ui.close();
+        ui.close();
+    }
+    for (const auto& [name, time] : times)
+        state.counters[name] = time.milliseconds();
+}
+
+BENCHMARK(workTheCalendar)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace talvs::assignments

@@ -1,0 +1,235 @@
+#include "assignments/forms/calendar_dialogs.h"
+
+#include "platform/printing/report.h"
+#include "shell/dates.h"
+#include "shell/screen.h"
+
+namespace talvs::assignments {
+namespace {
+
+/// `schd_emp` and `rschd_emp`. Without a number wanted, a double click chooses one row.
+class ScheduleDialog : public Screen {
+public:
+    ScheduleDialog(Workstation& station, const std::string& jobno, std::optional<int> wanted)
+        : Screen(station, "Choose assignment"), wanted_(wanted)
+    {
+        rows_.assign(candidatesFor(db(), jobno, can(Right::ViewStaff)));
+        Items commands{Button{"&FIND", [this] { find_assg2(); }}, Label{hint()}.tone(Tone::Muted), Stretch{}};
+        if (wanted)
+            commands.emplace_back(Button{"&DONE", [this] { done(); }}.primary());
+        commands.emplace_back(CancelButton{});
+        setContents(Column{Grid{rows_, columns()}.as(grid_), Row(commands)});
+        setOpeningSize(820, 520);
+    }
+
+    const Candidate& current() const { return *rows_; }
+
+    /// An employee counts once, on however many rows.
+    std::vector<std::string> ticked() const
+    {
+        std::vector<Candidate> rows = rows_.rows();
+        std::erase_if(rows, [](const Candidate& row) { return !row.mycheck; });
+        std::ranges::stable_sort(rows, {}, &Candidate::emp_name);
+        std::vector<std::string> numbers;
+        for (const Candidate& row : rows) {
+            if (std::ranges::find(numbers, row.emp_number) == numbers.end())
+                numbers.push_back(row.emp_number);
+        }
+        return numbers;
+    }
+
+private:
+    std::string hint() const
+    {
+        if (!wanted_)
+            return "Double-click an employee's name";
+        return "Tick " + std::to_string(*wanted_) + (*wanted_ == 1 ? " employee" : " employees");
+    }
+
+    GridColumns columns()
+    {
+        const auto card = [](const Candidate& row) {
+            return row.record_id == 0 ? "no card" : std::to_string(row.record_id);
+        };
+        const auto choose = [this] {
+            if (!wanted_)
+                accept();
+        };
+        GridColumns all{column("Employee", &Candidate::emp_name).onDoubleClick(choose),
+                        column("Status", &Candidate::emp_status),
+                        column("Assign#", card).characters(8).tone([](const Candidate& row) {
+                            return row.record_id == 0 ? Tone::Muted : Tone::Normal;
+                        }),
+                        column("Joborder #", &Candidate::jobno),
+                        column("Pay", &Candidate::pay).blankZero(),
+                        column("Bill", &Candidate::bill).blankZero(),
+                        column("Startdate", &Candidate::startdate),
+                        column("Skill", &Candidate::skillcode)};
+        if (wanted_)
+            all.insert(all.begin(), column("Multi", &Candidate::mycheck).editable());
+        return all;
+    }
+
+    void find_assg2()
+    {
+        Picker{"Select Employee", rows_, {column("Name", &Candidate::emp_name), column("Number", &Candidate::emp_number)}}
+            .pick();
+        grid_.focus();
+    }
+
+    void done()
+    {
+        const auto chosen = std::ssize(ticked());
+        if (chosen > *wanted_)
+            throw Refusal("You have selected too many employees", "Error");
+        if (chosen < *wanted_)
+            throw Refusal("You have not selected enough employees", "Error");
+        accept();
+    }
+
+    std::optional<int> wanted_;
+    Cursor<Candidate> rows_{*this};
+    Handle grid_;
+};
+
+struct TickedShift : NamedShift {
+    DERIVED_RECORD(TickedShift, NamedShift);
+    COLUMN(multi_sele, Flag);
+};
+
+std::vector<TickedShift> removableShifts(const Database& db, const CalendarScope& scope, Date day, bool unfilled)
+{
+    std::vector<TickedShift> shifts;
+    for (NamedShift& shift : dayList(db, scope, day)) {
+        if (unfilled ? isFilled(shift) : shift.emp_name.empty())
+            continue;
+        if (unfilled)
+            shift.emp_name = "Unfilled Appointment";
+        shifts.push_back({shift});
+    }
+    return shifts;
+}
+
+GridColumn timeColumn(const char* heading, DateTime AssgAppt::*moment)
+{
+    return column(heading, [moment](const AssgAppt& shift) { return (shift.*moment).text("hh:mm:ss AP"); }).characters(11);
+}
+
+} // namespace
+
+int num_emp()
+{
+    int count = 0;
+    Form form("# of employees");
+    const Field box = field(count).limit(3).atLeast(0).named("Employees").onReturn([&] { form.accept(); });
+    form.setContents(Column{Row{Label{"Enter the number of\nemployees to schedule\nfor each day"}, Stretch{}, box},
+                            Row{Stretch{}, OkButton{}}});
+    form.setOpeningSize(260, 0);
+    form.exec();
+    return count;
+}
+
+std::optional<Recurrence> recurr_assign(Workstation& station, Date first)
+{
+    Recurrence pattern{.until = first};
+    Items days;
+    const Date sunday = first - static_cast<int>(first.weekday());
+    for (const Date day : everyDay({sunday, sunday + 6})) {
+        const Weekday weekday = day.weekday();
+        const auto set = [&pattern, weekday](const Value& ticked) {
+            if (ticked.flag())
+                pattern.weekdays.insert(weekday);
+            else
+                pattern.weekdays.erase(weekday);
+        };
+        days.emplace_back(tick(day.weekdayName(), [&pattern, weekday] { return pattern.weekdays.contains(weekday); }, set));
+    }
+    Form form("Reoccurring Appointment");
+    form.setContents(Column{Fields{{"Every Day Until", dateField(station, field(pattern.until))}},
+                            Group{"From " + first.text() + ", on each", Column(days)},
+                            Row{Stretch{}, OkButton{"DONE"}}});
+    form.setOpeningSize(300, 0);
+    return form.exec() ? std::optional(pattern) : std::nullopt;
+}
+
+std::optional<Candidate> schd_emp(Workstation& station, const std::string& jobno)
+{
+    ScheduleDialog dialog(station, jobno, std::nullopt);
+    return dialog.exec() ? std::optional(dialog.current()) : std::nullopt;
+}
+
+std::vector<std::string> rschd_emp(Workstation& station, const std::string& jobno, int wanted)
+{
+    ScheduleDialog dialog(station, jobno, wanted);
+    return dialog.exec() ? dialog.ticked() : std::vector<std::string>();
+}
+
+void showConflicts(Workstation& station, const Conflicts& conflicts)
+{
+    if (conflicts.empty())
+        return;
+    Screen form(station, "Appointment Conflicts");
+    Cursor<Conflict> rows{form};
+    rows.assign(conflicts);
+    form.setContents(Column{
+        Label{"These appointments are in the way, so the employee was not scheduled at those times."},
+        Grid{rows,
+             {column("Client", &Conflict::name).characters(28), column("Employee", &Conflict::emp_name),
+              column("Start", &Conflict::starttime), column("End", &Conflict::endtime)}}
+            .rows(8)
+            .unsorted(),
+        Row{Button{"&Print", [&] { form.print(Report{"conflict_repo", conflicts}); }}, Stretch{}, CloseButton{}},
+    });
+    form.exec();
+}
+
+std::optional<Removal> emp_delete(Workstation& station, const CalendarScope& scope, Date day, bool unfilled)
+{
+    std::optional<Removal> chosen;
+    Screen form(station, "Select Employees");
+    Cursor<TickedShift> shifts{form};
+    shifts.assign(removableShifts(form.db(), scope, day, unfilled));
+
+    const auto option = [&](const char* caption, Reach reach) {
+        return Button{caption, [&, reach] {
+                          Removal removal{.reach = reach};
+                          std::ranges::copy_if(shifts.rows(), std::back_inserter(removal.shifts), &TickedShift::multi_sele);
+                          chosen = unfilled && reach == Reach::Once ? removal : assign_delete(station, removal, day, unfilled);
+                          form.accept();
+                      }};
+    };
+    form.setContents(Column{
+        Grid{shifts,
+             {column("Multi", &TickedShift::multi_sele).editable(), column("Employee", &TickedShift::emp_name),
+              timeColumn("Start Time", &AssgAppt::start_time), timeColumn("End Time", &AssgAppt::end_time)}}
+            .rows(8),
+        Group{"Delete Options",
+              Row{option("Only this appt.", Reach::Once), option("All future appts. at this time", Reach::SameTimes),
+                  option("All future appts.", Reach::All)}},
+        Row{Stretch{}, CancelButton{}},
+    });
+    form.exec();
+    return chosen;
+}
+
+std::optional<Removal> assign_delete(Workstation& station, Removal removal, Date day, bool unfilled)
+{
+    Form form("Delete");
+    removal.until = Date(day.year(), 12, 31);
+    const auto answer = [&](const char* caption, Fate fate) {
+        return Button{caption, [&, fate] {
+                          removal.fate = fate;
+                          form.accept();
+                      }};
+    };
+    Items lines{Label{unfilled ? "Would you like to delete the appointments?"
+                               : "Would you like to delete the employee from\nthe appointment or the entire appointment?"}};
+    if (removal.reach != Reach::Once)
+        lines.emplace_back(Fields{{"Until", dateField(station, field(removal.until))}});
+    lines.emplace_back(Row{Stretch{}, answer("Employee", Fate::Vacated).visibleIf([unfilled] { return !unfilled; }),
+                           answer("Appointment", Fate::Deleted), CancelButton{}});
+    form.setContents(Column(lines));
+    return form.exec() ? std::optional(removal) : std::nullopt;
+}
+
+} // namespace talvs::assignments

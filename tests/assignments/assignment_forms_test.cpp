@@ -1,0 +1,233 @@
+#include "assignments/forms/placement.h"
+#include "assignments/forms/screens.h"
+#include "platform/printing/layout/library.h"
+#include "shell/screens/assignments.h"
+#include "shell/screens/clients.h"
+#include "shell/screens/joborders.h"
+#include "shell/screens/timecards.h"
+#include "support/office.h"
+
+namespace talvs::assignments {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AssignmentForms : public OfficeTest {
+protected:
+    AssignmentForms() : OfficeTest(registerScreens) {}
+
+    void openForm(const std::string& jobno = {}, RowId row = 0)
+    {
+        open(screens::assign, {ann.emp_number, ann.emp_name, jobno, row});
+    }
+    void openList() { open(screens::assignb, {ann.emp_number, ann.emp_name}); }
+    Prassign now() const { return stored(prassign, first); }
+
+    Premploy ann = addEmployee("111111111", "ADAMS, ANN", [](Premploy& row) { row.emp_status = status::confirmed; });
+    Joborder order = addJobOrder(addClient("10001", "ACME TOOL WORKS"));
+    Joborder laterOrder = addJobOrder(addClient("10002", "BAKER FOODS"));
+    Prassign first = addAssignment(ann, order);
+    Prassign second = addAssignment(ann, laterOrder);
+};
+
+TEST_F(AssignmentForms, OpensOnTheAssignmentAskedForAndStopsAtTheEnds)
+{
+    openForm(laterOrder.jobno);
+    EXPECT_EQ(ui.title(), "Assignments  --  ADAMS, ANN -- # " + std::to_string(second.record_id));
+    ui.picture("assign");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Client"), "BAKER FOODS");
+    ui.click("Previous");
+    ui.click("Previous");
+    EXPECT_EQ(ui.text("Client"), "ACME TOOL WORKS");
+    ui.close();
+    openForm({}, second.rowId);
+    EXPECT_EQ(ui.text("Client"), "BAKER FOODS");
+    ui.close();
+    openForm("99999-0001");
+    EXPECT_EQ(ui.text("Client"), "ACME TOOL WORKS");
+}
+
+TEST_F(AssignmentForms, OnlyTheFirstEndDateEndsTheAssignment)
+{
+    station.options.lump = 5;
+    openForm();
+    ui.type("End Date", "03/10/2026");
+    EXPECT_EQ(ui.text("Status"), "FIN");
+    EXPECT_EQ(stored(premploy, ann).emp_status, "AVL");
+    EXPECT_TRUE(stored(premploy, ann).unemp);
+
+    ui.choose("Status", "T/H");
+    ui.type("End Date", "01/01/2026");
+    EXPECT_EQ(ui.answer(), "Startdate is greater then enddate");
+    EXPECT_EQ(now().enddate, Date(2026, 1, 1));
+    EXPECT_EQ(now().emp_status, "T/H");
+    EXPECT_EQ(now().prinum, -10'000);
+
+    ui.click("Next");
+    ui.rightClick("End Date");
+    ui.close();
+    EXPECT_EQ(stored(prassign, second).enddate, today);
+    EXPECT_EQ(stored(prassign, second).emp_status, "FIN");
+
+    ui.rightClick("Status");
+    ui.click("CON");
+    EXPECT_FALSE(stored(premploy, ann).unemp);
+    ui.rightClick("Unemployment flag");
+    EXPECT_EQ(ui.answer("OK"), "Do you want to toggle the unemployment flag?");
+    EXPECT_TRUE(stored(premploy, ann).unemp);
+
+    ui.type("Start Date", "");
+    EXPECT_EQ(ui.focused(), "Start Date");
+}
+
+TEST_F(AssignmentForms, ButtonsSetTheRateSkillTypeAccountAndStaffer)
+{
+    addUser("PAT");
+    openForm();
+    ui.type("Pay", "10");
+    ui.type("Bill", "12.50");
+    EXPECT_EQ(ui.text("Markup"), "25.00%");
+    ui.click("Markup");
+    ui.keys("40{Enter}");
+    EXPECT_EQ(now().bill, 14);
+
+    ui.rightClick("Skill Code");
+    ui.pick("WHSE");
+    ui.click("Client Type");
+    ui.click("Industrial");
+    EXPECT_EQ(ui.text("Client Type"), "Industrial");
+    ui.rightClick("Invoice Type");
+    EXPECT_EQ(now().lednum + now().ledname, "");
+    ui.click("Invoice Type");
+    ui.pick("8000");
+    EXPECT_EQ(ui.text("Invoice Type"), "8000 -- Staffing Sales");
+    ui.rightClick("Staffer");
+    ui.pick("PAT");
+    ui.rightClick("Invoice Reference Info");
+    ui.close();
+    const Prassign row = now();
+    EXPECT_EQ(std::tie(row.skillcode, row.tookit, row.reference), std::tuple("WHSE", "PAT", "03/11/2026"));
+}
+
+TEST_F(AssignmentForms, CommentsThatSomeoneElseHoldsAreNotEntered)
+{
+    const Database other = db.connect();
+    const Lock held = other.lockRow(premploy, ann.rowId);
+    openForm();
+    ui.click("Interviewer Notes and Comments");
+    EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+    EXPECT_NE(ui.focused(), "Interviewer Notes and Comments");
+}
+
+TEST_F(AssignmentForms, ReassignsDeletesAndEndsUpEmpty)
+{
+    openForm();
+    ui.click("Re-assign");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer(), "Employee not Available");
+    db.from(premploy).update({{&Premploy::emp_status, status::available}});
+    ui.click("Re-assign");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Notes"), "Re-Assigned");
+    EXPECT_EQ(ui.focused(), "Start Date");
+
+    for (int left = 3; left > 0; --left) {
+        ui.click("Delete");
+        EXPECT_EQ(ui.answer("OK"), "Are your sure you want to erase this assignment?");
+    }
+    EXPECT_EQ(db.from(prassign).count(), 0);
+    for (const char* button : {"Delete", "Re-assign", "Schedule", "Print Sch", "Markup", "Skill Code", "Status"})
+        EXPECT_FALSE(ui.isEnabled(button)) << button;
+    ui.click("Calendar");
+    EXPECT_EQ(ui.title(), "All Appointments for ADAMS, ANN");
+}
+
+TEST_F(AssignmentForms, BothWindowsGuardTheJumpsWithTheSameRights)
+{
+    const auto& clients = standIn(screens::clientad);
+    const auto& orders = standIn(screens::joborder);
+    const auto& schedules = standIn(screens::etimcard);
+    const auto jump = [&](Right right, const std::function<void()>& click) {
+        revoke(right);
+        click();
+        expectNoAccess();
+        grant(right);
+        click();
+    };
+    openForm();
+    jump(Right::EmployeeAssignmentClient, [&] { ui.click("Cust. Name"); });
+    jump(Right::EmployeeAssignmentOrder, [&] { ui.click("Order #"); });
+    openList();
+    jump(Right::EmployeeAssignmentClient, [&] { ui.grid().rightClick(1, "Client"); });
+    jump(Right::EmployeeAssignmentOrder, [&] { ui.grid().rightClick(1, "Job #"); });
+    ui.click("Schedule");
+
+    ASSERT_EQ(std::tuple(clients.size(), orders.size(), schedules.size()), std::tuple(2U, 2U, 1U));
+    EXPECT_EQ(clients[0].number + " " + clients[1].number, "10001 10002");
+    EXPECT_EQ(orders[1].jobno, laterOrder.jobno);
+    EXPECT_EQ(schedules[0].assignment, second.rowId);
+}
+
+TEST_F(AssignmentForms, TheListChangesNothingButTheAssignment)
+{
+    db.from(premploy).update({{&Premploy::unemp, true}});
+    openList();
+    EXPECT_THAT(ui.grid().column("Client"), ElementsAre("ACME TOOL WORKS", "BAKER FOODS"));
+    ui.picture("assignb");
+    ui.grid().type(0, "End Date", "03/10/2026");
+    EXPECT_EQ(now().emp_status, "CON");
+    ui.grid().rightClick(0, "Status");
+    ui.click("CON");
+    EXPECT_EQ(now().prinum, 90'000);
+    EXPECT_TRUE(stored(premploy, ann).unemp);
+    EXPECT_EQ(stored(premploy, ann).emp_status, "CON");
+}
+
+TEST_F(AssignmentForms, TheFormOffersTheCompanysLayoutAndTheListDoesNot)
+{
+    addAssignment(addEmployee("222222222", "ZANE, ZOE"), order);
+    addAssignment(ann, order);
+    station.options.c_timecard = station.options.p_timecard = true;
+    openForm();
+    ui.willChooseFile(std::nullopt);
+    ui.click("Print Sch");
+    ui.click("Screen");
+    EXPECT_EQ(ui.answer("OK"), "Do you want to choose an alternate Timecard form?");
+    EXPECT_THAT(ui.answer(), HasSubstr("You have not chosen an alternate form"));
+    EXPECT_EQ(ui.answer("OK"), "Continue to print Timecards with the selected form?");
+    EXPECT_THAT(printed.last().pages, ElementsAre(HasSubstr("ADAMS, ANN"), HasSubstr("ADAMS, ANN")));
+
+    ui.rightClick("Print Sch");
+    ui.click("Screen");
+    EXPECT_EQ(printed.last().layout, "assgtime_ma");
+
+    station.options.p_timecard = false;
+    saveCompanyLayout(db.directory(), "assgtime", "title = 'Our Own'\ncolumns = [['Who', 'emp_name'], ['Day', 'm1']]");
+    ui.click("Print Sch");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("Our Own"));
+    openList();
+    ui.click("Print Sch");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("Assignment Schedule"));
+}
+
+TEST_F(AssignmentForms, PlacementVerificationStoresAtOnceAndAddsOneRowOfFacts)
+{
+    db.from(add_emp_info).remove();
+    for (const char* paper : {"W4", "E-Verify"}) {
+        run([this] { get_mail(station, ann.emp_number); });
+        ui.type("Enter the mail code for this employee", "hold");
+        ui.tick(paper);
+        ui.picture("get_mail");
+        ui.click("Ok");
+    }
+    EXPECT_EQ(stored(premploy, ann).mail, "HOLD");
+    EXPECT_TRUE(stored(premploy, ann).wfour);
+    EXPECT_THAT(valuesOf(add_emp_info, &AddEmpInfo::log4), ElementsAre(true));
+}
+
+} // namespace
+} // namespace talvs::assignments
