@@ -60,14 +60,15 @@ void insertUnderNewKeys(const Database& db, std::vector<AssgAppt>& shifts)
 {
     if (shifts.empty())
         return;
-    for (std::int64_t key = newShiftId(db, std::ssize(shifts)); AssgAppt& shift : shifts)
+    for (std::int64_t key = newShiftId(db, std::ssize(shifts)); AssgAppt & shift : shifts)
         shift.record_id = key++;
     db.insertAll(assg_appt, shifts);
 }
 
 bool isMeant(const AssgAppt& shift, const AssgAppt& chosen, Reach reach)
 {
-    return shift.mrec_id == chosen.mrec_id && (reach == Reach::All || ShiftTimes::of(shift) == ShiftTimes::of(chosen)) &&
+    return shift.mrec_id == chosen.mrec_id &&
+           (reach == Reach::All || ShiftTimes::of(shift) == ShiftTimes::of(chosen)) &&
            (reach != Reach::Once || shift.record_id == chosen.record_id);
 }
 

@@ -42,7 +42,8 @@ protected:
 
     Premploy ann = addEmployee("111111111", "ADAMS, ANN");
     Premploy bob = addEmployee("222222222", "BROWN, BOB");
-    Joborder order = addJobOrder(addClient("10001", "ACME TOOL WORKS"), [](Joborder& row) { row.title = "FILE CLERK"; });
+    Joborder order =
+        addJobOrder(addClient("10001", "ACME TOOL WORKS"), [](Joborder& row) { row.title = "FILE CLERK"; });
     Joborder elsewhere = addJobOrder(addClient("10002", "BAKER FOODS"));
 };
 

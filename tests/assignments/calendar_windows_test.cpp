@@ -40,8 +40,8 @@ protected:
     }
     void drag(QWidget* widget, QPointF from, QPointF to)
     {
-        for (const auto& [type, point] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, to},
-                                          {QEvent::MouseButtonRelease, to}}) {
+        for (const auto& [type, point] :
+             {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, to}, {QEvent::MouseButtonRelease, to}}) {
             ui.run([widget, type = type, point = point] {
                 QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
@@ -259,8 +259,9 @@ TEST_F(CalendarWindows, FillChecksTheDaysAndCountsEachEmployeeOnce)
     ui.click("Screen");
     EXPECT_THAT(printed.of("conflict_repo").line("BROWN, BOB"), HasSubstr("03/12/2026 05:00 PM"));
     ui.close();
-    EXPECT_THAT(shifts(), ElementsAre("11 08:00-17:00 111111111", "11 08:00-17:00 222222222", "12 08:00-17:00 111111111",
-                                      "12 08:00-17:00", "13 08:00-17:00", "13 09:00-17:00"));
+    EXPECT_THAT(shifts(),
+                ElementsAre("11 08:00-17:00 111111111", "11 08:00-17:00 222222222", "12 08:00-17:00 111111111",
+                            "12 08:00-17:00", "13 08:00-17:00", "13 09:00-17:00"));
 }
 
 TEST_F(CalendarWindows, ExpressSchedulesARunOrAWeeklyPatternAndNothingWithoutAnEmployee)

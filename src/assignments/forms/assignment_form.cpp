@@ -28,11 +28,11 @@ AssignmentForm::AssignmentForm(Workstation& station, const screens::AssignmentAr
         assignment_.goTo(args.assignment);
     else if (!args.jobno.empty())
         assignment_.find(col(&Prassign::jobno) == args.jobno);
-    setTitle([this] { return caption() + (assignment_.hasRow() ? " -- # " + std::to_string(assignment_->record_id) : ""); });
+    setTitle(
+        [this] { return caption() + (assignment_.hasRow() ? " -- # " + std::to_string(assignment_->record_id) : ""); });
 
-    const Button print = Button{"&Print Sch", [this] { printSchedule(); }}.onRightClick("Print the assignment card", [this] {
-        Screen::print(assignmentCard(db(), *assignment_));
-    });
+    const Button print = Button{"&Print Sch", [this] { printSchedule(); }}.onRightClick(
+        "Print the assignment card", [this] { Screen::print(assignmentCard(db(), *assignment_)); });
     const auto openCalendar = [this, number = args.emp_number] {
         open(screens::month_view, {screens::calendar_mode::employee, number, today()});
     };
@@ -73,15 +73,15 @@ Item AssignmentForm::rates()
     const auto askMarkup = [this] {
         assignment_.set(&Prassign::bill, markedUpRate(assignment_->pay, assignment_->bill));
     };
-    return Group{"Rates",
-                 Fields{{"Pay", field(assignment_, &Prassign::pay).tip("Employee's rate of pay")},
-                        {"Bill", field(assignment_, &Prassign::bill).tip("Client's bill rate")},
-                        {"Markup", Button{[this] { return markupText(assignment_->pay, assignment_->bill); }, askMarkup}
-                                       .characters(9)
-                                       .named("Markup")
-                                       .needsRow(assignment_)},
-                        {"Est. Hrs",
-                         field(assignment_, &Prassign::esthrs).tip("Estimated Number Of Hours Expected To Work")}}};
+    return Group{
+        "Rates",
+        Fields{{"Pay", field(assignment_, &Prassign::pay).tip("Employee's rate of pay")},
+               {"Bill", field(assignment_, &Prassign::bill).tip("Client's bill rate")},
+               {"Markup", Button{[this] { return markupText(assignment_->pay, assignment_->bill); }, askMarkup}
+                              .characters(9)
+                              .named("Markup")
+                              .needsRow(assignment_)},
+               {"Est. Hrs", field(assignment_, &Prassign::esthrs).tip("Estimated Number Of Hours Expected To Work")}}};
 }
 
 Item AssignmentForm::orderInformation()
@@ -192,7 +192,10 @@ Button AssignmentForm::ledgerButton()
         if (const Pick account = locgl(*this, assignment_->lednum, accounts::income))
             store(*account);
     };
-    return Button{[this] { return proper(joinedFilled({assignment_->lednum, assignment_->ledname}, " -- ")); }, pick}
+    return Button{[this] {
+                      return proper(joinedFilled({assignment_->lednum, assignment_->ledname}, " -- "));
+                  },
+                  pick}
         .onRightClick("Clear", [store] { store({}); })
         .characters(captionCharacters)
         .named("Invoice Type")

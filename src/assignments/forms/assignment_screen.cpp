@@ -1,6 +1,7 @@
 #include "assignments/forms/assignment_screen.h"
 
 #include "assignments/lifecycle.h"
+#include "platform/forms/end_stops.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/timecards.h"
@@ -43,9 +44,8 @@ Item AssignmentScreen::commands(Button print, Items others)
 {
     const auto openSchedule = [this] { open(screens::etimcard, {employeeName_, assignment_->rowId}); };
     Items row{
-        Navigator{assignment_}
+        navigatorStoppingAtEnds(assignment_)
             .tips({"Top record", "Previous record", "Next record", "Bottom record"})
-            .moving([this](Navigator::Move where) { move(where); })
             .needsRow(assignment_)
             .as(navigator_),
         Stretch{},
@@ -69,15 +69,6 @@ void AssignmentScreen::enterComments()
         close_.focus();
         throw;
     }
-}
-
-/// Unlike other navigators, this one stops at the ends.
-void AssignmentScreen::move(Navigator::Move where)
-{
-    const int last = assignment_.count() - 1;
-    const int here = assignment_.position();
-    const std::array positions{0, std::max(here - 1, 0), std::min(here + 1, last), last};
-    assignment_.moveTo(positions.at(static_cast<std::size_t>(where)));
 }
 
 void AssignmentScreen::openClient()

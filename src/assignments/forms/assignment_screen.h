@@ -32,7 +32,6 @@ protected:
 
 private:
     void enterComments();
-    void move(Navigator::Move where);
     void erase();
 
     std::string employeeName_;

@@ -72,7 +72,8 @@ private:
 
     void find_assg2()
     {
-        Picker{"Select Employee", rows_, {column("Name", &Candidate::emp_name), column("Number", &Candidate::emp_number)}}
+        Picker{
+            "Select Employee", rows_, {column("Name", &Candidate::emp_name), column("Number", &Candidate::emp_number)}}
             .pick();
         grid_.focus();
     }
@@ -112,7 +113,8 @@ std::vector<TickedShift> removableShifts(const Database& db, const CalendarScope
 
 GridColumn timeColumn(const char* heading, DateTime AssgAppt::*moment)
 {
-    return column(heading, [moment](const AssgAppt& shift) { return (shift.*moment).text("hh:mm:ss AP"); }).characters(11);
+    return column(heading, [moment](const AssgAppt& shift) { return (shift.*moment).text("hh:mm:ss AP"); })
+        .characters(11);
 }
 
 } // namespace
@@ -142,7 +144,8 @@ std::optional<Recurrence> recurr_assign(Workstation& station, Date first)
             else
                 pattern.weekdays.erase(weekday);
         };
-        days.emplace_back(tick(day.weekdayName(), [&pattern, weekday] { return pattern.weekdays.contains(weekday); }, set));
+        days.emplace_back(tick(
+            day.weekdayName(), [&pattern, weekday] { return pattern.weekdays.contains(weekday); }, set));
     }
     Form form("Reoccurring Appointment");
     form.setContents(Column{Fields{{"Every Day Until", dateField(station, field(pattern.until))}},
@@ -178,7 +181,11 @@ void showConflicts(Workstation& station, const Conflicts& conflicts)
               column("Start", &Conflict::starttime), column("End", &Conflict::endtime)}}
             .rows(8)
             .unsorted(),
-        Row{Button{"&Print", [&] { form.print(Report{"conflict_repo", conflicts}); }}, Stretch{}, CloseButton{}},
+        Row{Button{"&Print",
+                   [&] {
+                       form.print(Report{"conflict_repo", conflicts});
+                   }},
+            Stretch{}, CloseButton{}},
     });
     form.exec();
 }
@@ -191,12 +198,13 @@ std::optional<Removal> emp_delete(Workstation& station, const CalendarScope& sco
     shifts.assign(removableShifts(form.db(), scope, day, unfilled));
 
     const auto option = [&](const char* caption, Reach reach) {
-        return Button{caption, [&, reach] {
-                          Removal removal{.reach = reach};
-                          std::ranges::copy_if(shifts.rows(), std::back_inserter(removal.shifts), &TickedShift::multi_sele);
-                          chosen = unfilled && reach == Reach::Once ? removal : assign_delete(station, removal, day, unfilled);
-                          form.accept();
-                      }};
+        return Button{
+            caption, [&, reach] {
+                Removal removal{.reach = reach};
+                std::ranges::copy_if(shifts.rows(), std::back_inserter(removal.shifts), &TickedShift::multi_sele);
+                chosen = unfilled && reach == Reach::Once ? removal : assign_delete(station, removal, day, unfilled);
+                form.accept();
+            }};
     };
     form.setContents(Column{
         Grid{shifts,
@@ -222,8 +230,9 @@ std::optional<Removal> assign_delete(Workstation& station, Removal removal, Date
                           form.accept();
                       }};
     };
-    Items lines{Label{unfilled ? "Would you like to delete the appointments?"
-                               : "Would you like to delete the employee from\nthe appointment or the entire appointment?"}};
+    Items lines{Label{unfilled
+                          ? "Would you like to delete the appointments?"
+                          : "Would you like to delete the employee from\nthe appointment or the entire appointment?"}};
     if (removal.reach != Reach::Once)
         lines.emplace_back(Fields{{"Until", dateField(station, field(removal.until))}});
     lines.emplace_back(Row{Stretch{}, answer("Employee", Fate::Vacated).visibleIf([unfilled] { return !unfilled; }),

@@ -28,7 +28,10 @@ QFont calendarFont(int pixels, bool bold = false);
 /// One entry of a legend: a small card of a colour, and what it means.
 class Swatch : public Described<Swatch> {
 public:
-    Swatch(std::string caption, std::function<QColor()> colour) : caption_(std::move(caption)), colour_(std::move(colour)) {}
+    Swatch(std::string caption, std::function<QColor()> colour)
+        : caption_(std::move(caption)), colour_(std::move(colour))
+    {
+    }
 
     QWidget* build(Form& form) const;
 

@@ -64,7 +64,10 @@ struct DayBoard::Scale {
     int columns;
 
     QRectF body() const { return surface.adjusted(hoursWidth, headingHeight, 0, 0); }
-    qreal y(qreal minute) const { return std::round(body().top() + (minute - firstMinute) * body().height() / minutes); }
+    qreal y(qreal minute) const
+    {
+        return std::round(body().top() + (minute - firstMinute) * body().height() / minutes);
+    }
     qreal minuteAt(qreal y) const { return firstMinute + (y - body().top()) * minutes / body().height(); }
     qreal x(int column) const { return std::round(body().left() + body().width() * column / std::max(columns, 1)); }
 
@@ -268,9 +271,9 @@ void DayBoard::paintForPaper(QPainter& painter, const QRectF& box) const
         first = std::ranges::min(appointments_, {}, &Appointment::start).start / minutesPerHour * minutesPerHour;
         last = std::max(std::ranges::max(appointments_, {}, &Appointment::drawnEnd).drawnEnd(), first + minutesPerHour);
     }
-    paintBoard(painter,
-               {box, static_cast<qreal>(first), static_cast<qreal>(last - first), static_cast<int>(appointments_.size())},
-               -1);
+    paintBoard(
+        painter,
+        {box, static_cast<qreal>(first), static_cast<qreal>(last - first), static_cast<int>(appointments_.size())}, -1);
     painter.setPen(ruleColour());
     painter.drawRect(box);
 }
@@ -294,19 +297,22 @@ void DayBoard::paintBoard(QPainter& painter, const Scale& scale, int highlighted
         painter.setPen(ruleColour());
         painter.drawLine(QPointF(scale.x(column), surface.top()), QPointF(scale.x(column), surface.bottom()));
         painter.setPen(inkOf(column == highlighted ? Tone::Accent : Tone::Normal));
-        writeLine(painter, {scale.x(column) + 4, surface.top(), scale.x(column + 1) - scale.x(column) - 8, headingHeight},
+        writeLine(painter,
+                  {scale.x(column) + 4, surface.top(), scale.x(column + 1) - scale.x(column) - 8, headingHeight},
                   toQt(appointments_[column].heading), Qt::AlignHCenter);
     }
     if (appointments_.empty()) {
         painter.setPen(inkOf(Tone::Muted));
-        writeLine(painter, {surface.topLeft(), QSizeF(surface.width(), headingHeight)}, "No appointments", Qt::AlignHCenter);
+        writeLine(painter, {surface.topLeft(), QSizeF(surface.width(), headingHeight)}, "No appointments",
+                  Qt::AlignHCenter);
     }
 }
 
 void DayBoard::paintHours(QPainter& painter, const Scale& scale) const
 {
     const QRectF body = scale.body();
-    const QRectF nextDay(QPointF(scale.surface.left(), scale.y(minutesPerDay)), QPointF(body.right(), scale.y(lastMinute)));
+    const QRectF nextDay(QPointF(scale.surface.left(), scale.y(minutesPerDay)),
+                         QPointF(body.right(), scale.y(lastMinute)));
     painter.fillRect(nextDay, palette().alternateBase());
     for (int minute = 0; minute < lastMinute; minute += slotMinutes_) {
         const qreal y = scale.y(minute);

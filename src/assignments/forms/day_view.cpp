@@ -43,7 +43,8 @@ std::optional<std::string> emp_loc(std::vector<NamedShift> shifts)
     std::erase_if(shifts, [](const NamedShift& shift) { return !isFilled(shift); });
     const auto repeated = std::ranges::unique(shifts, {}, &NamedShift::mrec_id);
     shifts.erase(repeated.begin(), repeated.end());
-    return Picker{"Select an employee", shifts, {column("Name", &NamedShift::emp_name), column("Number", &NamedShift::mrec_id)}}
+    return Picker{
+        "Select an employee", shifts, {column("Name", &NamedShift::emp_name), column("Number", &NamedShift::mrec_id)}}
         .pick(&NamedShift::mrec_id);
 }
 
@@ -62,11 +63,14 @@ DayView::DayView(Workstation& station, CalendarScope scope, Date day, std::strin
     const Item legend = Group{"", Swatch{"Unfilled Appt", [this] { return unfilledColour_; }},
                               Swatch{"Filled Appt", [] { return inkOf(Tone::Accent); }}};
     const auto place = [this] { return "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pageCount()); };
-    const Item paging = Row{Button{"&PREV", [this] { load(page_ - 1); }}.visibleIf([this] { return page_ > 0; }),
-                            Stretch{}, Label{place}.tone(Tone::Muted),
-                            Button{"&NEXT", [this] { load(page_ + 1); }}.visibleIf([this] { return page_ + 1 < pageCount(); })}
-                            .visibleIf([this] { return pageCount() > 1; });
-    setContents(Row{Column{board_, paging}, Column{commands(), viewSettings(), legend, Stretch{}, CloseButton{}}}.shares({1, 0}));
+    const Item paging = Row{
+        Button{"&PREV", [this] { load(page_ - 1); }}.visibleIf([this] { return page_ > 0; }), Stretch{},
+        Label{place}.tone(Tone::Muted), Button{"&NEXT", [this] { load(page_ + 1); }}.visibleIf([this] {
+            return page_ + 1 < pageCount();
+        })}.visibleIf([this] { return pageCount() > 1; });
+    setContents(
+        Row{Column{board_, paging}, Column{commands(), viewSettings(), legend, Stretch{}, CloseButton{}}}.shares(
+            {1, 0}));
 
     board_->onSelect = [this] { refresh(); };
     board_->onRetime = [this](int column, ShiftTimes times) { act("new times", [&] { retime(column, times); }); };
@@ -85,9 +89,10 @@ Item DayView::commands()
     buttons.emplace_back(Button{"&Delete", [this] { erase(); }}.enabledIf([this] { return selected() != nullptr; }));
     if (scope_.of != Of::Employee)
         buttons.emplace_back(Button{"&FIND", [this] { findEmployee(); }});
-    const Button printPage = Button{"Print", [this] { printDay(printhead_, caption_); }}
-                                 .tip("Print this page of the day")
-                                 .onRightClick("Print it under the day's name", [this] { printDay(caption_, today().text()); });
+    const Button printPage =
+        Button{"Print", [this] { printDay(printhead_, caption_); }}
+            .tip("Print this page of the day")
+            .onRightClick("Print it under the day's name", [this] { printDay(caption_, today().text()); });
     buttons.emplace_back(PrinterButton{printPage});
     return Group{"", Tiles{1, buttons}};
 }
@@ -189,7 +194,8 @@ void DayView::findEmployee()
     if (shifts_.empty()) {
         complain("There are no employees scheduled.", "No employees.");
         close();
-    } else if (const auto first = std::ranges::find(shifts_, *emp_number, &NamedShift::mrec_id); first != shifts_.end()) {
+    } else if (const auto first = std::ranges::find(shifts_, *emp_number, &NamedShift::mrec_id);
+               first != shifts_.end()) {
         showPage(static_cast<int>(first - shifts_.begin()) / columnsPerPage);
         board_->scrollToEarliest();
     }

@@ -24,7 +24,8 @@ bool canFill(FillObstacle obstacle)
         warn("All days MUST have the same number of unfilled appointments.  Schedule appointments individually.",
              "Inconsistent Number of Appointments");
     } else if (obstacle == FillObstacle::DifferentTimes) {
-        warn("All appointments MUST be the same time frame.  Schedule appointments individually.", "Inconsistent Times");
+        warn("All appointments MUST be the same time frame.  Schedule appointments individually.",
+             "Inconsistent Times");
     }
     return obstacle == FillObstacle::None;
 }

@@ -107,8 +107,9 @@ Item MonthView::legend()
 {
     Items swatches;
     for (const LegendEntry& entry : legendEntries) {
-        swatches.emplace_back(Swatch{entry.caption, [this, &entry] { return colours_[entry.colour->name]; }}.onRightClick(
-            "Choose the color", thenLoad([this, &entry] { pickColour(*entry.colour); })));
+        swatches.emplace_back(
+            Swatch{entry.caption, [this, &entry] { return colours_[entry.colour->name]; }}.onRightClick(
+                "Choose the color", thenLoad([this, &entry] { pickColour(*entry.colour); })));
     }
     return Group{"", Column(swatches)}.visibleIf([this] { return scope_.of == Of::JobOrder; });
 }

@@ -107,12 +107,13 @@ private:
     Item timeBoxes(const std::string& name, ClockBoxes& boxes, Choices halves)
     {
         const Action again = [this] { recompose(); };
-        return Row{field(boxes.hour).limit(2).named(name + " hour").accept(acceptHour).onLeave(again), Label{":"},
-                   field(boxes.minute).choices(Choices{"00", "15", "30", "45", ""}).named(name + " minute").onChange(again),
-                   field(boxes.half).choices(std::move(halves)).named(name + " AM/PM").onChange(again).onLeave([this] {
-                       recompose();
-                       warnOfLongShift();
-                   })};
+        return Row{
+            field(boxes.hour).limit(2).named(name + " hour").accept(acceptHour).onLeave(again), Label{":"},
+            field(boxes.minute).choices(Choices{"00", "15", "30", "45", ""}).named(name + " minute").onChange(again),
+            field(boxes.half).choices(std::move(halves)).named(name + " AM/PM").onChange(again).onLeave([this] {
+                recompose();
+                warnOfLongShift();
+            })};
     }
 
     Field unpaidBox()
@@ -135,12 +136,12 @@ private:
         const auto hours = shown([this] { return margin_.terms.units; }).characters(6).named("Hours").tone([this] {
             return margin_.terms.units > longestUsualShift ? Tone::Alert : Tone::Normal;
         });
-        return Group{"Rates", Tiles{4,
-                                    {Label{""}, heading("Rate"), heading("Calc Rate"), heading("Hours"),
-                                     heading("Bill"), margin_.billRateBox(),
-                                     worked(&MarginFigures::calcbill, "Calc Bill Rate"), Row{Label{"X"}, hours},
-                                     heading("Pay"), margin_.payRateBox(),
-                                     worked(&MarginFigures::calcpay, "Calc Pay Rate"), Row{Label{"X"}, hours}}}};
+        return Group{"Rates",
+                     Tiles{4,
+                           {Label{""}, heading("Rate"), heading("Calc Rate"), heading("Hours"), heading("Bill"),
+                            margin_.billRateBox(), worked(&MarginFigures::calcbill, "Calc Bill Rate"),
+                            Row{Label{"X"}, hours}, heading("Pay"), margin_.payRateBox(),
+                            worked(&MarginFigures::calcpay, "Calc Pay Rate"), Row{Label{"X"}, hours}}}};
     }
 
     /// While an hour or a minute is blank there are no hours, and the last whole times stand.
@@ -186,11 +187,13 @@ std::string contactLine(const Database& db, const AssgAppt& shift)
 
 std::optional<AssgAppt> askForShift(Workstation& station, const std::string& title, const AssgAppt& usual)
 {
-    ShiftDialog dialog(station, usual, {title, orderLine(station.db(), usual), usual.schedule.text("dddd, MMMM d, yyyy")});
-    dialog.layOut(Button{"DONE", [&dialog] {
-                             dialog.warnOfLongShift();
-                             dialog.accept();
-                         }}.primary());
+    ShiftDialog dialog(station, usual,
+                       {title, orderLine(station.db(), usual), usual.schedule.text("dddd, MMMM d, yyyy")});
+    dialog.layOut(Button{
+        "DONE", [&dialog] {
+            dialog.warnOfLongShift();
+            dialog.accept();
+        }}.primary());
     return dialog.exec() ? std::optional(dialog.entered()) : std::nullopt;
 }
 
@@ -226,7 +229,8 @@ void emp_detail(Workstation& station, std::int64_t shiftId)
                                  .longShift = "Please checked hours scheduled.  Total hours are greater than 12."};
     if (shift) {
         const Premploy employee = findEmployee(db, shift->mrec_id).value_or(Premploy{});
-        wording.title = trimmed(employee.emp_name) + " - " + trimmed(employee.emp_phone) + " - " + shift->schedule.text();
+        wording.title =
+            trimmed(employee.emp_name) + " - " + trimmed(employee.emp_phone) + " - " + shift->schedule.text();
         wording.heading = orderLine(db, *shift);
         wording.subheading = contactLine(db, *shift);
     }
