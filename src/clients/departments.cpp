@@ -38,8 +38,13 @@ void refreshBillingContact(const Database& db, Arcustmr client)
     const Arcustmr before = client;
     copyBillingContact(*payables, client);
     const ColumnRefs changed = differences(before, client);
-    if (!changed.empty() && !db.rowsLockedElsewhere(arcustmr).contains(client.rowId))
+    if (changed.empty())
+        return;
+    try {
         db.overwrite(arcustmr, client, changed);
+    } catch (const InUse&) {
+        // Only a copy: whoever shows the client next makes it.
+    }
 }
 
 } // namespace talvs::clients

@@ -15,7 +15,7 @@ void copyFirstContact(const Arcldept& personnel, Arcustmr& client);
 void copyBillingContact(const Arcldept& payables, Arcustmr& client);
 
 /// Brings the client's stored billing contact up to date with its AP department, if it has one. A client that
-/// someone else is editing is left for the next time.
+/// someone else is editing is passed over.
 void refreshBillingContact(const Database& db, Arcustmr client);
 
 } // namespace talvs::clients

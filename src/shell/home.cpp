@@ -8,10 +8,11 @@ namespace talvs {
 
 const Table<Mrdirc> mrdirc{"mrdirc"};
 const Table<Errorlog> errorlog{"errorlog"};
+const Table<Arsrch> arsrch{"arsrch"};
 
 Database openHome(const std::filesystem::path& folder)
 {
-    static const Schema schema{.tables = {&mrdirc, &errorlog}};
+    static const Schema schema{.tables = {&mrdirc, &errorlog, &arsrch}};
     makeFolder(folder);
     if (!Database::existsIn(folder))
         return Database::create(folder, schema);

@@ -39,6 +39,13 @@ struct Errorlog : Record {
 };
 extern const Table<Errorlog> errorlog;
 
+/// A title that the reverse client search looks for.
+struct Arsrch : Record {
+    RECORD(Arsrch);
+    COLUMN(sname, Text<40>);
+};
+extern const Table<Arsrch> arsrch;
+
 /// Makes the database when the folder has none, and brings an older one up to date.
 Database openHome(const std::filesystem::path& folder);
 

@@ -16,7 +16,11 @@ class EmployeeContactLog : public OfficeTest {
 protected:
     EmployeeContactLog() : OfficeTest(registerScreens) { station.clock.set(DateTime(today, 14, 5, 9)); }
 
-    void openLog() { open(screens::econlog, {ann.emp_number, ann.emp_name}); }
+    void openLog()
+    {
+        open(screens::employee, {ann.emp_number});
+        ui.click("CONT");
+    }
     Prcontac addContact(Date day, const char* time, std::string notes, Date callback = {})
     {
         return add(prcontac, {.emp_number = ann.emp_number,

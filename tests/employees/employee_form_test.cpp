@@ -225,11 +225,8 @@ TEST_F(EmployeeFormTest, HandsTheEmployeeToOtherAreasScreens)
 {
     open(screens::employee, {smith.emp_number});
     const std::tuple<const char*, bool, ScreenKey<screens::EmployeeRef>> commands[] = {
-        {"CONT", false, screens::econlog},    {"ADJ", false, screens::prdeduct},
-        {"ADJ", true, screens::prdeductb},    {"PAY", false, screens::payview},
-        {"TAX", false, screens::paydata},     {"ASSIG", true, screens::assignb},
-        {"M", true, screens::empldocs},       {"View/Edit", false, screens::imageedit},
-        {"View/Edit", true, screens::resume},
+        {"ADJ", false, screens::prdeduct}, {"ADJ", true, screens::prdeductb}, {"PAY", false, screens::payview},
+        {"TAX", false, screens::paydata},  {"ASSIG", true, screens::assignb}, {"M", true, screens::empldocs},
     };
     for (const auto& [caption, second, key] : commands) {
         const auto& openings = standIn(key);

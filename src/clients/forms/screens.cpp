@@ -1,15 +1,26 @@
 #include "clients/forms/screens.h"
 
+#include "clients/forms/activity_form.h"
+#include "clients/forms/client_form.h"
 #include "clients/forms/client_log.h"
+#include "clients/forms/departments_form.h"
+#include "clients/forms/directions_form.h"
 #include "clients/forms/pickers.h"
+#include "clients/forms/reverse_search_form.h"
+#include "employees/forms/list_forms.h"
 #include "shell/registry.h"
-#include "shell/screens/clients.h"
 
 namespace talvs::clients {
 
 void registerScreens(ScreenRegistry& registry)
 {
+    registry.modal<ClientForm>(screens::clientad);
     registry.modeless<SalesLog>(screens::arcontac);
+    registry.modal<DepartmentsForm>(screens::clidept);
+    registry.modeless<ActivityForm>(screens::cliemp);
+    registry.modal<employees::NameMoverForm>(screens::aradskl, employees::MovedList{"Titles", titlesOf});
+    registry.modeless<ReverseSearchForm>(screens::srchcli);
+    registry.modal<DirectionsForm>(screens::dirc);
     registry.function(screens::brwcli, brwcli);
 }
 
