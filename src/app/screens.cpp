@@ -6,6 +6,7 @@
 #include "directdeposit/forms/screens.h"
 #include "employees/forms/screens.h"
 #include "invoicing/forms/screens.h"
+#include "joborders/forms/screens.h"
 #include "paycalc/forms/screens.h"
 #include "setup/forms/screens.h"
 #include "shell/main/screens.h"
@@ -20,6 +21,7 @@ void registerAllScreens(ScreenRegistry& registry)
     employees::registerScreens(registry);
     clients::registerScreens(registry);
     assignments::registerScreens(registry);
+    joborders::registerScreens(registry);
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
     directdeposit::registerScreens(registry);
