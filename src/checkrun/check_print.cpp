@@ -1,10 +1,11 @@
 #include "checkrun/check_print.h"
 
 #include "checkrun/amount_words.h"
-#include "checkrun/open_run.h"
 #include "data/benefits.h"
+#include "data/company.h"
 #include "data/employees.h"
 #include "data/pay_cycle.h"
+#include "directdeposit/deposits.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
@@ -52,9 +53,9 @@ CheckPrint CheckPrint::unprinted(const Database& db, std::int64_t firstNumber, c
 {
     CheckPrint print(db, firstNumber);
     const auto due = db.from(prsnapc).where(&Check::void_, false).where(col(&Check::snp_net) > 0);
-    due.where(paidByDirectDeposit(db) && col(&Check::mail) != directDepositMail)
+    due.where(directdeposit::paidByDirectDeposit(db) && col(&Check::mail) != directDepositMail)
         .update({{&Check::mail, directDepositMail}});
-    print.take(due.where(who == Who::Everyone ? Term() : paidElectronically(db)).orderBy(order).all());
+    print.take(due.where(who == Who::Everyone ? Term() : directdeposit::isDeposited(db)).orderBy(order).all());
     return print;
 }
 
@@ -95,7 +96,7 @@ Report CheckPrint::report() const
         return db_.from(table).where(col(number).in(numbers)).byKey(number);
     };
     const auto employees = ofPaid(premploy, &Premploy::emp_number);
-    const std::vector<RowId> ids = db_.from(prsnapc).where(paidElectronically(db_)).ids();
+    const std::vector<RowId> ids = db_.from(prsnapc).where(directdeposit::isDeposited(db_)).ids();
     const std::set<RowId> deposited(ids.begin(), ids.end());
 
     std::vector<Paycheck> rows;

@@ -26,6 +26,7 @@ public:
     static CheckPrint single(const Database& db, std::int64_t number, RowId check, const PrintTarget& target);
 
     bool empty() const { return checks_.empty(); }
+    std::int64_t firstNumber() const { return firstNumber_; }
     /// The layout `icheck` over the numbered checks.
     Report report() const;
     /// `docity`: stores the numbers, the next number of the pay cycle and, for paper, the printed flags.

@@ -1,6 +1,7 @@
 #include "checkrun/open_run.h"
 
 #include "data/employees.h"
+#include "directdeposit/deposits.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
@@ -125,7 +126,7 @@ OpenRun readOpenRun(const Database& db)
         db.from(prsnapc).each([&](const Check& check) { run.checks.push_back(check); });
         run.deductions = db.from(deduback).all();
         run.payees = db.from(apcustmr).byKey(&Apcustmr::number);
-        run.hasdirdep = db.from(prsnapc).where(paidElectronically(db)).exists();
+        run.hasdirdep = directdeposit::hasDeposits(db);
         staffEmployees(db)
             .where(db.from(prsnapc).holds(&Check::snp_number, &Premploy::emp_number))
             .only({&Premploy::emp_number})
@@ -162,17 +163,6 @@ void markStaffChecks(const Database& db)
         if (wrong.exists())
             wrong.update({{&Check::staff, staff}});
     }
-}
-
-Term paidByDirectDeposit(const Database& db)
-{
-    return db.from(premploy).where(&Premploy::emp_pay, true).holds(&Premploy::emp_number, &Check::snp_number);
-}
-
-Term paidElectronically(const Database& db)
-{
-    return paidByDirectDeposit(db) ||
-           db.from(add_emp_info).where(&AddEmpInfo::log1, true).holds(&AddEmpInfo::emp_number, &Check::snp_number);
 }
 
 } // namespace talvs::checkrun

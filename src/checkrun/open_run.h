@@ -60,8 +60,4 @@ OpenRun readOpenRun(const Database& db);
 /// Stores on every open check whether its employee is staff.
 void markStaffChecks(const Database& db);
 
-/// Conditions on checks: the employee is paid by direct deposit; by that or by paycard.
-Term paidByDirectDeposit(const Database& db);
-Term paidElectronically(const Database& db);
-
 } // namespace talvs::checkrun

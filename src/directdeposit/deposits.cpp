@@ -8,13 +8,6 @@
 namespace talvs::directdeposit {
 namespace {
 
-/// The condition that an open check is paid by direct deposit or paycard.
-Term isDeposited(const Database& db)
-{
-    return db.from(premploy).where(col(&Premploy::emp_pay)).holds(&Premploy::emp_number, &Check::snp_number) ||
-           db.from(add_emp_info).where(col(&AddEmpInfo::log1)).holds(&AddEmpInfo::emp_number, &Check::snp_number);
-}
-
 template <class Account>
 Deposit depositTo(const Account& account, const Premploy& employee, Decimal amount)
 {
@@ -72,6 +65,17 @@ std::vector<Deposit> depositsOf(const Database& db, Payroll payroll)
         });
     });
     return deposits;
+}
+
+Term paidByDirectDeposit(const Database& db)
+{
+    return db.from(premploy).where(col(&Premploy::emp_pay)).holds(&Premploy::emp_number, &Check::snp_number);
+}
+
+Term isDeposited(const Database& db)
+{
+    return paidByDirectDeposit(db) ||
+           db.from(add_emp_info).where(col(&AddEmpInfo::log1)).holds(&AddEmpInfo::emp_number, &Check::snp_number);
 }
 
 bool hasDeposits(const Database& db)

@@ -106,11 +106,11 @@ Button searchButton(const std::string& caption, std::function<void(By)> search)
 }
 
 Button pairButton(AnyCursor& cursor, const ColumnRef& number, const ColumnRef& name,
-                  std::function<Pick(const std::string& current)> locate)
+                  std::function<Pick(const std::string& current)> locate, PairCaption shows)
 {
     constexpr int usualCharacters = 36;
-    const auto caption = [&cursor, number, name] {
-        return cursor.get(number).text() + " -- " + cursor.get(name).text();
+    const auto caption = [&cursor, number, name, shows] {
+        return (shows == PairCaption::Name ? "" : cursor.get(number).text() + " -- ") + cursor.get(name).text();
     };
     const auto store = [&cursor, number, name](const Picked& pair) {
         cursor.editRecord([&](Record& row) {

@@ -6,7 +6,7 @@ PayCycleForm::PayCycleForm(Workstation& station) : Screen(station, "Check Proces
 {
     require(Right::PayCycle);
     load();
-    setContents(Pages{worksheet_.page(), posted_.page()});
+    setContents(Pages{worksheet_.page(), posted_.page(), preview_.page(), processor_.page()});
 }
 
 void PayCycleForm::load()

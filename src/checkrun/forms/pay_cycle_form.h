@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checkrun/forms/preview_page.h"
+#include "checkrun/forms/processor_page.h"
 #include "timecards/forms/posted_page.h"
 #include "timecards/forms/worksheet_page.h"
 
@@ -15,7 +17,10 @@ private:
 
     timecards::PayCycle cycle_{*this};
     timecards::WorksheetPage worksheet_{*this, cycle_};
-    timecards::PostedPage posted_{*this, cycle_};
+    timecards::PostedPage posted_{*this, cycle_, [this] { checks_.first(); }};
+    Cursor<Check> checks_{*this, prsnapc, {&Check::snp_ename}};
+    PreviewPage preview_{*this, cycle_, checks_};
+    ProcessorPage processor_{*this, cycle_, checks_};
 };
 
 } // namespace talvs::checkrun

@@ -6,6 +6,19 @@
 
 namespace talvs::screens {
 
+inline constexpr ScreenKey<> get_ck{"get_ck"};   // the Append
+inline constexpr ScreenKey<> payedit{"payedit"}; // Pay Check Edit/Void
+
+struct CheckDeductionsArgs {
+    Term rows;             // by default all of them
+    bool appended = false; // from the deduction history instead of the open pay cycle
+};
+inline constexpr ScreenKey<CheckDeductionsArgs> ckdedu{"ckdedu"}; // Check Deductions
+
+// No menu or button leads to these two; they are started by name.
+inline constexpr ScreenKey<> get_ck_program{"get_ck_program"}; // posts the open checks' liabilities. A function.
+inline constexpr ScreenKey<> emppay{"emppay"};                 // the check history, by employee name
+
 /// A quarter (1 to 4) and a month (1 to 12) of it; 0 when not chosen.
 struct PayPeriod {
     int quarter = 0;

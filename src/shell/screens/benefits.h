@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/screen_key.h"
+
+namespace talvs::screens {
+
+// The vacation and sick-pay calculators for the employees of the open pay cycle, and for the employee of one number.
+inline constexpr ScreenKey<> payfigvac{"payfigvac"};
+inline constexpr ScreenKey<> payfigsick{"payfigsick"};
+inline constexpr ScreenKey<std::string> epayfigvac{"epayfigvac"};
+inline constexpr ScreenKey<std::string> epayfigsick{"epayfigsick"};
+
+} // namespace talvs::screens
