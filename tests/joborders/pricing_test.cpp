@@ -1,0 +1,96 @@
+#include "joborders/orders_office.h"
+#include "platform/forms/kit.h"
+#include "shell/screens/documents.h"
+
+namespace talvs::joborders {
+namespace {
+
+class Pricing : public OrdersOffice {
+protected:
+    const Called worksheet = "GM/GP WORKSHEET";
+};
+
+/// Stands in for the client form, whose current client the defaults window follows.
+struct ClientList : Form {
+    explicit ClientList(const Database& db) : Form(db, "Clients") { setContents(Navigator{clients}); }
+
+    Cursor<Arcustmr> clients{*this, arcustmr};
+};
+
+TEST_F(Pricing, AMereLookChangesNoRateOfAnOrder)
+{
+    const Joborder order = addJobOrder(acme, [](Joborder& row) { row.defamark = 40; });
+    openOrders();
+    ui.rightClick("Markup");
+    EXPECT_EQ(ui.text("Default Pay Rate"), "12.00");
+    ui.click(worksheet);
+    EXPECT_EQ(ui.text("Markup %"), "");
+    EXPECT_EQ(ui.text("Hours"), "40.00");
+    ui.close();
+    ui.close();
+
+    const Joborder now = stored(joborder, order);
+    EXPECT_EQ(std::tie(now.payrate, now.billrate, now.defamark, now.defamark0), std::tuple(12, 18, 40, 40));
+}
+
+TEST_F(Pricing, TheWorksheetsMarkupReachesTheActiveSetAndTheOrder)
+{
+    changeCompany([](Prclient& company) { company.clover = 0, company.cltaxes = 0.1_d, company.cldoll = 0; });
+    const Joborder order = addJobOrder(acme, [](Joborder& row) { row.esthrs = 32.5_d; });
+    openOrders();
+    ui.rightClick("Markup");
+    ui.type("2nd Shift Pay Rate", "10");
+    ui.click("2");
+    ui.type("2nd Shift Markup %", "5");
+    ui.picture("gmworkjob");
+    ui.click(worksheet);
+
+    EXPECT_EQ(ui.text("Bill Rate"), "10.50");
+    EXPECT_EQ(ui.text("Skillcode Text"), "GENERAL CLERICAL");
+    EXPECT_EQ(ui.text("PROFIT"), "(16.25)");
+    ui.picture("gmcalc");
+    ui.click("GM/GP %");
+    ui.keys("-50{Enter}");
+    EXPECT_THAT(ui.answer(), HasSubstr("The bill rate has not been changed"));
+    ui.click("GM/GP %");
+    ui.keys("10{Enter}");
+    EXPECT_EQ(ui.text("Markup %"), "21.00%");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("gmcalc").text, HasSubstr("393.25"));
+    ui.close();
+    ui.close();
+
+    const Joborder now = stored(joborder, order);
+    EXPECT_EQ(std::tie(now.defaone, now.defamark2, now.defamark, now.payrate, now.billrate),
+              std::tuple("2", 21, 21, 10, 12.1_d));
+    EXPECT_EQ(ui.text("Bill"), "12.10");
+}
+
+TEST_F(Pricing, AClientsDefaultsFollowTheClientForm)
+{
+    const Arcustmr beta = addClient("10002", "BETA", [](Arcustmr& client) { client.defapay = 20; });
+    const auto& merges = standIn(screens::clidocs);
+    open(screens::gmwork, {"10001", &ui.open<ClientList>(db).clients});
+    EXPECT_EQ(stored(arcustmr, acme).defamark0, 45.55_d);
+    ui.rightClick(worksheet);
+    EXPECT_THAT(merges, ElementsAre(Picked{"10001", "ACME TOOL"}));
+
+    ui.click(worksheet);
+    ui.type("Bill Rate", "200");
+    ui.close();
+    EXPECT_THAT(ui.answer(), HasSubstr("1900.00% is more than 999.99%"));
+
+    ui.click(worksheet);
+    ui.type("Bill Rate", "13");
+    ui.toWindow("Clients");
+    ui.click("Next");
+    ui.toWindow("Calculate Projected Margin");
+    ui.close();
+    EXPECT_EQ(ui.text("Active Pay Rate"), "20.00");
+    EXPECT_EQ(stored(arcustmr, acme).defamark1, 30);
+    EXPECT_EQ(stored(arcustmr, beta).defamark, beta.defamark);
+}
+
+} // namespace
+} // namespace talvs::joborders
