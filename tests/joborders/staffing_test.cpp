@@ -20,6 +20,7 @@ protected:
     const Joborder order = addJobOrder(acme, [](Joborder& row) {
         row.title = "SHIPPING CLERK";
         row.empneed = 3;
+        row.jobstatusd = weekEnding;
         row.esthrs = 32.5_d;
         row.enddate = today + 30;
         row.tookit = "MARY";

@@ -42,7 +42,9 @@ Field ClientPanel::departmentBox(const ColumnRef& column)
 
 Item ClientPanel::departmentCard()
 {
-    const auto department = [this] { return upper(current_.department->deptname); };
+    const auto department = [this] {
+        return current_.department.hasRow() ? upper(current_.department->deptname) : "?";
+    };
     const auto contact = [this] { return upper(current_.department->contact); };
     const auto openDepartments = [this] {
         screen_.open(screens::clidept, {current_.order->custno, current_.client->name}, [] {});
@@ -53,7 +55,7 @@ Item ClientPanel::departmentCard()
             {"Name",
              Button{department, [this] { chooseDepartment(); }}
                  .named("Department")
-                 .characters(textWidth - 8)
+                 .characters(textWidth)
                  .tip("Click to Select Department Contact")
                  .needs(Right::DepartmentFilter)
                  .needsRow(current_.client),

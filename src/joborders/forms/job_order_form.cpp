@@ -13,6 +13,7 @@ namespace {
 using J = Joborder;
 
 constexpr int textWidth = 40; // characters of the longer boxes
+constexpr int buttonWidth = 45;
 constexpr int rateWidth = 8;
 
 } // namespace
@@ -39,6 +40,7 @@ JobOrderForm::JobOrderForm(Workstation& station, const screens::JobOrderArgs& ar
             .shares({1, 0, 1}),
         printBar(),
     });
+    setOpeningSize(1260, 620);
     onKey("Ctrl+G", [this] { findByNumber(); });
 }
 
@@ -73,7 +75,6 @@ Item JobOrderForm::header()
             return "No job order";
         return isBlank(current_.title()) ? "Untitled order" : current_.title();
     };
-    const auto tip = [](const char* move) { return std::string(move) + " - Right click to search by job number"; };
     return Row{
         Label{heading}.heading(),
         Stretch{},
@@ -85,7 +86,8 @@ Item JobOrderForm::header()
             .onRightClick("closed orders", [this] { findInList(OrderSet::Kind::Closed); }),
         Label{[this] { return setCaption(); }}.tone(Tone::Muted).named("Orders listed"),
         Navigator{order_}
-            .tips({tip("Top"), tip("Previous"), tip("Next"), tip("Bottom")})
+            .tips({"Top - Right click to search by job number", "Previous - Right click to search by job number",
+                   "Next - Right click to search by job number", "Bottom - Right click to search by job number"})
             .moving([this](Navigator::Move where) { move(where); })
             .onRightClick("search by job number", [this] { findByNumber(); })
             .needsRow(order_),
@@ -103,10 +105,9 @@ Item JobOrderForm::orderCard()
 {
     const auto skill = [this] { return current_.skill.hasRow() ? current_.skill->skill_text : "?"; };
     const auto statusDate = [this] { return order_->jobstatusd.empty() ? "" : "since " + order_->jobstatusd.text(); };
-    const Field staffer =
-        box(&J::tookit).readOnly().upperCase().characters(18).onRightClick("choose the staffer", [this] {
-            order_.set(&J::tookit, locstaff(*this));
-        });
+    const Field staffer = box(&J::tookit).readOnly().upperCase().onRightClick("choose the staffer", [this] {
+        order_.set(&J::tookit, locstaff(*this));
+    });
     return Group{
         "",
         Fields{
@@ -115,14 +116,19 @@ Item JobOrderForm::orderCard()
             {"Title", box(&J::title, titleTip).upperCase().characters(textWidth).as(title_)},
             {"Skill Code", button(skill, "", [this] { chooseSkill(By::Name); })
                                .named("Skill Code")
-                               .characters(textWidth - 2)
+                               .characters(buttonWidth)
                                .onRightClick("by code", [this] { chooseSkill(By::Number); })},
-            {"Order Date", dateBox(&J::orddate, "Date the order was taken"), Stretch{}, Fields{{"Staffer", staffer}}},
-            {"Start Date", dateBox(&J::startdate, "Start date of the job").as(startDate_), Stretch{},
-             Fields{{"End Date", dateBox(&J::enddate, "Date the job is expected to finish")}}},
-            {"Employees", box(&J::empneed, "Inital Number of Employees Needed").atLeast(0), Stretch{},
-             Fields{{"Est. Hrs", box(&J::esthrs, "Estimated hours per employee per week")}}},
+            {"Staffer", staffer},
         },
+        Fields{
+            {"Order Date", dateBox(&J::orddate, "Date the order was taken")},
+            {"Start Date", dateBox(&J::startdate, "Start date of the job").as(startDate_)},
+            {"End Date", dateBox(&J::enddate, "Date the job is expected to finish")},
+            {"Employees", box(&J::empneed, "Inital Number of Employees Needed").atLeast(0)},
+            {"Est. Hrs", box(&J::esthrs, "Estimated hours per employee per week")},
+        }
+            .across(5)
+            .labelsAbove(),
     };
 }
 
@@ -159,19 +165,23 @@ Item JobOrderForm::ratesCard()
                               .characters(rateWidth)
                               .onRightClick("default pay and markup", [this] { editDefaults(); });
     const auto incomeAccount = [this](const std::string& account) { return locgl(*this, account, accounts::income); };
+    const Field purchaseOrder =
+        box(&J::ponumber, "An entry in this field will create a seperate invoice for employees assigned to this job")
+            .trimmed();
     return Group{
         "Rates and Billing",
         Fields{
-            {"Pay", pay, Stretch{},
-             Fields{{"Bill", box(&J::billrate, "Bill rate for the job").characters(rateWidth)}, {"Markup", markup}}
-                 .across(2)},
-            {"P.O. #", box(&J::ponumber,
-                           "An entry in this field will create a seperate invoice for employees assigned to this job")
-                           .trimmed()},
-            {"Invoice Type", pairButton(order_, &J::lednum, &J::ledname, incomeAccount)
-                                 .named("Invoice Type")
-                                 .tip("Select income ledger number/Right click to clear")},
-        },
+            {"Pay", pay},
+            {"Bill", box(&J::billrate, "Bill rate for the job").characters(rateWidth)},
+            {"Markup", markup},
+            {"P.O. #", purchaseOrder},
+        }
+            .across(4)
+            .labelsAbove(),
+        Fields{{"Invoice Type", pairButton(order_, &J::lednum, &J::ledname, incomeAccount)
+                                    .named("Invoice Type")
+                                    .characters(buttonWidth)
+                                    .tip("Select income ledger number/Right click to clear")}},
     };
 }
 
@@ -195,6 +205,7 @@ Item JobOrderForm::workCard()
         },
         Row{day("Mon.", &J::full_mon), day("Tue.", &J::full_tues), day("Wed.", &J::full_wed), day("Thr.", &J::full_thr),
             day("Fri.", &J::full_fri), day("Sat.", &J::full_sat), day("Sun.", &J::full_sun)},
+        Stretch{},
     };
 }
 

@@ -23,6 +23,11 @@ constexpr Tone emailed = Tone::Muted;
 constexpr Tone texted = Tone::Good;
 } // namespace marks
 
+Tone unemploymentMark(const Line& line)
+{
+    return line.unemp ? marks::unemployed : Tone::Normal;
+}
+
 Tone offerMark(const Line& line)
 {
     if (line.nered)
@@ -80,7 +85,8 @@ Item StaffingPanel::grid()
             .enabledIf([](const Line& line) { return !isBlank(line.emp_status); }),
         column("G", &Line::emp_status)
             .tip("Blue is Unemployment Flag/Red Missing I9 or W4")
-            .wash([](const Line& line) { return line.unemp ? marks::unemployed : Tone::Normal; })
+            .wash(unemploymentMark)
+            .tone(unemploymentMark) // the ground alone looks much like the highlight
             .onClick([this] { changeGlobalStatus(); }),
         column("NAME", &Line::emp_name)
             .characters(22)
@@ -89,7 +95,8 @@ Item StaffingPanel::grid()
             .wash([](const Line& line) { return line.lacks_papers ? marks::lacksPapers : Tone::Normal; })
             .onDoubleClick(openRecord)
             .onRightClick("add an appointment", addAppointment)
-            .needs(Right::JobOrderEmployee),
+            .needs(Right::JobOrderEmployee)
+            .as(name_),
         column("J", &Line::job_status)
             .tip("Right Click to reset Text/Email flag.")
             .wash(
@@ -97,7 +104,7 @@ Item StaffingPanel::grid()
             .onClick([this] { changeJobStatus(); })
             .onRightClick("reset the flags", [this] { resetOfferFlags(); }),
     };
-    return Grid{lines_, columns}.unsorted().whenEmpty("No one is on this order").named("Staffing").as(grid_);
+    return Grid{lines_, columns}.unsorted().whenEmpty("No one is on this order").named("Staffing");
 }
 
 Item StaffingPanel::colourKey()

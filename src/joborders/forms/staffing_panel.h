@@ -17,7 +17,7 @@ public:
     Item card();
     /// Reads the list again and stands on its first line.
     void showassn();
-    void focus() const { grid_.focus(); }
+    void focus() const { name_.focus(); }
 
 private:
     Item grid();
@@ -49,7 +49,7 @@ private:
     Cursor<StaffingLine> lines_;
     Cursor<Prassign> assignment_; // the stored rows behind the current line
     Cursor<Premploy> employee_;
-    Handle grid_;
+    CellHandle name_;
 };
 
 } // namespace talvs::joborders
