@@ -8,6 +8,7 @@
 #include "invoicing/forms/screens.h"
 #include "joborders/forms/screens.h"
 #include "paycalc/forms/screens.h"
+#include "receivables/forms/screens.h"
 #include "setup/forms/screens.h"
 #include "shell/main/screens.h"
 #include "timecards/forms/screens.h"
@@ -27,6 +28,7 @@ void registerAllScreens(ScreenRegistry& registry)
     directdeposit::registerScreens(registry);
     checkrun::registerScreens(registry);
     invoicing::registerScreens(registry);
+    receivables::registerScreens(registry);
 }
 
 } // namespace talvs

@@ -2,6 +2,7 @@
 
 #include "data/ap_checks.h"
 #include "data/append_records.h"
+#include "data/ar_payments.h"
 #include "data/assignments.h"
 #include "data/banking.h"
 #include "data/benefits.h"
@@ -9,6 +10,7 @@
 #include "data/checks.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
+#include "data/collections.h"
 #include "data/company.h"
 #include "data/contacts.h"
 #include "data/deductions.h"
@@ -111,6 +113,9 @@ const Schema& agencySchema()
                                    &arinvrcd,
                                    &arinvbak,
                                    &artrans,
+&arpayments,
+&cashrecp,
+&arcollect,
                                    &apcustmr,
                                    &aptrans,
                                    &acccheck,

@@ -36,7 +36,11 @@ void ContactLog::layOut(Extras extras)
                          .onRightClick("appointment", [this] { proposeAppointment(); })
                          .primary());
 
-    setContents(Column{Row{top}, grid(extras.columns), entryCard(extras), Row{bottom}});
+    Items rows{Row{top}};
+    if (!extras.actions.empty())
+        rows.push_back(Row{extras.actions});
+    rows.insert(rows.end(), {grid(extras.columns), entryCard(extras), Row{bottom}});
+    setContents(Column{rows});
     setOpeningSize(900, 640);
 }
 

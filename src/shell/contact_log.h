@@ -27,6 +27,7 @@ protected:
     struct Extras {
         std::string heading;
         Items beside;        // the heading
+        Items actions;       // in a row of their own, above the grid
         GridColumns columns; // after the grid's own
         Items details;       // of the current entry, above its notes
         Items commands;      // in the bottom row

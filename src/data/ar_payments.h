@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/receivables.h"
+
+namespace talvs {
+
+/// A copy of a posted cash payment that has not been deposited yet.
+struct Cashrecp : Artrans {
+    DERIVED_RECORD(Cashrecp, Artrans);
+    COLUMN(validrec, Flag);      // picked for the next deposit
+    COLUMN(bank_acct, Text<10>); // the checking account that it is deposited to
+};
+/// The undeposited cash receipts.
+extern const Table<Cashrecp> cashrecp;
+
+/// An open invoice on the payments screen, and what has been entered against it.
+struct Arpayment : Record {
+    RECORD(Arpayment);
+    COLUMN(number, Text<10>); // client
+    COLUMN(invoicenbr, Integer<10>);
+    COLUMN(c_name, Text<40>);
+    COLUMN(mybalance, Money);     // the open balance when the invoice was loaded
+    COLUMN(lastrow, Integer<18>); // the id of its newest ledger row at that time
+    COLUMN(payit, Flag);          // marked for posting
+    COLUMN(amount, Money);        // the payment
+    COLUMN(paycode, Text<3>);
+    COLUMN(checknum, Text<15>);
+    COLUMN(credit, Money);    // taken from the client's credit balance
+    COLUMN(tdiscount, Money); // discount or write-off
+    COLUMN(discode, Text<3>);
+    COLUMN(addamount, Money); // added charge
+    COLUMN(addcode, Text<3>);
+
+    Decimal tcharges() const { return mybalance + addamount; }
+    Decimal tpaid() const { return amount + credit + tdiscount; }
+    Decimal tbalance() const { return tcharges() - tpaid(); }
+};
+/// The one saved batch of entries that are not posted yet, shared by all workstations.
+extern const Table<Arpayment> arpayments;
+
+} // namespace talvs

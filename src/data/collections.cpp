@@ -1,0 +1,7 @@
+#include "data/collections.h"
+
+namespace talvs {
+
+const Table<Arcollect> arcollect{"arcollect", {Index{&Arcollect::number}}};
+
+} // namespace talvs
