@@ -84,7 +84,8 @@ MailDraft request(const Database& db, const Arcustmr& client, Date today, const 
     return {.to = {db.get(collection_partner::mailbox)},
             .subject = wording.subject,
             .body = today.text() + "\n\nDear Korvane Recovery:\n\n" + wording.opening + "\n\n" + companyBlock(company) +
-                    "\n\n" + wording.wish + "\n\n" + clientBlock(client) + wording.closing + tidied(company.l_name) + "\n"};
+                    "\n\n" + wording.wish + "\n\n" + clientBlock(client) + wording.closing + tidied(company.l_name) +
+                    "\n"};
 }
 
 } // namespace
@@ -102,8 +103,10 @@ Report collectionLetter(const Database& db, const Letter& letter, const Arcustmr
 {
     std::vector<UnpaidInvoice> invoices = unpaidInvoices(db, client.number);
     if (letter.leastAge)
-        std::erase_if(invoices, [&](const UnpaidInvoice& invoice) { return invoice.transdate + *letter.leastAge > today; });
-    const auto payables = db.from(arcldept).where(&Arcldept::number, client.number).where(departmentsNamed(payablesDepartment));
+        std::erase_if(invoices,
+                      [&](const UnpaidInvoice& invoice) { return invoice.transdate + *letter.leastAge > today; });
+    const auto payables =
+        db.from(arcldept).where(&Arcldept::number, client.number).where(departmentsNamed(payablesDepartment));
 
     Report report{letter.layout, client};
     return invoicing::addressed(report, db, {{client.number, client}})

@@ -9,7 +9,8 @@
 namespace talvs::receivables {
 
 /// A new entry of the log, stamped with the moment and the user's initials.
-Arcollect collectionEntry(const std::string& client, DateTime now, const std::string& initials, std::string action = {});
+Arcollect collectionEntry(const std::string& client, DateTime now, const std::string& initials,
+                          std::string action = {});
 
 /// Who signs the letters.
 struct Signature {

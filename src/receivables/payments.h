@@ -56,8 +56,8 @@ class SavedBatch {
 public:
     explicit SavedBatch(Database db) : db_(std::move(db)) {}
 
-    /// Replaces the saved batch. If this window has neither saved nor restored that one, `mayReplace` is first shown it,
-    /// and decides. False when nothing was saved.
+    /// Replaces the saved batch. If this window has neither saved nor restored that one, `mayReplace` is first shown
+    /// it, and decides. False when nothing was saved.
     bool save(Entries entries, const std::function<bool(const Entries&)>& mayReplace);
     /// Empty when there is none.
     Entries restore();

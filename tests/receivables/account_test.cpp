@@ -26,12 +26,19 @@ TEST_F(Account, ShowsAndPrintsANewPaymentAsAPayment)
     ui.grid().click(3);
     ui.picture("ctrans");
     Texts figures;
-    for (const Called& box : std::initializer_list<Called>{"Amt Due", "Sales Tax", "Sub.Total", "Amt Paid", "Balance",
-                                                           "Charges", "Payments", {"Balance", 2},
-                                                           "Days without payment", {"Days without payment", 2}})
+    for (const Called& box : std::initializer_list<Called>{"Amt Due",
+                                                           "Sales Tax",
+                                                           "Sub.Total",
+                                                           "Amt Paid",
+                                                           "Balance",
+                                                           "Charges",
+                                                           "Payments",
+                                                           {"Balance", 2},
+                                                           "Days without payment",
+                                                           {"Days without payment", 2}})
         figures.push_back(ui.text(box));
-    EXPECT_THAT(figures, ElementsAre("1,075.00", "60.00", "1,015.00", "75.00", "1,000.00", "1,282.00", "575.00", "707.00",
-                                     "40", "3"));
+    EXPECT_THAT(figures, ElementsAre("1,075.00", "60.00", "1,015.00", "75.00", "1,000.00", "1,282.00", "575.00",
+                                     "707.00", "40", "3"));
     EXPECT_TRUE(ui.shows("This clients oldest unpaid invoice was mailed 40 days ago."));
 
     ui.click("Print");
@@ -181,10 +188,11 @@ TEST_F(Collections, MailsRequestsToThePartnerOnceItsMailboxIsKnown)
     EXPECT_THAT(ui.tip("Get Credit Report"), HasSubstr("collection services. Call 800-555-0199"));
     const MailDraft request = desktop.mails().at(0);
     EXPECT_THAT(request.to, ElementsAre("claims@partner.example"));
-    EXPECT_THAT(request.body, AllOf(HasSubstr("action:\n\nNorth Side Staffing\n410 Market Street\n(610)555-0100 ph \n fx \n\n\n"),
-                                    HasSubstr("     Media, Pa 19063\n     (610)555-0177 ph \n\n     Invoice Detail:\n"),
-                                    HasSubstr("           4060     01/10/2026     $      624.00\n"
-                                              "           REFERRED BALANCE: $     1664.00\nSincerely,\n\n\nNorth")));
+    EXPECT_THAT(request.body,
+                AllOf(HasSubstr("action:\n\nNorth Side Staffing\n410 Market Street\n(610)555-0100 ph \n fx \n\n\n"),
+                      HasSubstr("     Media, Pa 19063\n     (610)555-0177 ph \n\n     Invoice Detail:\n"),
+                      HasSubstr("           4060     01/10/2026     $      624.00\n"
+                                "           REFERRED BALANCE: $     1664.00\nSincerely,\n\n\nNorth")));
 
     ui.click("Get Credit Report");
     ui.answer("OK");

@@ -24,8 +24,13 @@ protected:
     {
         const Date day = today - daysAgo;
         return add(artrans,
-                   {.number = client.number, .c_name = client.name, .invoicenbr = invoice, .transcode = code,
-                    .transdate = day, .batchdate = day, .amount = amount},
+                   {.number = client.number,
+                    .c_name = client.name,
+                    .invoicenbr = invoice,
+                    .transcode = code,
+                    .transdate = day,
+                    .batchdate = day,
+                    .amount = amount},
                    adjust);
     }
 

@@ -97,7 +97,8 @@ TEST_F(Payments, PicksCodesAndRefusesOnesOfAnotherKind)
     ui.grid().type(0, "Discount", "2");
     ui.grid().rightClick(0, "Code");
     ui.pick("100");
-    EXPECT_THAT(ui.grid().row(0), ElementsAre("Yes", "1", "100.00", "100.00", "100", "", "0.00", "2.00", "", "0.00", "450"));
+    EXPECT_THAT(ui.grid().row(0),
+                ElementsAre("Yes", "1", "100.00", "100.00", "100", "", "0.00", "2.00", "", "0.00", "450"));
 
     ui.rightClick("Pay All Unpaid Invoices");
     EXPECT_EQ(ui.text("Amount Of Check"), "0.00");

@@ -49,7 +49,8 @@ TEST_F(ArReports, TheSummaryBringsEarlierRowsForwardAndCountsAFoldedChargeOnce)
     enter(acme, 1, "500", 1000, 31), enter(acme, 1, "499", 15, 20), enter(acme, 1, "100", 100, 31);
     acceptStatements();
     enter(acme, 2, "500", 200, 30), enter(acme, 2, "300", 7, 10), enter(acme, 2, "250", 3, 1);
-    enter(bolt, 3, "650", 80, 1), enter(bolt, 3, "100", 30, 1), enter(bolt, 3, "099", 5, 5), enter(bolt, 3, "100", 50, 0);
+    enter(bolt, 3, "650", 80, 1), enter(bolt, 3, "100", 30, 1), enter(bolt, 3, "099", 5, 5),
+        enter(bolt, 3, "100", 50, 0);
     open(screens::arsum);
     EXPECT_EQ(ui.title(), "Please enter the start date of the new period:");
     chooseDate(today - 30);

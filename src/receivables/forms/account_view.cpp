@@ -24,7 +24,8 @@ AccountView::AccountView(Workstation& station, const Picked& client)
             account.push_back({.number = client.number});
         show(std::move(account));
     }
-    setContents(Column{Label{client.name}.heading(), transactions(), Row{currentRow(), dates(), totals()}.shares({1, 0, 0}), buttons()});
+    setContents(Column{Label{client.name}.heading(), transactions(),
+                       Row{currentRow(), dates(), totals()}.shares({1, 0, 0}), buttons()});
     setOpeningSize(1100, 660);
 }
 
@@ -32,7 +33,10 @@ Item AccountView::transactions()
 {
     return Grid{rows_,
                 {column("Date", &Artrans::transdate),
-                 column("Inv #", &Artrans::invoicenbr).blankZero().needs(Right::EditInvoice).onRightClick("Edit the invoice", [this] { editInvoice(); }),
+                 column("Inv #", &Artrans::invoicenbr)
+                     .blankZero()
+                     .needs(Right::EditInvoice)
+                     .onRightClick("Edit the invoice", [this] { editInvoice(); }),
                  column("Code", &Artrans::transcode), column("Amount", &Artrans::amount),
                  column("On Stm.", &Artrans::app_onstmt), column("Paid", &Artrans::paid),
                  column("PO", &Artrans::po_or_ref)}}
@@ -47,20 +51,19 @@ Item AccountView::currentRow()
     const auto paid = [this] { return rows_->payment ? rows_->amount : rows_->am_paid; };
     const auto stored = [this](const ColumnRef& column) { return field(rows_, column).readOnly(); };
     constexpr int textWidth = 18;
-    return Group{
-        "Transaction",
-        Fields{{"Transdate", stored(&Artrans::transdate)},
-               {"Amt Due", shown([owed] { return owed().amount; })},
-               {"Invoice #", stored(&Artrans::invoicenbr)},
-               {"Sales Tax", shown([owed] { return owed().satax; })},
-               {"Po or Ref", stored(&Artrans::po_or_ref).characters(textWidth)},
-               {"Sub.Total", shown([owed] { return owed().amount - owed().satax; })},
-               {"Transcode", stored(&Artrans::transcode),
-                shown([this] { return codeTexts_[rows_->transcode]; }).named("Code text").characters(30)},
-               {"Amt Paid", shown(paid)},
-               {"Reference", stored(&Artrans::reference).characters(textWidth)},
-               {"Balance", shown([owed, paid] { return owed().amount - paid(); })}}
-            .across(2)};
+    return Group{"Transaction",
+                 Fields{{"Transdate", stored(&Artrans::transdate)},
+                        {"Amt Due", shown([owed] { return owed().amount; })},
+                        {"Invoice #", stored(&Artrans::invoicenbr)},
+                        {"Sales Tax", shown([owed] { return owed().satax; })},
+                        {"Po or Ref", stored(&Artrans::po_or_ref).characters(textWidth)},
+                        {"Sub.Total", shown([owed] { return owed().amount - owed().satax; })},
+                        {"Transcode", stored(&Artrans::transcode),
+                         shown([this] { return codeTexts_[rows_->transcode]; }).named("Code text").characters(30)},
+                        {"Amt Paid", shown(paid)},
+                        {"Reference", stored(&Artrans::reference).characters(textWidth)},
+                        {"Balance", shown([owed, paid] { return owed().amount - paid(); })}}
+                     .across(2)};
 }
 
 Item AccountView::dates()

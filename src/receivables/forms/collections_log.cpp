@@ -57,7 +57,7 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
                              .needs(Right::ClientDepartments)
                              .needsRow(entries_),
                          printButton("arcollect")},
- .unnamedDocument = "Newdocument1.doc"});
+            .unnamedDocument = "Newdocument1.doc"});
     describePartner();
 }
 

@@ -72,15 +72,20 @@ Item PaymentsScreen::grid()
                                 : "Invoices waiting in the batch: " + std::to_string(pending_.size()) +
                                       ". Find the next client, or post them.";
     };
-    return Grid{entries_,
-                {column("Pay", &Arpayment::payit).editable().as(payBox_).onChange(marked).tip("Enter the amounts first: a marked row cannot be changed"),
-                 column("Invoice#", &Arpayment::invoicenbr).readOnly(), column("Balance", &Arpayment::mybalance).readOnly(),
-                 amount("Amount", &Arpayment::amount),
-                 codeColumn(paymentCode, codes(arcode::payments) && col(&TransactionCode::code) != arcode::fromCredit),
-                 column("CK#", &Arpayment::checknum), amount("W/Credit", &Arpayment::credit),
-                 amount("Discount", &Arpayment::tdiscount), codeColumn(discountCode, codes(discountCode.allowed)),
-                 amount("Charges", &Arpayment::addamount), codeColumn(chargeCode, codes(arcode::addedCharges)),
-                 column("Client", &Arpayment::c_name).readOnly().characters(18).visibleIf([this] { return showsBatch_; })}}
+    return Grid{
+        entries_,
+        {column("Pay", &Arpayment::payit)
+             .editable()
+             .as(payBox_)
+             .onChange(marked)
+             .tip("Enter the amounts first: a marked row cannot be changed"),
+         column("Invoice#", &Arpayment::invoicenbr).readOnly(), column("Balance", &Arpayment::mybalance).readOnly(),
+         amount("Amount", &Arpayment::amount),
+         codeColumn(paymentCode, codes(arcode::payments) && col(&TransactionCode::code) != arcode::fromCredit),
+         column("CK#", &Arpayment::checknum), amount("W/Credit", &Arpayment::credit),
+         amount("Discount", &Arpayment::tdiscount), codeColumn(discountCode, codes(discountCode.allowed)),
+         amount("Charges", &Arpayment::addamount), codeColumn(chargeCode, codes(arcode::addedCharges)),
+         column("Client", &Arpayment::c_name).readOnly().characters(18).visibleIf([this] { return showsBatch_; })}}
         .editableIf([](const Arpayment& entry) { return !entry.payit; })
         .rowWash([](const Arpayment& entry) { return entry.tbalance() < 0 ? Tone::Alert : Tone::Normal; })
         .whenEmpty(whenEmpty)
@@ -98,22 +103,24 @@ GridColumn PaymentsScreen::codeColumn(const CodeKind& kind, Term offered)
     return column("Code", kind.member)
         .accept(isInRange)
         .enabledIf([](const Arpayment& entry) { return !entry.payit; })
-        .onRightClick("Pick the " + std::string(kind.name) + " code", [this, &kind, offered] { pickCode(kind, offered); });
+        .onRightClick("Pick the " + std::string(kind.name) + " code",
+                      [this, &kind, offered] { pickCode(kind, offered); });
 }
 
 Item PaymentsScreen::figures()
 {
     const auto available = [this] { return showsBatch_ ? 0 : credit_ - totals_.credit; };
-    return Row{Group{"This invoice", Fields{{"INVOICE #", shown([this] { return entries_->invoicenbr; }).limit(10).blankZero()},
-                                            {"Charges", shown([this] { return entries_->tcharges(); })},
-                                            {"Payments", shown([this] { return entries_->tpaid(); })},
-                                            {"Balance", shown([this] { return entries_->tbalance(); })}}},
-               Group{"All listed invoices",
-                     Fields{{"Charges", shown([this] { return totals_.charges(); })},
-                            {"Payments", shown([this] { return totals_.payments(); })},
-                            {"Balance", shown([this] { return totals_.balance(); })},
-                            {"Credit Avl",
-                             shown(available).tone([available] { return available() < 0 ? Tone::Alert : Tone::Normal; })}}},
+    return Row{Group{"This invoice",
+                     Fields{{"INVOICE #", shown([this] { return entries_->invoicenbr; }).limit(10).blankZero()},
+                            {"Charges", shown([this] { return entries_->tcharges(); })},
+                            {"Payments", shown([this] { return entries_->tpaid(); })},
+                            {"Balance", shown([this] { return entries_->tbalance(); })}}},
+               Group{"All listed invoices", Fields{{"Charges", shown([this] { return totals_.charges(); })},
+                                                   {"Payments", shown([this] { return totals_.payments(); })},
+                                                   {"Balance", shown([this] { return totals_.balance(); })},
+                                                   {"Credit Avl", shown(available).tone([available] {
+                                                        return available() < 0 ? Tone::Alert : Tone::Normal;
+                                                    })}}},
                Group{"Marked invoices", Fields{{"Amount Of Check", shown([this] { return totals_.check; })},
                                                {"Amount Of Discount", shown([this] { return totals_.discount; })},
                                                {"Amount Of Charges", shown([this] { return totals_.added; })},
@@ -122,17 +129,18 @@ Item PaymentsScreen::figures()
 
 Item PaymentsScreen::commands()
 {
-    return Row{Button{"Pay &All Unpaid Invoices", [this] { markAll(true); }}.onRightClick("Unmark them all",
-                                                                                          [this] { markAll(false); }),
-               Button{"&Credit", [this] { credit_ += adjustCredit(*this, client_); }}
-                   .tip("Add to the client's credit balance")
-                   .needs(Right::ArCredit),
-               Button{"Repor&t", [this] { printEntries(); }}.tip("Print the list"),
-               Stretch{},
-               Button{"A&ll Posted", [this] { moveMarkedToBatch(), showBatch(); }}.tip("Show every invoice marked so far"),
-               Button{"&Save", [this] { save(); }}.tip("Keep the batch for later, without posting it"),
-               Button{"&Restore", [this] { restore(); }}.tip("Bring the saved batch back"),
-               Button{"&Post Transactions", [this] { post(); }}.primary()};
+    return Row{
+        Button{"Pay &All Unpaid Invoices", [this] { markAll(true); }}.onRightClick("Unmark them all",
+                                                                                   [this] { markAll(false); }),
+        Button{"&Credit", [this] { credit_ += adjustCredit(*this, client_); }}
+            .tip("Add to the client's credit balance")
+            .needs(Right::ArCredit),
+        Button{"Repor&t", [this] { printEntries(); }}.tip("Print the list"),
+        Stretch{},
+        Button{"A&ll Posted", [this] { moveMarkedToBatch(), showBatch(); }}.tip("Show every invoice marked so far"),
+        Button{"&Save", [this] { save(); }}.tip("Keep the batch for later, without posting it"),
+        Button{"&Restore", [this] { restore(); }}.tip("Bring the saved batch back"),
+        Button{"&Post Transactions", [this] { post(); }}.primary()};
 }
 
 void PaymentsScreen::show(const Entries& entries)

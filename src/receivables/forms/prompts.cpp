@@ -46,18 +46,18 @@ public:
                 accept();
         };
 
-        setContents(Column{
-            Fields{{"Invoice", field(wanted_).onChange([this] { goToWanted(); })
-                                   .suggestions(std::move(choices))
-                                   .characters(40)
-                                   .onReturn(select)}},
-            Grid{invoices_,
-                 {column("Invoice", &Tinvnumber::invoicenbr), column("Name", &Tinvnumber::name),
-                  column("Number", &Tinvnumber::number)}}
-                .rows(14)
-                .whenEmpty("There are no invoices.")
-                .onDoubleClick(select),
-            Row{Stretch{}, Button{"Select", select}.primary().needsRow(invoices_), CancelButton{}}});
+        setContents(Column{Fields{{"Invoice", field(wanted_)
+                                                  .onChange([this] { goToWanted(); })
+                                                  .suggestions(std::move(choices))
+                                                  .characters(40)
+                                                  .onReturn(select)}},
+                           Grid{invoices_,
+                                {column("Invoice", &Tinvnumber::invoicenbr), column("Name", &Tinvnumber::name),
+                                 column("Number", &Tinvnumber::number)}}
+                               .rows(14)
+                               .whenEmpty("There are no invoices.")
+                               .onDoubleClick(select),
+                           Row{Stretch{}, Button{"Select", select}.primary().needsRow(invoices_), CancelButton{}}});
     }
 
     const std::string& client() const { return invoices_->number; }
@@ -87,7 +87,9 @@ Decimal adjustCredit(Screen& screen, const std::string& client)
 
 std::optional<std::string> getarcode(const Database& db, const Term& offered, const std::string& current)
 {
-    Picker picker{"Select Transaction Code", db, artrnscd,
+    Picker picker{"Select Transaction Code",
+                  db,
+                  artrnscd,
                   {column("Code", &TransactionCode::code), column("Text", &TransactionCode::text)}};
     if (!current.empty())
         picker.startAt(&TransactionCode::code, current);

@@ -5,20 +5,23 @@
 
 namespace talvs::receivables {
 
-StatementPrinter::StatementPrinter(Workstation& station) : Screen(station, "Statement Printer"), dates_{today(), today()}
+StatementPrinter::StatementPrinter(Workstation& station)
+    : Screen(station, "Statement Printer"), dates_{today(), today()}
 {
     clients_.assign(custbal(db()));
     if (!clients_.hasRow())
         throw Refusal("There are no records for this customer!", "Error");
 
-    const Grid list =
-        Grid{clients_,
-             {buttonColumn("Print", "Print", [this] { printStatements(clients_->number); }).tip("This client's statement"),
-              column("Name", &Custbal::name).editable(), column("Number", &Custbal::number).editable()}}
-            .whenEmpty("The statements have been accepted.");
+    const Grid list = Grid{
+        clients_,
+        {buttonColumn("Print", "Print", [this] { printStatements(clients_->number); }).tip("This client's statement"),
+         column("Name", &Custbal::name).editable(),
+         column("Number", &Custbal::number)
+             .editable()}}.whenEmpty("The statements have been accepted.");
     const Column commands{
         Group{"Print",
-              Fields{{"TODAY'S DATE", dateField(station, field(dates_.statement).as(firstBox_).tip("The date on the statements"))},
+              Fields{{"TODAY'S DATE",
+                      dateField(station, field(dates_.statement).as(firstBox_).tip("The date on the statements"))},
                      {"CUT-OFF DATE", dateField(station, field(dates_.cutOff).tip("Later postings are left out"))}},
               Button{"&PRINT STATEMENTS", [this] { printStatements({}); }}
                   .tip("For every client who takes statements")
