@@ -128,7 +128,7 @@ void DeductionPasses::advanceCredit()
     visit.record.ded_amount = working_.check.snp_dede = credit->cents();
     working_.m_ded[dedcode::earnedIncomeCredit] = *credit;
     working_.m_adjgros += *credit;
-    working_.m_net += *credit;
+    working_.takeFromNet(-*credit);
 }
 
 void DeductionPasses::general()
@@ -246,15 +246,18 @@ Decimal DeductionPasses::baseOf(const Prdeduct& deduction) const
         return working_.m_ficagrs + working_.m_ded.preTax();
     if (type == dedtype::percentageStop)
         return working_.m_adjgros;
-    if (isFromNet(code))
-        return type == dedtype::percentage ? working_.m_child : working_.m_child - working_.check.snp_nontax;
+    if (isFromNet(code)) {
+        // Other deductions may have used up all but the non-taxable pay. A share of less would pay the employee.
+        const Decimal exemptPay = type == dedtype::percentage ? 0 : working_.check.snp_nontax;
+        return std::max<Decimal>(working_.m_child - exemptPay, 0);
+    }
     return code == "3" || code == "4" ? working_.p_adjgros : working_.m_adjgros;
 }
 
 std::optional<Decimal> DeductionPasses::pwderr(const Prdeduct& deduction, Decimal amount) const
 {
     constexpr int netWidth = 10;
-    if (amount <= working_.m_net)
+    if (working_.netCovers(amount))
         return amount;
     working_.report("DEDUCTION " + deduction.ded_code + fixed(working_.m_net, netWidth) +
                     " net pay -- MAKES NET PAY NEGATIVE -- DEDUCTION NOT TAKEN");
@@ -270,7 +273,7 @@ void DeductionPasses::book(const Prdeduct& deduction, const DeductionCode& code,
         // Code M has no benefit column; its own is not subtracted from net pay.
         check.*(code.benefit ? code.benefit : code.amount) += amount.cents();
     } else {
-        working_.m_net -= amount;
+        working_.takeFromNet(amount);
         working_.m_ded[code.code] += amount;
         check.*code.amount += amount.cents();
     }

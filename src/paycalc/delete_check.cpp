@@ -6,6 +6,16 @@ namespace talvs::paycalc {
 
 namespace {
 
+/// The check was the month's `turn`th. A turn within the frequency limit must be free for the next check, however many
+/// checks have been counted beyond the limit since: those took nothing.
+void freeTurn(Prdeduct& deduction, std::int64_t turn)
+{
+    if (turn <= deduction.ded_freq)
+        deduction.ded_ppwmc = std::max<std::int64_t>(std::min(deduction.ded_ppwmc, deduction.ded_freq) - 1, 0);
+    else if (deduction.ded_ppwmc > deduction.ded_freq)
+        --deduction.ded_ppwmc;
+}
+
 /// Takes the check off the month's counter, unless a later check has moved the record on to another month.
 void uncount(Prdeduct& deduction, const Dedvisit& visit)
 {
@@ -18,6 +28,8 @@ void uncount(Prdeduct& deduction, const Dedvisit& visit)
         deduction.ded_lmu = visit.prior_lmu;
         deduction.ded_lyu = visit.prior_lyu;
         deduction.ded_ppwmc = visit.prior_ppwmc;
+    } else if (countsEveryCheck) {
+        freeTurn(deduction, openedMonth ? 1 : visit.prior_ppwmc + 1);
     } else if (deduction.ded_ppwmc > 0) {
         --deduction.ded_ppwmc;
     }
@@ -48,23 +60,36 @@ void rollBackDeductions(const Database& db, const Check& check)
     db.from(deduback).where(&Deduback::check_id, check.check_id).remove();
 }
 
-/// A line that has been billed meanwhile comes back from the history, still billed.
-void releaseLines(const Database& db, const Check& check)
+/// Lines that have been billed meanwhile come back from the history, still billed.
+void recallLines(const Database& db, const Check& check)
 {
-    const std::vector<Assignment> unpaid = {{&Postempt::prprocess, false}, {&Postempt::check_id, 0}};
-    db.from(postempt).where(&Postempt::check_id, check.check_id).update(unpaid);
     const auto moved = db.from(postback).where(&Postempt::check_id, check.check_id);
-    moved.copyTo(postempt, unpaid);
+    moved.copyTo(postempt);
     moved.remove();
+}
+
+Query<Postempt> linesOf(const Database& db, const Check& check)
+{
+    // A link of 0 is that of a line which no check has paid.
+    return db.from(postempt).where(&Postempt::check_id, check.check_id).where(col(&Postempt::check_id) != 0);
+}
+
+/// Leave at a pay rate of 0 comes off the balance too, though the check does not count its hours.
+Decimal unpaidLeave(const Database& db, const Check& check, const char* code)
+{
+    const Term isUnpaidLeave = col(&Postempt::transcode) == code && col(&Postempt::payrate) == 0;
+    return linesOf(db, check).where(isUnpaidLeave).sum(&Postempt::units);
 }
 
 void giveBackHours(const Database& db, const Check& check)
 {
+    const Decimal vacation = check.snp_vchrs + unpaidLeave(db, check, paycode::vacation);
+    const Decimal sick = check.snp_skhrs + unpaidLeave(db, check, paycode::sick);
     std::optional<Benefit> balances = db.find(benefit, &Benefit::emp_number, check.snp_number);
-    if (!balances || (check.snp_vchrs == 0 && check.snp_skhrs == 0))
+    if (!balances || (vacation == 0 && sick == 0))
         return;
-    balances->emp_eligvc += check.snp_vchrs;
-    balances->emp_eligsk += check.snp_skhrs;
+    balances->emp_eligvc += vacation;
+    balances->emp_eligsk += sick;
     db.update(benefit, *balances);
 }
 
@@ -79,9 +104,10 @@ void deleteCheck(const Database& db, const Check& check, Date today, const std::
             throw Refusal("This check has been deleted or appended at another workstation.", "Delete A Check");
         if (stored->check_id != 0) {
             rollBackDeductions(db, *stored);
-            releaseLines(db, *stored);
+            recallLines(db, *stored);
         }
         giveBackHours(db, *stored);
+        linesOf(db, *stored).update({{&Postempt::prprocess, false}, {&Postempt::check_id, 0}});
         db.insert(deleacti, {.date = today,
                              .emp_name = employeeName(db, stored->snp_number),
                              .snp_net = stored->snp_net,

@@ -31,8 +31,8 @@ const Prtaxtab& requiredRow(const TaxTables& tables, const char* code, const std
 void guardNetPay(Working& working)
 {
     const auto guard = [&](Decimal& amount, const auto& describe) {
-        if (amount <= working.m_net) {
-            working.m_net -= amount;
+        if (working.netCovers(amount)) {
+            working.takeFromNet(amount);
         } else {
             working.report(describe());
             amount = 0;

@@ -44,6 +44,18 @@ struct Working {
     AmountsByCode m_ded; // taken by the deduction records, and the advance credit
     AmountsByCode m_ben; // non-cash benefits
 
+    /// How much more than their exact values the amounts taken so far come to on the check, each being rounded.
+    Decimal rounding;
+
+    /// Whether net pay stays at 0 or above, both exactly and in the cents of the check.
+    bool netCovers(Decimal amount) const { return amount <= m_net && amount.cents() <= m_net - rounding; }
+    /// A negative amount is paid out.
+    void takeFromNet(Decimal amount)
+    {
+        m_net -= amount;
+        rounding += amount.cents() - amount;
+    }
+
     /// Decides the Medicare threshold.
     bool ismarried() const { return check.emp_fedtax.find_first_of("Mm", 2) == 2; }
     /// Adds a row to the error list.

@@ -113,6 +113,29 @@ TEST_F(Deductions, TwoOrdersOfOneCodeAddUpToTheCheckToTheCent)
     EXPECT_THAT(valuesOf(deduback, &Deduback::ded_amount), ElementsAre(40.78_d, 36.70_d));
 }
 
+TEST_F(Deductions, RoundingNeverTakesNetPayBelowZero)
+{
+    // FICA is 6.355 and all that is left 94.655: both would be rounded up.
+    post(paycode::otherPay, 1, 102.50_d);
+    deduct({.ded_code = "5", .ded_type = "LP", .ded_limit = 500, .ded_percnt = 1});
+    deduct({.ded_code = "W", .ded_type = "R", .ded_amount = 94.65_d});
+    const Check check = calculate();
+    EXPECT_EQ(check.snp_dedw, 94.65_d);
+    EXPECT_EQ(check.snp_net, 0);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("DEDUCTION 5")));
+}
+
+TEST_F(Deductions, ChildSupportIsNeverPaidToTheEmployee)
+{
+    post(paycode::otherPay, 1, 100);
+    post(paycode::nonTaxable, 1, 300);
+    post(paycode::deductionA, 1, 150);
+    deduct({.ded_code = "C", .ded_type = "CN", .ded_limit = 500, .ded_percnt = 0.5_d});
+    const Check check = calculate();
+    EXPECT_EQ(check.snp_dedc, 0);
+    EXPECT_EQ(check.snp_net, 242.35_d);
+}
+
 TEST_F(Deductions, NonCashBenefitsAndCodeLLeaveNetPayAlone)
 {
     deduct({.ded_code = "7", .ded_type = "R", .ded_amount = 11, .nontaxable = true, .istaxable = true});
@@ -207,6 +230,28 @@ TEST_F(DeleteCheck, TheEarlierOfTwoChecksGivesBackItsOwnLinesAndAmounts)
     EXPECT_TRUE(stored(prdeduct, first).ded_used);
     EXPECT_EQ(stored(prdeduct, second).ded_accurl, 70);
     EXPECT_EQ(stored(prdeduct, monthly).ded_accurl, 9);
+}
+
+TEST_F(DeleteCheck, FreesItsTurnOfTheMonthThoughALaterCheckWasCountedBeyondTheLimit)
+{
+    deduct({.ded_code = "X", .ded_intrvl = "E", .ded_freq = 1, .ded_type = "R", .ded_amount = 9});
+    const Check first = payFortyHours();
+    const Check second = payFortyHours();
+    ASSERT_EQ(second.snp_dedx, 0);
+
+    remove(first);
+    EXPECT_EQ(calculate().snp_dedx, 9);
+    remove(second);
+    EXPECT_EQ(calculate().snp_dedx, 0);
+}
+
+TEST_F(DeleteCheck, GivesBackLeaveThatPaidNothing)
+{
+    db.from(benefit).update({{&Benefit::emp_eligvc, 20}});
+    post(paycode::vacation, 8, 0);
+    post(paycode::vacation, 4);
+    remove(calculate());
+    EXPECT_EQ(benefitOf(db, ann.emp_number).emp_eligvc, 20);
 }
 
 TEST_F(DeleteCheck, LinesThatWereBilledMeanwhileComeBackUnpaidAndStillBilled)
