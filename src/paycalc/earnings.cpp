@@ -1,5 +1,6 @@
 #include "paycalc/earnings.h"
 
+#include "data/pay_frequency.h"
 #include "platform/core/text.h"
 
 namespace talvs::paycalc {
@@ -35,13 +36,6 @@ constexpr int codeWidth = 3;
 constexpr int figureWidth = 5;
 constexpr int amountWidth = 10;
 constexpr int totalIndent = 79;
-
-/// How many days before its week-ending date a line's period begins.
-int periodLength(const std::string& frequency)
-{
-    const std::string letter = upper(frequency);
-    return letter == "B" ? 13 : letter == "M" ? 30 : 6;
-}
 
 } // namespace
 
@@ -119,10 +113,10 @@ void Earnings::addCompanyEntry(const Postempt& line)
 
 void Earnings::addWorkSite(const Postempt& line)
 {
-    check_.worksites += (line.wkenddate - periodLength(check_.emp_freqny)).text() + " To " + line.wkenddate.text() +
-                        gap + padded(line.c_name, clientWidth) + padded(line.transcode, codeWidth) + gap +
-                        fixed(line.units, figureWidth, 2) + gap + fixed(line.payrate, figureWidth, 2) + gap +
-                        fixed(line.payAmount(), amountWidth, 2) + '\n';
+    check_.worksites += (line.wkenddate - pay_frequency::daysBack(check_.emp_freqny)).text() + " To " +
+                        line.wkenddate.text() + gap + padded(line.c_name, clientWidth) +
+                        padded(line.transcode, codeWidth) + gap + fixed(line.units, figureWidth, 2) + gap +
+                        fixed(line.payrate, figureWidth, 2) + gap + fixed(line.payAmount(), amountWidth, 2) + '\n';
 }
 
 } // namespace talvs::paycalc

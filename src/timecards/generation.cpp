@@ -5,6 +5,7 @@
 #include "data/company.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
+#include "data/pay_frequency.h"
 #include "data/timecards.h"
 #include "platform/core/text.h"
 #include "timecards/cycle.h"
@@ -12,28 +13,18 @@
 namespace talvs::timecards {
 namespace {
 
-/// How many days before the week-ending date an assignment may have ended and still be due, by pay frequency.
-constexpr int weeklyWindow = 6;
-constexpr int biweeklyWindow = 13;
-constexpr int monthlyWindow = 30;
-
 /// A pay rate above these is a placement fee.
 constexpr Decimal highestWage = 999;
 constexpr Decimal highestScheduledWage = 99;
 
-int windowOf(const Premploy& employee)
-{
-    const std::string frequency = upper(employee.emp_freqny);
-    return frequency == "B" ? biweeklyWindow : frequency == "M" ? monthlyWindow : weeklyWindow;
-}
-
-/// The assignments that had begun by the end of the week, and still run or ended within `window` days before it.
-Term due(Date weekEnding, int window)
+/// The assignments that had begun by the end of the week, and still run or ended within the longest pay period.
+Term recentAssignments(Date weekEnding)
 {
     const Term state = &Prassign::emp_status;
     const Term hasEnded = state.in({status::finished, status::tempToHire, status::notEligibleForRehire});
+    const Date earliestEnd = weekEnding - pay_frequency::daysBack(pay_frequency::monthly);
     return col(&Prassign::startdate) <= weekEnding &&
-           (state == status::confirmed || (hasEnded && col(&Prassign::enddate) >= weekEnding - window));
+           (state == status::confirmed || (hasEnded && col(&Prassign::enddate) >= earliestEnd));
 }
 
 /// An assignment of the run with what its lines take from other tables.
@@ -44,10 +35,17 @@ struct Listed {
     std::string ponumber;
 };
 
+/// Whether a recent assignment still runs, or ended within its own employee's pay period.
+bool isDue(const Listed& row, Date weekEnding)
+{
+    return row.assignment.emp_status == status::confirmed ||
+           row.assignment.enddate >= weekEnding - pay_frequency::daysBack(row.employee.emp_freqny);
+}
+
 /// The run's assignments by job number, the latest first. Their place in this list numbers their timecards.
 std::vector<Listed> listAssignments(const Database& db, const Generation& run)
 {
-    const auto recent = db.from(prassign).where(due(run.dates.weekEnding, monthlyWindow));
+    const auto recent = db.from(prassign).where(recentAssignments(run.dates.weekEnding));
     const auto employees = db.from(premploy)
                                .where(recent.holds(&Prassign::emp_number, &Premploy::emp_number))
                                .only({&Premploy::emp_number, &Premploy::emp_socsec, &Premploy::emp_name,
@@ -129,17 +127,13 @@ bool isSameWork(const Empltrns& a, const Empltrns& b)
 std::vector<Empltrns> makeLines(const std::vector<Listed>& list, const Generation& run, bool fromSchedule,
                                 Progress& progress)
 {
-    std::map<int, Term> dueWithin;
-    for (const int window : {weeklyWindow, biweeklyWindow, monthlyWindow})
-        dueWithin[window] = due(run.dates.weekEnding, window);
-
     std::vector<Empltrns> lines;
     std::size_t place = 0;
     for (const Listed& row : list) {
         progress.step();
         ++place;
         const Prassign& assignment = row.assignment;
-        if (!dueWithin.at(windowOf(row.employee)).evaluate(prassign.type(), assignment).flag())
+        if (!isDue(row, run.dates.weekEnding))
             continue;
         const Empltrns line = lineOf(row, place, run);
         if (fromSchedule && !isBlank(assignment.m.front())) {

@@ -1,6 +1,7 @@
 #include "timecards/overtime.h"
 
 #include "data/employees.h"
+#include "data/pay_frequency.h"
 
 namespace talvs::timecards {
 namespace {
@@ -9,9 +10,9 @@ constexpr Decimal workWeek = 40;
 
 std::optional<Decimal> hourLimit(const std::string& frequency)
 {
-    if (frequency == "D" || frequency == "W")
+    if (frequency == pay_frequency::daily || frequency == pay_frequency::weekly)
         return workWeek;
-    if (frequency == "B")
+    if (frequency == pay_frequency::biweekly)
         return workWeek * 2;
     return std::nullopt;
 }

@@ -1,4 +1,6 @@
 #include "cards_office.h"
+#include "data/checks.h"
+#include "paycalc/forms/screens.h"
 #include "shell/screens/paycalc.h"
 
 namespace talvs::timecards {
@@ -74,6 +76,23 @@ TEST_F(PostedCardsTest, ThePayCalculatorRunsOnTheDatesChosen)
     EXPECT_EQ(runs[1].dates.weekEnding, weekEnding);
     EXPECT_EQ(savedPayDates(db).checkDate, today);
     EXPECT_EQ(ui.notice(), "Finished");
+}
+
+TEST_F(PostedCardsTest, TheCardInHandIsPaidWithTheHoursJustKeyed)
+{
+    paycalc::registerScreens(registry);
+    addPostedTime(annsWork, 1, [](Postempt& line) { line.transcode = "P"; });
+    openPage();
+    ui.click("Next");
+    ui.keys("{Enter}32");
+    ui.click("Pay Calculator");
+    ui.click("Done");
+    ui.click("Done");
+    EXPECT_EQ(ui.notice(), "Finished");
+    EXPECT_THAT(valuesOf(prsnapc, &Check::snp_gross), ElementsAre(640));
+
+    ui.click("View Pay Calculator Errors");
+    EXPECT_THAT(ui.grid().column("Error"), ElementsAre("INVALID TRANSACTION CODE: P"));
 }
 
 TEST_F(PostedCardsTest, AFailedCalculationDoesNotSayFinished)

@@ -1,4 +1,5 @@
 #include "cards_office.h"
+#include "data/ledger.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/joborders.h"
 #include "timecards/generation.h"
@@ -155,6 +156,40 @@ TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)
     EXPECT_EQ(bobsCard().ledname, "SHOP");
     ui.rightClick("L");
     EXPECT_EQ(bobsCard().lednum, "");
+}
+
+TEST_F(WorksheetPageTest, TheListsFillTheCardButNotWhenTheyAreMerelyClosed)
+{
+    openWorksheet();
+    ui.keys("r{Enter}8{Enter}");
+    for (const char* button : {"Locate employee", "Locate client", "Locate skill", "L"}) {
+        ui.click(button);
+        ui.close();
+    }
+    ui.rightClick("JOB ORDER");
+    ui.close();
+    EXPECT_EQ(bobsCard().units, 8);
+    EXPECT_EQ(bobsCard().transcode + bobsCard().number + bobsCard().skillcode, "R10001CLER");
+
+    ui.click("Locate client");
+    ui.pick(zenith.name);
+    EXPECT_EQ(bobsCard().cname, zenith.name);
+
+    add(gl, {.glno = "8050", .name = "WAREHOUSE INCOME"});
+    ui.click("L");
+    ui.pick("WAREHOUSE INCOME");
+    EXPECT_EQ(bobsCard().lednum + bobsCard().ledname, "8050WAREHOUSE INCOME");
+}
+
+TEST_F(WorksheetPageTest, DelErasesNoOtherCardWhenItsOwnHasGoneMeanwhile)
+{
+    openWorksheet();
+    ui.click("Del");
+    db.connect().from(empltrns).where(&Empltrns::employee, bob.emp_number).remove();
+    ui.poll();
+    ui.answer("OK");
+    ui.answer();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::employee), ElementsAre(ann.emp_number));
 }
 
 TEST_F(WorksheetPageTest, AFarDateIsQuestionedAndFallsBackToTheCycles)

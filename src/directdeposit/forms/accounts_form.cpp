@@ -1,10 +1,10 @@
 #include "directdeposit/forms/accounts_form.h"
 
+#include "shell/pay_set_up.h"
+
 namespace talvs::directdeposit {
 namespace {
 
-constexpr auto adviceTip =
-    "Check this box for direct deposit advice only, this will make the printed check non-negotiable.";
 constexpr auto notBoth = "You may not have both Direct Deposit and a Paycard, Please uncheck Direct Deposit!";
 constexpr auto needsFirstDeposit = "You must use Direct Deposit 1 in order to use Direct Deposit 2!";
 constexpr auto shortTransmitter = "Transmitter Number must be 8 characters in length!";
@@ -74,10 +74,10 @@ Item AccountsForm::primaryAccount()
                {"Bank Acct Name", required(&Premploy::bankname)},
                {"Account Type", field(employee_, &Premploy::accttype).radiosInRow(accountTypes)}},
         Row{tick("Direct Deposit", employee_, &Premploy::emp_pay)
-                .tip(adviceTip)
+                .tip(adviceOnlyTip)
                 .accept([this](const Value& on) { return mayChangeDeposit(on.flag()); })
                 .onChange([this] { depositChanged(); }),
-            tick("Paycard", extras_, &AddEmpInfo::log1).tip(adviceTip).accept([this](const Value& on) {
+            tick("Paycard", extras_, &AddEmpInfo::log1).tip(adviceOnlyTip).accept([this](const Value& on) {
                 return mayChangePaycard(on.flag());
             })},
     };
@@ -113,7 +113,7 @@ Item AccountsForm::secondAccount()
                     .enabledIf([this] { return percentEnabled_; })
                     .onLeave([this] { percentLeft(); }),
                 Label{"%"}, tick("Use %", second_, &Dirdep2::useper).readOnly()}},
-        tick("2nd Direct Deposit", second_, &Dirdep2::log3).tip(adviceTip).accept([this](const Value& on) {
+        tick("2nd Direct Deposit", second_, &Dirdep2::log3).tip(adviceOnlyTip).accept([this](const Value& on) {
             return mayChangeSecondDeposit(on.flag());
         }),
     };

@@ -4,6 +4,7 @@
 #include "paycalc/forms/formula_form.h"
 #include "platform/forms/end_stops.h"
 #include "shell/locators.h"
+#include "shell/pay_set_up.h"
 #include "shell/prompts.h"
 
 namespace talvs::paycalc {
@@ -231,23 +232,9 @@ void DeductionForm::erase()
 DeductionGridForm::DeductionGridForm(Workstation& station, screens::EmployeeRef employee)
     : DeductionScreen(station, std::move(employee))
 {
-    const auto money = [](const char* heading, Decimal Prdeduct::*stored) {
-        return column(heading, stored).characters(amountCharacters);
-    };
     const auto shownOnly = [this](std::string Prdeduct::*stored) { return field(deduction_, stored).readOnly(); };
     setContents(Column{
-        Grid{deduction_,
-             {column("Code", &Prdeduct::ded_code), column("Inter", &Prdeduct::ded_intrvl),
-              column("Cnt", &Prdeduct::ded_ppwmc), column("Freq", &Prdeduct::ded_freq),
-              column("MO", &Prdeduct::ded_lmu), column("Type", &Prdeduct::ded_type),
-              money("Limit", &Prdeduct::ded_limit), column("% (Dec)", &Prdeduct::ded_percnt),
-              money("Amount", &Prdeduct::ded_amount), money("Accrl", &Prdeduct::ded_accurl),
-              column("Skip", &Prdeduct::ded_ntpp), column("Used", &Prdeduct::ded_used),
-              column("Purged", &Prdeduct::ded_purge)}}
-            .editable()
-            .unsorted()
-            .rows(8)
-            .whenEmpty("This employee has no deductions"),
+        Grid{deduction_, deductionColumns()}.editable().unsorted().rows(8).whenEmpty("This employee has no deductions"),
         Group{"",
               Fields{{"Deduction Code", shownOnly(&Prdeduct::ded_code)},
                      {"Pay This Account", shownOnly(&Prdeduct::apcode), shownOnly(&Prdeduct::apname).characters(28)},

@@ -5,6 +5,7 @@
 #include "paycalc/tax_data.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
+#include "shell/pay_set_up.h"
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/paycalc.h"
 
@@ -38,15 +39,12 @@ TaxDataForm::TaxDataForm(Workstation& station, screens::EmployeeRef employee)
 
 Item TaxDataForm::personal()
 {
-    return Group{
-        "Employee",
-        Fields{
-            {"Compute", tick("FICA", employee_, &Premploy::emp_fica), tick("Medicare", employee_, &Premploy::emp_sick)},
-            {"Pay Cycle", field(employee_, &Premploy::emp_freqny)
-                              .radios({{"D", "Daily"}, {"W", "Weekly"}, {"B", "Bi Weekly"}, {"M", "Monthly"}})},
-            {"Sex Code", field(employee_, &Premploy::emp_sex).choices({"", "M", "F"})},
-            {"Marital Status", field(employee_, &Premploy::emp_mrtlst).choices({"", "M", "S"})},
-            {"Date Of Birth", dateField(*this, field(employee_, &Premploy::emp_birth))}}};
+    return Group{"Employee", Fields{{"Compute", tick("FICA", employee_, &Premploy::emp_fica),
+                                     tick("Medicare", employee_, &Premploy::emp_sick)},
+                                    {"Pay Cycle", field(employee_, &Premploy::emp_freqny).radios(payFrequencies())},
+                                    {"Sex Code", field(employee_, &Premploy::emp_sex).choices({"", "M", "F"})},
+                                    {"Marital Status", field(employee_, &Premploy::emp_mrtlst).choices({"", "M", "S"})},
+                                    {"Date Of Birth", dateField(*this, field(employee_, &Premploy::emp_birth))}}};
 }
 
 Item TaxDataForm::withholding()
@@ -92,9 +90,7 @@ Item TaxDataForm::payment()
     return Group{
         "Payment",
         Fields{{R"(Employee Type (Space or "S"))", field(employee_, &Premploy::pcycle).choices({"", staffCycle})}},
-        Row{tick("Direct Deposit", employee_, &Premploy::emp_pay)
-                .readOnly()
-                .tip("Check this box for direct deposit advice only, this will make the printed check non-negotiable."),
+        Row{tick("Direct Deposit", employee_, &Premploy::emp_pay).readOnly().tip(adviceOnlyTip),
             tick("Paycard", facts_, &AddEmpInfo::log1).readOnly()},
         tick("Online W2", facts_, &AddEmpInfo::log5),
         Row{Button{"Direct Deposit", [this] { open(screens::dirdep, who_); }}.needs(Right::EmployeeDirectDeposit),

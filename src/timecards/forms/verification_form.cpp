@@ -1,5 +1,6 @@
 #include "timecards/forms/verification_form.h"
 
+#include "shell/pay_set_up.h"
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/paycalc.h"
 
@@ -19,22 +20,18 @@ VerificationForm::VerificationForm(Workstation& station) : Screen(station, "Pre-
     setContents(Column{
         Row{taxSetUp(), filter()}.shares({3, 1}),
         employeeGrid(),
-        Group{"Deductions", deductionGrid()},
+        Group{"Deductions", Grid{deductions_, deductionColumns()}.rows(3).whenEmpty("No deductions")},
         commands(),
     });
 }
 
 Item VerificationForm::taxSetUp()
 {
-    const Choices frequencies{{"D", "Daily"}, {"W", "Weekly"}, {"B", "Bi Weekly"}, {"M", "Monthly"}};
-    const Field advice = field(employee_, &Premploy::emp_pay)
-                             .readOnly()
-                             .tip("Check this box for direct deposit advice only, this will make the printed check "
-                                  "non-negotiable.");
+    const Field advice = field(employee_, &Premploy::emp_pay).readOnly().tip(adviceOnlyTip);
     return Group{
         "Tax Set-up",
         Fields{{"Name", field(employee_, &Premploy::emp_name).readOnly()},
-               {"Pay Cycle", field(employee_, &Premploy::emp_freqny).radiosInRow(frequencies)},
+               {"Pay Cycle", field(employee_, &Premploy::emp_freqny).radiosInRow(payFrequencies())},
                {"Withhold", tick("FICA", employee_, &Premploy::emp_fica), tick("MDCR", employee_, &Premploy::emp_sick)},
                {"Advice Only", advice}},
         Fields{taxLine("Federal", &Premploy::emp_fedtax, &Premploy::emp_fedded, screens::gefwith),
@@ -77,20 +74,6 @@ Item VerificationForm::employeeGrid()
                  of("Unemp", &Premploy::emp_uetax)}}
         .rows(5)
         .whenEmpty("No employee to verify");
-}
-
-Item VerificationForm::deductionGrid()
-{
-    return Grid{deductions_,
-                {column("Code", &Prdeduct::ded_code), column("Inter", &Prdeduct::ded_intrvl),
-                 column("Cnt", &Prdeduct::ded_ppwmc), column("Freq", &Prdeduct::ded_freq),
-                 column("MO", &Prdeduct::ded_lmu), column("Type", &Prdeduct::ded_type),
-                 column("Limit", &Prdeduct::ded_limit).characters(9), column("% (Dec)", &Prdeduct::ded_percnt),
-                 column("Amount", &Prdeduct::ded_amount).characters(9),
-                 column("Accrl", &Prdeduct::ded_accurl).characters(9), column("Skip", &Prdeduct::ded_ntpp),
-                 column("Used", &Prdeduct::ded_used), column("Purged", &Prdeduct::ded_purge)}}
-        .rows(3)
-        .whenEmpty("No deductions");
 }
 
 Item VerificationForm::commands()

@@ -18,7 +18,6 @@ private:
                      ScreenKey<std::string, std::string> picker);
     Item filter();
     Item employeeGrid();
-    Item deductionGrid();
     Item commands();
 
     /// Reads the set-ups again if any employee has changed.
