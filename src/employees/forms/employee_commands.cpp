@@ -1,4 +1,5 @@
 #include "employees/forms/employee_form.h"
+#include "employees/forms/image_editor.h"
 #include "employees/forms/pickers.h"
 #include "employees/hiring.h"
 #include "employees/lookups.h"
@@ -103,10 +104,7 @@ void EmployeeForm::editLocations()
 
 void EmployeeForm::chooseResumeFile()
 {
-    const auto file = chooseFile({.title = "Resume File Name",
-                                  .start = station().documentsFolder,
-                                  .filter = "ALL Pictures (*.tif *.awd *.awf *.pcx *.gif *.dcx *.jpg *.xif *.bmp)"});
-    if (file)
+    if (const auto file = choosePicture(*this, "Resume File Name"))
         employee_.set(&Premploy::resname, upper(file->filename().string()));
 }
 

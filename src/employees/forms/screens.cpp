@@ -4,9 +4,11 @@
 #include "employees/forms/benefit_form.h"
 #include "employees/forms/employee_form.h"
 #include "employees/forms/employee_log.h"
+#include "employees/forms/image_editor.h"
 #include "employees/forms/list_forms.h"
 #include "employees/forms/pickers.h"
 #include "employees/forms/report_form.h"
+#include "employees/forms/resume_forms.h"
 #include "employees/forms/skill_forms.h"
 #include "shell/registry.h"
 
@@ -24,6 +26,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<MemoForm>(screens::tempexp, temporaryExperienceMemo());
     registry.modeless<InterviewForm>(screens::interv);
     registry.modeless<EmployeeLog>(screens::econlog);
+    registry.modeless<ImageEditor>(screens::imageedit);
+    registry.modeless<ScannedResumeForm>(screens::resume);
     registry.modal<BenefitForm>(screens::bendata);
     registry.modal<ReportForm>(screens::getrepor);
 
