@@ -12,10 +12,11 @@ function(talvs_precompile kind)
     add_library(${kind}_pch OBJECT ${PROJECT_BINARY_DIR}/${kind}_pch.cpp)
     target_link_libraries(${kind}_pch PRIVATE ${arg_LINK})
     target_precompile_headers(${kind}_pch PRIVATE ${arg_HEADERS})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-        target_compile_options(${kind}_pch PRIVATE "SHELL:-Xclang -fmodules-embed-all-files"
-                               "SHELL:-Xclang -include -Xclang CMakeFiles/${kind}_pch.dir/cmake_pch.hxx")
-    endif()
+
+    # A precompiled header holds the path of its checkout, so each checkout makes its own. The cache knows it by the
+    # .sum file beside it, which says what it is made from.
+    set_target_properties(${kind}_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${kind}_pch.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum CONTENT "@arg_HEADERS@" @ONLY)
 endfunction()
 
 set(standard_headers

@@ -9,11 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-invalid-offsetof)
 # The presets choose Clang, which compiles this code in half the time that GCC takes.
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-    # Cached precompiled headers serve every checkout: no command names one's source by its full path (see
-    # talvs_precompile), and the checkout that it was made in may be gone.
-    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -x c++-header)
+    # CMake would also name the header's source by its full path, which keeps checkouts from sharing the cache.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
     # Layouts are lists of lambdas that all capture alike.
     add_compile_options(-Wno-unused-lambda-capture)
     # A record of one file that is never described leaves its description unused.
@@ -25,10 +22,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache, precompiled headers included.
+    # Relative paths let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
