@@ -55,6 +55,20 @@ function(talvs_windows name)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
 endfunction()
 
+# talvs_embed(target list pattern): compiles text files into a target. It includes `list` as the elements of an array
+# of EmbeddedFile.
+function(talvs_embed target list pattern)
+    file(GLOB files CONFIGURE_DEPENDS ${pattern})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    foreach(file ${files})
+        cmake_path(GET file STEM stem)
+        file(READ ${file} text)
+        string(APPEND entries "{\"${stem}\", R\"file(${text})file\"},\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${list} CONTENT "@entries@" @ONLY)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # talvs_tests(name ...): the program <name>_tests, labelled for ctest with the folder under tests/ that it lies in.
 function(talvs_tests name)
     add_executable(${name}_tests)

@@ -4,18 +4,14 @@
 #include "data/schema.h"
 #include "data/users.h"
 #include "platform/core/csv.h"
+#include "platform/core/embedded_file.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
 namespace talvs {
 namespace {
 
-struct StarterFile {
-    std::string_view table;
-    std::string_view text;
-};
-
-constexpr StarterFile starterFiles[] = {
+constexpr EmbeddedFile starterFiles[] = {
 #include "starter_files.inc"
 };
 
@@ -33,7 +29,7 @@ Value cellValue(const ColumnInfo& column, const std::string& text)
 }
 
 /// The line of column names, then a line for each row.
-std::vector<CsvRow> linesOf(const StarterFile& file)
+std::vector<CsvRow> linesOf(const EmbeddedFile& file)
 {
     std::vector<CsvRow> lines = parseCsv(file.text);
     if (lines.at(0) != CsvRow{"column", "value"})
@@ -46,11 +42,11 @@ std::vector<CsvRow> linesOf(const StarterFile& file)
     return turned;
 }
 
-void load(const Database& db, const StarterFile& file)
+void load(const Database& db, const EmbeddedFile& file)
 {
-    const TableInfo* table = db.schema().find(file.table);
+    const TableInfo* table = db.schema().find(file.stem);
     if (!table)
-        throw Error("There is no table for the starter file " + std::string(file.table));
+        throw Error("There is no table for the starter file " + std::string(file.stem));
 
     const std::vector<CsvRow> lines = linesOf(file);
     const CsvRow& names = lines.front();
@@ -124,7 +120,7 @@ Database createAgency(const std::filesystem::path& directory, const NewAgency& a
 void addStarterRows(const Database& db)
 {
     db.transaction([&] {
-        for (const StarterFile& file : starterFiles)
+        for (const EmbeddedFile& file : starterFiles)
             load(db, file);
     });
 }

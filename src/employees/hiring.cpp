@@ -88,7 +88,7 @@ std::string nextPlaceholderNumber(const Database& db)
     return std::to_string(highest + 1);
 }
 
-Premploy addEmployee(const Database& db, const std::string& number, Date today)
+Premploy newEmployee(const std::string& number)
 {
     Premploy employee;
     employee.emp_number = number;
@@ -98,7 +98,12 @@ Premploy addEmployee(const Database& db, const std::string& number, Date today)
     employee.emp_fica = true;
     employee.emp_sick = true;
     employee.emp_freqny = weekly;
+    return employee;
+}
 
+Premploy addEmployee(const Database& db, const std::string& number, Date today)
+{
+    Premploy employee = newEmployee(number);
     Premplo2 second;
     second.empdate = today;
 

@@ -10,6 +10,9 @@ void checkNewNumber(const Database& db, const std::string& number);
 /// The number for a person whose SSN is not at hand: one above the highest nine-digit number that begins with 999.
 std::string nextPlaceholderNumber(const Database& db);
 
+/// A master record with its defaults, not stored.
+Premploy newEmployee(const std::string& number);
+
 /// Makes the master record, with its defaults, and the rows that every employee has. The number is checked again
 /// inside the transaction, since another workstation may have taken it meanwhile.
 Premploy addEmployee(const Database& db, const std::string& number, Date today);

@@ -7,7 +7,6 @@ namespace talvs::paycalc {
 
 namespace {
 
-constexpr auto folderName = "Calculators";
 constexpr auto stateStem = "PWCAL";
 constexpr auto localStem = "PWCLC";
 constexpr auto unemploymentName = "GETUNEMP";
@@ -197,7 +196,7 @@ bool isSubjectTo(const std::string& code, const std::string& exemptions)
 ByKey<std::string> readCalculators(const std::filesystem::path& dataDirectory)
 {
     ByKey<std::string> texts;
-    const std::optional<std::filesystem::path> folder = findFile(dataDirectory, folderName);
+    const std::optional<std::filesystem::path> folder = findFile(dataDirectory, calculatorsFolder);
     if (!folder)
         return texts;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(*folder)) {

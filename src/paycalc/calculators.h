@@ -6,6 +6,8 @@
 // State, local and unemployment withholding come from files that the agency keeps. See docs/calculators.md.
 namespace talvs::paycalc {
 
+inline constexpr auto calculatorsFolder = "Calculators";
+
 /// The text of each calculator in a data directory's `Calculators` folder, by its name in capitals.
 ByKey<std::string> readCalculators(const std::filesystem::path& dataDirectory);
 

@@ -3,8 +3,12 @@
 #include "data/maker.h"
 #include "data/new_agency.h"
 #include "data/schema.h"
+#include "platform/core/clock.h"
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"
+#include "platform/desktop/system.h"
+#include "sample/agency.h"
+#include "shell/home.h"
 
 #include <iostream>
 
@@ -13,6 +17,7 @@ using namespace talvs;
 namespace {
 
 constexpr const char* usage = R"(Usage: talvs-init DIR [--postgres CONNINFO]
+       talvs-init --sample [--people N] DIR [--postgres CONNINFO]
        talvs-init DIR --set NAME=VALUE
 
 Makes a new TALVS data directory in DIR, with the starter codes, accounts and federal
@@ -21,12 +26,15 @@ tax tables. A directory that already holds data is refused.
   --postgres CONNINFO  keep the tables on a PostgreSQL server, such as
                        "host=db dbname=talvs user=talvs"; the password belongs
                        in each workstation's PostgreSQL password file
+  --sample             fill it with an invented agency, some weeks of its history
+                       and this week's timecards; ask nothing, and say how to log in
+  --people N           how many people the sample agency has on file
   --set NAME=VALUE     change a setting of an existing data directory instead:
                        application-mailbox (where skill screens are mailed to
                        become online applications) or sales-telephone
   --help               show this text
 
-It asks for these, or reads them from standard input, one to a line:
+Otherwise it asks for these, or reads them from standard input, one to a line:
   the company name
   the first administrator's user name, initials and password
   optionally, the user name and password of a master log-in, which has every right
@@ -38,8 +46,15 @@ struct Options {
     bool help = false;
     std::filesystem::path directory;
     std::string postgres;
+    bool sample = false;
+    std::optional<int> people;
     std::optional<std::string> setting; // NAME=VALUE
 };
+
+bool isCount(std::string_view text)
+{
+    return isDigits(text) && text.size() <= std::numeric_limits<int>::digits10;
+}
 
 /// Nothing when the arguments make no sense.
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
@@ -51,6 +66,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
             return Options{.help = true};
         if (argument == "--postgres" && next != arguments.end())
             options.postgres = *next++;
+        else if (argument == "--sample")
+            options.sample = true;
+        else if (argument == "--people" && next != arguments.end() && isCount(*next))
+            options.people = std::stoi(*next++);
         else if (argument == "--set" && next != arguments.end())
             options.setting = *next++;
         else if (!argument.starts_with('-') && options.directory.empty())
@@ -58,7 +77,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
         else
             return std::nullopt;
     }
-    return options.directory.empty() ? std::nullopt : std::optional(options);
+    if (options.directory.empty() || (options.people && !options.sample) || (options.sample && options.setting))
+        return std::nullopt;
+    return options;
 }
 
 std::string ask(std::string_view question)
@@ -112,6 +133,22 @@ void makeDirectory(const Options& options)
               << upper(agency.administrator.name) << " and choose it with Select Data.\n";
 }
 
+/// On standard error, since scripts/run keeps the standard output to show at every start.
+class PhasePrinter : public Progress {
+public:
+    void phase(const std::string& caption, std::size_t) override { std::cerr << caption << '\n'; }
+};
+
+void makeSample(const Options& options)
+{
+    const sample::Size size = options.people ? sample::sizeFor(*options.people) : sample::small;
+    PhasePrinter progress;
+    const LogIn logIn =
+        sample::createSampleAgency(options.directory, size, Clock().today(), progress, options.postgres);
+    offerLogIn(openHome(applicationFolder()), logIn.name, options.directory);
+    std::cout << "Log in to the sample agency as " << logIn.name << " with the password " << logIn.password << '\n';
+}
+
 void changeSetting(const std::filesystem::path& directory, const std::string& assignment)
 {
     for (const Setting<std::string>* setting : maker::settings) {
@@ -135,6 +172,8 @@ int main(int argc, char** argv)
             std::cout << usage;
         else if (options->setting)
             changeSetting(options->directory, *options->setting);
+        else if (options->sample)
+            makeSample(*options);
         else
             makeDirectory(*options);
         return EXIT_SUCCESS;
