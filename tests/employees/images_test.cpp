@@ -241,6 +241,13 @@ TEST_F(EmployeeImages, OnlyAPictureIsStoredInTheRecord)
     ui.click({"IMAGE", 1});
     EXPECT_THAT(ui.answer(), HasSubstr("broken.tif"));
     EXPECT_TRUE(valuesOf(resumes, &Resumes::resume).at(0) == readFile(documents / "adams.tif"));
+
+    ui.close();
+    ui.click("Print");
+    ui.tick("Resume");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_EQ(printed.of("resume").pages.size(), 1U);
 }
 
 } // namespace
