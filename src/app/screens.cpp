@@ -7,6 +7,7 @@
 #include "employees/forms/screens.h"
 #include "invoicing/forms/screens.h"
 #include "joborders/forms/screens.h"
+#include "matching/forms/screens.h"
 #include "paycalc/forms/screens.h"
 #include "receivables/forms/screens.h"
 #include "setup/forms/screens.h"
@@ -23,6 +24,7 @@ void registerAllScreens(ScreenRegistry& registry)
     clients::registerScreens(registry);
     assignments::registerScreens(registry);
     joborders::registerScreens(registry);
+    matching::registerScreens(registry);
     timecards::registerScreens(registry);
     paycalc::registerScreens(registry);
     directdeposit::registerScreens(registry);

@@ -1,6 +1,6 @@
 #include "employees/skill_rows.h"
 
-#include "platform/store/query.h"
+#include "data/skill_rows.h"
 
 namespace talvs::employees {
 
@@ -23,16 +23,8 @@ void awaitSkillRow(const Database& db, const std::string& number, Progress& prog
 
 void addCustomScreen(const Database& db, const std::string& number, const std::string& letter)
 {
-    db.transaction([&] {
-        if (db.from(equery).where(&Equery::emp_number, number).where(&Equery::wskill, letter).exists())
-            return;
-        const auto definition = db.find(jskill, &Jskill::wskill, letter);
-        if (!definition)
-            throw Refusal("That skill screen has been erased.", "Add A Skill?");
-        auto answers = copyByName<Equery>(*definition);
-        answers.emp_number = number;
-        db.insert(equery, answers);
-    });
+    if (!addScreenCopy(db, equery, &Equery::emp_number, number, letter))
+        throw Refusal("That skill screen has been erased.", "Add A Skill?");
 }
 
 } // namespace talvs::employees

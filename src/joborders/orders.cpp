@@ -5,6 +5,7 @@
 #include "data/clients.h"
 #include "data/find_or_add.h"
 #include "data/job_criteria.h"
+#include "data/skill_rows.h"
 #include "platform/core/text.h"
 
 namespace talvs::joborders {
@@ -168,13 +169,8 @@ void setJobType(const Database& db, Joborder order, const std::string& qtype)
     db.transaction([&] {
         if (std::exchange(order.qtype, qtype) != qtype)
             db.overwrite(joborder, order, {&Joborder::qtype});
-        const std::optional<Jskill> screen = db.find(jskill, &Jskill::wskill, qtype);
-        if (!screen || isBlank(qtype) ||
-            db.from(jquery).where(&Jquery::jobno, order.jobno).where(&Jquery::wskill, qtype).exists())
-            return;
-        Jquery criteria = copyByName<Jquery>(*screen);
-        criteria.jobno = order.jobno;
-        db.insert(jquery, criteria);
+        if (!isBlank(qtype))
+            addScreenCopy(db, jquery, &Jquery::jobno, order.jobno, qtype);
     });
 }
 

@@ -117,16 +117,23 @@ std::optional<std::string> locaddsk(const Database& db)
     return pickName(db, addskill, &Addskill::sname, "Optional Skill");
 }
 
-void findSkillScreen(AnyCursor& screens, By by)
+std::optional<std::string> loccity(const Database& db)
+{
+    return pickName(db, prcities, &Prcities::city, "Location");
+}
+
+void findSkillScreen(AnyCursor& screens, By by, const std::string& jobno)
 {
     std::vector<Jskill> held;
     for (const AnyRecord& screen : screens.records())
         held.push_back(screen.as<Jskill>());
-    const auto letter =
-        Picker{"Locate A Skill Screen", held, {column("Title", &Jskill::title), column("Letter", &Jskill::wskill)}}
-            .orderBy({by == By::Name ? &Jskill::title : &Jskill::wskill})
-            .startAt(&Jskill::wskill, screens.get(&Jskill::wskill).text())
-            .pick(&Jskill::wskill);
+    GridColumns columns{column("Title", &Jskill::title), column("Letter", &Jskill::wskill)};
+    if (!jobno.empty())
+        columns.push_back(column("Job Number", [jobno](const Jskill&) { return jobno; }));
+    const auto letter = Picker{"Locate A Skill Screen", held, columns}
+                            .orderBy({by == By::Name ? &Jskill::title : &Jskill::wskill})
+                            .startAt(&Jskill::wskill, screens.get(&Jskill::wskill).text())
+                            .pick(&Jskill::wskill);
     if (letter)
         screens.find(col(&Jskill::wskill) == *letter);
 }

@@ -25,9 +25,11 @@ std::optional<std::string> pickCarrier(const Database& db, const std::string& cu
 // A name from a code table
 std::optional<std::string> locsoft(const Database& db);  // testing skills
 std::optional<std::string> locaddsk(const Database& db); // optional skills
+std::optional<std::string> loccity(const Database& db);  // work locations
 
 /// Moves a cursor over an employee's or a job order's custom screens to the one that the user picks from a list by
-/// title or by letter (`loceaskill` and `loceaskill#`).
-void findSkillScreen(AnyCursor& screens, By by);
+/// title or by letter (`loceaskill` and `loceaskill#`). Given a job number, the list shows it (`locjaskill` and
+/// `locjaskill#`).
+void findSkillScreen(AnyCursor& screens, By by, const std::string& jobno = {});
 
 } // namespace talvs::employees

@@ -1,5 +1,6 @@
 #include "platform/forms/messages.h"
 
+#include "platform/core/progress_caption.h"
 #include "platform/forms/theme.h"
 
 #include <QApplication>
@@ -152,12 +153,14 @@ struct ProgressWindow::Window : QWidget {
     QString wording; // the caption, in which {done} and {steps} stand for the counts
     std::size_t done = 0;
     std::size_t steps = 0;
+    bool titled = false; // otherwise the caption serves as the title too
 
     void showCaption()
     {
         caption->setText(
             QString(wording).replace("{done}", QString::number(done)).replace("{steps}", QString::number(steps)));
-        setWindowTitle(caption->text());
+        if (!titled)
+            setWindowTitle(caption->text());
     }
 
     /// Quick work never shows the window at all.
@@ -180,6 +183,7 @@ ProgressWindow::ProgressWindow(const std::string& title) : window_(std::make_uni
                             Qt::WindowDoesNotAcceptFocus);
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->setWindowTitle(title.empty() ? "TALVS" : toQt(title));
+    window_->titled = !title.empty();
     window_->setMinimumWidth(420);
     window_->caption->setTextFormat(Qt::PlainText);
     window_->bar->setTextVisible(false);
@@ -201,8 +205,10 @@ ProgressWindow::~ProgressWindow()
 void ProgressWindow::phase(const std::string& caption, std::size_t steps)
 {
     window_->wording = toQt(caption);
-    window_->done = 0;
-    window_->steps = steps;
+    if (steps != samePhase) {
+        window_->done = 0;
+        window_->steps = steps;
+    }
     window_->showCaption();
     window_->paintNowAndThen();
 }

@@ -114,6 +114,9 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A clicked spinner is typed over: it may have no room for another digit.
+        if (options_.step != 0 && event->type() == QEvent::MouseButtonRelease && !box_->hasSelectedText())
+            box_->selectAll();
         const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
         if (options_.step == 0 || box_->isReadOnly() || (key != Qt::Key_Up && key != Qt::Key_Down))
             return BoundControl::eventFilter(watched, event);

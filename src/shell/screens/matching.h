@@ -16,6 +16,13 @@ inline constexpr ScreenKey<JobSearchArgs> vjobsearch{"vjobsearch"};
 // else the one it was given. Functions.
 inline constexpr ScreenKey<std::string, std::string> locjob{"locjob#"};        // among the openings
 inline constexpr ScreenKey<std::string, std::string> locjob_not{"locjob#not"}; // among the closed orders
+// The same two lists, as the calling service's screen opens them
+inline constexpr ScreenKey<std::string, std::string> inqjob{"inqjob#"};
+inline constexpr ScreenKey<std::string, std::string> inqjob_not{"inqjob#not"};
+
+/// The automatic industrial matching, given a job number; without one it asks for an opening. No screen starts it.
+/// A function.
+inline constexpr ScreenKey<std::string> doiquery{"doiquery"};
 
 /// The openings report, which asks for its job types and its target. A function.
 inline constexpr ScreenKey<> openrept{"openrept"};

@@ -1,0 +1,207 @@
+#include "matching/pool.h"
+
+#include "data/contacts.h"
+#include "platform/core/text.h"
+
+namespace talvs::matching {
+
+namespace {
+
+ColumnRefs employeeColumns(const Joborder& order)
+{
+    ColumnRefs columns{&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_zip, &Premploy::emp_status};
+    for (const auto* flags : {&generalAvailability(), &shiftAvailability()}) {
+        for (const Availability& flag : *flags) {
+            if (order.*flag.asked)
+                columns.push_back(flag.offered);
+        }
+    }
+    return columns;
+}
+
+ColumnRefs columnsOf(const std::vector<WeightedSection>& sections)
+{
+    ColumnRefs columns;
+    for (const WeightedSection& weighted : sections) {
+        for (const SkillGroup& group : weighted.section->groups) {
+            for (const SkillItem& item : group.items)
+                columns.push_back(item.column);
+            for (const SkillCount& count : group.counts)
+                columns.push_back(count.column);
+            for (const SpeedTest& test : group.tests)
+                columns.insert(columns.end(), {test.speed, test.percent});
+        }
+    }
+    return columns;
+}
+
+/// Every skill of a weighted industrial section can score, but of a clerical one only those that are required.
+ColumnRefs skillColumns(const Criteria& criteria)
+{
+    ColumnRefs columns = columnsOf(criteria.industrial);
+    for (const ColumnRef& column : columnsOf(criteria.clerical)) {
+        if (!recordType<FixedSkills>()[column].get(criteria.skills).empty())
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+/// The condition that a column holds one of the names that the criteria list.
+template <class Asked, class Name>
+Term namedIn(const ColumnRef& column, const std::vector<Asked>& asked, Name name)
+{
+    std::set<std::string> names;
+    for (const Asked& each : asked)
+        names.insert(std::invoke(name, each));
+    return trimmed(col(column)).in(names);
+}
+
+class PoolReader {
+public:
+    PoolReader(const Database& db, const Criteria& criteria) : db_(db), criteria_(criteria) {}
+
+    std::vector<Candidate> read(const std::set<std::string>& statusCodes,
+                                const std::optional<EmployeeNumbers>& contacted) &&
+    {
+        readEmployees(statusCodes, contacted);
+        readScreenings();
+        readCheckLists();
+        if (!criteria_.screens.empty())
+            readAnswers();
+        if (!criteria_.tests.empty())
+            readTests();
+        if (criteria_.keywords)
+            readResumes(*criteria_.keywords);
+        if (!criteria_.optionalSkills.empty())
+            readOptionalSkills();
+        if (!criteria_.locations.empty())
+            readLocations();
+        return std::move(people_);
+    }
+
+private:
+    void readEmployees(const std::set<std::string>& statusCodes, const std::optional<EmployeeNumbers>& contacted)
+    {
+        const auto most = static_cast<std::size_t>(db_.from(premploy).count());
+        people_.reserve(most);
+        positions_.reserve(most);
+        // The status is tested here: through its index, the engine would have to sort the rows back into stored order.
+        db_.from(premploy).only(employeeColumns(criteria_.order)).each([&](const Premploy& employee) {
+            const std::string& number = employee.emp_number;
+            if (!statusCodes.contains(employee.emp_status) || (contacted && !contacted->contains(number)))
+                return;
+            const AvailabilitySet offered = offeredBy(employee);
+            if (!criteria_.acceptsAvailability(offered) || !criteria_.acceptsZip(employee.emp_zip))
+                return;
+            if (positions_.try_emplace(number, people_.size()).second)
+                people_.push_back({number, employee.emp_name, employee.emp_zip, offered});
+        });
+    }
+
+    /// Hands each row that belongs to someone in the pool to `take`, together with that person.
+    template <class R, class Take>
+    void distribute(const Query<R>& rows, ColumnRefs columns, Take take)
+    {
+        columns.push_back(&R::emp_number);
+        rows.only(std::move(columns)).each([&](const R& row) {
+            if (const auto position = positions_.find(row.emp_number); position != positions_.end())
+                take(people_[position->second], row);
+        });
+    }
+
+    void readScreenings()
+    {
+        distribute(db_.from(premplo2), {&Premplo2::ds, &Premplo2::lp, &Premplo2::sp},
+                   [](Candidate& person, const Premplo2& row) {
+                       if (person.screenings.rowId == 0)
+                           person.screenings = row;
+                   });
+    }
+
+    void readCheckLists()
+    {
+        distribute(db_.from(pallskill), skillColumns(criteria_), [](Candidate& person, const Pallskill& row) {
+            if (person.skills.rowId == 0)
+                person.skills = row;
+        });
+    }
+
+    void readAnswers()
+    {
+        ColumnRefs columns{&Equery::wskill};
+        for (int item = 0; item < skillItemCount; ++item) {
+            const auto isWeighted = [item](const Jquery& screen) {
+                return screen.pri_[item / skillItemsPerSection] > 0;
+            };
+            if (std::ranges::any_of(criteria_.screens, isWeighted))
+                columns.push_back(element(&Equery::l, item));
+        }
+        distribute(db_.from(equery).where(namedIn(&Equery::wskill, criteria_.screens, &Jquery::wskill)), columns,
+                   [](Candidate& person, const Equery& row) {
+                       person.answers.push_back({row.wskill, row.l});
+                   });
+    }
+
+    void readTests()
+    {
+        distribute(db_.from(prsoftsk).where(namedIn(&Prsoftsk::softname, criteria_.tests, &Jsoft::softname)),
+                   {&Prsoftsk::softname, &Prsoftsk::scrm, &Prsoftsk::scrg, &Prsoftsk::scra},
+                   [](Candidate& person, const Prsoftsk& row) {
+                       person.tests.emplace_back(row).softname = trimmed(row.softname);
+                   });
+    }
+
+    void readResumes(const std::vector<std::string>& keywords)
+    {
+        distribute(db_.from(resumes), {&Resumes::resume2}, [&](Candidate& person, const Resumes& row) {
+            if (person.hasKeywords.has_value())
+                return;
+            const std::string text = upper(row.resume2);
+            person.hasKeywords =
+                std::ranges::all_of(keywords, [&](const std::string& keyword) { return contains(text, keyword); });
+        });
+    }
+
+    void readOptionalSkills()
+    {
+        distribute(db_.from(pradskl).where(namedIn(&Pradskl::sname, criteria_.optionalSkills, &Jtitle::title)),
+                   {&Pradskl::sname, &Pradskl::date}, [](Candidate& person, const Pradskl& row) {
+                       person.optionalSkills.emplace_back(row).sname = trimmed(row.sname);
+                   });
+    }
+
+    void readLocations()
+    {
+        distribute(db_.from(prcity).where(namedIn(&Prcity::city, criteria_.locations, std::identity{})),
+                   {&Prcity::city},
+                   [](Candidate& person, const Prcity& row) { person.locations.push_back(trimmed(row.city)); });
+    }
+
+    const Database& db_;
+    const Criteria& criteria_;
+    std::vector<Candidate> people_;
+    std::unordered_map<std::string, std::size_t> positions_; // by employee number
+};
+
+} // namespace
+
+std::optional<EmployeeNumbers> recentlyContacted(const Database& db, const Criteria& criteria)
+{
+    if (criteria.contactedAfter.empty())
+        return std::nullopt;
+    EmployeeNumbers numbers;
+    db.from(prcontac)
+        .where(col(&Prcontac::con_date) > criteria.contactedAfter)
+        .orderBy({&Prcontac::con_date, &Prcontac::emp_number}) // as the index has them, which spares a sort
+        .only({&Prcontac::emp_number})
+        .each([&](const Prcontac& contact) { numbers.insert(contact.emp_number); });
+    return numbers;
+}
+
+std::vector<Candidate> readPool(const Database& db, const Criteria& criteria, const std::set<std::string>& statusCodes,
+                                const std::optional<EmployeeNumbers>& contacted)
+{
+    return PoolReader(db, criteria).read(statusCodes, contacted);
+}
+
+} // namespace talvs::matching

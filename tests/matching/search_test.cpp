@@ -1,0 +1,298 @@
+#include "data/contacts.h"
+#include "data/job_criteria.h"
+#include "matching/search.h"
+#include "platform/core/text.h"
+#include "platform/store/write_hook.h"
+#include "support/agency.h"
+
+namespace talvs::matching {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+class Captions : public Progress {
+public:
+    void phase(const std::string& caption, std::size_t) override { shown.push_back(caption); }
+
+    std::vector<std::string> shown;
+};
+
+class SearchTest : public AgencyTest {
+protected:
+    /// Someone whose number and name are both `number`.
+    void hire(const std::string& number, const std::vector<Assignment>& skills = {},
+              const Adjust<Premploy>& adjust = {})
+    {
+        addEmployee(number, number, adjust);
+        if (!skills.empty())
+            of(pallskill, number).update(skills);
+    }
+    template <class R>
+    Query<R> of(const Table<R>& table, const std::string& number)
+    {
+        return db.from(table).where(&R::emp_number, number);
+    }
+    template <class R>
+    void give(const std::string& number, const Table<R>& table, const std::type_identity_t<Adjust<R>>& adjust)
+    {
+        add(table, R{.emp_number = number}, adjust);
+    }
+    template <class R>
+    void ask(const Table<R>& table, const std::type_identity_t<Adjust<R>>& adjust)
+    {
+        add(table, R{.jobno = order.jobno}, adjust);
+    }
+    void changeOrder(const std::vector<Assignment>& changes) { db.from(joborder).update(changes); }
+    void askForWelders()
+    {
+        ask(cquery, [](Cquery& q) { q.includei = q.welder = true, q.pri_1 = 1; });
+    }
+
+    /// The people on the order and their priorities, in the order of their keys.
+    std::vector<std::pair<std::string, std::int64_t>> onOrder() const
+    {
+        std::vector<std::pair<std::string, std::int64_t>> people;
+        for (const Prassign& row : db.from(prassign).orderBy({&Prassign::record_id}).all())
+            people.emplace_back(row.emp_number, row.prinum);
+        return people;
+    }
+    auto search(const std::set<std::string>& statusCodes = {status::available})
+    {
+        srchstart(db, order.jobno, statusCodes, today, progress);
+        return onOrder();
+    }
+    auto matchAutomatically()
+    {
+        doiquery(db, order.jobno, today, progress);
+        return onOrder();
+    }
+
+    const Joborder order = addJobOrder(addClient("10001", "ACME"), [](Joborder& o) {
+        o.enddate = today + 30;
+        o.esthrs = 32;
+        o.tookit = "PAT";
+        o.lednum = "4000";
+        o.ledname = "Sales";
+    });
+    Captions progress;
+};
+
+TEST_F(SearchTest, ProposesTheBestFirstOnTheOrdersTerms)
+{
+    askForWelders();
+    hire("3", {{&Pallskill::welder, true}}, [](Premploy& e) { e.pcycle = staffCycle; });
+    hire("2", {{&Pallskill::welder, true}});
+    hire("4", {{&Pallskill::mechanic, true}});
+    hire("1", {{&Pallskill::welder, true}, {&Pallskill::mechanic, true}});
+
+    EXPECT_THAT(search(), ElementsAre(Pair("1", 32), Pair("3", 31), Pair("2", 31)));
+    EXPECT_THAT(valuesOf(prassign, &Prassign::record_id), ElementsAre(2, 3, 4));
+    const Prassign expected{.record_id = 2,
+                            .emp_number = "1",
+                            .jobno = order.jobno,
+                            .number = "10001",
+                            .emp_status = "AVL",
+                            .startdate = order.startdate,
+                            .pay = 12,
+                            .bill = 18,
+                            .esthrs = 32,
+                            .qtype = order.qtype,
+                            .skillcode = skill,
+                            .tookit = "PAT",
+                            .lednum = "4000",
+                            .ledname = "Sales",
+                            .prinum = 32,
+                            .selected = true,
+                            .cqual = true};
+    EXPECT_EQ(differences(*db.from(prassign).first(), expected).size(), 0u);
+    EXPECT_THAT(progress.shown, IsSupersetOf({"Phase I -- 3 3", "Employee Search Is Complete"}));
+}
+
+TEST_F(SearchTest, PoolNeedsTheStatusAndBothRecordsAndCountsEachPersonOnce)
+{
+    askForWelders();
+    for (const char* number : {"1", "2", "3"})
+        hire(number, {{&Pallskill::welder, true}});
+    hire("4");
+    hire("5", {{&Pallskill::welder, true}}, [](Premploy& e) { e.emp_status = status::confirmed; });
+    of(premplo2, "1").remove();
+    of(pallskill, "2").remove();
+    for (const char* number : {"3", "4"})
+        give(number, pallskill, [](Pallskill& s) { s.welder = s.mechanic = true; });
+
+    EXPECT_THAT(search({}), IsEmpty());
+    EXPECT_THAT(search(), ElementsAre(Pair("3", 31)));
+    EXPECT_THAT(search({status::confirmed}), ElementsAre(Pair("3", 31), Pair("5", 31)));
+    EXPECT_THAT(valuesOf(prassign, &Prassign::emp_status), ElementsAre("AVL", "AVL"));
+}
+
+TEST_F(SearchTest, LeavesThoseOnTheOrderAsTheyAre)
+{
+    addAssignment(addEmployee("1", "ONE"), order,
+                  [](Prassign& a) { a.emp_status = status::rejected, a.prinum = -29'943; });
+    hire("2");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_THAT(search(), ElementsAre(Pair("1", -29'943), Pair("2", 11)));
+}
+
+TEST_F(SearchTest, ContactsAndScreeningsMustBeRecent)
+{
+    changeCompany([](Prclient& c) { c.ds = 30, c.lp = 5, c.sp = 60; });
+    changeOrder({{&Joborder::wkstoser, 1}, {&Joborder::ds, true}, {&Joborder::sp, true}});
+    const struct {
+        const char* number;
+        Date contacted, ds, sp;
+    } people[] = {{"passes", today - 6, today - 30, today - 60},
+                  {"unheard", today - 7, today, today},
+                  {"old ds", today, today - 31, today},
+                  {"no ds", today, {}, today},
+                  {"old sp", today, today, today - 61}};
+    for (const auto& person : people) {
+        hire(person.number);
+        add(prcontac, {.emp_number = person.number, .con_date = person.contacted});
+        of(premplo2, person.number).update({{&Premplo2::ds, person.ds}, {&Premplo2::sp, person.sp}});
+    }
+    EXPECT_THAT(search(), ElementsAre(Pair("passes", 11)));
+}
+
+TEST_F(SearchTest, EveryListThatIsSwitchedOnMustBeMet)
+{
+    const Date expiry{2026, 6, 1};
+    changeOrder({{element(&Joborder::zip, 0), "191"}});
+    ask(jsoft, [](Jsoft& t) { t.softname = " Sheets", t.scrg = 50; });
+    ask(jtitle, [&](Jtitle& t) { t.title = "Notary", t.date = expiry; });
+    ask(jcity, [](Jcity& c) { c.city = "Media"; });
+    ask(jcity, [](Jcity& c) { c.city = "Paoli"; });
+    ask(jquery, [](Jquery& q) { q.wskill = "A", q.l[59] = true, q.pri_[5] = 6; });
+    ask(jresume, [](Jresume& r) { r.p = {" excel ", "", "unused"}, r.c = {true, true, false}; });
+    ask(cquery, [](Cquery& q) { q.welder = q.fax = true, q.pri_1 = q.pri_r = 1; });
+
+    const std::vector<std::string> numbers{"all",  "test",    "keyword", "resume", "skill",
+                                           "city", "answers", "item",    "zip"};
+    for (const std::string& number : numbers) {
+        hire(number, {}, [](Premploy& e) { e.emp_zip = "19103"; });
+        give(number, prsoftsk, [](Prsoftsk& t) { t.softname = "  Sheets", t.scrm = 1, t.scrg = 50, t.scra = 3; });
+        give(number, resumes, [](Resumes& r) { r.resume2 = "An Excellent typist"; });
+        give(number, pradskl, [&](Pradskl& s) { s.sname = "Notary", s.date = expiry; });
+        give(number, prcity, [](Prcity& c) { c.city = "Media"; });
+        give(number, prcity, [](Prcity& c) { c.city = " Paoli"; });
+        give(number, equery, [](Equery& a) { a.wskill = "A", a.l[59] = true; });
+    }
+    of(prsoftsk, "test").update({{&Prsoftsk::scrg, 49}});
+    of(resumes, "keyword").update({{&Resumes::resume2, "A typist"}});
+    of(resumes, "resume").remove();
+    of(pradskl, "skill").update({{&Pradskl::date, expiry - 1}});
+    of(prcity, "city").where(&Prcity::city, "Media").remove();
+    of(equery, "answers").update({{&Equery::wskill, "B"}});
+    of(equery, "item").update({{element(&Equery::l, 59), false}});
+    of(premploy, "zip").update({{&Premploy::emp_zip, "08001"}});
+
+    EXPECT_EQ(search().size(), numbers.size()) << "every switch is off";
+    db.from(prassign).remove();
+
+    db.from(jquery).update({{&Jquery::include, true}});
+    for (const auto use :
+         {&Jresume::include, &Jresume::inctest, &Jresume::inctitle, &Jresume::inccity, &Jresume::inczip})
+        db.from(jresume).update({{use, true}});
+    constexpr int test = 54, keyword = 10, optionalSkill = 10, cities = 20, screen = 12, zip = 10;
+    EXPECT_THAT(search(), ElementsAre(Pair("all", 11 + test + keyword + optionalSkill + cities + screen + zip)));
+}
+
+TEST_F(SearchTest, FractionsAddUpBeforeTheScoreIsRounded)
+{
+    ask(cquery, [](Cquery& q) { q.includec = true, q.pri_x = 9, q.ten_s = q.num_s = 500, q.num_p = 5; });
+    hire("1", {{&Pallskill::ten_s, 603}, {&Pallskill::num_s, 603}, {&Pallskill::num_p, 2}});
+    EXPECT_THAT(search(), ElementsAre(Pair("1", 11 + 121 + 3 + 2)));
+}
+
+TEST_F(SearchTest, ProposesEveryoneOrNobody)
+{
+    std::vector<Premploy> people(2'500);
+    for (std::size_t i = 0; i < people.size(); ++i)
+        people[i] = {.emp_number = zeroFilled(i, 9), .emp_status = status::available};
+    db.insertAll(premploy, people);
+    db.from(premploy).copyTo(premplo2);
+    db.from(premploy).copyTo(pallskill);
+
+    const std::string before = dump(db);
+    for (int failing = 0;; ++failing) {
+        int writes = 0;
+        try {
+            const WriteHook hook{[&](const auto&) {
+                if (writes++ == failing)
+                    throw Error("The disk is full.");
+            }};
+            srchstart(db, order.jobno, {status::available}, today, progress);
+            break;
+        } catch (const Error&) {
+            ASSERT_TRUE(dump(db) == before) << "after failing write " << failing;
+        }
+    }
+    EXPECT_EQ(db.from(prassign).distinct(&Prassign::record_id).size(), people.size());
+    EXPECT_EQ(db.from(prassign).distinct(&Prassign::emp_number).size(), people.size());
+}
+
+TEST_F(SearchTest, RefusesAnOrderThatIsGone)
+{
+    hire("1");
+    db.from(joborder).remove();
+    EXPECT_THROW(search(), Refusal);
+    EXPECT_THAT(onOrder(), IsEmpty());
+}
+
+TEST_F(SearchTest, AutomaticMatchingNeedsAnIndustrialSectionInUse)
+{
+    hire("1");
+    EXPECT_THAT(matchAutomatically(), IsEmpty());
+    ask(cquery, [](Cquery& q) { q.includei = true; });
+    EXPECT_THAT(matchAutomatically(), IsEmpty());
+    db.from(cquery).update({{&Cquery::includei, false}, {&Cquery::pri_3, 2}});
+    EXPECT_THAT(matchAutomatically(), IsEmpty());
+    db.from(cquery).update({{&Cquery::includei, true}});
+    EXPECT_THAT(matchAutomatically(), ElementsAre(Pair("1", 3)));
+}
+
+TEST_F(SearchTest, AutomaticMatchingLooksOnlyAtScreeningsShiftsAndIndustrialSkills)
+{
+    changeCompany([](Prclient& c) { c.ds = 30; });
+    changeOrder({{&Joborder::ds, true}, {&Joborder::shift_2, true}, {&Joborder::car, true}});
+    ask(cquery, [](Cquery& q) { q.includei = q.includec = q.welder = q.fax = true, q.pri_1 = q.pri_r = 1; });
+    ask(jresume, [](Jresume& r) { r.inczip = true; });
+    for (const char* number : {"b", "a", "shift", "screening", "status", "skill"})
+        hire(number, {{&Pallskill::welder, true}}, [](Premploy& e) { e.shift_2 = true; });
+    db.from(premplo2).update({{&Premplo2::ds, today - 30}});
+    of(premploy, "shift").update({{&Premploy::shift_2, false}});
+    of(premplo2, "screening").remove();
+    of(premploy, "status").update({{&Premploy::emp_status, status::pending}});
+    of(pallskill, "skill").remove();
+
+    EXPECT_THAT(matchAutomatically(), ElementsAre(Pair("a", 1 + 3 + 2 + 18), Pair("b", 24)));
+    const Prassign proposal = *db.from(prassign).first();
+    EXPECT_EQ(proposal.enddate, order.enddate);
+    EXPECT_EQ(proposal.tookit + proposal.lednum + proposal.ledname, "");
+    EXPECT_EQ(proposal.esthrs, 0);
+}
+
+TEST_F(SearchTest, AutomaticMatchingTakesTheFirst195CountingThoseOnTheOrder)
+{
+    ask(cquery, [](Cquery& q) { q.includei = true, q.pri_1 = 1; });
+    std::vector<Premploy> people;
+    for (int number = 999; number > 700; --number)
+        people.push_back({.emp_number = std::to_string(number), .emp_status = status::available});
+    db.insertAll(premploy, people);
+    give("701", pallskill, [](Pallskill& s) { s.welder = true; });
+    addAssignment(people.front(), order);
+
+    for (int run = 0; run < 2; ++run) {
+        const auto proposed = matchAutomatically();
+        ASSERT_EQ(proposed.size(), 195u);
+        EXPECT_EQ(proposed[1].first, "805");
+        EXPECT_EQ(proposed.back().first, "998");
+    }
+}
+
+} // namespace
+} // namespace talvs::matching
