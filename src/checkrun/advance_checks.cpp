@@ -86,7 +86,8 @@ Report payablesChecks(const std::vector<Acccheck>& checks)
     }
     const Acccheck first = checks.empty() ? Acccheck() : checks.front();
     Report report{"PACHECK", std::move(rows)};
-    report.set("m_check4", first.cknumber)
+    report.allowOnPaper(PaperCopies::One)
+        .set("m_check4", first.cknumber)
         .set("m_tdate", first.ckdate)
         .set("cc_check", first.ckdate)
         .set("m_wdate", Date());

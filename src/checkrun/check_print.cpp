@@ -108,7 +108,8 @@ Report CheckPrint::report() const
     }
 
     Report report{paycheckLayout, std::move(rows)};
-    report.set("m_check", std::to_string(firstNumber_ - 1))
+    report.allowOnPaper(std::ranges::any_of(checks_, &Check::void_) ? PaperCopies::None : PaperCopies::One)
+        .set("m_check", std::to_string(firstNumber_ - 1))
         .relate("premploy", employees, &Premploy::emp_number, "snp_number")
         .relate("sy", ofPaid(sy, &Check::snp_number), &Check::snp_number, "snp_number")
         .relate("benefit", ofPaid(benefit, &Benefit::emp_number), &Benefit::emp_number, "snp_number");

@@ -126,7 +126,9 @@ OpenRun readOpenRun(const Database& db)
         db.from(prsnapc).each([&](const Check& check) { run.checks.push_back(check); });
         run.deductions = db.from(deduback).all();
         run.payees = db.from(apcustmr).byKey(&Apcustmr::number);
-        run.hasdirdep = directdeposit::hasDeposits(db);
+        db.from(prsnapc).where(directdeposit::isDeposited(db)).only({&Check::snp_net}).each([&](const Check& check) {
+            run.hasdirdep[check.rowId] = check.snp_net;
+        });
         staffEmployees(db)
             .where(db.from(prsnapc).holds(&Check::snp_number, &Premploy::emp_number))
             .only({&Premploy::emp_number})

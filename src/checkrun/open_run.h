@@ -42,8 +42,8 @@ struct OpenRun {
     RunSide temps;
     RunSide staff{.isStaff = true};
     Check totals;
-    /// Someone in the run is paid by direct deposit or paycard.
-    bool hasdirdep = false;
+    /// The net pay of each check that is paid by direct deposit or paycard.
+    std::map<RowId, Decimal> hasdirdep;
     /// A message for each tax code that has no payee.
     std::vector<std::string> missingPayees;
 

@@ -54,13 +54,23 @@ public:
 private:
     void federalTaxes()
     {
-        reverse(company_.pfwap, company_.pfwapn, payExpense_, federalTax(check_), "FW");
-        reverse(company_.pfiap, company_.pfiapn, payExpense_, check_.snp_fica, "FICA Withholding");
-        reverse(company_.pfiap, company_.pfiapn, employerFicaAccount(company_), check_.snp_fica,
+        federal(company_.pfwap, company_.pfwapn, payExpense_, federalTax(check_), "FW");
+        federal(company_.pfiap, company_.pfiapn, payExpense_, check_.snp_fica, "FICA Withholding");
+        federal(company_.pfiap, company_.pfiapn, employerFicaAccount(company_), check_.snp_fica,
                 "FICA EMPLOYER Withholding");
-        reverse(company_.pmdap, company_.pmdapn, payExpense_, check_.snp_locwh, "Medicare Withholding");
-        reverse(company_.pmdap, company_.pmdapn, employerMedicareAccount(company_), employerMedicare(check_),
+        federal(company_.pmdap, company_.pmdapn, payExpense_, check_.snp_locwh, "Medicare Withholding");
+        federal(company_.pmdap, company_.pmdapn, employerMedicareAccount(company_), employerMedicare(check_),
                 "Medicare Employer Withholding");
+    }
+
+    /// Reversed even when it is zero; but a payee that is not on file was never charged.
+    void federal(const std::string& payee, const std::string& payeeName, const LedgerAccount& account, Decimal amount,
+                 const std::string& item)
+    {
+        if (findPayee(payee))
+            reverse(payee, payeeName, account, amount, item);
+        else if (amount != 0)
+            reportNoPayee(item, amount);
     }
 
     void taxByCode(const std::string& kind, const std::string& code, Decimal amount)
@@ -131,8 +141,8 @@ private:
     /// Reverses one deduction on the account that the Append charged. False when its payee is not on file.
     bool uptran(const Deduback& row)
     {
-        const auto payee = db_.find(apcustmr, &Apcustmr::number, row.apcode);
-        if (row.apcode.empty() || !payee)
+        const auto payee = findPayee(row.apcode);
+        if (!payee)
             return false;
         reverse(payee->number, payee->name, row.nontaxable ? ownAccount(*payee) : payExpense_, row.ded_amount,
                 "Deduction " + upper(row.ded_code));
@@ -181,6 +191,11 @@ private:
                              .ledname = account.name,
                              .reference = bankmark::paycheckVoid});
         crelog(item, payeeName, -amount);
+    }
+
+    std::optional<Apcustmr> findPayee(const std::string& number) const
+    {
+        return number.empty() ? std::nullopt : db_.find(apcustmr, &Apcustmr::number, number);
     }
 
     void reportNoPayee(const std::string& item, Decimal amount)

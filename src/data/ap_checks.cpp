@@ -39,6 +39,11 @@ std::string barredLines(const std::string& ledgerNumber, const MemoHeading& head
            line();
 }
 
+std::string payeeAndDate(const MemoHeading& heading)
+{
+    return padded(heading.payee, nameWidth) + heading.date.text();
+}
+
 /// A memo that was edited by hand may end its lines with line feeds.
 std::vector<std::string> linesOf(std::string_view memo)
 {
@@ -91,14 +96,13 @@ std::string checkmemo::checkWriter(const MemoHeading& heading, const std::vector
 
 std::string checkmemo::transactionEntry(const MemoHeading& heading, const std::string& comment, const InvoiceItem& item)
 {
-    return line(padded(heading.ledgerNumber, ledgerNumberWidth) + heading.ledgerName) +
-           line(heading.payee + " " + heading.date.text()) + line(comment) + line() + invoiceBlock({item});
+    return line(padded(heading.ledgerNumber, ledgerNumberWidth) + heading.ledgerName) + line(payeeAndDate(heading)) +
+           line(comment) + line() + invoiceBlock({item});
 }
 
 std::string checkmemo::payrollLiability(const MemoHeading& heading)
 {
-    return trimmed(heading.ledgerNumber) + padded(heading.ledgerName, nameWidth) + padded(heading.payee, nameWidth) +
-           heading.date.text();
+    return trimmed(heading.ledgerNumber) + padded(heading.ledgerName, nameWidth) + payeeAndDate(heading);
 }
 
 std::string checkmemo::federalDeposit(const MemoHeading& heading, Decimal fica, Decimal medicare, Decimal federal,
@@ -114,7 +118,7 @@ std::string checkmemo::federalDeposit(const MemoHeading& heading, Decimal fica, 
 
 std::string checkmemo::salesTax(const MemoHeading& heading)
 {
-    return line(joinedFilled({heading.ledgerNumber, heading.ledgerName, heading.payee, heading.date.text()}, " "));
+    return line(trimmed(heading.ledgerNumber) + " " + padded(heading.ledgerName, nameWidth) + payeeAndDate(heading));
 }
 
 std::string checkmemo::withItem(const std::string& memo, const InvoiceItem& item)

@@ -22,8 +22,8 @@ Deposit depositTo(const Account& account, const Premploy& employee, Decimal amou
 
 void addDeposits(std::vector<Deposit>& deposits, Decimal net, const Premploy& employee, const Dirdep2* second)
 {
-    // A negative net is kept whole, so that the file can refuse it by name.
-    if (!second || net < 0) {
+    // Without that row the net goes whole, even a negative one, which the file then refuses by name.
+    if (!second) {
         deposits.push_back(depositTo(employee, employee, net));
         return;
     }
@@ -76,11 +76,6 @@ Term isDeposited(const Database& db)
 {
     return paidByDirectDeposit(db) ||
            db.from(add_emp_info).where(col(&AddEmpInfo::log1)).holds(&AddEmpInfo::emp_number, &Check::snp_number);
-}
-
-bool hasDeposits(const Database& db)
-{
-    return db.from(prsnapc).where(isDeposited(db)).exists();
 }
 
 NetPay netPayOf(const Database& db, Payroll payroll)

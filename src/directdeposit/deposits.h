@@ -24,8 +24,6 @@ std::vector<Deposit> depositsOf(const Database& db, Payroll payroll);
 /// Conditions on a check: it is paid by direct deposit; by that or by paycard.
 Term paidByDirectDeposit(const Database& db);
 Term isDeposited(const Database& db);
-/// Whether any open check is paid by direct deposit or paycard.
-bool hasDeposits(const Database& db);
 /// The condition that an open check belongs to the payroll.
 Term checksOf(const Database& db, Payroll payroll);
 

@@ -3,7 +3,6 @@
 #include "checkrun/pay_runs.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"
-#include "platform/store/write_hook.h"
 
 namespace talvs::checkrun {
 namespace {
@@ -123,24 +122,11 @@ TEST_F(Append, HappensWholeOrNotAtAllAndOnlyOnce)
 {
     Check check = addCheck(ann);
     deduct(check, "C", 10, court);
-    const std::string before = dump(db);
     {
         const Lock elsewhere = db.connect().lock(payCycleLock);
         EXPECT_THROW(append(), InUse);
     }
-    for (int failing = 0;; ++failing) {
-        int step = 0;
-        const WriteHook hook([&](const std::string&) {
-            if (step++ == failing)
-                throw Error("The disk is full.");
-        });
-        try {
-            append();
-            break;
-        } catch (const Error&) {
-            ASSERT_EQ(dump(db), before) << "write " << failing;
-        }
-    }
+    failAtEveryWrite([&] { append(); });
 
     const Lines posted = charges();
     EXPECT_EQ(posted.size(), 7);

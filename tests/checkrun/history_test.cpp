@@ -111,6 +111,7 @@ TEST_F(History, AVoidNamesWhatItCannotReverse)
 {
     Check check = addCheck(ann, [](Check& c) { c.emp_sttax = "NJS", c.snp_dedx = 5; });
     deduct(check, "X", 20, insurer);
+    changeCompany([](Prclient& company) { company.pfwap = ""; });
     append();
 
     Lines warnings;
@@ -118,11 +119,26 @@ TEST_F(History, AVoidNamesWhatItCannotReverse)
         warnings.push_back(text);
 
     EXPECT_THAT(warnings,
-                ElementsAre("SW-NJ has no payable account, so its 15.00 was not reversed.",
+                ElementsAre("FW has no payable account, so its 40.00 was not reversed.",
+                            "SW-NJ has no payable account, so its 15.00 was not reversed.",
                             "You Must Manually Adjust Deduction \"X\"!", "Cannot find the timecard transactions?"));
     EXPECT_THAT(lines(voidhist, {"item", "amount"}),
                 testing::IsSupersetOf({"SW-NJ 15", "Deduction X 25", "Net Pay Reduced -381.75"}));
     EXPECT_EQ(payeeBalance(db, insurer), 20);
+    EXPECT_EQ(payeeBalance(db, ""), 0);
+}
+
+TEST_F(History, AVoidHappensWholeOrNotAtAll)
+{
+    Check check = addCheck(ann);
+    deduct(check, "A", 50);
+    deduct(check, "C", 10, court);
+    append();
+
+    failAtEveryWrite([&] { voidFirst(); });
+
+    EXPECT_EQ(db.from(prsnpsht).count(), 2);
+    EXPECT_EQ(bankBalance(db, "1000"), 0);
 }
 
 } // namespace

@@ -159,6 +159,31 @@ TEST_F(PayCycleWindow, APrintedCheckKeepsItsNumberUntilItIsUnmarked)
     EXPECT_THAT(valuesOf(prsnapc, &Check::snp_check), ElementsAre("        77"));
 }
 
+TEST_F(PayCycleWindow, ChecksPrintedFromTheirPreviewAreMarkedAndGoToPaperOnce)
+{
+    db.set(ckdate::cc_cknum, "1001");
+    addCheck(ann);
+    openPage("Pay Processor");
+    printed.printFromPreview();
+    const auto onPaper = [&] {
+        return std::ranges::count(printed.all(), Printed::OnPaper, &PrintCapture::Printout::where);
+    };
+
+    printed.breakPrinter();
+    printChecks("Screen");
+    EXPECT_THAT(stamps(), ElementsAre("1001 No"));
+
+    printed.breakPrinter(false);
+    printChecks("Screen");
+    EXPECT_THAT(stamps(), ElementsAre("1002 Yes"));
+    EXPECT_EQ(onPaper(), 1);
+
+    ui.grid().click(0, "Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("No. 1002"));
+    EXPECT_EQ(onPaper(), 1);
+}
+
 TEST_F(PayCycleWindow, NothingIsPrintedWhileAnotherWorkstationHoldsACheck)
 {
     db.set(ckdate::cc_cknum, "2000");
@@ -362,6 +387,26 @@ TEST_F(PayCycleWindow, TheAppendNoticesWhatOtherWorkstationsDid)
     expectNoAccess();
     EXPECT_FALSE(ui.isEnabled("Append"));
     EXPECT_EQ(db.from(apsnpsht).count(), 1);
+}
+
+TEST_F(PayCycleWindow, DepositsThatChangeAfterTheBankFileMustBeSeenToAgain)
+{
+    standIn(screens::nacha);
+    payByDirectDeposit(bob);
+    addCheck(bob);
+    open(screens::get_ck);
+    const std::function<void()> changes[] = {[&] { addCheck(bob); },
+                                             [&] {
+                                                 db.from(prsnapc).update({{&Check::snp_net, 400}});
+                                             }};
+    for (const auto& change : changes) {
+        ui.click("DirDep");
+        change();
+        ui.click("Append");
+        ui.answer("OK");
+        EXPECT_THAT(ui.answer(), HasSubstr("Use DirDep first"));
+    }
+    EXPECT_FALSE(db.from(prsnpsht).exists());
 }
 
 TEST_F(PayCycleWindow, LedgerSettingsReachTheAppendAtOnce)

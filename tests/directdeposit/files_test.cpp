@@ -158,6 +158,8 @@ TEST_F(DepositFilesTest, SplitsNetPayBetweenTwoAccounts)
                                            {100, 120, 0, {"1 10000"}},
                                            {100.01_d, 0, 50, {"1 5001", "2 5000"}},
                                            {0, 30, 0, {}},
+                                           {-20, 0, 25, {}},
+                                           {-20, 0, 0, {}, false},
                                            {100, 30, 0, {"1 10000"}, false}}) {
         db.from(prsnapc).remove();
         addSecondAccount(addPaid(c.net), c.amount, c.percent, c.active);
@@ -168,11 +170,10 @@ TEST_F(DepositFilesTest, SplitsNetPayBetweenTwoAccounts)
 TEST_F(DepositFilesTest, APaycardIsPaidWholeWhateverIsLeftOfASecondAccount)
 {
     const std::string holder = addPaid(100, [](Premploy& employee) { employee.emp_pay = false; });
-    EXPECT_FALSE(hasDeposits(db));
+    EXPECT_TRUE(depositsOf(db, Payroll::Temps).empty());
     givePaycard(holder);
     addSecondAccount(holder, 30, 0);
     addPaid(0);
-    EXPECT_TRUE(hasDeposits(db));
     EXPECT_THAT(readAsBank(achFile(agency, depositsOf(db, Payroll::Temps))), ElementsAre("1 10000", "1 0"));
 }
 

@@ -105,7 +105,7 @@ TEST_F(InvoiceRun, BooksTheSalesTaxOnlyWhenPayablesAreInUse)
     ASSERT_EQ(payees.size(), 1);
     EXPECT_THAT(valuesOf(aptrans, &Aptrans::amount), ElementsAre(12, 12));
     EXPECT_THAT(valuesOf(acccheck, &Acccheck::number), ElementsAre(payees[0].number, payees[0].number));
-    EXPECT_EQ(db.from(acccheck).first()->desc, "SALES TAX 03/11/2026\r");
+    EXPECT_EQ(db.from(acccheck).first()->desc, std::string(41, ' ') + padded("SALES TAX", 40) + "03/11/2026\r");
 }
 
 TEST_F(InvoiceRun, RetiresALineOnceItIsBothBilledAndPaid)

@@ -4,6 +4,9 @@
 #include "platform/core/text.h"
 #include "platform/printing/output/devices.h"
 #include "platform/printing/output/page_output.h"
+#include "platform/printing/windows/preview.h"
+
+#include <QAction>
 
 namespace talvs {
 namespace {
@@ -25,7 +28,18 @@ void savePdf(const printing::Document::Part& part, const printing::Pages& pages)
 } // namespace
 
 struct PrintCapture::Devices : printing::Devices {
-    void preview(printing::Document& document, QWidget*) override { keep(document, Printed::OnScreen); }
+    Printed preview(printing::Document& document, QWidget*) override
+    {
+        keep(document, Printed::OnScreen);
+        if (!printsFromPreview)
+            return Printed::OnScreen;
+        printing::Preview window(document, nullptr);
+        for (QAction* command : window.findChildren<QAction*>()) {
+            if (command->text() == "Print")
+                command->trigger();
+        }
+        return window.result() == QDialog::Accepted ? Printed::OnPaper : Printed::OnScreen;
+    }
 
     Printed print(printing::Document& document, bool, QWidget*) override
     {
@@ -62,6 +76,7 @@ struct PrintCapture::Devices : printing::Devices {
     std::vector<Printout> printouts;
     bool cancelled = false;
     bool broken = false;
+    bool printsFromPreview = false;
     std::filesystem::path file;
     int filesAskedFor = 0;
     int printersChosen = 0;
@@ -134,6 +149,11 @@ void PrintCapture::cancelPrinter(bool cancel)
 void PrintCapture::breakPrinter(bool broken)
 {
     devices_->broken = broken;
+}
+
+void PrintCapture::printFromPreview()
+{
+    devices_->printsFromPreview = true;
 }
 
 void PrintCapture::answerFile(std::filesystem::path file)

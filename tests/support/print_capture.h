@@ -39,6 +39,8 @@ public:
     void cancelPrinter(bool cancel = true);
     /// From now on the printer fails to take a job.
     void breakPrinter(bool broken = true);
+    /// From now on the user presses Print in every preview.
+    void printFromPreview();
     /// The answer when a file is asked for; without one, the user cancels.
     void answerFile(std::filesystem::path file);
     int filesAskedFor() const;

@@ -94,7 +94,6 @@ Item AppendForm::federalTaxes()
 
 Item AppendForm::commands()
 {
-    const auto handleDeposits = [this] { open(screens::nacha, {}, [this] { depositsHandled_ = true; }); };
     return Row{
         Button{"Ledger", [this] { open(screens::payled, {}, [this] { readRun(); }); }}.enabledWith(Right::AppendLedger),
         Button{"Details", [this] { openModal<LiabilityDetailForm>(run_.temps, run_.staff); }}.enabledWith(
@@ -105,8 +104,8 @@ Item AppendForm::commands()
         Label{"This run has direct deposits. See to them first."}.tone(Tone::Alert).visibleIf([this] {
             return needsdir();
         }),
-        Button{"DirDep", handleDeposits}
-            .enabledIf([this] { return run_.hasdirdep; })
+        Button{"DirDep", [this] { handleDeposits(); }}
+            .enabledIf([this] { return !run_.hasdirdep.empty(); })
             .needs(Right::PayrollDirectDeposit)
             .tone([this] { return needsdir() ? Tone::Alert : Tone::Normal; }),
         Button{"Append", [this] { append(); }}.primary().enabledIf([this] { return !needsdir(); }),
@@ -147,6 +146,12 @@ std::vector<AppendForm::Figure> AppendForm::figures() const
             figure("Net Pay", {}, [](const RunSide& side) { return side.totals.snp_net; })};
 }
 
+void AppendForm::handleDeposits()
+{
+    readRun();
+    open(screens::nacha, {}, [this] { depositsHandled_ = run_.hasdirdep; });
+}
+
 void AppendForm::append()
 {
     if (!confirm("Are you ready to append all your checks?", appendTitle))
@@ -157,7 +162,7 @@ void AppendForm::append()
     if (hadChecks && run_.checks.empty())
         throw Refusal("These checks have been appended or deleted at another workstation.", appendTitle);
     if (needsdir())
-        throw Refusal("Checks with direct deposit have joined the run. Use DirDep first.", appendTitle);
+        throw Refusal("The checks with direct deposit have changed. Use DirDep first.", appendTitle);
 
     const Appended appended = [&] {
         ProgressWindow progress;

@@ -32,12 +32,14 @@ private:
     /// `upaccts`: reads the run and the company's accounts afresh.
     void readRun();
     std::vector<Figure> figures() const;
-    /// The run cannot be appended before its bank file has been seen to, since that is made from the open checks.
-    bool needsdir() const { return run_.hasdirdep && !depositsHandled_; }
+    /// The run cannot be appended before its bank file has been seen to, since that is made from the open checks;
+    /// and it must be seen to again when they have changed since.
+    bool needsdir() const { return !run_.hasdirdep.empty() && run_.hasdirdep != depositsHandled_; }
+    void handleDeposits();
     void append();
 
     OpenRun run_;
-    bool depositsHandled_ = false;
+    std::map<RowId, Decimal> depositsHandled_;
     Cursor<Figure> figures_{*this};
 };
 

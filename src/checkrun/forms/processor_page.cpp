@@ -11,9 +11,9 @@ namespace talvs::checkrun {
 
 namespace {
 
-void requireChecks(const Database& db, const Term& checks = {})
+void requireChecks(const Database& db)
 {
-    if (!db.from(prsnapc).where(checks).exists())
+    if (!db.from(prsnapc).exists())
         throw Refusal("There are no entries in the payroll register!", "Empty File");
 }
 
@@ -215,7 +215,7 @@ void ProcessorPage::printStateRegisters(bool withDetail)
 
 void printCheckRegister(Workstation& station, const Term& checks)
 {
-    requireChecks(station.db(), checks);
+    requireChecks(station.db());
     station.print(checkRegister(station.db(), savedPayDates(station.db()), {}, checks));
 }
 

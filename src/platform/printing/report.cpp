@@ -47,6 +47,12 @@ Report& Report::summaryOnly(bool only)
     return *this;
 }
 
+Report& Report::allowOnPaper(PaperCopies copies)
+{
+    paperCopies_ = copies;
+    return *this;
+}
+
 Report& Report::useStandardLayout()
 {
     standardLayout_ = true;

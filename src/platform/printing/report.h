@@ -14,6 +14,15 @@ inline constexpr const char* companyAddress = "company_address"; // lines separa
 inline constexpr const char* printedAt = "printed_at";           // a DateTime
 } // namespace letterhead
 
+/// How often a report may be put on paper.
+enum class PaperCopies {
+    Any,
+    /// As for checks: one whole copy, and the caller hears of it even when it was printed from the preview.
+    One,
+    /// As for a check that is on paper already.
+    None,
+};
+
 /// The name of a layout and the data that it is given. See docs/layouts.md.
 ///
 ///     Report{"empasg1", assignments}
@@ -63,6 +72,7 @@ public:
     Report& useStandardLayout();
     /// Prints with a layout file that the user picked.
     Report& useLayoutFile(std::filesystem::path file);
+    Report& allowOnPaper(PaperCopies copies);
 
     const std::string& layout() const { return layout_; }
     const Rows& rows() const { return rows_; }
@@ -73,6 +83,7 @@ public:
     bool isSummaryOnly() const { return summaryOnly_; }
     bool usesStandardLayout() const { return standardLayout_; }
     const std::filesystem::path& layoutFile() const { return layoutFile_; }
+    PaperCopies paperCopies() const { return paperCopies_; }
 
 private:
     Report& setVariable(std::string_view name, Variable variable);
@@ -86,6 +97,7 @@ private:
     bool summaryOnly_ = false;
     bool standardLayout_ = false;
     std::filesystem::path layoutFile_;
+    PaperCopies paperCopies_ = PaperCopies::Any;
 };
 
 } // namespace talvs

@@ -38,7 +38,10 @@ Pages pagesAskedFor(const Pages& pages, const QPrinter& printer)
 
 class RealDevices : public Devices {
 public:
-    void preview(Document& document, QWidget* parent) override { Preview(document, parent).exec(); }
+    Printed preview(Document& document, QWidget* parent) override
+    {
+        return Preview(document, parent).exec() == QDialog::Accepted ? Printed::OnPaper : Printed::OnScreen;
+    }
 
     Printed print(Document& document, bool wholeJob, QWidget* parent) override
     {
@@ -53,6 +56,8 @@ public:
         dialog.setMinMax(1, static_cast<int>(pages.size()));
         if (pages.empty() || dialog.exec() != QDialog::Accepted)
             return Printed::No;
+        if (document.paperCopies() == PaperCopies::One)
+            printer.setCopyCount(1);
         pages = pagesAskedFor(pages, printer);
         if (pages.empty())
             return Printed::No;
@@ -105,6 +110,13 @@ Devices& Devices::current()
 Devices* Devices::replace(Devices* next)
 {
     return std::exchange(standIn, next);
+}
+
+Printed sendToPrinter(Document& document, bool wholeJob, QWidget* parent)
+{
+    if (document.paperCopies() == PaperCopies::None)
+        throw Refusal("This has already been printed to paper.", "Print");
+    return Devices::current().print(document, wholeJob || document.paperCopies() == PaperCopies::One, parent);
 }
 
 void writeDocument(Document& document, const std::filesystem::path& file)

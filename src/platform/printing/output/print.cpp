@@ -39,11 +39,10 @@ Printed printReports(const std::vector<Report>& reports, const PrintTarget& targ
         return printToFile(document, target.path, parent);
     if (target.isPrinter()) {
         const bool isAllBlank = std::ranges::all_of(document.parts(), &Document::Part::isBlankForm);
-        return isAllBlank ? Printed::No : Devices::current().print(document, true, parent);
+        return isAllBlank ? Printed::No : sendToPrinter(document, true, parent);
     }
     document.page(0); // a faulty layout is refused before a window opens
-    Devices::current().preview(document, parent);
-    return Printed::OnScreen;
+    return Devices::current().preview(document, parent);
 }
 
 std::string reportText(const Report& report, const std::filesystem::path& dataDirectory)

@@ -108,6 +108,7 @@ Document::~Document() = default;
 
 void Document::add(Report report, Layout layout, const std::filesystem::path& pictureFolder)
 {
+    paperCopies_ = std::max(paperCopies_, report.paperCopies());
     auto composer = std::make_unique<Composer>(std::move(report), std::move(layout), pictureFolder);
     parts_.push_back(composer->part());
     composers_.push_back(std::move(composer));

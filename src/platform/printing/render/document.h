@@ -25,6 +25,8 @@ public:
     const std::vector<Part>& parts() const { return parts_; }
     /// The title of its first report.
     std::string title() const;
+    /// The fewest that any of its reports allows.
+    PaperCopies paperCopies() const { return paperCopies_; }
 
     /// Null past the last page. The page stays valid as long as the document.
     const Page* page(std::size_t index);
@@ -38,6 +40,7 @@ private:
 
     std::vector<Part> parts_;
     std::vector<std::unique_ptr<Composer>> composers_;
+    PaperCopies paperCopies_ = PaperCopies::Any;
     std::size_t current_ = 0;
     std::vector<const Page*> pages_;
 };

@@ -40,7 +40,10 @@ Preview::Preview(Document& document, QWidget* parent)
 
 void Preview::print()
 {
-    if (Devices::current().print(document_, false, this) != Printed::No)
+    const Printed printed = sendToPrinter(document_, false, this);
+    if (printed == Printed::OnPaper && document_.paperCopies() == PaperCopies::One)
+        accept();
+    else if (printed != Printed::No)
         status_->tell("Sent to the printer.");
 }
 
