@@ -26,11 +26,6 @@ constexpr Tax taxes[] = {
      [](const Check& check) { return check.locwh; }},
 };
 
-Query<Premploy> staffEmployees(const Database& db)
-{
-    return db.from(premploy).where(upper(col(&Premploy::pcycle)) == staffCycle);
-}
-
 Liabilities withoutZeros(const std::map<std::string, Liability>& sums)
 {
     Liabilities list;
@@ -129,7 +124,8 @@ OpenRun readOpenRun(const Database& db)
         db.from(prsnapc).where(directdeposit::isDeposited(db)).only({&Check::snp_net}).each([&](const Check& check) {
             run.hasdirdep[check.rowId] = check.snp_net;
         });
-        staffEmployees(db)
+        db.from(premploy)
+            .where(directdeposit::onStaffPayroll())
             .where(db.from(prsnapc).holds(&Check::snp_number, &Premploy::emp_number))
             .only({&Premploy::emp_number})
             .each([&](const Premploy& employee) { staff.insert(employee.emp_number); });
@@ -159,7 +155,7 @@ void markStaffChecks(const Database& db)
 {
     // A check that someone is editing gets its flag from the Append.
     const auto free = db.from(prsnapc).where(!rowId().in(db.rowsLockedElsewhere(prsnapc)));
-    const Term isStaff = staffEmployees(db).holds(&Premploy::emp_number, &Check::snp_number);
+    const Term isStaff = directdeposit::checksOf(db, directdeposit::Payroll::Staff);
     for (const bool staff : {true, false}) {
         const auto wrong = free.where(&Check::staff, !staff).where(staff ? isStaff : !isStaff);
         if (wrong.exists())

@@ -36,10 +36,14 @@ void addDeposits(std::vector<Deposit>& deposits, Decimal net, const Premploy& em
 
 } // namespace
 
+Term onStaffPayroll()
+{
+    return upper(col(&Premploy::pcycle)) == staffCycle;
+}
+
 Term checksOf(const Database& db, Payroll payroll)
 {
-    const Term ofStaff =
-        db.from(premploy).where(!visibleEmployees(false)).holds(&Premploy::emp_number, &Check::snp_number);
+    const Term ofStaff = db.from(premploy).where(onStaffPayroll()).holds(&Premploy::emp_number, &Check::snp_number);
     return payroll == Payroll::Staff ? ofStaff : !ofStaff;
 }
 

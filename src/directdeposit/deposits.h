@@ -24,6 +24,8 @@ std::vector<Deposit> depositsOf(const Database& db, Payroll payroll);
 /// Conditions on a check: it is paid by direct deposit; by that or by paycard.
 Term paidByDirectDeposit(const Database& db);
 Term isDeposited(const Database& db);
+/// The condition that an employee is on the staff payroll; the Append and the bank files must agree on it.
+Term onStaffPayroll();
 /// The condition that an open check belongs to the payroll.
 Term checksOf(const Database& db, Payroll payroll);
 

@@ -2,6 +2,7 @@
 
 #include "data/checks.h"
 #include "data/employees.h"
+#include "data/pay_frequency.h"
 #include "directdeposit/deposits.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
@@ -97,7 +98,7 @@ std::string firstWord(const std::string& givenNames)
 
 int daysInPeriod(const Check& check)
 {
-    return check.emp_freqny == "B" ? 14 : check.emp_freqny == "M" ? 30 : 7;
+    return check.emp_freqny == pay_frequency::biweekly ? 14 : check.emp_freqny == pay_frequency::monthly ? 30 : 7;
 }
 
 /// `year` holds the employee's history and this check.

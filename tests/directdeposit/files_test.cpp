@@ -179,7 +179,7 @@ TEST_F(DepositFilesTest, APaycardIsPaidWholeWhateverIsLeftOfASecondAccount)
 
 TEST_F(DepositFilesTest, EachPayrollGetsItsOwnFileOnce)
 {
-    addPaid(900, [](Premploy& employee) { employee.pcycle = "S"; });
+    addPaid(900, [](Premploy& employee) { employee.pcycle = "s"; }); // either case, as for the Append
     addPaid(400);
     addPaid(250, [](Premploy& employee) { employee.emp_pay = false; });
     const auto& registers = standIn(screens::ckreg);
