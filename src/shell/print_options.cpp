@@ -3,8 +3,6 @@
 #include "platform/printing/output/print.h"
 #include "shell/workstation.h"
 
-#include <QApplication>
-
 namespace talvs {
 namespace {
 
@@ -77,7 +75,8 @@ PrintOutcome Workstation::printTo(const PrintTarget& target, std::vector<Report>
             .set(letterhead::companyAddress, localAddress(company))
             .set(letterhead::printedAt, clock.now());
     }
-    return {target, printReports(reports, target, db().directory(), QApplication::activeWindow())};
+    const DialogPause pause;
+    return {target, printReports(reports, target, db().directory(), pause.interrupted())};
 }
 
 } // namespace talvs

@@ -1,7 +1,10 @@
 #include "platform/forms/bound_control.h"
 
+#include "platform/forms/messages.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace talvs {
 
@@ -22,7 +25,10 @@ bool BoundControl::isReadOnly() const
 void BoundControl::refresh()
 {
     showReadOnly(isReadOnly());
-    if (contents_ == Contents::Stored || typedInRow_ != currentRow())
+    const bool rowChanged = typedInRow_ != currentRow();
+    if (contents_ == Contents::Typed && rowChanged && !ruling_)
+        notify("What you had typed was not stored, because its record is no longer shown.");
+    if (contents_ == Contents::Stored || rowChanged)
         revert();
 }
 
@@ -34,11 +40,22 @@ void BoundControl::revert()
 
 void BoundControl::typed()
 {
-    if (std::exchange(contents_, Contents::Typed) == Contents::Typed)
-        return;
-    typedInRow_ = currentRow();
+    const bool isFirstChange = std::exchange(contents_, Contents::Typed) != Contents::Typed;
+    if (isFirstChange)
+        typedInRow_ = currentRow();
     AnyCursor* cursor = options_.binding.cursor;
-    if (cursor && !cursor->isLocked() && !form_.act(name(), [&] { cursor->lock(); }))
+    if (!cursor || cursor->isLocked())
+        return;
+    const auto lock = [&] {
+        try {
+            cursor->lock();
+        } catch (const InUse&) {
+            // The lock was lost while the user was in another window. The typing stays, and leaving the box tells.
+            if (isFirstChange)
+                throw;
+        }
+    };
+    if (!form_.act(name(), lock) && isFirstChange)
         revert();
 }
 
@@ -57,7 +74,7 @@ void BoundControl::picked(const Value& value)
 bool BoundControl::offer(Value value)
 {
     const Value offered = value;
-    if (options_.accept && !options_.accept(value)) {
+    if (!isAccepted(value)) {
         if (!storesAtOnce_ && value != offered) {
             // A box that the rule has emptied may be left without emptying what is stored.
             contents_ = value.empty() ? Contents::EmptiedByRule : Contents::Typed;
@@ -68,12 +85,37 @@ bool BoundControl::offer(Value value)
     }
 
     const Value before = options_.binding.get();
-    contents_ = Contents::Stored;
     if (value != before)
-        options_.binding.set(value);
+        write(value);
+    contents_ = Contents::Stored;
     if (options_.onChange && options_.binding.get() != before)
         options_.onChange();
     return true;
+}
+
+/// A rule may go to another row, where the typing does not belong.
+bool BoundControl::isAccepted(Value& value)
+{
+    const QScopedValueRollback ruling(ruling_, true);
+    const bool accepted = !options_.accept || options_.accept(value);
+    if (typedInRow_ != currentRow())
+        contents_ = Contents::Stored;
+    return accepted;
+}
+
+/// When the row is held elsewhere or the database fails, the typing stays in the box for another try.
+void BoundControl::write(const Value& value)
+{
+    const Contents before = std::exchange(contents_, Contents::Stored);
+    try {
+        options_.binding.set(value);
+    } catch (const InUse&) {
+        contents_ = before;
+        throw;
+    } catch (const StoreError&) {
+        contents_ = before;
+        throw;
+    }
 }
 
 void BoundControl::enter()

@@ -39,12 +39,15 @@ private:
     void refresh();
     void revert();
     bool offer(Value value);
+    bool isAccepted(Value& value);
+    void write(const Value& value);
     std::string name() const { return widget_->accessibleName().toStdString(); }
     RowId currentRow() const { return options_.binding.cursor ? options_.binding.cursor->key() : 0; }
 
     QWidget* widget_;
     Contents contents_ = Contents::Stored;
     RowId typedInRow_ = 0;
+    bool ruling_ = false; // the acceptance rule is running
 };
 
 // Each makes a widget with its control.

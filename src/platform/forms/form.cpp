@@ -14,6 +14,7 @@ namespace {
 
 /// How often a window looks for other workstations' changes.
 constexpr std::chrono::seconds pollInterval{2};
+constexpr QPoint cascadeStep{18, 14};
 
 std::vector<Form*>& livingForms()
 {
@@ -83,14 +84,9 @@ void Form::setOpeningSize(int width, int height)
     state_->openingSize = {width, height};
 }
 
-void Form::State::present()
+/// In the middle of the screen or, when modal, of its caller; but never exactly over another window.
+void Form::State::place()
 {
-    // The new window may write the rows that the others were editing.
-    for (Form* other : openForms())
-        other->unlockRows();
-    opened = true;
-    form.refresh();
-
     const QRect room = (caller ? caller->screen() : form.screen())->availableGeometry();
     const QSize frame(16, 48);
     form.ensurePolished();
@@ -101,6 +97,23 @@ void Form::State::present()
     form.move(std::max(room.left(), std::min(corner.x(), room.right() - outer.width())),
               std::max(room.top(), std::min(corner.y(), room.bottom() - outer.height())));
 
+    const auto isCovered = [this](const Form* other) { return other != &form && other->pos() == form.pos(); };
+    while (!form.isModal() && std::ranges::any_of(openForms(), isCovered))
+        form.move(form.pos() + cascadeStep);
+}
+
+void Form::State::present()
+{
+    // The new window may write the rows that the others were editing.
+    for (Form* other : openForms())
+        other->unlockRows();
+    opened = true;
+    form.refresh();
+
+    place();
+    // Enter moves on as Tab does, so a tick must always show that it has the focus.
+    form.setAttribute(Qt::WA_KeyboardFocusChange);
+
     form.winId();
     form.windowHandle()->installEventFilter(&form);
     if (loop && caller)
@@ -108,14 +121,13 @@ void Form::State::present()
     form.show();
     form.activateWindow();
 
-    auto* poll = new QTimer(&form);
-    connect(poll, &QTimer::timeout, &form, [this] {
-        if (!blocked)
-            inBackground([this] { catchUp(false); });
+    auto* timer = new QTimer(&form);
+    connect(timer, &QTimer::timeout, &form, [this] { poll(); });
+    timer->start(pollInterval);
+    QTimer::singleShot(0, &form, [this] {
+        if (!openActions.empty() && !closed)
+            form.act("opening", [this] { runAll(openActions); });
     });
-    poll->start(pollInterval);
-    if (!openActions.empty())
-        QTimer::singleShot(0, &form, [this] { form.act("opening", [this] { runAll(openActions); }); });
 }
 
 void Form::openModeless()
@@ -199,28 +211,51 @@ void Form::closeEvent(QCloseEvent* event)
     state_->finishWhenIdle();
 }
 
-/// A form that one of its own actions has closed must outlive that action.
+std::vector<Form*> Form::State::children() const
+{
+    std::vector<Form*> found;
+    std::ranges::copy_if(livingForms(), std::back_inserter(found),
+                         [this](const Form* other) { return other->parentWidget() == &form; });
+    return found;
+}
+
+/// A closed form must outlive its own running actions, and the modal forms that would be deleted with it.
 void Form::State::finishWhenIdle()
 {
     if (loop)
         loop->quit();
-    if (loop || finished || runningActions > 0)
+    const bool childIsOpen = std::ranges::any_of(children(), [](const Form* child) { return !child->state_->finished; });
+    if (loop || finished || runningActions > 0 || childIsOpen)
         return;
     finished = true;
-    QTimer::singleShot(0, &form, [this] {
-        Form* const callingForm = Form::of(caller);
-        const bool callerIsOpen = caller && caller->isVisible();
-        if (callerIsOpen && (!QApplication::activeWindow() || QApplication::activeWindow() == &form))
-            caller->activateWindow();
-        const QPointer<Form> self(&form);
-        const Action then = continuation ? continuation : [] {};
-        if (callingForm && callerIsOpen)
-            callingForm->act("after " + form.windowTitle().toStdString(), then);
-        else if (!callingForm)
-            guard("after " + form.windowTitle().toStdString(), then);
-        if (self)
-            self->deleteLater();
-    });
+    QTimer::singleShot(0, &form, [this] { finish(); });
+}
+
+void Form::State::finish()
+{
+    Form* const callingForm = Form::of(caller);
+    const bool callerIsOpen = caller && caller->isVisible();
+    if (callerIsOpen && (!QApplication::activeWindow() || QApplication::activeWindow() == &form))
+        caller->activateWindow();
+
+    const QPointer<Form> self(&form);
+    const std::string name = "after " + form.windowTitle().toStdString();
+    const Action then = continuation;
+    if (!callingForm) {
+        if (then)
+            guard(name, then);
+    } else if (callerIsOpen) {
+        callingForm->act(name, [&] {
+            if (then) {
+                callingForm->state_->catchUp(OnLoss::Stay);
+                then();
+            }
+        });
+    } else if (callingForm->state_->closed) {
+        callingForm->state_->finishWhenIdle();
+    }
+    if (self)
+        self->deleteLater();
 }
 
 /// Controls refer to the subclass's members, so they go before those do.
@@ -229,11 +264,9 @@ void Form::State::dismantle()
     closed = true;
     editors.clear();
     refreshers.clear();
-    for (Form* child : std::vector(livingForms())) {
-        if (child->parentWidget() == &form) {
-            child->state_->dismantle();
-            delete child;
-        }
+    for (Form* child : children()) {
+        child->state_->dismantle();
+        delete child;
     }
     delete contents;
 }
@@ -246,7 +279,7 @@ bool Form::event(QEvent* event)
         break;
     case QEvent::WindowActivate:
         state_->inBackground([this] {
-            state_->catchUp(false);
+            state_->catchUp(state_->children().empty() ? State::OnLoss::MoveOn : State::OnLoss::Stay);
             runAll(state_->activateActions);
             state_->refreshControls();
         });

@@ -24,22 +24,42 @@ bool workIsUnderWay()
     return ProgressWindow::anyOpen() || Database::anyTransactionOpen();
 }
 
+constexpr const char* rowHasGone = "The record that was shown has been deleted or changed by another window or workstation.";
+
+/// The user knows that the database cannot be read. No window polls it, or says so again, until one has read it.
+bool dataIsOutOfReach = false;
+
+/// The guard for reading that nobody asked for.
+bool guardReading(const std::string& place, const Action& reading, bool alreadyTold = false)
+{
+    return guard(place, [&] {
+        try {
+            reading();
+        } catch (const StoreError&) {
+            if (!std::exchange(dataIsOutOfReach, true) && !alreadyTold)
+                throw;
+        }
+    });
+}
+
 } // namespace
 
 bool Form::act(const std::string& name, const Action& action)
 {
     State& state = *state_;
     const std::string place = windowTitle().toStdString() + ": " + name;
+    const State::OnLoss onLoss = state.runningActions > 0 ? State::OnLoss::Stay : State::OnLoss::MoveOn;
     bool succeeded = false;
     {
         const QScopedValueRollback running(state.runningActions, state.runningActions + 1);
         succeeded = guard(place, action);
         if (!state.closed && !workIsUnderWay()) {
             // A failed action may have been rolled back after its cursors had taken its writes.
-            state.failing = !guard(place, [&] {
-                state.catchUp(!succeeded);
+            const auto showOutcome = [&] {
+                state.catchUp(onLoss, !succeeded);
                 state.refreshControls();
-            });
+            };
+            state.failing = !guardReading(place, showOutcome, !succeeded);
         }
     }
     if (state.closed)
@@ -60,16 +80,41 @@ void Form::State::inBackground(const Action& work)
         return;
     {
         const QScopedValueRollback running(runningActions, 1);
-        failing = !guard(form.windowTitle().toStdString(), work);
+        failing = !guardReading(form.windowTitle().toStdString(), work);
     }
     if (closed)
         finishWhenIdle();
 }
 
-void Form::State::catchUp(bool everything)
+bool Form::State::catchUp(OnLoss onLoss, bool everything)
 {
-    for (AnyCursor* cursor : std::vector(cursors))
+    bool moved = false;
+    for (AnyCursor* cursor : std::vector(cursors)) {
+        const RowId before = cursor->key();
+        if (onLoss == OnLoss::Stay && cursor->hasRow() && !cursor->goTo(before))
+            continue;
         everything ? cursor->requery() : cursor->catchUp();
+        moved |= cursor->hasRow() && cursor->key() != before;
+        if (cursor->table())
+            dataIsOutOfReach = false;
+    }
+    return moved;
+}
+
+void Form::State::requireRowsAsShown()
+{
+    if (!dataIsOutOfReach && catchUp(OnLoss::MoveOn))
+        throw Stale(std::string(rowHasGone) + "\nPlease look at the one that has taken its place.", "Record Changed");
+}
+
+void Form::State::poll()
+{
+    if (blocked || dataIsOutOfReach || !children().empty())
+        return;
+    inBackground([this] {
+        if (catchUp(OnLoss::MoveOn) && form.isActiveWindow())
+            notify(rowHasGone);
+    });
 }
 
 void Form::State::refreshControls()
@@ -88,7 +133,7 @@ void Form::State::refreshControls()
 
 void Form::refresh()
 {
-    state_->failing = !guard(windowTitle().toStdString(), [this] { state_->refreshControls(); });
+    state_->failing = !guardReading(windowTitle().toStdString(), [this] { state_->refreshControls(); });
 }
 
 void Form::refreshSoon()

@@ -75,12 +75,19 @@ bool Form::commit()
     if (!left || state.leaving || state.closed)
         return true;
 
+    const bool isByUser = state.runningActions == 0;
     bool allowed = false;
     state.focusWasMoved = false;
     {
         const QScopedValueRollback leaving(state.leaving, true);
-        act(left->accessibleName().toStdString(), [&] { allowed = state.editors.at(left)->leave(); });
+        act(left->accessibleName().toStdString(), [&] {
+            if (isByUser)
+                state.requireRowsAsShown();
+            allowed = state.editors.at(left)->leave();
+        });
     }
+    if (state.closed)
+        return false;
     if (state.focusWasMoved)
         return allowed && state.active != left;
     if (allowed)
@@ -93,9 +100,14 @@ bool Form::prepareCommandOn(QWidget* widget)
     State& state = *state_;
     if (!state.active || state.editorAround(widget) != state.active)
         return commit();
+    const bool isByUser = state.runningActions == 0;
     bool stored = false;
-    act(widget->accessibleName().toStdString(), [&] { stored = state.editors.at(state.active)->store(); });
-    return stored;
+    act(widget->accessibleName().toStdString(), [&] {
+        if (isByUser)
+            state.requireRowsAsShown();
+        stored = state.editors.at(state.active)->store();
+    });
+    return stored && !state.closed;
 }
 
 void Form::moveFocusTo(QWidget* widget)
@@ -128,7 +140,7 @@ bool Form::focusNextPrevChild(bool forward)
     const QPointer<QWidget> from = focusWidget();
     state.focusWasMoved = false;
     // When the leave rule has placed the focus itself, or has disabled its own box, the focus has moved already.
-    if (commit() && !state.closed && !state.focusWasMoved && focusWidget() == from) {
+    if (commit() && !state.focusWasMoved && focusWidget() == from) {
         const QScopedValueRollback silent(state.leaving, true);
         QWidget::focusNextPrevChild(forward);
     }
@@ -143,7 +155,7 @@ bool Form::State::beforeMousePress(QWidget* target)
     if (!active || !taker || editorAround(taker) == active)
         return true;
     const int before = interruptions;
-    if (!form.commit() || closed)
+    if (!form.commit())
         return false;
     if (interruptions == before)
         return true;

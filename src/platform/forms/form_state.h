@@ -15,6 +15,10 @@ struct Form::State {
         Action action;
     };
 
+    /// Whether a cursor whose row has gone takes the next one. While the user or an action is still dealing with that
+    /// row it must not, or what was meant for the one would be done to the other.
+    enum class OnLoss { Stay, MoveOn };
+
     explicit State(Form& owner) : form(owner) {}
 
     Form& form;
@@ -53,11 +57,19 @@ struct Form::State {
     int interruptions = 0; // counts the boxes and prompts that have opened over the form
 
     void present();
+    void place();
     bool mayClose();
+    /// The modal forms that were opened over this one.
+    std::vector<Form*> children() const;
     void finishWhenIdle();
+    void finish();
     void dismantle();
 
-    void catchUp(bool everything);
+    /// True when a cursor has been put on another row.
+    bool catchUp(OnLoss onLoss, bool everything = false);
+    /// Throws Stale when the row that the user sees has gone since the form last looked.
+    void requireRowsAsShown();
+    void poll();
     void refreshControls();
     /// Work that nobody asked for: activation, polling, a queued refresh. It gives way to everything else.
     void inBackground(const Action& work);

@@ -17,6 +17,7 @@ namespace talvs {
 namespace {
 
 std::vector<QWidget*> progressWindows;
+QPointer<QWidget> lastInterrupted;
 std::function<std::optional<std::filesystem::path>(const FileQuestion&)> fileChooser;
 std::function<void(const Failure&)> failureHandler;
 
@@ -32,12 +33,15 @@ bool ask(const std::string& question, const std::string& title, std::vector<std:
     return showMessage({question, title, Icon::Question, std::move(buttons), static_cast<int>(preselect)}) == 0;
 }
 
-/// The window that the user is working in, even while the program is not the active one.
+/// The window that the user is working in, even while none is active: just after a box has closed, the window manager
+/// has yet to give the focus back.
 QWidget* frontWindow()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : modal;
+    for (QWidget* window : {QApplication::activeWindow(), lastInterrupted.data(), QApplication::activeModalWidget()}) {
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 void report(const Failure& failure)
@@ -71,6 +75,7 @@ DialogPause::DialogPause() : state_(std::make_unique<State>())
 
 DialogPause::~DialogPause()
 {
+    lastInterrupted = state_->interrupted;
     if (state_->interrupted && state_->interrupted->isVisible())
         state_->interrupted->activateWindow();
     for (QWidget* window : state_->hidden) {

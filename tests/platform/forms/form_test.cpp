@@ -91,6 +91,44 @@ TEST_F(FormTest, WindowMayCloseItselfAndThenSpeak)
     EXPECT_THAT(ui.titles(), ElementsAre());
 }
 
+TEST_F(FormTest, CommandIsDroppedWhenLeavingTheBoxClosesTheWindow)
+{
+    open([&](PartsForm& form) {
+        return Row{field(form.rows, &Part::name).onLeave([&form] { form.close(); }), Button{"Post", note("never")}};
+    });
+    ui.click("Post");
+    EXPECT_THAT(noted(), ElementsAre());
+}
+
+TEST_F(FormTest, ModalScreenOutlivesACallerThatCloses)
+{
+    const auto name = [](PartsForm& form) { return Row{field(form.rows, &Part::name), CloseButton{}}; };
+    const QPointer<Form> caller = &open([&](PartsForm& form) {
+        return Button{"Go On", [&] { (new PartsForm(db, "Modal", name))->openOver(&form), form.close(); }};
+    });
+    ui.click("Go On");
+    ASSERT_THAT(ui.titles(), ElementsAre("Modal"));
+    ui.keys("Pin");
+    ui.click("Close");
+    EXPECT_EQ(stored("A").name, "Pin");
+    EXPECT_FALSE(caller);
+}
+
+TEST_F(FormTest, SecondWindowOfAKindDoesNotHideTheFirst)
+{
+    const QPoint first = open(justClose).pos();
+    EXPECT_NE(open(justClose).pos(), first);
+}
+
+TEST_F(FormTest, SecondMessageInARowStillBelongsToTheWindow)
+{
+    const Form& form = open([](PartsForm&) { return Button{"Speak", [] { inform("One"), inform("Two"); }}; });
+    ui.click("Speak");
+    ui.answer();
+    EXPECT_EQ(ui.window()->parentWidget(), &form);
+    ui.answer();
+}
+
 TEST_F(FormTest, DriverReachesTheMenuBehindAWindow)
 {
     QMainWindow main;

@@ -214,7 +214,7 @@ bool Model::findRow(int position, const std::string& beginning) const
 }
 
 /// Qt reads cells while it paints, when no exception may pass and no message can open. The first failure is told
-/// afterwards.
+/// afterwards, unless long work had the database to itself; the refresh that follows such work paints again.
 template <class Result, class Reader>
 Result Model::read(int position, Reader reader) const
 {
@@ -222,7 +222,7 @@ Result Model::read(int position, Reader reader) const
         if (cursor() && position >= 0 && position < cursor()->count())
             return reader(cursor()->at(position));
     } catch (const std::exception&) {
-        if (!std::exchange(hasFailed_, true))
+        if (!ProgressWindow::anyOpen() && !std::exchange(hasFailed_, true))
             QTimer::singleShot(0, this, [failure = std::current_exception()] {
                 guard("Showing a grid", [&] { std::rethrow_exception(failure); });
             });

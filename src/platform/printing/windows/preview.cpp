@@ -44,7 +44,7 @@ void Preview::print()
     if (printed == Printed::OnPaper && document_.paperCopies() == PaperCopies::One)
         accept();
     else if (printed != Printed::No)
-        status_->tell("Sent to the printer.");
+        status_->tell(printed == Printed::ToFile ? "Printed to the file." : "Sent to the printer.");
 }
 
 void Preview::save()
