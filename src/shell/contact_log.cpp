@@ -47,7 +47,6 @@ void ContactLog::layOut(Extras extras)
 void ContactLog::add(const Record& entry)
 {
     entries_.appendRecord(entry);
-    refresh();
     notes_.focus();
 }
 

@@ -62,7 +62,6 @@ void ClientForm::add()
     if (!confirm("Are you sure you want to add a new customer?", "Add a customer?"))
         return;
     client_.goTo(addClient(db(), station().random, today()).rowId);
-    refresh();
     name_.focus();
 }
 

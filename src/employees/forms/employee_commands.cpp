@@ -50,7 +50,6 @@ void EmployeeForm::add(const std::string& number)
     if (number.empty())
         return;
     employee_.goTo(addEmployee(db(), number, today()).rowId);
-    refresh();
     name_.focus();
 }
 

@@ -180,7 +180,6 @@ void InvoiceEditor::editSalesTax()
         return;
     invoice_.addSalesTaxRows();
     editingNonTaxable_ = editingTaxRate_ = true;
-    refresh();
     nonTaxable_.focus();
 }
 

@@ -224,7 +224,8 @@ void Form::State::finishWhenIdle()
 {
     if (loop)
         loop->quit();
-    const bool childIsOpen = std::ranges::any_of(children(), [](const Form* child) { return !child->state_->finished; });
+    const bool childIsOpen =
+        std::ranges::any_of(children(), [](const Form* child) { return !child->state_->finished; });
     if (loop || finished || runningActions > 0 || childIsOpen)
         return;
     finished = true;

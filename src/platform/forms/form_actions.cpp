@@ -24,7 +24,8 @@ bool workIsUnderWay()
     return ProgressWindow::anyOpen() || Database::anyTransactionOpen();
 }
 
-constexpr const char* rowHasGone = "The record that was shown has been deleted or changed by another window or workstation.";
+constexpr const char* rowHasGone =
+    "The record that was shown has been deleted or changed by another window or workstation.";
 
 /// The user knows that the database cannot be read. No window polls it, or says so again, until one has read it.
 bool dataIsOutOfReach = false;

@@ -104,7 +104,11 @@ TEST_F(SharingTest, UnreadableDatabaseIsToldOnceForAllWindowsAndOnceForEachActio
 {
     ui.allowFailures();
     for (const char* title : {"First", "Second", "Third"})
-        open([](PartsForm& form) { return Row{Button{"Next", [&form] { form.rows.set(&Part::name, "Pin"); }}}; }, title);
+        open(
+            [](PartsForm& form) {
+                return Row{Button{"Next", [&form] { form.rows.set(&Part::name, "Pin"); }}};
+            },
+            title);
     execute("ALTER TABLE talvs_tables RENAME TO mislaid");
     for (int round = 0; round < 3; ++round) {
         ui.poll();
