@@ -63,8 +63,12 @@ void eachSetting(ListingCriteria& criteria, const auto& visit)
 
 } // namespace
 
-std::vector<OrderSummary> orderSummaries(const Database& db, const Term& which)
+std::vector<OrderSummary> uncountedOrders(const Database& db, const Term& which)
 {
+    using J = Joborder;
+    const ColumnRefs listed{&J::jobno,   &J::custno,  &J::skillcode, &J::title,     &J::startdate,
+                            &J::enddate, &J::orddate, &J::empneed,   &J::payrate,   &J::billrate,
+                            &J::qtype,   &J::tookit,  &J::jobstatus, &J::jobstatusd};
     std::vector<OrderSummary> summaries;
     db.reading([&] {
         const auto clients = db.from(arcustmr)
@@ -72,7 +76,7 @@ std::vector<OrderSummary> orderSummaries(const Database& db, const Term& which)
                                  .only({&Arcustmr::number, &Arcustmr::name, &Arcustmr::location})
                                  .byKey(&Arcustmr::number);
         const auto skills = db.from(prskill).byKey(&Prskill::skill_code);
-        db.from(joborder).where(which).each([&](const Joborder& order) {
+        db.from(joborder).where(which).only(listed).each([&](const Joborder& order) {
             const auto client = clients.find(order.custno);
             const auto skill = skills.find(order.skillcode);
             if (client == clients.end() || skill == skills.end())
@@ -81,11 +85,19 @@ std::vector<OrderSummary> orderSummaries(const Database& db, const Term& which)
             summary.name = client->second.name;
             summary.location = client->second.location;
             summary.title = jobTitle(order, skill->second.skill_text);
-            summary.emphave = 0;
         });
-        countAssignments(db, which, summaries);
     });
     std::ranges::stable_sort(summaries, {}, [](const S& row) { return std::tie(row.name, row.jobno); });
+    return summaries;
+}
+
+std::vector<OrderSummary> orderSummaries(const Database& db, const Term& which)
+{
+    std::vector<OrderSummary> summaries;
+    db.reading([&] {
+        summaries = uncountedOrders(db, which);
+        countAssignments(db, which, summaries);
+    });
     return summaries;
 }
 

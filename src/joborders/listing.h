@@ -33,6 +33,9 @@ struct OrderSummary : Record {
 };
 
 /// The orders that meet a condition and whose client and skill are on file, by client name and job number.
+/// Their assignments are not counted.
+std::vector<OrderSummary> uncountedOrders(const Database& db, const Term& which);
+/// The same with the counts.
 std::vector<OrderSummary> orderSummaries(const Database& db, const Term& which);
 
 struct ListingCriteria {

@@ -1,5 +1,6 @@
 #include "joborders/orders.h"
 
+#include "assignments/lookups.h"
 #include "assignments/margin.h"
 #include "data/assignments.h"
 #include "data/clients.h"
@@ -167,6 +168,7 @@ void changeStatus(Joborder& order, const std::string& jobStatus, Date today)
 void setJobType(const Database& db, Joborder order, const std::string& qtype)
 {
     db.transaction([&] {
+        assignments::requireJobOrder(db, order.jobno);
         if (std::exchange(order.qtype, qtype) != qtype)
             db.overwrite(joborder, order, {&Joborder::qtype});
         if (!isBlank(qtype))
@@ -176,8 +178,11 @@ void setJobType(const Database& db, Joborder order, const std::string& qtype)
 
 void prepareCriteria(const Database& db, const std::string& jobno)
 {
-    addFixedCriteria(db, jobno);
-    findOrAdd(db, jresume, &Jresume::jobno, jobno);
+    db.transaction([&] {
+        assignments::requireJobOrder(db, jobno);
+        addFixedCriteria(db, jobno);
+        findOrAdd(db, jresume, &Jresume::jobno, jobno);
+    });
 }
 
 } // namespace talvs::joborders

@@ -3,6 +3,7 @@
 #include "data/job_orders.h"
 
 // How job orders are numbered, made, changed and deleted. Each rule writes all of its rows or none.
+// The number of a deleted order may be given again, so a rule that adds rows to an order refuses one that is gone.
 namespace talvs::joborders {
 
 /// One more than the client's highest. Draw it inside the transaction that uses it.

@@ -1,7 +1,9 @@
 #include "joborders/staffing.h"
 
 #include "assignments/lifecycle.h"
+#include "assignments/lookups.h"
 #include "data/employees.h"
+#include "platform/core/progress_caption.h"
 
 namespace talvs::joborders {
 namespace {
@@ -107,12 +109,22 @@ void clearUnemploymentOfConfirmed(const Database& db, const StaffingList& list)
         .update({{&E::unemp, false}});
 }
 
-Prassign proposeByHand(const Database& db, const Joborder& order, const std::string& emp_number)
+Prassign proposalOf(const Joborder& order, const std::string& emp_number)
 {
     Prassign proposal = assignments::assignmentOn(order, emp_number, status::available);
     proposal.enddate = {};
     proposal.esthrs = order.esthrs;
-    return assignments::addAssignment(db, proposal);
+    return proposal;
+}
+
+Prassign proposeByHand(const Database& db, const Joborder& order, const std::string& emp_number)
+{
+    Prassign added;
+    db.transaction([&] {
+        const Joborder terms = assignments::requireJobOrder(db, order.jobno);
+        added = assignments::addAssignment(db, proposalOf(terms, emp_number));
+    });
+    return added;
 }
 
 std::string firstEngagement(const Database& db, const std::string& emp_number)
@@ -127,11 +139,14 @@ StaffingList removeUnworked(const Database& db, const Joborder& order, Progress&
     StaffingList inUse;
     db.transaction([&] {
         const std::set<RowId> held = db.rowsLockedElsewhere(prassign);
+        const StaffingList list = staffingList(db, order);
         std::set<RowId> unworked;
-        for (const StaffingLine& line : staffingList(db, order)) {
+        progress.phase({}, list.size());
+        for (const StaffingLine& line : list) {
             if (!isUnworked(line))
                 continue;
-            progress.phase("Removing Assignment: " + line.emp_number);
+            recaption(progress, "Removing Assignment: " + line.emp_number);
+            progress.step();
             if (held.contains(line.assignment))
                 inUse.push_back(line);
             else

@@ -32,7 +32,9 @@ std::int64_t confirmedCount(const StaffingList& list);
 /// list is next shown.
 void clearUnemploymentOfConfirmed(const Database& db, const StaffingList& list);
 
-/// Adds the employee as "AVL", on the order's terms.
+/// An unsaved "AVL" assignment on the order's terms, without an end date.
+Prassign proposalOf(const Joborder& order, const std::string& emp_number);
+/// Adds the employee as "AVL", on the order's terms as they are stored now. Throws Refusal when the order is gone.
 Prassign proposeByHand(const Database& db, const Joborder& order, const std::string& emp_number);
 /// The job number of the employee's first assignment that is not "AVL"; blank when there is none.
 std::string firstEngagement(const Database& db, const std::string& emp_number);

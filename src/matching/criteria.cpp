@@ -1,5 +1,6 @@
 #include "matching/criteria.h"
 
+#include "assignments/lookups.h"
 #include "data/company.h"
 #include "platform/core/text.h"
 
@@ -66,7 +67,7 @@ std::vector<R> namedRows(const Database& db, const Table<R>& table, const std::s
 /// What the order itself and its fixed-skill row ask for.
 Criteria readFixedCriteria(const Database& db, const std::string& jobno, Date today)
 {
-    Criteria criteria{.order = requireJobOrder(db, jobno)};
+    Criteria criteria{.order = assignments::requireJobOrder(db, jobno)};
     const Joborder& order = criteria.order;
     if (order.wkstoser > 0)
         criteria.contactedAfter = today - daysPerWeek * static_cast<int>(order.wkstoser);
@@ -97,14 +98,6 @@ AvailabilitySet offeredBy(const Premploy& employee)
 AvailabilitySet allShifts()
 {
     return ~AvailabilitySet() << generalAvailability().size();
-}
-
-Joborder requireJobOrder(const Database& db, const std::string& jobno)
-{
-    const std::optional<Joborder> order = findJobOrder(db, jobno);
-    if (!order)
-        throw Refusal("There is no job order \"" + jobno + "\".", "Job Order Not Found");
-    return *order;
 }
 
 Criteria readCriteria(const Database& db, const std::string& jobno, Date today)

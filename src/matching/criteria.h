@@ -49,10 +49,7 @@ struct Criteria {
     bool acceptsZip(std::string_view zip) const { return !zips || zips->accepts(zip); }
 };
 
-/// Throws Refusal when there is no such order.
-Joborder requireJobOrder(const Database& db, const std::string& jobno);
-
-/// A criteria row that the order lacks counts as blank.
+/// A criteria row that the order lacks counts as blank. Throws Refusal when there is no such order.
 Criteria readCriteria(const Database& db, const std::string& jobno, Date today);
 /// Only the contact window, the screenings, the shifts and the industrial sections.
 Criteria readIndustrialCriteria(const Database& db, const std::string& jobno, Date today);

@@ -1,7 +1,8 @@
 #include "matching/criteria_reports.h"
 
+#include "assignments/lookups.h"
 #include "data/clients.h"
-#include "matching/criteria.h"
+#include "data/skill_catalogue.h"
 #include "platform/core/text.h"
 
 namespace talvs::matching {
@@ -102,7 +103,7 @@ Query<R> rowsOf(const Database& db, const Table<R>& table, const std::string& jo
 
 std::vector<Report> criteriaReports(const Database& db, const std::string& jobno)
 {
-    const Joborder order = requireJobOrder(db, jobno);
+    const Joborder order = assignments::requireJobOrder(db, jobno);
     const Cquery fixed = rowsOf(db, cquery, jobno).first().value_or(Cquery{});
     const Jresume switches = rowsOf(db, jresume, jobno).first().value_or(Jresume{});
     const std::vector<Jquery> screens = rowsOf(db, jquery, jobno).all();

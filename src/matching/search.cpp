@@ -1,6 +1,7 @@
 #include "matching/search.h"
 
-#include "assignments/lifecycle.h"
+#include "assignments/lookups.h"
+#include "joborders/staffing.h"
 #include "matching/pool.h"
 #include "matching/scoring.h"
 #include "platform/core/progress_caption.h"
@@ -73,7 +74,7 @@ EmployeeNumbers peopleOn(const Database& db, const std::string& jobno)
 /// What all the proposals of a run have in common.
 Prassign proposalOn(const Joborder& order)
 {
-    Prassign proposal = assignments::assignmentOn(order, {}, status::available);
+    Prassign proposal = joborders::proposalOf(order, {});
     proposal.selected = proposal.cqual = true;
     return proposal;
 }
@@ -145,23 +146,22 @@ void selectQualified(Matches& matches, const Criteria& criteria, Progress& progr
 
 void enterBestFirst(const Database& db, const std::string& jobno, Matches& matches, Progress& progress)
 {
-    const Joborder order = requireJobOrder(db, jobno);
+    const Joborder order = assignments::requireJobOrder(db, jobno);
     const EmployeeNumbers onOrder = peopleOn(db, jobno);
     sift(matches, progress, "Phase III -- ",
          [&](const Match& match) { return !onOrder.contains(match.person->number); });
 
     progress.phase("Phase IV -- ");
     std::ranges::stable_sort(matches, std::greater{}, [](const Match& match) { return match.score.points; });
-
-    Prassign pattern = proposalOn(order);
-    pattern.enddate = {};
-    pattern.esthrs = order.esthrs;
-    propose(db, matches, pattern, progress);
+    propose(db, matches, proposalOn(order), progress);
 }
 
 void enterByNumber(const Database& db, const std::string& jobno, Matches& matches, Progress& progress)
 {
-    Prassign pattern = proposalOn(requireJobOrder(db, jobno));
+    const Joborder order = assignments::requireJobOrder(db, jobno);
+    Prassign pattern = proposalOn(order);
+    pattern.enddate = order.enddate;
+    pattern.esthrs = 0;
     pattern.tookit = pattern.lednum = pattern.ledname = "";
 
     const EmployeeNumbers onOrder = peopleOn(db, jobno);

@@ -1,6 +1,7 @@
 #include "data/contacts.h"
 #include "data/job_criteria.h"
 #include "data/ledger.h"
+#include "joborders/orders.h"
 #include "joborders/orders_office.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/matching.h"
@@ -33,7 +34,7 @@ TEST_F(OrderForm, EachCommandTestsItsRight)
         {Right::JobOrderClient, "Record", true}, {Right::PrintJobOrder, "Order"},
         {Right::JobOrderTimecards, "Cards"},     {Right::JobOrderTimecards, "Cards", true},
         {Right::OpenOrdersReport, "Open"},       {Right::OpenOrdersReport, "Open", true},
-        {Right::JobOrderFollowUp, "Follow Up"},
+        {Right::JobOrderFollowUp, "Follow Up"},  {Right::JobOrderPrinting, "Order"},
     };
     const std::string before = dump(db);
     for (const Case& each : cases) {
@@ -108,6 +109,34 @@ TEST_F(OrderForm, RatesAndOtherFields)
     EXPECT_EQ(std::tie(edited.reportat, edited.tookit, edited.skillcode), std::tuple("GATE B", "MARY", "WHSE"));
 }
 
+TEST_F(OrderForm, ConfirmingTheMarkupShownLeavesTheBillRate)
+{
+    change({{&Joborder::payrate, 30'000}, {&Joborder::billrate, 40'000}}); // 33.33% would give 39,999
+    openOrders();
+    ui.click("Markup");
+    ui.keys("{Enter}");
+    EXPECT_EQ(now().billrate, 40'000);
+}
+
+TEST_F(OrderForm, AnOrderDeletedMeanwhileLeavesNothingForTheNextOfItsNumber)
+{
+    addEmployee("111111111", "ADAMS, ANN");
+    add(jskill, {.wskill = "M", .title = "Medical"});
+    openOrders();
+    ui.click({"Add", 2});
+    ui.answer();
+    deleteOrder(db.connect(), order);
+    const std::string before = dump(db);
+
+    ui.pick("ADAMS, ANN");
+    EXPECT_EQ(ui.answer(), "Job order 10001-0001 is not on file.");
+    EXPECT_THROW(prepareCriteria(db, order.jobno), Refusal);
+    Joborder medical = order;
+    medical.qtype = "M";
+    EXPECT_THROW(setJobType(db, medical, "M"), Refusal);
+    EXPECT_EQ(dump(db), before);
+}
+
 TEST_F(OrderForm, AJobTypeBringsItsCustomScreenOnce)
 {
     change({{&Joborder::qtype, ""}});
@@ -179,6 +208,9 @@ TEST_F(OrderForm, FollowUpsGoToTheLogOrTheCalendar)
     ui.type("Second Follow Up in", "0");
     ui.type("Third Follow Up in", "30");
     ui.picture("foldate");
+    ui.close();
+    open(screens::followup, {"ACME TOOL", order.jobno});
+    EXPECT_EQ(ui.text("1st"), "") << "there is no start date to count from";
     ui.close();
     change({{&Joborder::startdate, Date(2026, 3, 1)}});
     openOrders();

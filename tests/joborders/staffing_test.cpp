@@ -104,6 +104,17 @@ TEST_F(Staffing, AStatusChangeKeepsTheScoreAndOffersItsComment)
     EXPECT_EQ(ui.grid().cell(1, "J"), "AVL");
 }
 
+TEST_F(Staffing, ClosingTheStatusPickerUndoesNoOtherUsersChange)
+{
+    const Prassign line = list(order, "111111111", "ADAMS, ANN", status::available);
+    openOrders();
+    ui.grid().click(0, "J");
+    db.connect().from(prassign).update({{&Prassign::emp_status, status::confirmed}});
+    ui.close();
+    EXPECT_EQ(stored(prassign, line).emp_status, status::confirmed);
+    EXPECT_EQ(ui.grid().cell(0, "J"), status::confirmed);
+}
+
 TEST_F(Staffing, AddsAndFindsByHand)
 {
     addEmployee("111111111", "ZORN, ZOE");

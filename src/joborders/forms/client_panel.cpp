@@ -43,7 +43,7 @@ Field ClientPanel::departmentBox(const ColumnRef& column)
 Item ClientPanel::departmentCard()
 {
     const auto department = [this] {
-        return current_.department.hasRow() ? upper(current_.department->deptname) : "?";
+        return current_.department.hasRow() ? upper(current_.department->deptname) : "Choose…";
     };
     const auto contact = [this] { return upper(current_.department->contact); };
     const auto openDepartments = [this] {

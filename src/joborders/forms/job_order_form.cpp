@@ -13,7 +13,7 @@ namespace {
 using J = Joborder;
 
 constexpr int textWidth = 40; // characters of the longer boxes
-constexpr int buttonWidth = 45;
+constexpr int buttonWidth = 50;
 constexpr int rateWidth = 8;
 
 } // namespace

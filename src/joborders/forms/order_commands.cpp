@@ -57,6 +57,7 @@ void JobOrderForm::search()
 
 void JobOrderForm::printOrder()
 {
+    require(Right::JobOrderPrinting);
     require(Right::PrintJobOrder);
     print({orderSheet(db(), *order_), prinjob(db(), *order_)});
 }

@@ -266,6 +266,9 @@ void StaffingPanel::changeJobStatus()
     std::optional<Prassign> assignment = screen_.db().reread(prassign, line.assignment);
     if (!assignment)
         throw Stale("This assignment has been deleted by another user.", "Record Deleted");
+    // A picker closed without a choice must not undo what another user has set meanwhile.
+    if (chosen == line.job_status && assignment->emp_status != line.job_status)
+        return;
     assignments::chooseStatus(screen_.db(), *assignment, chosen);
     screen_.refresh();
 

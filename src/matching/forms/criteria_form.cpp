@@ -3,7 +3,6 @@
 #include "data/skill_rows.h"
 #include "data/statuses.h"
 #include "joborders/orders.h"
-#include "matching/criteria.h"
 #include "matching/criteria_reports.h"
 #include "matching/search.h"
 #include "platform/core/text.h"
@@ -30,7 +29,6 @@ void showskil(QTabWidget& tabs, const std::string& title)
 /// The job number, once the order is known to have the two criteria rows that the pages are bound to.
 std::string withCriteriaRows(const Database& db, const std::string& jobno)
 {
-    requireJobOrder(db, jobno);
     joborders::prepareCriteria(db, jobno);
     return jobno;
 }
@@ -60,12 +58,13 @@ CriteriaForm::CriteriaForm(Workstation& station, const screens::JobSearchArgs& j
     onRefresh([this, tabs] { showskil(*tabs, trimmed(screens_->title)); });
 }
 
-Button CriteriaForm::searchCommand()
+Item CriteriaForm::pageCommands()
 {
-    return Button{"Search", [this] { search({status::available}); }}
-        .primary()
-        .tip("Propose the available employees who meet the criteria")
-        .onRightClick("choose the statuses to search", [this] { search(getsrsta(*this)); });
+    return Row{Button{"Search", [this] { search({status::available}); }}
+                   .primary()
+                   .tip("Propose the available employees who meet the criteria")
+                   .onRightClick("choose the statuses to search", [this] { search(getsrsta(*this)); }),
+               CloseButton{}};
 }
 
 Item CriteriaForm::listButtons(AnyCursor& rows, const NameList::Columns& columns, NamePicker pick)

@@ -27,7 +27,8 @@ private:
     Item optionalSkillsCard();
     Item locationsCard();
 
-    Button searchCommand();
+    /// Search and Close, with which every page ends.
+    Item pageCommands();
     /// Add and Del for one of the three lists of names.
     Item listButtons(AnyCursor& rows, const NameList::Columns& columns, NamePicker pick);
 

@@ -28,6 +28,13 @@ Field weightSpinner(AnyCursor& row, const ColumnRef& weight, int highest, const 
         .onRightClick("set to 0", [&row, weight] { row.set(weight, 0); });
 }
 
+/// Ticks alone change nothing, which would otherwise be found out only from a list full of the wrong people.
+Item weightHint()
+{
+    return Label{"A section counts only while Use is ticked and its weight is above 0; 1 counts the most."}.tone(
+        Tone::Muted);
+}
+
 Item sectionHeading(LiveText caption, Field spinner)
 {
     return Row{Label{std::move(caption)}.bold(), Stretch{}, Label{"Weight"}.tone(Tone::Muted), std::move(spinner)};
@@ -54,6 +61,19 @@ struct SectionCards {
     }
 };
 
+Item keywordsCard(AnyCursor& row, int card)
+{
+    constexpr int perCard = 10;
+    const int first = card * perCard;
+    Items keywords;
+    for (int i = first; i < first + perCard; ++i) {
+        const std::string name = "Keyword " + std::to_string(i + 1);
+        keywords.push_back(Row{field(row, element(&Jresume::c, i)).named(name + " used"),
+                               field(row, element(&Jresume::p, i)).named(name)});
+    }
+    return Group{"Keywords " + std::to_string(first + 1) + " to " + std::to_string(first + perCard), Column(keywords)};
+}
+
 Item availabilityCard(AnyCursor& order)
 {
     Items ticks;
@@ -73,8 +93,8 @@ Item CriteriaForm::industrialPage()
               {card(&Cquery::pri_2, {1}), card(&Cquery::pri_3, {1}), card(&Cquery::pri_6, {1}),
                card(&Cquery::pri_7, {1})}},
         Stretch{},
-        Row{tick("Use", fixed_, &Cquery::includei).tip(screenSwitchTip), Stretch{},
-            Button{"Print", [this] { printCriteria(); }}.tip("Print the criteria of all the pages"), searchCommand()},
+        Row{tick("Use", fixed_, &Cquery::includei).tip(screenSwitchTip), weightHint(), Stretch{},
+            Button{"Print", [this] { printCriteria(); }}.tip("Print the criteria of all the pages"), pageCommands()},
     };
 }
 
@@ -87,7 +107,7 @@ Item CriteriaForm::clericalPage()
             Column{card(&Cquery::pri_c, {4, 1, 3}), card(&Cquery::pri_b, {3}), card(&Cquery::pri_n, {3, 3})}},
         Row{tick("Use", fixed_, &Cquery::includec)
                 .tip("If not checked this screen will not be included criteria/scores are seperate"),
-            Stretch{}, searchCommand()},
+            weightHint(), Stretch{}, pageCommands()},
     };
 }
 
@@ -121,30 +141,25 @@ Item CriteriaForm::customPage()
             employees::customScreenNavigator(screens_).before([this] { return order_.unlock(), true; }),
             searchButton("Find", [this](By by) { employees::findSkillScreen(screens_, by, jobno_); }),
             Button{"Add", [this] { addCustomScreen(); }}.tip("Add a user defined skill screen"),
-            Button{"Del", eraseScreen}.needsRow(screens_), Stretch{}, searchCommand()},
+            Button{"Del", eraseScreen}.needsRow(screens_), Stretch{}, pageCommands()},
     };
 }
 
 Item CriteriaForm::resumePage()
 {
-    Items keywords;
-    for (int i = 0; i < Jresume::keywords; ++i) {
-        const std::string name = "Keyword " + std::to_string(i + 1);
-        keywords.push_back(Row{field(switches_, element(&Jresume::c, i)).named(name + " used"),
-                               field(switches_, element(&Jresume::p, i)).named(name)});
-    }
     return Column{
-        Group{"Resume Keywords", Label{"A candidate's resume must contain every ticked keyword."}.tone(Tone::Muted),
-              Tiles{3, keywords}.downwards()},
+        Tiles{3, {keywordsCard(switches_, 0), keywordsCard(switches_, 1), keywordsCard(switches_, 2)}},
         Stretch{},
-        Row{tick("Use", switches_, &Jresume::include).tip(screenSwitchTip), Stretch{}, searchCommand()},
+        Row{tick("Use", switches_, &Jresume::include).tip(screenSwitchTip),
+            Label{"A candidate's resume must contain every ticked keyword."}.tone(Tone::Muted), Stretch{},
+            pageCommands()},
     };
 }
 
 Item CriteriaForm::miscPage()
 {
     return Column{zipCard(), Tiles{2, {optionalSkillsCard(), locationsCard()}}, availabilityCard(order_),
-                  Row{Stretch{}, searchCommand()}};
+                  Row{Stretch{}, pageCommands()}};
 }
 
 Item CriteriaForm::zipCard()

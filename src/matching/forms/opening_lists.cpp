@@ -14,7 +14,7 @@ std::string pickJobOrder(Workstation& station, Orders which, const std::string& 
     const Database& db = station.db();
     const Term listed = ordersOf(which, getjtyp(station));
     const std::vector<OrderSummary> orders =
-        joborders::orderSummaries(db, listed && ofVisibleClient(db, &Joborder::custno, station.can(Right::ViewStaff)));
+        joborders::uncountedOrders(db, listed && ofVisibleClient(db, &Joborder::custno, station.can(Right::ViewStaff)));
     if (orders.empty()) {
         complain("No Joborders for the selected type - returning to program!", "No joborder for this type?");
         return current;
