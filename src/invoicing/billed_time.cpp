@@ -36,10 +36,9 @@ BilledTime BilledTime::ofPayRun(const Database& db, const Arinvrcd& line)
     return {db, postback, col(&Postempt::dedser) == line.dedser && ofSameEmployeeAndClient(line)};
 }
 
-void BilledTime::remove(const Timecard& card) const
+bool BilledTime::remove(const Timecard& card) const
 {
-    if (!card.wasedit)
-        db_.from(*source_).where(rowId() == card.rn).remove();
+    return card.wasedit || db_.from(*source_).where(rowId() == card.rn).remove() > 0;
 }
 
 void BilledTime::update(const std::vector<Timecard>& edited) const

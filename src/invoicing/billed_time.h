@@ -24,8 +24,8 @@ public:
     /// As they were read.
     const std::vector<Timecard>& cards() const { return cards_; }
 
-    /// Deletes the card's stored line, if it has one.
-    void remove(const Timecard& card) const;
+    /// Deletes the card's stored line, if it has one. False when that line was no longer there.
+    [[nodiscard]] bool remove(const Timecard& card) const;
     /// Writes the fields that were edited and adds the copies. Throws Stale, and writes nothing, when an edited line
     /// is gone.
     void update(const std::vector<Timecard>& edited) const;

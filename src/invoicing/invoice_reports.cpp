@@ -13,6 +13,7 @@ struct PrintedLine : Arinvrcd {
     DERIVED_RECORD(PrintedLine, Arinvrcd);
     COLUMN(summary, Flag);
     COLUMN(amount, Money);
+    COLUMN(hourly, Flag);      // its units are hours, which those of a fee or an expense are not
     COLUMN(charged, Money);    // what the row adds to the amount due
     COLUMN(ispaybil, Text<2>); // the mark of a pay-no-bill line
     COLUMN(pgtot, Flag);       // the invoice goes on after this row
@@ -35,6 +36,7 @@ PrintedLine printedLine(const Arinvrcd& row)
     line.amount = line.summary ? row.billrate.cents() : row.billAmount();
     if (line.summary ? row.transcode == invoicecode::salesTax : !row.pay_bill)
         line.charged = line.amount;
+    line.hourly = paycode::isHourly(row.transcode);
     line.ispaybil = row.pay_bill ? "**" : "";
     return line;
 }
@@ -55,6 +57,16 @@ std::vector<PrintedLine> printedLines(const Query<Arinvrcd>& rows, const Invoice
 Report withCodes(Report report, const Database& db)
 {
     return report.relate("code", db.from(artrnscd).all(), &TransactionCode::code, "transcode");
+}
+
+Query<Artrans> ledgerRows(const Database& db)
+{
+    return db.from(artrans).where(&Artrans::transcode, arcode::invoice);
+}
+
+Query<Artrans> ledgerRows(const Database& db, const InvoiceNumbers& listed)
+{
+    return ledgerRows(db).where(col(&Artrans::invoicenbr).in(listed));
 }
 
 /// The rows that a register can word, of which there must be some.
@@ -109,6 +121,8 @@ Report invoice2(const Database& db, const Table<Arinvrcd>& table, const InvoiceN
         line.pgtot =
             i + 1 < lines.size() && lines[i + 1].invcenbr == line.invcenbr && lines[i + 1].number == line.number;
         line.whfoot = pageFooter(line.pgtot);
+        if (line.pgtot && lines[i + 1].summary) // the editor gives a new PO to the time lines only
+            lines[i + 1].ponumber = line.ponumber;
     }
     Report report = withCodes({"invoice2", std::move(lines)}, db);
     return addressed(report, db, readClients(db));
@@ -116,11 +130,10 @@ Report invoice2(const Database& db, const Table<Arinvrcd>& table, const InvoiceN
 
 Report invreg(const Database& db, const Table<Arinvrcd>& table, const InvoiceNumbers& listed)
 {
-    const auto ledger = db.from(artrans).where(&Artrans::transcode, arcode::invoice);
-    const auto rows = registerRows(db, db.from(table).where(ledger.holds(&Artrans::invoicenbr, &Arinvrcd::invcenbr)));
-    auto entries = ledger.where(col(&Artrans::invoicenbr).in(listed))
-                       .only({&Artrans::invoicenbr, &Artrans::lednum})
-                       .groupedBy(&Artrans::invoicenbr);
+    const auto rows =
+        registerRows(db, db.from(table).where(ledgerRows(db).holds(&Artrans::invoicenbr, &Arinvrcd::invcenbr)));
+    auto entries =
+        ledgerRows(db, listed).only({&Artrans::invoicenbr, &Artrans::lednum}).groupedBy(&Artrans::invoicenbr);
 
     std::vector<PrintedLine> lines;
     for (PrintedLine& line : printedLines(rows, listed)) {
@@ -141,7 +154,9 @@ Report invregs(const Database& db, const Table<Arinvrcd>& table, const InvoiceNu
             static_cast<Arinvrcd&>(invoices.emplace_back()) = row;
         (row.transcode == invoicecode::salesTax ? invoices.back().salestax : invoices.back().subtotal) += row.amount;
     }
-    return {"invregs", std::move(invoices)};
+    return Report{"invregs", std::move(invoices)}.relate(
+        "ledger", ledgerRows(db, listed).only({&Artrans::invoicenbr, &Artrans::po_or_ref}).all(), &Artrans::invoicenbr,
+        "invcenbr");
 }
 
 Report arqual(const Database& db, const PayDates& dates)

@@ -15,6 +15,9 @@ struct UnpaidInvoice : Record {
     COLUMN(invoicenbr, Integer<10>);
     COLUMN(transdate, Date); // of its earliest row
     COLUMN(po_or_ref, Text<40>);
+    COLUMN(billed, Money);   // before any charges were folded into it
+    COLUMN(charges, Money);  // folded or not
+    COLUMN(credited, Money); // payments, credits, discounts and write-offs
     COLUMN(balance, Money);
 };
 
@@ -26,8 +29,15 @@ std::vector<UnpaidInvoice> unpaidInvoices(const Database& db, const std::string&
         auto invoice = copyByName<UnpaidInvoice>(rows.front());
         for (const Artrans& row : rows) {
             invoice.transdate = std::min(invoice.transdate, row.transdate);
-            invoice.balance += CodeRange{0, 99}.contains(row.transcode) ? -row.amount : openAmount(row);
+            if (CodeRange{0, arcode::reductions.last}.contains(row.transcode))
+                invoice.credited += row.amount;
+            else
+                invoice.balance += openAmount(row);
+            if (arcode::charges.contains(row.transcode))
+                invoice.charges += row.amount;
         }
+        invoice.billed = invoice.balance - invoice.charges;
+        invoice.balance -= invoice.credited;
         if (invoice.balance > 0)
             invoices.push_back(std::move(invoice));
     });
@@ -106,13 +116,15 @@ Report collectionLetter(const Database& db, const Letter& letter, const Arcustmr
         std::erase_if(invoices,
                       [&](const UnpaidInvoice& invoice) { return invoice.transdate + *letter.leastAge > today; });
     const auto payables =
-        db.from(arcldept).where(&Arcldept::number, client.number).where(departmentsNamed(payablesDepartment));
+        db.from(arcldept).where(&Arcldept::number, client.number).where(departmentsNamed(payablesDepartment)).first();
 
     Report report{letter.layout, client};
     return invoicing::addressed(report, db, {{client.number, client}})
-        .child("invoices", std::move(invoices))
+        .set("anything_owed", !invoices.empty())
+        .set("addressee", payables && !isBlank(payables->contact) ? payables->contact : client.bname)
+        .child("invoices", invoices)
         .with("ps", clients::findDepartment(db, client.mcliid))
-        .with("ap", payables.first())
+        .with("ap", payables)
         .set("talvs_user", signature.name)
         .set("talvs_user_p", signature.title);
 }

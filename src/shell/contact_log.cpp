@@ -92,7 +92,7 @@ Item ContactLog::entryCard(const Extras& extras)
             {"Initial", field(entries_, columns_.initials)
                             .tip(tips.initials)
                             .onRightClick("place your initials", [this] { placeInitials(); })},
-            {"Callback On", dateField(*this, field(entries_, columns_.callback))},
+            {extras.callbackLabel, dateField(*this, field(entries_, columns_.callback))},
         }
             .across(4),
         Stretch{},

@@ -55,6 +55,21 @@ TEST_F(InvoiceEditorTest, CarriesEachChangeToTheLedgerAndKeepsFoldedCharges)
     EXPECT_EQ(ledgerRow(1).satax, 6);
 }
 
+TEST_F(InvoiceEditorTest, AnInvoicePrintedFromBehindTheEditorAddsUp)
+{
+    open(screens::invoice);
+    ui.grid().rightClick(0, "Print");
+    ui.grid().type(0, "Hrs", "30");
+    ui.grid().click(1, "Hrs");
+    ui.keys("77"); // not stored until the cell is left
+    ui.toWindow("Invoice Printer");
+    ui.grid().click(0, "Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().line("Subtotal"), HasSubstr("800.00"));
+    EXPECT_THAT(printed.last().text, HasSubstr("$848.00"));
+    EXPECT_EQ(ledgerRow(1).amount, 848);
+}
+
 TEST_F(InvoiceEditorTest, SetsUpAndDeletesSalesTax)
 {
     open(screens::invedit, 1);
@@ -183,6 +198,9 @@ TEST_F(InvoiceEditorTest, DeletesATimecardAtOnceAndSaysWhenAnEditedOneIsGone)
     db.from(postempt).remove();
     ui.click("Update");
     EXPECT_THAT(ui.answer(), HasSubstr("has been deleted or moved"));
+    ui.click("Delete Card");
+    ui.answer("OK");
+    EXPECT_THAT(ui.answer(), HasSubstr("nothing was deleted"));
 }
 
 } // namespace

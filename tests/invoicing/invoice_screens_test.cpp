@@ -2,6 +2,7 @@
 #include "data/pay_cycle.h"
 #include "invoicing/billing_test.h"
 #include "invoicing/forms/screens.h"
+#include "invoicing/invoice.h"
 #include "platform/printing/layout/library.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/profitability.h"
@@ -137,9 +138,11 @@ TEST_F(InvoiceScreens, PrintsTheListedInvoicesAndRegisters)
     const PrintCapture::Printout invoices = printed.of("invoice2");
     ASSERT_EQ(invoices.pages.size(), 2);
     EXPECT_THAT(invoices.pages[0], HasSubstr("$720.00"));
-    for (const char* text : {"Attn: PAT MORGAN", "PO BOX 77", "Net 30 days", "PO-4471", "$886.88", "hiring them"})
+    for (const char* text :
+         {"Attn: PAT MORGAN", "PO BOX 77", "Net 30 days", "04/10/2026", "PO-4471", "$886.88", "hiring them"})
         EXPECT_THAT(invoices.pages[1], HasSubstr(text));
     EXPECT_EQ(invoices.line("KIM"), "KIM, SUE Regular Hours 4.00 20.00 80.00 **");
+    EXPECT_THAT(invoices.pages[1], testing::ContainsRegex("Hours billed +42.00 +Subtotal +860.00"));
     EXPECT_EQ(invoices.line("Sales tax"), "Sales tax at 6.25% 26.88");
     EXPECT_LT(invoices.pages[1].find("VORA"), invoices.pages[1].find("Subtotal"));
 
@@ -171,6 +174,34 @@ TEST_F(InvoiceScreens, OnlyTheLastPageOfALongInvoiceSaysSoThoughAZeroRowFollows)
     EXPECT_THAT(pages[0], testing::AllOf(HasSubstr("* SEE LAST PAGE *"), Not(HasSubstr("Amount due"))));
     EXPECT_THAT(pages[1],
                 testing::AllOf(HasSubstr("* LAST PAGE *"), HasSubstr("$3,000.00"), Not(HasSubstr("Sales tax"))));
+}
+
+TEST_F(InvoiceScreens, AFeeIsNotCountedAsAnHour)
+{
+    post(acme, "SMITH, ANN", 40, 18);
+    post(acme, "LEE, AL", 1, 12500, [](Postempt& line) { line.transcode = paycode::placement; });
+    runInvoices();
+    open(screens::invoice);
+    print("PRINT INVOICES");
+    EXPECT_EQ(printed.last().line("LEE"), "LEE, AL Permanent Placement 12,500.00");
+    EXPECT_EQ(printed.last().line("Subtotal"), "Hours billed 40.00 Subtotal 13,220.00");
+    print("PRINT INV REG");
+    EXPECT_EQ(printed.last().line("Total invoiced"), "Total invoiced 40.00 13,220.00");
+}
+
+TEST_F(InvoiceScreens, AChangedPurchaseOrderIsOnEveryPageAndInTheSummaryRegister)
+{
+    constexpr int fillsAPage = 21; // which leaves the second to the summary rows
+    for (int i = 0; i < fillsAPage; ++i)
+        post(acme, "WORKER", 10, 10, [](Postempt& line) { line.ponumber = "OLD-1"; });
+    runInvoices();
+    Invoice(db, arinvrcd, 1).changePurchaseOrder("NEW-2");
+    open(screens::invoice);
+    print("PRINT INVOICES");
+    EXPECT_THAT(printed.last().pages.at(1), testing::AllOf(HasSubstr("NEW-2"), Not(HasSubstr("WORKER"))));
+    print("PRINT INV SUM");
+    EXPECT_THAT(printed.last().text, HasSubstr("NEW-2"));
+    EXPECT_THAT(printed.text(), Not(HasSubstr("OLD-1")));
 }
 
 TEST_F(InvoiceScreens, ChoosesTheFormByTheCompanysOptions)

@@ -118,12 +118,14 @@ TEST_F(Collections, EachLetterListsItsInvoicesAndIsLogged)
     ui.type("Signed By", "Dana Reyes");
     ui.type("Position Title", "Credit Manager");
     ui.click("Continue");
-    EXPECT_EQ(printed.last().line("Total past due"), "Total past due $1,374.00");
+    EXPECT_EQ(printed.last().line("Total unpaid"), "Total unpaid $1,374.00");
+    EXPECT_EQ(printed.last().line("PO-4471"), "4060 01/10/2026 PO-4471 60 1,600.00 24.00 1,000.00 $624.00");
+    EXPECT_THAT(printed.last().text, HasSubstr("a credit of $50.00"));
     for (const auto& [button, total] : {std::pair{"45 Day Letter", "$1,074.00"}, {"60 Day Letter", "$624.00"}}) {
         ui.click(button);
         ui.click("Screen");
         ui.click("Continue");
-        EXPECT_THAT(printed.last().line("Total past due"), HasSubstr(total));
+        EXPECT_THAT(printed.last().line("Total unpaid"), HasSubstr(total));
     }
     ui.picture("arcollect");
     ui.close();
@@ -144,12 +146,25 @@ TEST_F(Collections, EachLetterListsItsInvoicesAndIsLogged)
     EXPECT_THAT(printed.of("arcollect").text, HasSubstr("Sent 45 day letter."));
 }
 
-TEST_F(Collections, ALetterWithNothingOverdueIsLoggedAllTheSame)
+TEST_F(Collections, ALetterWithNothingOverdueDemandsNothingAndIsLoggedAllTheSame)
 {
     db.from(artrans).remove();
     ui.click("10 Day Demand");
-    EXPECT_THAT(preview().text, HasSubstr("No invoice of this age is unpaid."));
+    EXPECT_THAT(preview().text,
+                AllOf(HasSubstr("no invoice on your account"), Not(HasSubstr("DEMAND")), Not(HasSubstr("$"))));
     EXPECT_THAT(logged(), ElementsAre("Sent 10 day demand letter."));
+}
+
+TEST_F(Collections, ALongLetterNumbersItsPagesAndGoesToThePayablesContact)
+{
+    add(arcldept, {.number = acme.number, .deptname = "ap", .contact = "LEE CHAN"});
+    for (int invoice = 1; invoice <= 25; ++invoice)
+        enter(acme, invoice, "500", 12345.67_d, 70, [](Artrans& row) { row.po_or_ref = "4500-0019-2231"; });
+    ui.click("10 Day Demand");
+    const Texts pages = preview().pages;
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[0], AllOf(HasSubstr("Attn: LEE CHAN"), HasSubstr("Dear Lee Chan,")));
+    EXPECT_THAT(pages[1], AllOf(HasSubstr("Page 2 of 2"), HasSubstr("$310,305.75")));
 }
 
 TEST_F(Collections, ACancelledPrintIsNotLoggedAndSomeButtonsNeedAnEntry)

@@ -100,6 +100,11 @@ TEST_F(Statements, TheAmountDueIsTheOpenBalanceBeforeAndAfterAcceptance)
     open(screens::statemen);
     ui.grid().click(0, "Print");
     EXPECT_THAT(preview().text, AllOf(HasSubstr("$1,279.00"), Not(HasSubstr("20931"))));
+    EXPECT_EQ(printed.last().line("Billed at"), "Billed at $1,000.00, with $9.00 of charges added since");
+
+    ui.type("CUT-OFF DATE", "");
+    ui.click("PRINT STATEMENTS");
+    EXPECT_THAT(ui.answer(), HasSubstr("cut-off date first"));
 }
 
 TEST_F(Statements, ALongOneCarriesItsBalanceOver)

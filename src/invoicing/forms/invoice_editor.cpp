@@ -59,6 +59,7 @@ InvoiceEditor::InvoiceEditor(Workstation& station, std::int64_t number, EditedRu
         lines(run), lineButtons(), totals(run)});
     setOpeningSize(1080, 600);
     onOpen([this] { employee_.focus(); });
+    onDeactivate([this] { recompute(); }); // the window behind may print the invoice, or move it to the history
     onClose([this] { recompute(); });
 }
 

@@ -8,7 +8,7 @@ namespace talvs::invoicing {
 enum class EditedRun { Latest, Earlier };
 
 /// `invedit` and `einvedit`: correct one invoice. Its totals and its row in the ledger follow at each recompute,
-/// which also comes with opening and closing.
+/// which also comes with opening, leaving and closing the window.
 class InvoiceEditor : public Screen {
 public:
     InvoiceEditor(Workstation& station, std::int64_t number, EditedRun run);

@@ -25,13 +25,20 @@ std::string payNoBillLine(const RunTotals& totals, int countWidth = 0)
     return fixed(totals.payNoBillLines, countWidth) + " PAY NO BILL INVOICES FOR " + amountText(totals.payNoBill);
 }
 
+/// A line that ends in an amount, set so that the amounts stand under each other.
+Item totalLine(const Label& line)
+{
+    return Row{Stretch{}, line};
+}
+
 /// The summary of a run.
 void invinf(const RunTotals& totals)
 {
     Form summary("Invoice Total Window");
-    summary.setContents(Column{Group{"", Label{invoicesLine(totals, 6)}.bold(), Label{payNoBillLine(totals, 3)},
-                                     Label{" SALES TAX  " + amountText(totals.salesTax)}},
-                               Row{Stretch{}, OkButton{}}});
+    summary.setContents(
+        Column{Group{"", totalLine(Label{invoicesLine(totals, 6)}.bold()), totalLine(Label{payNoBillLine(totals, 3)}),
+                     totalLine(Label{" SALES TAX  " + amountText(totals.salesTax)})},
+               Row{Stretch{}, OkButton{}}});
     summary.exec();
 }
 
@@ -56,10 +63,10 @@ InvoiceRunScreen::InvoiceRunScreen(Workstation& station)
                                    .tip("Prints the time that waits to be billed")
                                    .needs(Right::QualifyingTransactions),
                                Button{"&GENERATE INVOICES", [this] { generate(); }}.primary()}}},
-                  Group{"Latest run", Label{[this] { return invoicesLine(totals_); }}.bold(),
-                        Label{[this] { return payNoBillLine(totals_); }},
-                        Label{[this] { return "SALES TAX " + amountText(totals_.salesTax); }},
-                        Label{[this] { return "TAXABLE AMOUNT IS $" + amountText(totals_.taxable); }}}});
+                  Group{"Latest run", totalLine(Label{[this] { return invoicesLine(totals_); }}.bold()),
+                        totalLine(Label{[this] { return payNoBillLine(totals_); }}),
+                        totalLine(Label{[this] { return "SALES TAX " + amountText(totals_.salesTax); }}),
+                        totalLine(Label{[this] { return "TAXABLE AMOUNT IS $" + amountText(totals_.taxable); }})}});
 }
 
 void InvoiceRunScreen::printQualifyingTime()

@@ -56,7 +56,11 @@ void TimecardDialog::deleteLine()
 {
     if (!cards_.hasRow() || !confirmDeleteCard())
         return;
-    time_.remove(*cards_);
+    if (!time_.remove(*cards_)) {
+        warn("This timecard line has been deleted or moved in the meantime, so nothing was deleted.\n"
+             "Open Timecards again to see the lines as they are now.",
+             "Record Deleted");
+    }
     cards_.remove();
 }
 

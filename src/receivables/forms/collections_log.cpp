@@ -57,6 +57,7 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
                              .needs(Right::ClientDepartments)
                              .needsRow(entries_),
                          printButton("arcollect")},
+            .callbackLabel = "Callback",
             .unnamedDocument = "Newdocument1.doc"});
     describePartner();
 }
