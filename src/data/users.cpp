@@ -2,6 +2,7 @@
 
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
+#include "platform/store/columns_present.h"
 #include "platform/store/query.h"
 
 namespace talvs {
@@ -27,8 +28,11 @@ bool accepts(const Datadict& user, std::string_view password)
                                      : passwordMatches(user.password, normalized(password));
 }
 
+/// A blank password stays blank, so that the user accounts form goes on saying that none is set.
 void replaceTextByHash(const Database& db, Datadict user)
 {
+    if (!holdsPasswordAsText(user) || isBlank(user.password))
+        return;
     user.password = storedPassword(user.password);
     try {
         db.update(datadict, user, {&Datadict::password});
@@ -73,11 +77,12 @@ std::optional<Identity> authenticate(const Database& db, std::string_view name, 
     if (sought == db.get(masterName) && passwordMatches(db.get(masterPassword), normalized(password)))
         return Identity{.name = sought, .rights = Rights::all()};
 
-    for (const Datadict& user : db.from(datadict).where(upper(trimmed(col(&Datadict::name))) == sought).all()) {
+    // Only an accepted log-in upgrades the tables, so it must manage with the columns that there are.
+    const auto users = db.from(datadict).only(columnsPresent(db, datadict));
+    for (const Datadict& user : users.where(upper(trimmed(col(&Datadict::name))) == sought).all()) {
         if (!accepts(user, password))
             continue;
-        if (holdsPasswordAsText(user))
-            replaceTextByHash(db, user);
+        replaceTextByHash(db, user);
         return Identity{sought, user.intial, rightsOf(user)};
     }
     return std::nullopt;

@@ -35,21 +35,23 @@ std::string getstring(const std::string& title, const std::string& initial)
     return trimmed(prompt(title, "", field(text).characters(60)) ? text : initial);
 }
 
-Decimal markup(Decimal percent)
+std::optional<Decimal> markup(Decimal percent)
 {
     constexpr Decimal highest = 999;
     Decimal typed = std::clamp<Decimal>(percent, 0, highest);
     const Field box = field(typed).limit(5).range(0, highest).spinner(0.5_d);
-    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", box) ? typed : percent;
+    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", box) ? std::optional(typed) : std::nullopt;
 }
 
 Decimal markedUpRate(Decimal payRate, Decimal billRate)
 {
     const bool hasMarkup = payRate > 0 && billRate > 0;
     const Decimal implied = hasMarkup ? (billRate / payRate - 1) * 100 : Decimal();
-    const Decimal chosen = markup(implied);
+    const std::optional<Decimal> chosen = markup(implied);
     // An unchanged markup must not move the rate by what its division lost.
-    return chosen == implied && hasMarkup ? billRate : payRate * (chosen / 100 + 1);
+    if (!chosen || (hasMarkup && *chosen == implied))
+        return billRate;
+    return payRate * (*chosen / 100 + 1);
 }
 
 std::string getjobno(const std::vector<std::string>& jobNumbers, const std::string& current)

@@ -19,9 +19,10 @@ std::string getacode();
 /// A line of free text, trimmed; `initial` when nothing was confirmed.
 std::string getstring(const std::string& title = "Enter Information", const std::string& initial = {});
 
-/// "Enter Markup %": from 0 to 999; `percent` when nothing was confirmed.
-Decimal markup(Decimal percent);
+/// "Enter Markup %": from 0 to 999; nothing when it was not confirmed.
+std::optional<Decimal> markup(Decimal percent);
 /// Offers the markup that two rates imply, and returns the bill rate that the answer gives, not rounded.
+/// Cancel leaves the bill rate as it is.
 Decimal markedUpRate(Decimal payRate, Decimal billRate);
 
 /// "Which Joborder": one of the job numbers; `current` when none was chosen.

@@ -143,7 +143,10 @@ TEST_F(InitProgram, ExplainsItself)
 {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_THAT(said, HasSubstr("Usage: talvs-init DIR"));
-    for (const QStringList& arguments : {QStringList{}, {"a", "b"}, {"a", "--postgres"}, {"a", "--what"}})
+    for (const Setting<std::string>* setting : maker::settings)
+        EXPECT_THAT(said, HasSubstr(setting->name));
+    for (const QStringList& arguments :
+         {QStringList{}, {"a", "b"}, {"a", "--postgres"}, {"a", "--what"}, {"a", "--postgres", "b", "--set", "c=d"}})
         EXPECT_EQ(run(arguments), 2);
 }
 

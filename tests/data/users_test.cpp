@@ -38,6 +38,14 @@ TEST_F(Users, APasswordHeldAsTextIsAcceptedAndBecomesAHash)
     EXPECT_TRUE(authenticate(db, "old", "secret"));
 }
 
+TEST_F(Users, APasswordThatWasNeverSetDoesNotLookSetAfterALogIn)
+{
+    const Datadict user = add(datadict, {.name = "NEW"});
+    EXPECT_FALSE(authenticate(db, "new", "guess"));
+    EXPECT_TRUE(authenticate(db, "new", ""));
+    EXPECT_EQ(stored(datadict, user).password, "");
+}
+
 TEST_F(Users, ARowLeftBlankLetsNobodyIn)
 {
     add(datadict, {}, [](Datadict& user) { setRights(user, Rights::all()); });

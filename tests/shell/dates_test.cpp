@@ -94,6 +94,27 @@ TEST_F(DateDialogs, ARightClickOnADateBoxStoresTheAnswer)
     EXPECT_EQ(ui.text("Start"), "05/05/2026");
 }
 
+TEST_F(DateDialogs, TheDialogOfAPostingDateBoxQuestionsAFarDate)
+{
+    Screen& form = ui.open<Screen>(station, "Dates");
+    ui.run([&] { form.setContents(Fields{{"Posted", postingDateField(form, field(answer))}}); });
+    ui.rightClick("Posted");
+    ui.type("Date", (today + 91).text());
+    ui.answer("Cancel");
+    ui.close();
+    EXPECT_EQ(answer, today);
+}
+
+TEST_F(DateDialogs, TabbingPastThePresetsKeepsATypedRange)
+{
+    run([this] { drange(station); });
+    ui.type("Start Date", "01/05/2026");
+    ui.type("End Date", "01/09/2026");
+    ui.keys("{Tab}");
+    ui.click("OK");
+    EXPECT_EQ(station.reportDates, (DateRange{{2026, 1, 5}, {2026, 1, 9}}));
+}
+
 TEST_F(DateDialogs, TheRangeOpensOnTodayAndCancelKeepsTheBoxes)
 {
     station.reportDates = {{2020, 1, 1}, {2020, 2, 2}};

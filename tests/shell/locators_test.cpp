@@ -1,9 +1,11 @@
 #include "data/banking.h"
+#include "data/code_tables.h"
 #include "data/payables.h"
 #include "data/skill_screens.h"
 #include "data/workers_comp.h"
 #include "shell/filters.h"
 #include "shell/locators.h"
+#include "shell/main/plain_lists.h"
 #include "shell/prompts.h"
 #include "shell/screen.h"
 #include "support/office.h"
@@ -95,10 +97,12 @@ TEST_F(Locators, PayeesLeaveOutTheTwinsOfBanks)
     add(cacct, {.number = "77", .name = "TWIN"});
     run([this] { picked = locap(station); });
     EXPECT_THAT(ui.grid().column("Name"), Not(Contains("TWIN")));
+    ui.picture("locap");
     ui.pick("LANDLORD");
     EXPECT_EQ(picked->number, "78");
     run([this] { picked = locbank(station, "", By::Number); });
     EXPECT_THAT(ui.grid().headings(), ElementsAre("Number", "Name"));
+    ui.picture("locbank");
     ui.pick("TWIN");
     EXPECT_EQ(picked->number, "77");
 }
@@ -110,6 +114,42 @@ TEST_F(Locators, TheJobTypeButtonsAnswerWhateverIsHighlighted)
     ui.picture("locjobtype");
     ui.click("Industrial");
     EXPECT_EQ(picked->number, "2");
+}
+
+TEST_F(Locators, ASearchButtonListsSkillsByTextOrOnARightClickByCode)
+{
+    add(prskill, {.skill_code = "ZACC", .skill_text = "ACCOUNTING"});
+    Screen& form = ui.open<Screen>(station, "Skill");
+    ui.run([&] { form.setContents(searchButton("?", [this](By by) { picked = locskill(station, "WHSE", by); })); });
+
+    ui.click("?");
+    EXPECT_THAT(ui.grid().column("Code"), ElementsAre("ZACC", "CLER", "WHSE"));
+    ui.picture("locskill");
+    ui.close();
+    EXPECT_EQ(picked, std::nullopt);
+    ui.rightClick("?");
+    EXPECT_THAT(ui.grid().column("Code"), ElementsAre("CLER", "WHSE", "ZACC"));
+    ui.keys("{Down}{Enter}");
+    EXPECT_EQ(picked, (Picked{"ZACC", "ACCOUNTING"}));
+}
+
+TEST_F(Locators, ThePlainListsHideStaffAndRestrictedClients)
+{
+    addEmployee("300000001", "YOUNG, AMY");
+    addEmployee("300000002", "BOSS, BEA", [](Premploy& e) { e.pcycle = staffCycle; });
+    addClient("20000", "ACME");
+    addClient("15000", "SECRET", [](Arcustmr& c) { c.location = "RESTRICTED"; });
+
+    run([this] { picked = inqempl(station); });
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("YOUNG, AMY"));
+    ui.picture("inqempl");
+    ui.close();
+    revoke(Right::ViewStaff);
+    run([this] { picked = gcust(station); });
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("ACME"));
+    ui.picture("gcust");
+    ui.pick("ACME");
+    EXPECT_EQ(picked->number, "20000");
 }
 
 using Prompts = OfficeTest;
@@ -145,6 +185,26 @@ TEST_F(Prompts, TheMarkupGivesTheBillRate)
     run([&] { rate = markedUpRate(300, 400); });
     ui.keys("{Enter}");
     EXPECT_EQ(rate, 400) << "33.33% as shown must not take a cent off";
+    run([&] { rate = markedUpRate(0, 15); });
+    ui.click("Cancel");
+    EXPECT_EQ(rate, 15);
+    run([&] { rate = markedUpRate(10, 15); });
+    ui.keys("125.25{Enter}");
+    EXPECT_EQ(rate, 22.525_d);
+}
+
+TEST_F(Prompts, AJobNumberStaysUnlessAnotherIsChosen)
+{
+    std::string jobno;
+    const auto ask = [&] { jobno = getjobno({"20000-2", "20000-1"}, "20000-1"); };
+    run(ask);
+    EXPECT_THAT(ui.grid().column("Job Order"), ElementsAre("20000-2", "20000-1"));
+    ui.picture("getjobno");
+    ui.close();
+    EXPECT_EQ(jobno, "20000-1");
+    run(ask);
+    ui.pick("20000-2");
+    EXPECT_EQ(jobno, "20000-2");
 }
 
 TEST_F(Prompts, TheTableViewerEditsAndAdds)
@@ -153,6 +213,7 @@ TEST_F(Prompts, TheTableViewerEditsAndAdds)
     run([this] { browgrid(station, jskill); });
     ui.click("Add Blank");
     ui.grid().type(0, ui.grid().headings().at(1), "LEGAL");
+    ui.picture("browgrid");
     ui.close();
     EXPECT_THAT(valuesOf(jskill, &Jskill::title), ElementsAre("LEGAL"));
 }
@@ -224,6 +285,7 @@ TEST_F(Filters, StaffAreAllUnlessOneIsChosen)
     ui.pick("MARIA");
     EXPECT_EQ(answer, "MAR");
     run([&] { answer = locstaff(station); });
+    ui.picture("locstaff");
     ui.close();
     EXPECT_EQ(answer, "TESTER");
 }

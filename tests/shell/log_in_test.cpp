@@ -19,6 +19,13 @@ struct OlderCompany : Record {
     COLUMN(l_name, Text<40>);
 };
 
+struct OlderUser : Record {
+    RECORD(OlderUser);
+    COLUMN(name, Text<25>);
+    COLUMN(password, Text<15>);
+    COLUMNS(secur, 20, Flag);
+};
+
 class LoggingIn : public MainWindowTest {
 protected:
     LoggingIn()
@@ -123,6 +130,39 @@ TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)
     ui.answer("OK");
     EXPECT_FALSE(station.db().needsUpgrade());
     EXPECT_EQ(readCompany(station.db()).l_name, "OLD AGENCY");
+}
+
+TEST_F(LoggingIn, AUserTableThatIsItselfBehindStillAdmitsItsUsers)
+{
+    const Table<OlderUser> olderUsers{"datadict"};
+    const Schema older{.tables = {&olderUsers}};
+    const TestDatabase old(older);
+    old.insert(olderUsers, {.name = "OTTO", .password = "pw", .secur = {true}});
+
+    logIn("OTTO", "WRONG", old.directory());
+    EXPECT_EQ(ui.answer(), "That password is incorrect");
+    ui.type("Password", "PW");
+    ui.click("Continue");
+    ui.answer("OK");
+    EXPECT_EQ(station.rights, Rights{Right::Employees});
+    EXPECT_FALSE(station.db().needsUpgrade());
+    EXPECT_NE(station.db().from(datadict).first()->password, "pw");
+    EXPECT_TRUE(authenticate(station.db(), "otto", "pw"));
+}
+
+TEST_F(LoggingIn, ADatabaseWithoutUsersIsNoDataDirectory)
+{
+    const TempFolder elsewhere;
+    logIn("MARIA", "MARIA", openHome(elsewhere.path()).directory());
+    EXPECT_EQ(ui.answer(), notAnAgency);
+    EXPECT_FALSE(station.loggedIn);
+}
+
+TEST_F(LoggingIn, APasswordMayHaveAccentedLetters)
+{
+    add(datadict, {.name = "Zoë", .password = storedPassword("mañana")});
+    logIn("zoë", "mañana", db.directory());
+    EXPECT_TRUE(station.loggedIn);
 }
 
 TEST_F(LoggingIn, SelectDataChecksTheFolderAndCancelKeepsTheDocuments)

@@ -1,7 +1,9 @@
+#include "data/maker.h"
 #include "data/payables.h"
 #include "platform/desktop/system.h"
 #include "platform/printing/layout/library.h"
 #include "shell/home.h"
+#include "shell/main/error_listing.h"
 #include "shell/main/menu.h"
 #include "shell/screen.h"
 #include "shell/screens/checkrun.h"
@@ -66,6 +68,14 @@ TEST_F(Menu, AUserWithoutRightsIsRefusedEverywhere)
                                                               {"Email Employees", ""},
                                                               {"Large Employer Calculation", "Not Available"},
                                                               {"W2 Count", "Not Available"}}));
+}
+
+TEST_F(Menu, TheWebNoticeGivesTheSalesTelephone)
+{
+    revoke(Right::DownloadWebApplications);
+    db.set(maker::salesTelephone, "555-0199");
+    ui.menu({"Integrated Solutions", "Download Web Applications Server"});
+    EXPECT_THAT(ui.answer(), HasSubstr("at 555-0199."));
 }
 
 TEST_F(Menu, ReceivablesAndLedgerNeedTheirAreasRightToo)
@@ -195,6 +205,13 @@ TEST_F(Errors, AreLoggedWithoutSecretsAndShown)
     ui.answer();
     ui.answer("Cancel");
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Errors, ASecretIsWithheldHoweverItIsWritten)
+{
+    for (const char* message : {"PGPASSWORD=sesame", "sslpassword = sesame", "api_key=sesame",
+                                R"(password = "open sesame")", R"(password='it\'s sesame')"})
+        EXPECT_THAT(errorListing(station, {.message = message}, 1), Not(HasSubstr("sesame")));
 }
 
 TEST_F(Errors, TheViewerShowsAnyTableByName)

@@ -30,8 +30,9 @@ tax tables. A directory that already holds data is refused.
                        and this week's timecards; ask nothing, and say how to log in
   --people N           how many people the sample agency has on file
   --set NAME=VALUE     change a setting of an existing data directory instead:
-                       application-mailbox (where skill screens are mailed to
-                       become online applications) or sales-telephone
+      application-mailbox  where skill screens are mailed to become online applications
+      sales-telephone      the number that the notices about web services give
+      map-service          the host of the web service that gives driving directions
   --help               show this text
 
 Otherwise it asks for these, or reads them from standard input, one to a line:
@@ -77,7 +78,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
         else
             return std::nullopt;
     }
-    if (options.directory.empty() || (options.people && !options.sample) || (options.sample && options.setting))
+    const bool describesNewDirectory = options.sample || !options.postgres.empty();
+    if (options.directory.empty() || (options.people && !options.sample) || (options.setting && describesNewDirectory))
         return std::nullopt;
     return options;
 }

@@ -21,7 +21,10 @@ const std::string rule(50, '=');
 /// A message of a library may quote what it was given.
 std::string withoutSecrets(std::string_view text)
 {
-    static const QRegularExpression secret(R"(\b(password|passwd|pwd|key)\s*=\s*('[^']*'|\S+)|\w+://\S*@\S*)",
+    static const QRegularExpression secret(R"(\b\w*(password|passwd|pwd|key)\s*=[ \t]*)" // a name such as PGPASSWORD
+                                           R"(('(\\.|[^'\\])*'|"(\\.|[^"\\])*"|\S+))" // and its value, quoted or not,
+                                           R"(|\w+://\S*@\S*)",                       // or an address with a log-in
+
                                            QRegularExpression::CaseInsensitiveOption);
     return toQt(text).replace(secret, "(withheld)").toStdString();
 }

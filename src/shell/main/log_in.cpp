@@ -3,6 +3,7 @@
 #include "data/schema.h"
 #include "data/users.h"
 #include "platform/forms/kit.h"
+#include "platform/store/columns_present.h"
 #include "shell/main/branding.h"
 #include "shell/main/user_settings.h"
 #include "shell/main/windows.h"
@@ -17,9 +18,12 @@ constexpr int longestUserName = 25;
 Database openAgency(const std::filesystem::path& directory)
 {
     try {
-        return Database::open(directory, agencySchema());
+        const Database db = Database::open(directory, agencySchema());
+        if (columnsPresent(db, datadict).empty())
+            throw Refusal(notAnAgency, invalidDirectory);
+        return db;
     } catch (const StoreError& error) {
-        throw Refusal(error.what(), "Directory Not Valid!");
+        throw Refusal(error.what(), invalidDirectory);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/main/menu_steps.h"
 
+#include "data/maker.h"
 #include "platform/forms/messages.h"
 #include "shell/prompts.h"
 #include "shell/registry.h"
@@ -50,7 +51,7 @@ bool mayDownloadApplications(Workstation& station)
 {
     if (station.can(Right::DownloadWebApplications))
         return true;
-    const std::string telephone = station.db().get(salesTelephone);
+    const std::string telephone = station.db().get(maker::salesTelephone);
     warn("Online Applicant Entry is now available! This new feature allows your applicants to apply for work using "
          "your existing website.  Approved applicants can be automatically downloaded to TALVS, eliminating the need "
          "for data entry.  To automate your application process, call the TALVS sales team" +

@@ -6,9 +6,6 @@
 // The steps of menu entries that are more than a right, a switch or a screen.
 namespace talvs::menu_steps {
 
-/// The number that the notice about web applications gives; left out until it is set.
-inline const Setting<std::string> salesTelephone{"sales_telephone"};
-
 /// Ends the entry without a word when the right is missing.
 MenuStep quietly(Right right);
 /// OK and Cancel.

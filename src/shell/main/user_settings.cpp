@@ -118,7 +118,7 @@ bool holdsAgency(const Database& home, const std::string& directory)
 
 void complainOfDirectory()
 {
-    complain("Directory does not contain appropriate data files!", "Directory Not Valid!");
+    complain(notAnAgency, invalidDirectory);
 }
 
 void editDirectories(const Database& home, const std::string& user, const std::string& offered)

@@ -5,6 +5,9 @@
 // The two dialogs behind the log-in in which a user sets this workstation up.
 namespace talvs {
 
+inline constexpr auto notAnAgency = "Directory does not contain appropriate data files!";
+inline constexpr auto invalidDirectory = "Directory Not Valid!";
+
 /// Whether a typed or chosen folder is an agency's data directory.
 bool holdsAgency(const Database& home, const std::string& directory);
 /// Says that a folder is not.
