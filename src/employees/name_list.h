@@ -4,8 +4,6 @@
 
 namespace talvs::employees {
 
-using talvs::NameList;
-
 NameList locationsOf(const Database& db, const std::string& number);
 NameList testingSkillsOf(const Database& db, const std::string& number);
 NameList optionalSkillsOf(const Database& db, const std::string& number);

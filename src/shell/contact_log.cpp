@@ -34,7 +34,8 @@ void ContactLog::layOut(Extras extras)
     bottom.push_back(Button{"Add Comment", [this] { addComment(); }}
                          .tip(extras.tips.add)
                          .onRightClick("appointment", [this] { proposeAppointment(); })
-                         .primary());
+                         .primary()
+                         .as(add_));
 
     Items rows{Row{top}};
     if (!extras.actions.empty())
@@ -42,6 +43,8 @@ void ContactLog::layOut(Extras extras)
     rows.insert(rows.end(), {grid(extras.columns), entryCard(extras), Row{bottom}});
     setContents(Column{rows});
     setOpeningSize(900, 640);
+    // Not on the controls beside the heading, in which an arrow key stores a choice at once.
+    onOpen([this] { (entries_.hasRow() ? grid_ : add_).focus(); });
 }
 
 void ContactLog::add(const Record& entry)
@@ -70,7 +73,7 @@ Item ContactLog::grid(const GridColumns& extra)
         dateColumn("Callback", columns_.callback),
     };
     columns.insert(columns.end(), extra.begin(), extra.end());
-    return Grid{entries_, columns}.editable().rows(4).whenEmpty("No contacts yet").afterSort([this] {
+    return Grid{entries_, columns}.as(grid_).editable().rows(4).whenEmpty("No contacts yet").afterSort([this] {
         entries_.last();
     });
 }

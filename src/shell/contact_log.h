@@ -35,6 +35,7 @@ protected:
         Tips tips;
         std::string callbackLabel = "Callback On";
         std::string unnamedDocument; // what View opens for an entry that names none; when blank, it refuses
+        std::string callbackLabel = "Callback";
     };
 
     enum class Listed { ByDate, AsEntered };
@@ -68,7 +69,7 @@ private:
     void proposeAppointment();
 
     Columns columns_;
-    Handle notes_;
+    Handle grid_, notes_, add_;
 };
 
 } // namespace talvs

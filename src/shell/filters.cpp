@@ -120,15 +120,10 @@ StatusReportFilter gettrdat(Workstation& station)
     StatusReportFilter filter{defastat.read(station, {status::confirmed}), {today - daysBeforeToday, today}};
     station.workingDate = filter.dates.first;
 
-    const auto findClient = [&] {
-        if (const Pick client = locclient(station, filter.client))
-            filter.client = client->number;
-    };
     const Fields period{
         {"Start Date", dateField(station, field(filter.dates.first), "Choose A Starting Date")},
         {"End Date", dateField(station, field(filter.dates.last), "Choose An Ending Date")},
-        {"Company #", field(filter.client).limit(10).trimmed().tip("Leave it blank for all clients"),
-         Button{"?", findClient}.compact().tip("Locate A Client")},
+        clientNumberLine(station, filter.client),
     };
     askUntilClosed(statusTitle, Column{Group{"",
                                              Label{"Select from the following employee status codes\n"
@@ -142,10 +137,14 @@ StatusReportFilter gettrdat(Workstation& station)
 
 std::optional<std::string> getedate(Workstation& station)
 {
-    const GridColumns columns{column("Initials", &Datadict::intial), column("One Staff Member", &Datadict::name)};
-    return staffList(station, "Report By", columns)
+    return oneOrAllStaff(station, "One Staff Member", "All Staff Members");
+}
+
+std::optional<std::string> oneOrAllStaff(Workstation& station, const char* heading, const char* allCaption)
+{
+    return staffList(station, "Report By", {column("Initials", &Datadict::intial), column(heading, &Datadict::name)})
         .startAt(&Datadict::intial, station.initials)
-        .button("All Staff Members", [] {})
+        .button(allCaption, [] {})
         .closeBoxCancels()
         .pick(&Datadict::intial);
 }
@@ -156,6 +155,16 @@ std::string locstaff(Workstation& station)
         .startAt(upper(col(&Datadict::name)) == station.user)
         .pick(&Datadict::name)
         .value_or(station.user);
+}
+
+Labelled clientNumberLine(Workstation& station, std::string& number)
+{
+    const auto findClient = [&] {
+        if (const Pick client = locclient(station, number))
+            number = client->number;
+    };
+    return {"Company #", field(number).limit(10).trimmed().tip("Leave it blank for all clients"),
+            Button{"?", findClient}.compact().tip("Locate A Client")};
 }
 
 Item statusTicks(CodeSet& chosen, int across)

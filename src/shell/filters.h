@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/item.h"
+#include "platform/forms/layout.h"
 
 #include <set>
 
@@ -30,9 +30,13 @@ StatusReportFilter gettrdat(Workstation& station);
 
 /// "Report By": the initials of one staff member, or nothing for all of them.
 std::optional<std::string> getedate(Workstation& station);
+/// The same under other words: the heading of the names, and the button that means all.
+std::optional<std::string> oneOrAllStaff(Workstation& station, const char* heading, const char* allCaption);
 /// "Select Item": a user's name; the logged-in user's when none was chosen.
 std::string locstaff(Workstation& station);
 
+/// "Company #" and its "?", over a client number that outlives the window's contents.
+Labelled clientNumberLine(Workstation& station, std::string& number);
 /// The eleven status check boxes over a set that outlives the window's contents.
 Item statusTicks(CodeSet& chosen, int across = 4);
 

@@ -66,6 +66,15 @@ TEST_F(ClientMaster, ASearchGoesToTheNextMatchOrStays)
     ui.rightClick("Find");
     ui.pick("20000");
     EXPECT_EQ(shownNumber(), acme.number);
+
+    ui.click("?");
+    answerPrompt("foo");
+    ui.click("Cancel");
+    EXPECT_EQ(shownNumber(), acme.number);
+    ui.click("?");
+    answerPrompt("foo");
+    ui.close();
+    EXPECT_EQ(shownNumber(), hidden.number);
 }
 
 TEST_F(ClientMaster, WithNoClientShownOnlyAddWorks)
@@ -202,7 +211,10 @@ TEST_F(ClientMaster, OnlyAWebAddressIsOpened)
             ui.answer();
     }
     EXPECT_THAT(desktop.opened(), ElementsAre(testing::StartsWith("http://www.acme.example")));
-    ui.rightClick("Website");
+    ui.type("Desc.", "");
+    ui.keys("{Tab}{Enter}");
+    EXPECT_EQ(desktop.opened().size(), 2U);
+    ui.keys("{Menu}");
     answerPrompt("{Backspace}");
     EXPECT_EQ(ui.text("Website"), "Company Web Site");
 }

@@ -73,6 +73,16 @@ TEST_F(EmployeeContactLog, CommentsAreStampedAndDeleted)
                 ElementsAre("Not hers", "Left a message", "Available for Clerical work."));
 }
 
+TEST_F(EmployeeContactLog, AnArrowKeyOnOpeningLogsNothing)
+{
+    addContact(today - 1, "09:00:00", "Earlier");
+    addContact(today, "09:00:00", "Latest");
+    openLog();
+    ui.keys("{Down}{Up}");
+    EXPECT_EQ(ui.grid().count(), 2);
+    EXPECT_EQ(ui.text("Comment"), "Earlier");
+}
+
 TEST_F(EmployeeContactLog, OpensOnTheLatestAndHeadingsSortOnlyHerRows)
 {
     addContact({2025, 10, 10}, "9:30", "third");

@@ -99,10 +99,10 @@ TEST_F(EmployeeFormTest, FindsByNameNumberFragmentAndPhone)
     ui.pick("BOSS, BEA");
     EXPECT_EQ(shownName(), "BOSS, BEA");
 
-    ui.click({"?", 2});
-    ui.keys("555014{Enter}");
+    ui.keys("{Tab} 555014{Enter}"); // from one "?" to the other
     ui.picture("phone_lookup");
-    ui.pick("2155550142");
+    EXPECT_THAT(ui.grid().column("Phone"), ElementsAre("2155550142", "6105550143"));
+    ui.close();
     EXPECT_EQ(shownName(), "ADAMS, ANN M.");
 
     search("zz");
@@ -181,6 +181,11 @@ TEST_F(EmployeeFormTest, AddsByNumberOrPlaceholderAndGoesToTheName)
     ui.click("Ok");
     EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
     EXPECT_EQ(ui.answer(), "No employee will be added!");
+
+    ui.click(nameBox);
+    ui.keys("late, lou");
+    ui.close();
+    EXPECT_EQ(db.find(pradmin, &Pradmin::emp_number, "999000001").value().emp_name, "LATE, LOU");
 }
 
 TEST_F(EmployeeFormTest, DeletingTheLastShowsTheFirst)
@@ -256,6 +261,11 @@ TEST_F(EmployeeFormTest, ChangesTheStatusAndTheUnemploymentFlag)
 
     EXPECT_EQ(stored(premploy, adams).emp_status, "T/H");
     EXPECT_TRUE(stored(premploy, adams).unemp);
+
+    ui.type({"Phone", 2}, "");
+    ui.keys("{Menu}"); // Tab has come to the label
+    ui.answer("OK");
+    EXPECT_FALSE(stored(premploy, adams).unemp);
 }
 
 TEST_F(EmployeeFormTest, SendsATestTextThroughTheChosenCarrier)

@@ -2,6 +2,7 @@
 
 #include "clients/forms/pickers.h"
 #include "platform/core/text.h"
+#include "platform/forms/command_group.h"
 #include "platform/forms/end_stops.h"
 #include "shell/screens/assignments.h"
 #include "shell/screens/documents.h"
@@ -16,12 +17,6 @@ namespace {
 using C = Arcustmr;
 
 constexpr int textWidth = 30; // characters of the longer boxes and buttons
-
-Group commandGroup(const char* title, Items buttons)
-{
-    const int across = static_cast<int>(buttons.size());
-    return Group{title, Tiles{across, std::move(buttons)}};
-}
 
 } // namespace
 
@@ -96,6 +91,7 @@ Item ClientForm::identityCard()
                  .characters(20)},
             {"Web", Label{website}
                         .named("Website")
+                        .tabStop()
                         .onClick([this] { visitWebsite(); })
                         .onRightClick("enter the address", [this] { editWebsite(); })
                         .needsRow(client_)},

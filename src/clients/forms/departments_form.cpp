@@ -1,6 +1,7 @@
 #include "clients/forms/departments_form.h"
 
 #include "clients/departments.h"
+#include "data/phones.h"
 #include "platform/core/text.h"
 #include "platform/printing/report.h"
 #include "shell/prompts.h"
@@ -49,7 +50,7 @@ Item DepartmentsForm::details()
     const auto capitals = [this](const ColumnRef& column) {
         return field(departments_, column).upperCase().characters(textWidth);
     };
-    const auto phone = [this](const ColumnRef& column) { return field(departments_, column).mask("(999)999-9999"); };
+    const auto phone = [this](const ColumnRef& column) { return field(departments_, column).mask(phoneMask); };
     return Group{
         "",
         Fields{

@@ -16,7 +16,7 @@ DirectionsForm::DirectionsForm(Workstation& station, const std::string& number)
         Label{client_->name}.heading(),
         Label{address}.tone(Tone::Muted),
         field(client_, &Arcustmr::dirc).named("Directions").characters(72).lines(14).takesTabs(),
-        Row{Label{"Create Map To Client Location On The WWW"}.onClick([this] { openMap(); }), Stretch{},
+        Row{Label{"Create Map To Client Location On The WWW"}.tabStop().onClick([this] { openMap(); }), Stretch{},
             Button{"&Print",
                    [this] {
                        print(Report{"clidirc", *client_});

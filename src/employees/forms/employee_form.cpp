@@ -1,9 +1,11 @@
 #include "employees/forms/employee_form.h"
 
 #include "data/code_tables.h"
+#include "data/phones.h"
 #include "employees/forms/new_number.h"
 #include "employees/forms/pickers.h"
 #include "employees/hiring.h"
+#include "platform/forms/command_group.h"
 #include "shell/dates.h"
 #include "shell/prompts.h"
 #include "shell/screens/assignments.h"
@@ -17,7 +19,6 @@ namespace {
 
 using E = Premploy;
 
-constexpr auto phoneMask = "(999)999-9999";
 constexpr auto timeMask = "99:99AA";
 constexpr auto findTip = "'Left click for name -- right click for number'";
 constexpr int textWidth = 26; // characters of the longer boxes
@@ -67,6 +68,10 @@ Item EmployeeForm::header()
         Stretch{},
         searchButton("Find", [this](By by) { findInList(by); }).tip(findTip).needsRow(employee_),
         searchButton("Search", [this](By by) { search(by); }).tip(findTip).needsRow(employee_),
+        Label{"By part of a name"}.tone(Tone::Muted),
+        button("?", "Locate A Name Fragment ", [this] { findFragment(); }).compact(),
+        Label{"By phone"}.tone(Tone::Muted),
+        Button{"?", [this] { goTo(locateByPhone(*this)); }}.tip("Locate An Employee By Phone Number").compact(),
         Navigator{employee_},
         Button{"Add", [this] { add(getssn(db())); }}
             .tip("Add an employee record")
@@ -85,18 +90,13 @@ Item EmployeeForm::contactCard()
              capitals(&E::emp_name, "Last Name, First Name Middle Initial ").as(name_).onLeave([this] {
                  if (employee_.hasRow())
                      indexName(db(), *employee_);
-             }),
-             button("?", "Locate A Name Fragment ", [this] { findFragment(); }).compact().skipped()},
+             })},
             {"SSN/Employee Number", box(&E::emp_socsec).readOnly().skipped()},
             {"Address", capitals(&E::emp_addr, "Employee's street address").trimmed()},
             {"City", capitals(&E::emp_city, "Employee's city").trimmed()},
             {"State, ZIP", box(&E::emp_state, "Employee's state code ").upperCase().named("State"),
              box(&E::emp_zip, "Employee's zipcode").upperCase().named("ZIP")},
-            {"Phone", box(&E::emp_phone, "Employee's phone number").mask(phoneMask),
-             Button{"?", [this] { goTo(locateByPhone(*this)); }}
-                 .tip("Locate An Employee By Phone Number")
-                 .compact()
-                 .skipped()},
+            {"Phone", box(&E::emp_phone, "Employee's phone number").mask(phoneMask)},
             {"Alt. #", box(&E::emp_aphone, "Employee's alternate phone number").mask(phoneMask)},
             {"Cell #/Carrier",
              box(&E::phone2).mask(phoneMask).onRightClick("send a test text message", [this] { sendTestText(); }),
@@ -129,6 +129,7 @@ Item EmployeeForm::applicationCard()
         "Application",
         Fields{
             {Label{"Status"}
+                 .tabStop()
                  .tone([this] { return employee_->unemp ? Tone::Accent : Tone::Normal; })
                  .onRightClick("toggle the unemployment flag", [this] { toggleUnemployment(); }),
              button([this] { return employee_->emp_status; }, "Employee's global status", [this] { chooseStatus(); })
@@ -252,32 +253,32 @@ Item EmployeeForm::commandBar()
         require(Right::EmployeeBenefits);
         opening(screens::bendata)();
     };
-    const auto bar = [](const char* title, Items buttons) {
-        const int across = static_cast<int>(buttons.size());
-        return Group{title, Tiles{across, std::move(buttons)}};
-    };
 
     return Row{
-        bar("Skills",
+        commandGroup(
+            "Skills",
             {button("INDU", "Industrial skills search criteria", opening(screens::i_skills))
                  .needs(Right::EmployeeSkills),
              button("CLER", "Clerical skills search criteria", opening(screens::c_skills)).needs(Right::EmployeeSkills),
              button("SKILL", "User defined skills search criteria", opening(screens::eqry))
                  .needs(Right::EmployeeSkills)}),
-        bar("Background", {button("HIST", "Employee's previous work history", opening(screens::ehist1)),
-                           button("TEMP", "Employee's previous temporary experience", opening(screens::tempexp)),
-                           button("EDUC", "Employee's educational background", opening(screens::educ)),
-                           button("INTV", "Employee's interview/master comments, rating, reference information",
-                                  opening(screens::interv))
-                               .needs(Right::EmployeeInterview)}),
-        bar("Work", {button("CONT", "Employee's telephone contact information", opening(screens::econlog))
-                         .needs(Right::EmployeeContacts),
-                     button("ASSIG", "Left click for individual assignments, right click for summary of assignments",
-                            openAssignments)
-                         .onRightClick("summary", opening(screens::assignb))
-                         .needs(Right::EmployeeAssignments),
-                     Button{"Calendar", openCalendar}.tip("Employee Schedule")}),
-        bar("Payroll",
+        commandGroup("Background",
+                     {button("HIST", "Employee's previous work history", opening(screens::ehist1)),
+                      button("TEMP", "Employee's previous temporary experience", opening(screens::tempexp)),
+                      button("EDUC", "Employee's educational background", opening(screens::educ)),
+                      button("INTV", "Employee's interview/master comments, rating, reference information",
+                             opening(screens::interv))
+                          .needs(Right::EmployeeInterview)}),
+        commandGroup("Work",
+                     {button("CONT", "Employee's telephone contact information", opening(screens::econlog))
+                          .needs(Right::EmployeeContacts),
+                      button("ASSIG", "Left click for individual assignments, right click for summary of assignments",
+                             openAssignments)
+                          .onRightClick("summary", opening(screens::assignb))
+                          .needs(Right::EmployeeAssignments),
+                      Button{"Calendar", openCalendar}.tip("Employee Schedule")}),
+        commandGroup(
+            "Payroll",
             {button("TAX", "Employee's tax related information/Right click for benefit data", openTaxData)
                  .onRightClick("benefit data", openBenefits),
              button("ADJ", "Left click for individual payroll adjustments, right click for summary of adjustments",
@@ -285,12 +286,12 @@ Item EmployeeForm::commandBar()
                  .onRightClick("summary", opening(screens::prdeductb))
                  .needs(Right::EmployeeDeductions),
              button("PAY", "Employee's pay history", opening(screens::payview)).needs(Right::EmployeePay)}),
-        bar("Documents",
-            {button("Print", "Print employee reports", opening(screens::getrepor)).needs(Right::PrintEmployee),
-             button("M", "Left Click for Mass Mail Merge/Right Click For Individual Mail Merge",
-                    [this] { open(screens::mailmrg); })
-                 .onRightClick("individual merge", opening(screens::empldocs))
-                 .needs(Right::EmployeeMailMerge)}),
+        commandGroup("Documents",
+                     {button("Print", "Print employee reports", opening(screens::getrepor)).needs(Right::PrintEmployee),
+                      button("M", "Left Click for Mass Mail Merge/Right Click For Individual Mail Merge",
+                             [this] { open(screens::mailmrg); })
+                          .onRightClick("individual merge", opening(screens::empldocs))
+                          .needs(Right::EmployeeMailMerge)}),
     }
         .shares({3, 4, 3, 3, 2});
 }

@@ -32,6 +32,7 @@ EmployeeLog::EmployeeLog(Workstation& station, const screens::EmployeeRef& emplo
                  .initials = "Initials of staff employee who entered contact information",
                  .add = "Add Employee Contact Information/ Right Click To Add Outlook Appt",
                  .remove = "Delete employee contact information"},
+        .callbackLabel = "Callback On",
     });
 }
 

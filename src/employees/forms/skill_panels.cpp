@@ -1,5 +1,7 @@
 #include "employees/forms/skill_panels.h"
 
+#include "platform/forms/end_stops.h"
+
 namespace talvs::employees {
 
 namespace {
@@ -64,23 +66,11 @@ Item customSectionItems(AnyCursor& screen, int section)
 
 Navigator customScreenNavigator(AnyCursor& screens)
 {
-    return Navigator{screens}
+    return navigatorStoppingAtEnds(screens)
         .tips({"Top Record", "Previous Record", "Next Record", "Bottom Record"})
-        .moving([&screens](Navigator::Move move) {
-            const int last = screens.count() - 1;
-            if (last < 0)
+        .after([&screens] {
+            if (screens.count() == 0)
                 throw Refusal("There are no skills for this employee!", "Error");
-            screens.unlock();
-            switch (move) {
-            case Navigator::Move::First:
-                return screens.first();
-            case Navigator::Move::Previous:
-                return screens.moveTo(std::max(screens.position() - 1, 0));
-            case Navigator::Move::Next:
-                return screens.moveTo(std::min(screens.position() + 1, last));
-            case Navigator::Move::Last:
-                return screens.last();
-            }
         });
 }
 

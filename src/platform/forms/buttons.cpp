@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOption>
+#include <QStylePainter>
 
 namespace talvs {
 namespace {
@@ -45,8 +47,21 @@ private:
     int characters_;
 };
 
+/// A label that shows when it has the focus.
+class Caption : public QLabel {
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
 /// A label that can be clicked.
-class Link : public QLabel {
+class Link : public Caption {
 public:
     explicit Link(Action action) : action_(std::move(action))
     {
@@ -61,6 +76,13 @@ private:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             action_();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (QList{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}.contains(event->key()))
+            action_();
+        else
+            event->ignore();
     }
 
     Action action_;
@@ -143,7 +165,9 @@ QWidget* Label::build(Form& form) const
         label = new Link(
             [&form, text = text_, action = traits_.permitted(form, onClick_)] { form.command(text(), action); });
     else
-        label = new QLabel;
+        label = new Caption;
+    if (tabStop_)
+        label->setFocusPolicy(Qt::TabFocus);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrapped_);
     if (wrapped_)

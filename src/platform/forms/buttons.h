@@ -67,6 +67,8 @@ public:
     Label& heading() { return heading_ = true, *this; }
     Label& wrapped() { return wrapped_ = true, *this; }
     Label& onClick(Action action) { return onClick_ = std::move(action), *this; }
+    /// Tab stops on it, for a label whose commands no other key reaches. Space or Enter then follows a link.
+    Label& tabStop() { return tabStop_ = true, *this; }
 
     QWidget* build(Form& form) const;
 
@@ -76,6 +78,7 @@ private:
     bool bold_ = false;
     bool heading_ = false;
     bool wrapped_ = false;
+    bool tabStop_ = false;
 };
 
 /// The record navigator `talvsnavagate`: first, previous, next and last, also on Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and

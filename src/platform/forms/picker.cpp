@@ -18,7 +18,8 @@ public:
         : Form(request.title),
           rows_(request.cursor ? *request.cursor : openRows(request)),
           formerRow_(rows_.key()),
-          closeBoxCancels_(request.closeBoxCancels)
+          closeBoxCancels_(request.closeBoxCancels),
+          highlighted_(request.closeBoxSelects)
     {
         if (request.start)
             rows_.seek(*request.start);
@@ -134,7 +135,7 @@ private:
     RowId formerRow_;
     RowId startingRow_ = 0;
     bool closeBoxCancels_;
-    bool highlighted_ = false;
+    bool highlighted_;
     bool chosen_ = false;
     std::optional<AnyRecord> answer_;
     QLineEdit* find_ = new QLineEdit(this);

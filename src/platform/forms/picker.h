@@ -28,6 +28,7 @@ struct PickRequest {
     std::vector<Extra> extras;
     OfRow<Tone> rowTone;
     bool closeBoxCancels = false;
+    bool closeBoxSelects = false;
 };
 
 std::optional<AnyRecord> pickRecord(const PickRequest& request);
@@ -84,6 +85,8 @@ public:
     }
     /// The close box gives nothing, whatever is highlighted.
     Picker& closeBoxCancels() { return request_.closeBoxCancels = true, *this; }
+    /// The close box gives the highlighted row even when the user has not moved the highlight.
+    Picker& closeBoxSelects() { return request_.closeBoxSelects = true, *this; }
 
     std::optional<R> pick() const
     {

@@ -98,6 +98,16 @@ QImage compacted(const QImage& picture)
     return colour.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
+/// libtiff undoes an orientation's flips but never exchanges rows and columns, which leaves a page that was stored on
+/// its side mirrored as well.
+void standUpright(ImagePage& page, std::uint16_t orientation)
+{
+    if (orientation < ORIENTATION_LEFTTOP)
+        return;
+    page.picture.mirror(true, false);
+    page.turn(orientation == ORIENTATION_RIGHTTOP || orientation == ORIENTATION_LEFTBOT ? 1 : -1);
+}
+
 /// Its picture is null when it cannot be read.
 ImagePage readPage(TIFF* tiff)
 {
@@ -117,6 +127,7 @@ ImagePage readPage(TIFF* tiff)
     const QSizeF resolution(tagOf<float>(tiff, TIFFTAG_XRESOLUTION), tagOf<float>(tiff, TIFFTAG_YRESOLUTION));
     if (!resolution.isEmpty())
         setResolution(page.picture, resolution * (metric ? centimetresPerInch : 1));
+    standUpright(page, tagOf<std::uint16_t>(tiff, TIFFTAG_ORIENTATION));
     return page;
 }
 

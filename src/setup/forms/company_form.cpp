@@ -1,5 +1,6 @@
 #include "setup/forms/company_form.h"
 
+#include "data/phones.h"
 #include "setup/forms/ledger_settings_form.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
@@ -7,8 +8,6 @@
 
 namespace talvs::setup {
 namespace {
-
-constexpr auto phoneMask = "(999)999-9999";
 
 /// A label within a line of boxes.
 Label aside(const char* text)

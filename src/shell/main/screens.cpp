@@ -7,6 +7,7 @@
 #include "shell/main/main_window.h"
 #include "shell/main/plain_lists.h"
 #include "shell/registry.h"
+#include "shell/report_by.h"
 
 namespace talvs {
 namespace {
@@ -36,6 +37,11 @@ void registerShellScreens(ScreenRegistry& registry)
     registry.function(screens::inqempl, inqempl);
     registry.function(screens::gcust, gcust);
     registry.function(screens::gettypes, gettypes);
+    registry.function(screens::getsman, getsman);
+    registry.function(screens::ch_getsman, ch_getsman);
+    registry.function(screens::saledate, saledate);
+    registry.function(screens::getsdate, getsdate);
+    registry.function(screens::getapdate, getapdate);
 }
 
 } // namespace talvs

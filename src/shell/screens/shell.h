@@ -29,4 +29,23 @@ inline constexpr ScreenKey<Nothing, Pick> inqempl{"inqempl"};       // the tempo
 inline constexpr ScreenKey<Nothing, Pick> gcust{"gcust"};           // the clients
 inline constexpr ScreenKey<std::string, Pick> gettypes{"gettypes"}; // the skill types, starting on one
 
+/// Whose contacts a report lists.
+struct SalespersonAndClient {
+    Pick salesperson;   // nothing for all
+    std::string client; // blank for all
+};
+/// Whose callbacks a report lists: one staff member's, or else those of one or all salespeople.
+struct CallbackScope {
+    std::optional<std::string> initials;
+    bool allsales = false;
+    bool justjobs = false; // only the contacts that concern a job order
+};
+
+// The questions of report_by.h. Each is a function.
+inline constexpr ScreenKey<Nothing, Pick> getsman{"getsman"};
+inline constexpr ScreenKey<Nothing, SalespersonAndClient> ch_getsman{"ch_getsman"};
+inline constexpr ScreenKey<Nothing, bool> saledate{"saledate"};
+inline constexpr ScreenKey<Nothing, CallbackScope> getsdate{"getsdate"};
+inline constexpr ScreenKey<Nothing, std::optional<std::string>> getapdate{"getapdate"};
+
 } // namespace talvs::screens

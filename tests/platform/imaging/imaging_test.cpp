@@ -3,6 +3,7 @@
 #include "support/test_scanner.h"
 
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,23 @@ TEST(ImageFiles, ATiffKeepsEveryPageWithItsResolutionAndAnnotations)
     }
     EXPECT_EQ(read[0].picture.depth(), 1);
     EXPECT_EQ(read[0].trueSize(), QSize(21, 62));
+}
+
+TEST(ImageFiles, ATiffIsShownUprightHoweverItWasStored)
+{
+    const TempFolder folder;
+    const QString file = QString::fromStdString((folder / "a.tif").string());
+    for (int stored = 0; stored <= QImageIOHandler::TransformationRotate270; ++stored) {
+        SCOPED_TRACE(stored);
+        {
+            QImageWriter otherProgram(file);
+            otherProgram.setTransformation(static_cast<QImageIOHandler::Transformation>(stored));
+            ASSERT_TRUE(otherProgram.write(dottedPage({5, 9}, Qt::red).picture));
+        }
+        QImageReader otherProgram(file);
+        otherProgram.setAutoTransform(true);
+        EXPECT_TRUE(rgb(readImageFile(folder / "a.tif").front().picture) == rgb(otherProgram.read()));
+    }
 }
 
 TEST(ImageFiles, ATiffThatHasLostAPageIsRefusedWhole)
