@@ -29,6 +29,7 @@ void dress(QCalendarWidget& calendar)
 {
     calendar.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     calendar.setFirstDayOfWeek(Qt::Sunday);
+    calendar.setSelectedDate(calendar.selectedDate()); // the highlight is still where the system's week had it
     calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar.setMinimumSize(380, 250);
     QTextCharFormat weekend;

@@ -46,16 +46,7 @@ void BoundControl::typed()
     AnyCursor* cursor = options_.binding.cursor;
     if (!cursor || cursor->isLocked())
         return;
-    const auto lock = [&] {
-        try {
-            cursor->lock();
-        } catch (const InUse&) {
-            // The lock was lost while the user was in another window. The typing stays, and leaving the box tells.
-            if (isFirstChange)
-                throw;
-        }
-    };
-    if (!form_.act(name(), lock) && isFirstChange)
+    if (!form_.act(name(), [&] { lockForTyping(*cursor, isFirstChange); }) && isFirstChange)
         revert();
 }
 
@@ -161,6 +152,16 @@ bool BoundControl::eventFilter(QObject*, QEvent* event)
         return true;
     }
     return false;
+}
+
+void lockForTyping(AnyCursor& cursor, bool isFirstChange)
+{
+    try {
+        cursor.lock();
+    } catch (const InUse&) {
+        if (isFirstChange)
+            throw;
+    }
 }
 
 int widthOfCharacters(const QWidget* widget, int count)

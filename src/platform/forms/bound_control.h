@@ -57,6 +57,10 @@ QWidget* makeCheckBox(Form& form, const Field::Options& options);
 QWidget* makeDropDown(Form& form, const Field::Options& options);
 QWidget* makeRadios(Form& form, const Field::Options& options);
 
+/// Only the first change is refused when the row is held elsewhere. A later one finds the lock lost while the user was
+/// in another window; that typing stays, and the refusal comes when it is to be stored.
+void lockForTyping(AnyCursor& cursor, bool isFirstChange);
+
 /// The width that so many characters of data take in the widget's font.
 int widthOfCharacters(const QWidget* widget, int count);
 /// Doubles an ampersand that marks no access key, as in "Validate & Process".

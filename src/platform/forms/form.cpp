@@ -111,8 +111,6 @@ void Form::State::present()
     form.refresh();
 
     place();
-    // Enter moves on as Tab does, so a tick must always show that it has the focus.
-    form.setAttribute(Qt::WA_KeyboardFocusChange);
 
     form.winId();
     form.windowHandle()->installEventFilter(&form);
@@ -143,8 +141,18 @@ void Form::openOver(QWidget* caller, Action then)
     if (caller) {
         setParent(caller->window(), Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         setWindowModality(Qt::WindowModal);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { state_->takeFocusFromCaller(); });
     }
     state_->present();
+}
+
+/// A window manager may give the keyboard to a blocked window that is clicked, where every key would be lost.
+void Form::State::takeFocusFromCaller()
+{
+    for (QWidget* around = form.parentWidget(); around && !closed && !blocked; around = around->parentWidget()) {
+        if (around->windowHandle() && around->windowHandle() == QGuiApplication::focusWindow())
+            form.activateWindow();
+    }
 }
 
 bool Form::exec()

@@ -61,6 +61,7 @@ struct Form::State {
     bool mayClose();
     /// The modal forms that were opened over this one.
     std::vector<Form*> children() const;
+    void takeFocusFromCaller();
     void finishWhenIdle();
     void finish();
     void dismantle();

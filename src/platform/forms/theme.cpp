@@ -52,6 +52,23 @@ QColor borderFor(const QStyleOption* option)
     return has(option, QStyle::State_HasFocus) ? inkOf(Tone::Accent) : borderColour;
 }
 
+/// The picture of a message box: a white sign on a disc.
+QIcon signOnDisc(const QString& sign, Tone tone)
+{
+    constexpr int size = 96;
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawBox(&painter, picture.rect(), inkOf(tone), inkOf(tone), size / 2);
+    QFont font = boldFont();
+    font.setPixelSize(size * 2 / 3);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, sign);
+    painter.end();
+    return picture;
+}
+
 /// Flat and light: Fusion's geometry with plain fills and one accent colour.
 class FlatStyle : public QProxyStyle {
 public:
@@ -82,6 +99,9 @@ public:
         case PE_FrameFocusRect:
             if (widget && (widget->inherits("QPushButton") || widget->inherits("QComboBox")))
                 return;
+            // Fusion shows a tick's focus only after Tab, but Enter moves on as well.
+            if (widget && widget->inherits("QAbstractButton"))
+                return drawBox(painter, option->rect, inkOf(Tone::Accent), Qt::NoBrush, 3);
             break;
         default:
             break;
@@ -146,6 +166,22 @@ public:
         QStyleOptionSlider longer = *bar;
         longer.rect.setBottomRight(bar->rect.bottomRight() + 2 * along);
         return QProxyStyle::subControlRect(control, &longer, part, widget).translated(-along);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return signOnDisc("i", Tone::Accent);
+        case SP_MessageBoxQuestion:
+            return signOnDisc("?", Tone::Accent);
+        case SP_MessageBoxWarning:
+            return signOnDisc("!", Tone::Warning);
+        case SP_MessageBoxCritical:
+            return signOnDisc("!", Tone::Alert);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

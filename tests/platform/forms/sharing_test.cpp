@@ -84,6 +84,21 @@ TEST_F(SharingTest, TypingOutlastsARefusedLock)
     EXPECT_EQ(stored("A").name, "Pins");
 }
 
+TEST_F(SharingTest, TypingInACellOutlastsARefusedLock)
+{
+    open(justClose, "Other");
+    open([](PartsForm& form) { return Grid{form.rows, {column("Name", &Part::name)}}.editable(); });
+    ui.keys("Pi");
+    ui.toWindow("Other");
+    Lock held = other.lockRow(parts, stored("A").rowId);
+    ui.toWindow("Parts");
+    ui.keys("n{Enter}");
+    EXPECT_THAT(ui.answer(), HasSubstr("cannot be changed"));
+    held.release();
+    ui.keys("{Enter}");
+    EXPECT_EQ(stored("A").name, "Pin");
+}
+
 TEST_F(SharingTest, UserIsToldWhenTheRowOrTheTypingInItGoes)
 {
     open(justClose, "Other");

@@ -1,3 +1,4 @@
+#include "platform/forms/bound_control.h"
 #include "platform/forms/grid/view.h"
 
 #include <QScopedValueRollback>
@@ -179,12 +180,13 @@ void View::closeCell()
     open_->box()->removeEventFilter(this);
     open_.reset();
     if (visit_)
-        visit_->emptiedByRule = false;
+        visit_->emptiedByRule = visit_->typedInto = false;
 }
 
 void View::cellEdited()
 {
-    if (!rows().isLocked() && !act([this] { rows().lock(); }))
+    const bool isFirstChange = !visit_ || !std::exchange(visit_->typedInto, true);
+    if (!rows().isLocked() && !act([&] { lockForTyping(rows(), isFirstChange); }) && isFirstChange)
         return closeCell();
     // An entry taken from the list is stored at once; one found by typing, when the cell is left.
     if (open_ && open_->wasDroppedDown() && leaveForAnotherCell())

@@ -49,6 +49,7 @@ private:
         RowId row = 0;
         int column = 0;
         bool emptiedByRule = false;
+        bool typedInto = false;
     };
 
     AnyCursor& rows() const { return *model_->cursor(); }
