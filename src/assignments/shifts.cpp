@@ -75,7 +75,7 @@ std::string CalendarScope::caption(const Database& db) const
     if (of == Of::Client)
         return clientName(db, key) + " -- " + key;
     const Joborder order = findJobOrder(db, key).value_or(Joborder{});
-    return clientName(db, order.custno) + " -- " + trimmed(order.title) + " -- " + key;
+    return joinedFilled({clientName(db, order.custno), trimmed(order.title), key}, " -- ");
 }
 
 std::string DayCount::text() const

@@ -192,6 +192,7 @@ private:
         int sequence = 0;
         const auto orderFor = [&](const Trade& trade, Date start) {
             Joborder order = orderOf(client, trade, ++sequence, start);
+            order.title = trade.title;
             order.cliid = site.cliid;
             order.reportto = site.contact;
             order.dressreq = business.dressCode;

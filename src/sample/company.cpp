@@ -1,6 +1,7 @@
 #include "sample/company.h"
 
 #include "data/banking.h"
+#include "data/benefits.h"
 #include "data/code_tables.h"
 #include "data/company.h"
 #include "data/ledger.h"
@@ -116,6 +117,10 @@ void addCodes(Founding& founding)
     db.insert(jskill, healthCareScreen());
     db.insert(arslsman, {.code = salespeople[0], .name = "JOAN WHITLOCK", .commision = 0.02_d});
     db.insert(arslsman, {.code = salespeople[1], .name = "RAY TORRANCE", .commision = 0.015_d});
+    addRows<BenContr>(db, ben_contr,
+                      {{.id = 1, .pay_start = 0, .pay_end = 14.99_d},
+                       {.id = 2, .pay_start = 15, .pay_end = 19.99_d},
+                       {.id = 3, .pay_start = 20, .pay_end = 99.99_d}});
 }
 
 void addTaxes(const Database& db)
@@ -161,7 +166,7 @@ void addPayees(Founding& founding, const Prclient& company)
             withholdingPayable);
     };
     addTaxOffice("1000000011", "STATE REVENUE OFFICE - PA", payeekind::state, tax::flatState);
-    addTaxOffice("1000000012", "STATE REVENUE OFFICE - NJ", payeekind::state, tax::bracketState);
+    addTaxOffice("1000000012", "STATE REVENUE OFFICE - NJ", payeekind::state, "NJ"); // for all the state's tax codes
     addTaxOffice("1000000013", "CITY WAGE TAX OFFICE", payeekind::local, tax::city);
     addTaxOffice("1000000014", "STATE UNEMPLOYMENT FUND - PA", payeekind::unemployment, tax::unemployment);
 

@@ -13,7 +13,7 @@ namespace {
 
 void savePdf(const printing::Document::Part& part, const printing::Pages& pages)
 {
-    const std::filesystem::path folder = qEnvironmentVariable("TALVS_PRINT_FOLDER").toStdString();
+    const std::filesystem::path folder = qEnvironmentVariable("TALVS_GALLERY").toStdString();
     if (folder.empty())
         return;
     makeFolder(folder);

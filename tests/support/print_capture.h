@@ -9,7 +9,7 @@
 namespace talvs {
 
 /// While it lives, the preview and the printer show nothing and their reports are kept here as plain text.
-/// With TALVS_PRINT_FOLDER set, each report is also saved in that folder as <layout>.pdf, to be looked at.
+/// With TALVS_GALLERY set, each report is also saved in that folder as <layout>.pdf, to be looked at.
 class PrintCapture {
 public:
     struct Printout {

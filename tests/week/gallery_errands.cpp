@@ -1,0 +1,130 @@
+#include "week/gallery_errands.h"
+
+#include "employees/reports.h"
+
+namespace talvs {
+namespace {
+
+void printWholeFile(Driver& ui, Visitor&)
+{
+    for (const employees::ReportChoice& choice : employees::reportChoices)
+        ui.tick(choice.caption);
+    ui.click("Print");
+}
+
+void scheduleTwice(Driver& ui, Visitor& visitor)
+{
+    for (int time = 0; time < 2; ++time)
+        visitor.visit([&] { ui.click("Express"); });
+}
+
+void keyTooManyHours(Driver& ui, Visitor& visitor)
+{
+    visitor.visit([&] {
+        ui.click("Generate Time Sheet");
+        ui.answer("OK");
+    });
+    ui.choose("Sort By", "Employee Name");
+    visitor.visit([&] { ui.click("Print Time Sheet"); });
+    visitor.visit([&] {
+        ui.choose("TRANSCODE", "R");
+        ui.type("HOURS", "45");
+        ui.answer("OK");
+    });
+}
+
+void append(Driver& ui, Visitor& visitor)
+{
+    visitor.visit([&] { ui.click("DirDep"); });
+    ui.click("Append");
+    ui.answer("OK");
+}
+
+void voidCheck(Driver& ui, Visitor&)
+{
+    ui.click("VOID CHECK");
+    ui.answer("OK");
+}
+
+void writeAdvance(Driver& ui, Visitor&)
+{
+    ui.click("Add");
+    ui.answer("OK");
+    ui.grid().doubleClick(0);
+    ui.keys("501{Tab}{Tab}250{Tab}");
+    ui.type("Memo", "Car repair");
+    ui.picture("advcheck");
+    ui.click("Print");
+}
+
+} // namespace
+
+const std::map<std::string, std::string>& layoutsByScreen()
+{
+    static const std::map<std::string, std::string> layouts{
+        // Set-up
+        {"arprcode", "arpr"},
+        {"dedtxt", "dedtxt"},
+        {"emplocat", "prcity"},
+        {"local_tax_table", "loctab"},
+        {"nquery", "jskills nequery"},
+        {"opskill", "jobskill"},
+        {"referrals", "refer"},
+        {"skilcode", "skcode"},
+        {"slcode", "salecode"},
+        {"tax_table", "taxtab"},
+        {"testing_skills", "prsoft"},
+        {"wkcode", "wcde"},
+        // Employees and clients
+        {"getrepor", "emp1a empisk1 empcsk1 empsoft pequery empded1 empasg1 empinv1 empcon1 resume"},
+        {"imageedit", "image_pages"},
+        {"webapp", "webapp"},
+        {"arcontac", "arcon1"},
+        {"clidept", "arcldept"},
+        {"cliemp", "cli_emp"},
+        {"clientad", "client1"},
+        {"dirc", "clidirc"},
+        {"srchcli", "srchcli revsearch"},
+        // Orders and assignments
+        {"assign", "assgtime assgtime_ma"},
+        {"getordst", "allorders allordersum"},
+        {"gmcalc", "gmcalc"},
+        {"joborder", "jobord joblist qassgtime opening"},
+        {"month_view", "calendar conflict_repo"},
+        {"vjobsearch", "jobisk1 jobsoft jobquery jobresum jobopt jobcity"},
+        // Payroll
+        {"advcheck", "pacheck"},
+        {"ben_contr", "ben_contr"},
+        {"ckregister_by_emp", "ckregister_by_emp"},
+        {"get_ck", "pay_log"},
+        {"payedit", "translog"},
+        {"payview", "payprt paysum"},
+        {"prepayck", "prepay"},
+        {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
+        {"voided_paychecks", "prtrslog"},
+        // Billing and receivables
+        {"araged", "araged3"},
+        {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
+        {"arpaywho", "parpay"},
+        {"arsum", "arsum"},
+        {"clients_with_credit", "list_clients_with_credit"},
+        {"clienttop10", "clienttop10"},
+        {"ctrans", "arprt"},
+        {"invoice", "arqual invoice2 invreg invregs"},
+        {"overcred", "overcred"},
+        {"statemen", "state2"},
+        {"staxrpt", "staxrpt"},
+    };
+    return layouts;
+}
+
+const std::map<std::string, Errand>& errands()
+{
+    static const std::map<std::string, Errand> all{
+        {"advcheck", writeAdvance},    {"get_ck", append},     {"getrepor", printWholeFile},
+        {"month_view", scheduleTwice}, {"payedit", voidCheck}, {"vdocheck", keyTooManyHours},
+    };
+    return all;
+}
+
+} // namespace talvs
