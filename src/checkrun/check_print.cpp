@@ -47,6 +47,8 @@ CheckPrint::CheckPrint(const Database& db, std::int64_t firstNumber)
       firstNumber_(firstNumber),
       cknum_(firstNumber - 1)
 {
+    if (val(db.get(ckdate::cc_cknum)) != firstNumber)
+        throw Refusal("Another workstation has just changed the next check number. Nothing was printed.", "Check #");
 }
 
 CheckPrint CheckPrint::unprinted(const Database& db, std::int64_t firstNumber, const Order& order, Who who)

@@ -10,7 +10,8 @@ namespace talvs::checkrun {
 inline constexpr auto paycheckLayout = "icheck";
 
 /// One print of paychecks. The checks are numbered here, once, so that no layout can disturb the numbers, and they stay
-/// locked until the print is recorded, so that what is stored is what the paper says.
+/// locked until the print is recorded, so that what is stored is what the paper says. The first number is the
+/// cycle's next one as the clerk saw it; the print is refused when that has changed since.
 ///
 ///     CheckPrint print = CheckPrint::unprinted(db, 1001, {&Check::snp_ename});
 ///     print.record(screen.printTo(target, print.report()).printed);
@@ -26,7 +27,6 @@ public:
     static CheckPrint single(const Database& db, std::int64_t number, RowId check, const PrintTarget& target);
 
     bool empty() const { return checks_.empty(); }
-    std::int64_t firstNumber() const { return firstNumber_; }
     /// The layout `icheck` over the numbered checks.
     Report report() const;
     /// `docity`: stores the numbers, the next number of the pay cycle and, for paper, the printed flags.

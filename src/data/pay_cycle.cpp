@@ -13,6 +13,14 @@ PayDates savedPayDates(const Database& db)
     return {db.get(ckdate::cc_wkend), db.get(ckdate::cc_check)};
 }
 
+void savePayDates(const Database& db, const PayDates& dates)
+{
+    db.transaction([&] {
+        db.set(ckdate::cc_wkend, dates.weekEnding);
+        db.set(ckdate::cc_check, dates.checkDate);
+    });
+}
+
 void loadstart(const Database& db)
 {
     // A check that someone is editing gets its quarter from the Append.

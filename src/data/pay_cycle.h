@@ -20,6 +20,7 @@ struct PayDates {
     Date checkDate;
 };
 PayDates savedPayDates(const Database& db);
+void savePayDates(const Database& db, const PayDates& dates);
 
 /// The first step of opening the pay cycle: gives every open check the quarter of its date.
 void loadstart(const Database& db);

@@ -109,7 +109,10 @@ PaySummary runPayCalculator(const Database& db, const PayRequest& request, PayQu
     const Lock lock = db.lock(payCycleLock);
     progress.phase("Prepare Files -- Phase 1");
     PayRun run = paycalc(loadpay(db), request, ask, progress);
-    db.transaction([&] { save(db, run); });
+    db.transaction([&] {
+        savePayDates(db, request.dates);
+        save(db, run);
+    });
     return {run.checks.size(), run.errors.size()};
 }
 

@@ -45,7 +45,8 @@ struct PaySummary {
     std::size_t errors = 0; // rows added to `payerr`
 };
 
-/// Turns the unpaid posted lines into checks, in one transaction under the pay-cycle lock.
+/// Turns the unpaid posted lines into checks and makes their dates the cycle's, in one transaction under the pay-cycle
+/// lock.
 /// Throws Refusal, having changed nothing, when the FICA or Medicare row is missing, when another posting is under
 /// way, or when a row that the run read has changed meanwhile.
 PaySummary runPayCalculator(const Database& db, const PayRequest& request, PayQuestions& ask, Progress& progress);

@@ -12,14 +12,6 @@ Date sundayOnOrBefore(Date day)
 
 } // namespace
 
-void savePayDates(const Database& db, const PayDates& dates)
-{
-    db.transaction([&] {
-        db.set(ckdate::cc_wkend, dates.weekEnding);
-        db.set(ckdate::cc_check, dates.checkDate);
-    });
-}
-
 Date proposedWeekEnding(Date today)
 {
     switch (today.weekday()) {

@@ -5,8 +5,6 @@
 // The dates and batch numbers of a pay cycle.
 namespace talvs::timecards {
 
-void savePayDates(const Database& db, const PayDates& dates);
-
 /// The week-ending date to offer: the Sunday before today, but on a Saturday today itself.
 Date proposedWeekEnding(Date today);
 /// The year's last two digits and the month: "247" in July 2024, "2412" in December.

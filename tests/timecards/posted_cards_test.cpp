@@ -74,7 +74,7 @@ TEST_F(PostedCardsTest, ThePayCalculatorRunsOnTheDatesChosen)
     EXPECT_TRUE(runs[0].excludemisc);
     EXPECT_FALSE(runs[1].excludemisc);
     EXPECT_EQ(runs[1].dates.weekEnding, weekEnding);
-    EXPECT_EQ(savedPayDates(db).checkDate, today);
+    EXPECT_EQ(runs[1].dates.checkDate, today);
     EXPECT_EQ(ui.notice(), "Finished");
 }
 
@@ -95,15 +95,17 @@ TEST_F(PostedCardsTest, TheCardInHandIsPaidWithTheHoursJustKeyed)
     EXPECT_THAT(ui.grid().column("Error"), ElementsAre("INVALID TRANSACTION CODE: P"));
 }
 
-TEST_F(PostedCardsTest, AFailedCalculationDoesNotSayFinished)
+TEST_F(PostedCardsTest, AFailedCalculationLeavesTheDatesAndDoesNotSayFinished)
 {
     registry.function(screens::pay_calculator, [](Workstation&, const auto&) { throw Refusal("No FICA row"); });
     openPage();
     ui.click("Pay Calculator");
     ui.click("Done");
+    ui.click("Today");
     ui.click("Done");
     EXPECT_EQ(ui.answer(), "No FICA row");
     EXPECT_EQ(ui.notice(), "");
+    EXPECT_EQ(savedPayDates(db).checkDate, checkDate);
 }
 
 TEST_F(PostedCardsTest, TheEditorNeedsThePagesRights)

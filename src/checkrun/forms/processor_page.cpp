@@ -188,8 +188,6 @@ void ProcessorPage::send(CheckPrint& print, const PrintTarget& target)
         return;
     if (print.empty())
         return notify("There are no checks left to print.");
-    if (val(cycle_.nextCheckNumber()) != print.firstNumber())
-        throw Refusal("Another workstation has just changed the next check number. Nothing was printed.", "Check #");
     if (Report report = print.report(); chooseForm(screen_, FormFamily::Check, report))
         print.record(screen_.printTo(target, std::move(report)).printed);
 }

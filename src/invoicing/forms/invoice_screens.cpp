@@ -75,10 +75,7 @@ void InvoiceRunScreen::printQualifyingTime()
     if (dates.weekEnding.empty() || dates.checkDate.empty()) {
         dates.weekEnding = datepick(*this, today(), "Select Week Ending Date");
         dates.checkDate = datepick(*this, dates.weekEnding, "Select Check Date");
-        db().transaction([&] {
-            db().set(ckdate::cc_wkend, dates.weekEnding);
-            db().set(ckdate::cc_check, dates.checkDate);
-        });
+        savePayDates(db(), dates);
     }
     print(arqual(db(), dates));
 }

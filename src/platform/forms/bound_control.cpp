@@ -62,9 +62,10 @@ void BoundControl::picked(const Value& value)
     });
 }
 
-bool BoundControl::offer(Value value)
+bool BoundControl::offer(const std::optional<Value>& entered)
 {
-    const Value offered = value;
+    const Value offered = entered ? *entered : options_.binding.get();
+    Value value = offered;
     if (!isAccepted(value)) {
         if (!storesAtOnce_ && value != offered) {
             // A box that the rule has emptied may be left without emptying what is stored.
@@ -76,7 +77,8 @@ bool BoundControl::offer(Value value)
     }
 
     const Value before = options_.binding.get();
-    if (value != before)
+    // What nobody here has changed is not written back over what another workstation has stored meanwhile.
+    if (value != before && (entered || value != offered))
         write(value);
     contents_ = Contents::Stored;
     if (options_.onChange && options_.binding.get() != before)
@@ -125,7 +127,7 @@ bool BoundControl::leave()
     const AnyCursor* cursor = options_.binding.cursor;
     if (isReadOnly() || (cursor && !cursor->hasRow()))
         return true;
-    if (!storesAtOnce_ && !offer(contents_ == Contents::Typed ? read() : options_.binding.get()))
+    if (!storesAtOnce_ && !offer(contents_ == Contents::Typed ? std::optional(read()) : std::nullopt))
         return false;
     if (options_.onLeave)
         options_.onLeave();

@@ -38,7 +38,8 @@ private:
 
     void refresh();
     void revert();
-    bool offer(Value value);
+    /// Puts what was entered, or else what is stored, to the rule, and stores what is new.
+    bool offer(const std::optional<Value>& entered);
     bool isAccepted(Value& value);
     void write(const Value& value);
     std::string name() const { return widget_->accessibleName().toStdString(); }

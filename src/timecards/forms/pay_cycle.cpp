@@ -2,7 +2,6 @@
 
 #include "shell/dates.h"
 #include "shell/screen.h"
-#include "timecards/cycle.h"
 
 namespace talvs::timecards {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "shell/screens/paycalc.h"
 #include "shell/screens/timecards.h"
-#include "timecards/cycle.h"
 #include "timecards/rates.h"
 #include "timecards/reports.h"
 
@@ -50,9 +49,7 @@ void PostedPage::calculateTaxesOnly()
 void PostedPage::calculate(bool excludemisc)
 {
     screen_.require(Right::PayCalculator);
-    const PayDates dates = cycle_.askDates(cycle_.dates());
-    savePayDates(screen_.db(), dates);
-    screen_.call(screens::pay_calculator, {dates, excludemisc});
+    screen_.call(screens::pay_calculator, {cycle_.askDates(cycle_.dates()), excludemisc});
 
     notify("Finished");
     if (checksMade_)

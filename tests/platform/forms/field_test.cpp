@@ -73,6 +73,19 @@ TEST_F(FieldTest, LeaveRuleRunsOncePerLeavingChangedOrNot)
     EXPECT_THAT(noted(), ElementsAre("change", "leave", "Pin"));
 }
 
+TEST_F(FieldTest, PassingThroughABoxDoesNotUndoWhatWasStoredMeanwhile)
+{
+    std::string next = "1001";
+    const auto printedElsewhere = [&](Value&) { return next = "1011", true; };
+    open([&](PartsForm& form) {
+        return Fields{{"Next", field(next).accept(printedElsewhere)}, {"Name", field(form.rows, &Part::name)}};
+    });
+    ui.click("Next");
+    ui.keys("{Tab}");
+    EXPECT_EQ(next, "1011");
+    ui.close();
+}
+
 TEST_F(FieldTest, RefusingBoxHoldsAgainstEveryWayOut)
 {
     open([&](PartsForm& form) {

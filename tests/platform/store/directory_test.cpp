@@ -1,7 +1,7 @@
-#include "child_process.h"
 #include "platform/core/files.h"
 #include "platform/store/connection.h"
 #include "platform/store/data_files.h"
+#include "support/child_process.h"
 #include "tables.h"
 
 #include <linux/capability.h>

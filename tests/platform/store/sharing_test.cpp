@@ -1,6 +1,6 @@
-#include "child_process.h"
 #include "platform/store/connection.h"
 #include "platform/store/write_hook.h"
+#include "support/child_process.h"
 #include "tables.h"
 
 #include <list>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace talvs::store_test {
+namespace talvs {
 
 /// Another workstation: a process of its own, which must open its own Database.
 class ChildProcess {
@@ -67,4 +67,4 @@ private:
     int fromChild_ = -1;
 };
 
-} // namespace talvs::store_test
+} // namespace talvs

@@ -1,0 +1,51 @@
+// A posting is whole only if its button adds no transaction of its own.
+
+#include "app/screens.h"
+#include "books.h"
+#include "platform/store/write_hook.h"
+#include "postings.h"
+#include "support/office.h"
+
+namespace talvs::nothing_lost {
+namespace {
+
+class PostingButton : public OfficeTest, public testing::WithParamInterface<Posting> {
+protected:
+    PostingButton() : OfficeTest(registerAllScreens)
+    {
+        openForBusiness(db);
+        station.clock.set(DateTime(wednesday, 9, 30));
+    }
+
+    void click(const std::vector<std::string>& controls)
+    {
+        for (const std::string& control : controls)
+            ui.click(control);
+    }
+};
+
+TEST_P(PostingButton, CommitsOnce)
+{
+    const Posting& posting = GetParam();
+    Clerk clerk(db);
+    for (const Work& step : posting.preparation)
+        step(clerk);
+    open(posting.way.screen);
+    click(posting.way.approach);
+
+    std::vector<std::string> writes;
+    {
+        const WriteHook hook([&](const std::string& write) { writes.push_back(write); });
+        click(posting.way.button);
+    }
+    EXPECT_THAT(writes, testing::IsSupersetOf(posting.writes));
+    EXPECT_THAT(writes, testing::Contains("commit").Times(1));
+
+    clerk.finishWeek();
+    expectBooksAgree(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PostingButton, testing::ValuesIn(postings()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace talvs::nothing_lost

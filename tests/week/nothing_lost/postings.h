@@ -1,0 +1,34 @@
+#pragma once
+
+#include "clerk.h"
+#include "shell/screen_key.h"
+
+namespace talvs::nothing_lost {
+
+using Work = std::function<void(Clerk&)>;
+
+/// Where the user finds a posting. Its questions are answered by clicks too.
+struct Way {
+    ScreenKey<> screen;
+    std::vector<std::string> approach; // what is clicked first
+    std::vector<std::string> button;   // the button, and the answers up to the posting
+};
+
+struct Posting {
+    const char* name;
+    std::vector<Work> preparation;
+    /// What the button calls.
+    Work press;
+    Way way;
+    /// Some of the tables that it writes, which show that the agency gives it its full work.
+    std::vector<std::string> writes;
+};
+
+std::vector<Posting> postings();
+
+inline void PrintTo(const Posting& posting, std::ostream* out)
+{
+    *out << posting.name;
+}
+
+} // namespace talvs::nothing_lost
