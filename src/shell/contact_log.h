@@ -33,7 +33,6 @@ protected:
         Items commands;      // in the bottom row
         std::optional<Navigator> navigator;
         Tips tips;
-        std::string callbackLabel = "Callback On";
         std::string unnamedDocument; // what View opens for an entry that names none; when blank, it refuses
         std::string callbackLabel = "Callback";
     };

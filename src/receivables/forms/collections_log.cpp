@@ -57,7 +57,6 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
                              .needs(Right::ClientDepartments)
                              .needsRow(entries_),
                          printButton("arcollect")},
-            .callbackLabel = "Callback",
             .unnamedDocument = "Newdocument1.doc"});
     describePartner();
 }
