@@ -13,8 +13,8 @@ RightsPage employeePage()
                       {EmployeeSkills, "Skills"},
                       {EmployeeDeductions, "Adj"},
                       {EmployeeAssignments, "Assign"},
-                      {EmployeeAssignmentClient, "Client"},
-                      {EmployeeAssignmentOrder, "Orders"},
+                      {EmployeeAssignmentClient, "Client", {}, "Opens the client from the employee's assignments"},
+                      {EmployeeAssignmentOrder, "Orders", {}, "Opens the job order from the employee's assignments"},
                       {EmployeeInterview, "Intv"},
                       {EmployeePay, "Pay"},
                       {EmployeeTax, "Tax"},
@@ -57,13 +57,13 @@ RightsPage jobOrdersPage()
                       {JobOrderAssignment, "Assignment"},
                       {DepartmentFilter, "Department"},
                       {JobOrderMarkup, "Markup"},
-                      {JobOrderPrinting, "Print"},
-                      {PrintJobOrder, "Orders"},
+                      {JobOrderPrinting, "Print", {}, "Printing a job order needs both Print and Orders"},
+                      {PrintJobOrder, "Orders", {}, "Printing a job order needs both Print and Orders"},
                       {JobOrderTimecards, "Cards"},
-                      {OpenOrdersReport, "Open"},
+                      {OpenOrdersReport, "Open", {}, "Prints the report of open job orders"},
                       {JobOrderFollowUp, "Follow Up"},
                       {JobOrderClient, "Client"},
-                      {JobOrderStatus, "Open"}}};
+                      {JobOrderStatus, "Open", {}, "Changes a job order's status"}}};
 }
 
 RightsPage payrollPage()
@@ -82,7 +82,10 @@ RightsPage payrollPage()
                       {PreviewChecks, "Preview Checks"},
                       {DeleteCheck, "Delete Check"},
                       {PayMemo, "Pay Memo"},
-                      {CheckNumberEditingOff, "Edit Check Number Off"},
+                      {CheckNumberEditingOff,
+                       "Edit Check Number Off",
+                       {},
+                       "A restriction: whoever has it cannot change check numbers"},
                       {PayProcessor, "Pay Processor"},
                       {PrintPaychecks, "Print"},
                       {AppendChecks, "Append Checks"},
@@ -112,7 +115,7 @@ RightsPage payablesPage()
                          {.caption = "Checking",
                           .boxes = {{CheckingAccounts, "Checking Accounts"},
                                     {AddCheckingAccount, "Add/Del"},
-                                    {DeleteCheckingAccount, "Direct Deposit"},
+                                    {DeleteCheckingAccount, "Direct Deposit", {}, "Deletes a checking account"},
                                     {CheckingLedgerAccount, "Ledger Information"},
                                     {BankMiscTransactions, "Misc. Trans."},
                                     {BankTransfer, "Same Office Bank Transfer"},
@@ -142,13 +145,13 @@ RightsPage payablesPage()
 RightsPage receivablesPage()
 {
     return {.caption = "AR",
-            .boxes = {{AccountsReceivable, "Accounts Receivable"},
+            .boxes = {{AccountsReceivable, "Accounts Receivable", {}, "Needed for every entry of the AR menu"},
                       {InvoiceProcessing, "Invoice Processing"},
                       {QualifyingTransactions, "Qualifying Transactions"},
                       {GenerateInvoices, "Generate Invoices"},
-                      {InvoiceRunGrossMargin, "Print GM/GP"},
+                      {InvoiceRunGrossMargin, "Print GM/GP", {}, "On the Invoice Processing screen"},
                       {InvoiceHistory, "Invoice History"},
-                      {InvoiceHistoryGrossMargin, "Print GM/GP"},
+                      {InvoiceHistoryGrossMargin, "Print GM/GP", {}, "On the Invoice History screen"},
                       {ArPayments, "Invoice Payments and Adjustments"},
                       {ArCredit, "Credit"},
                       {PostArTransactions, "Post Transactions"},
@@ -165,7 +168,9 @@ RightsPage receivablesPage()
 RightsPage ledgerPage()
 {
     return {.caption = "GL",
-            .boxes = {{GeneralLedger, "General Ledger"}, {Assets, "Assets"}, {LedgerStatements, "Ledger Statements"}}};
+            .boxes = {{GeneralLedger, "General Ledger", {}, "Needed for both entries of the GL menu"},
+                      {Assets, "Assets"},
+                      {LedgerStatements, "Ledger Statements"}}};
 }
 
 RightsPage reportsPage()
@@ -230,7 +235,7 @@ RightsPage maintenancePage()
                       {UpdateYtd, "Update YTD Information"},
                       {ReportEditor, "Report Editor"},
                       {StafferInvoicesAndCallService, "Call Service"},
-                      {ViewStaff, "View Staff"},
+                      {ViewStaff, "View Staff", {}, "Shows staff employees and restricted clients"},
                       {SystemAdministrator, "System Administrator"}}};
 }
 

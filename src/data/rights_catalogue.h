@@ -12,6 +12,7 @@ struct RightBox {
     Right right;
     std::string caption;
     std::vector<std::string> notes = {}; // what else it governs
+    std::string tip = {};                // what it governs, where the caption does not tell
 };
 
 /// A page of the user accounts form. It holds either boxes or sub-pages.

@@ -207,6 +207,18 @@ TEST_F(Prompts, AJobNumberStaysUnlessAnotherIsChosen)
     EXPECT_EQ(jobno, "20000-2");
 }
 
+TEST_F(Prompts, AMailBoxStartsAMessageToItsAddress)
+{
+    std::string address;
+    Screen& form = ui.open<Screen>(station, "Contact");
+    ui.run([&] { form.setContents(Fields{{"Email", mailField(form, field(address))}}); });
+    ui.click("Email");
+    ui.keys("{Ctrl+M}ann@example.com{Ctrl+M}");
+    ASSERT_EQ(desktop.mails().size(), 1U);
+    EXPECT_THAT(desktop.mails()[0].to, ElementsAre("ann@example.com"));
+    ui.close();
+}
+
 TEST_F(Prompts, TheTableViewerEditsAndAdds)
 {
     db.from(jskill).remove();

@@ -7,6 +7,7 @@
 #include "shell/main/menu.h"
 #include "shell/screen.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
@@ -105,6 +106,13 @@ TEST_F(Menu, SwitchesAndDataAreTestedInTheirOwnOrder)
     EXPECT_EQ(refusalOf({"Payroll", "Vacation Calculator"}), switchedOff);
     db.from(apcustmr).remove();
     EXPECT_EQ(refusalOf({"AP", "Invoice Payments/Adjustments"}), "No Data");
+}
+
+TEST_F(Menu, TheTempExperienceReportIsNotTheEmployeeScreenOfThatName)
+{
+    const auto& openings = standIn(screens::tempexp);
+    refusalOf({"Reports", "Employee Reports", "Temp Experience"});
+    EXPECT_TRUE(openings.empty());
 }
 
 TEST_F(Menu, OnlyOneInvoiceWindowIsOpenAtATime)

@@ -35,7 +35,7 @@ Item UserAccountsForm::boxes(const std::vector<RightBox>& rights)
 {
     Items items;
     for (const RightBox& box : rights) {
-        Items line{tick(box.caption, users_, rightColumn(box.right))};
+        Items line{tick(box.caption, users_, rightColumn(box.right)).tip(box.tip)};
         if (!box.notes.empty())
             line.push_back(Label{joined(box.notes, ", ")}.tone(Tone::Muted));
         items.push_back(Row(line));

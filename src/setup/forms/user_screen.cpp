@@ -57,7 +57,7 @@ Field UserScreen::passwordBox()
 
 Label UserScreen::passwordState()
 {
-    return Label{[this] { return users_->password.empty() ? "Not set" : "Set"; }}.tone(
+    return Label{[this] { return users_->password.empty() ? "(none)" : "(stored)"; }}.tone(
         [this] { return users_.hasRow() && users_->password.empty() ? Tone::Warning : Tone::Muted; });
 }
 

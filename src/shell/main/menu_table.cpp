@@ -3,10 +3,13 @@
 #include "shell/main/menu_steps.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
@@ -56,7 +59,7 @@ Entries payroll()
 Entries payables()
 {
     return {
-        entry("Payable Accounts", Right::Payees, "payable"),
+        entry("Payable Accounts", Right::Payees, screens::payable),
         entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables, "apinppay"),
         entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
         entry("Check Processing", Right::ApCheckProcessing, Module::Payables, "pachecks"),
@@ -144,7 +147,7 @@ Entries employeeReports()
         entry("Optional  Skills Expiration", Right::ScreeningReport, "getoptskilcode"),
         entry("Placement Verification", Right::PlacementVerification, "placever"),
         entry("Applicant Tracking", Right::ApplicantTracking, "apptrack"),
-        entry("Temp Experience", Right::TemporaryExperience, "tempexp"),
+        entry("Temp Experience", Right::TemporaryExperience, "tempexp_report"),
         entry("W2 Count", loggedIn, "w2_count"),
         entry("First Time Confirmations", Right::FirstTimeConfirmations, "getesda"),
         entry("GA New Hire Mag Media", Right::FirstTimeConfirmations, "gamag"),
@@ -171,7 +174,7 @@ Entries clientReports()
         entry("Contacts By Staffer", sales, "ch_staffer"),
         entry("Callback", Right::ClientCallbackReport, "callback"),
         entry("GMGP History", Right::GrossMarginHistory, "gmgph"),
-        entry("GMGP History From Invoices", Right::GrossMarginFromInvoices, "gmgphin"),
+        entry("GMGP History From Invoices", Right::GrossMarginFromInvoices, screens::gmgphin),
         entry("Utilization Report", Right::Utilization, "utiliza"),
         entry("Utilization Report w/Pay", Right::Utilization, "payutiliza"),
         entry("Gross Sales", Right::GrossSales, "grsales"),
@@ -234,7 +237,7 @@ Entries reports()
         separator,
         entry("Callback Calendar/Appointments", Right::CallbackCalendar, "showappt"),
         separator,
-        entry("Mail Merge", Right::MailMerge, "mailmrg"),
+        entry("Mail Merge", Right::MailMerge, screens::mailmrg),
         entry("Chart Merge", Right::ChartMerge, "talvcrht"),
         separator,
         entry("Email Employees", quietly(Right::MailMerge), "email_employees"),
