@@ -1,9 +1,12 @@
 // The scheduling calendar of a job order with 5,000 shifts a month for a year, from the command to the painted
-// window. The counters are milliseconds, and each should stay within 100.
+// window. The counters are milliseconds, and each should stay within 100. Those of the list of employees to
+// schedule, which holds all 100,000 of them, have no such limit.
 
+#include "assignments/forms/calendar_dialogs.h"
 #include "assignments/forms/screens.h"
 #include "assignments/shifts.h"
 #include "best_time.h"
+#include "data/employees.h"
 #include "data/schema.h"
 #include "shell/registry.h"
 #include "shell/screens/assignments.h"
@@ -18,6 +21,7 @@ namespace talvs::assignments {
 namespace {
 
 constexpr int shiftsPerMonth = 5'000;
+constexpr int people = 100'000;
 constexpr auto client = "10001";
 constexpr auto jobno = "10001-0001";
 
@@ -37,6 +41,19 @@ void scheduleAYear(const Database& db)
     db.insertAll(assg_appt, shifts);
 }
 
+void hirePeople(const Database& db)
+{
+    constexpr int batch = 5'000;
+    for (int first = 0; first < people; first += batch) {
+        std::vector<Premploy> rows(batch);
+        for (int n = first; Premploy & row : rows) {
+            row.emp_number = std::to_string(100'000'000 + n);
+            row.emp_name = "NAME " + std::to_string(n++ * std::int64_t{7'919} % people) + ", PAT";
+        }
+        db.insertAll(premploy, rows);
+    }
+}
+
 void workTheCalendar(benchmark::State& state)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,6 +62,7 @@ void workTheCalendar(benchmark::State& state)
     const QApplication application(argumentCount, nullptr);
     const TestDatabase db{agencySchema()};
     scheduleAYear(db);
+    hirePeople(db);
     const TempFolder home;
     ScreenRegistry registry;
     registerScreens(registry);
@@ -65,6 +83,13 @@ void workTheCalendar(benchmark::State& state)
         times["next_page"].run([&] { ui.click("NEXT"); });
         ui.close();
         ui.close();
+
+        times["open_employees"].run([&] { ui.run([&] { rschd_emp(station, jobno, 1); }); });
+        times["open_find"].run([&] { ui.click("FIND"); });
+        times["find_key"].run([&] { ui.keys("Z"); });
+        ui.close();
+        times["tick"].run([&] { ui.grid().click(0, "Multi"); });
+        times["done"].run([&] { ui.click("DONE"); });
     }
     for (const auto& [name, time] : times)
         state.counters[name] = time.milliseconds();

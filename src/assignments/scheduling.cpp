@@ -15,10 +15,9 @@ DateRange spanOf(const std::vector<Date>& dates)
     return dates.empty() ? DateRange{} : DateRange{std::ranges::min(dates), std::ranges::max(dates)};
 }
 
-Stale changedElsewhere(Date day)
+Stale changedElsewhere(Date day, const std::string& outcome = "Nothing was written.")
 {
-    return Stale("The appointments of " + day.text() + " have been changed by someone else. Nothing was written.",
-                 "Alert");
+    return Stale("The appointments of " + day.text() + " have been changed by someone else. " + outcome, "Alert");
 }
 
 auto unfilledByDay(const Database& db, const std::string& jobno, const std::vector<Date>& dates)
@@ -72,6 +71,15 @@ bool isMeant(const AssgAppt& shift, const AssgAppt& chosen, Reach reach)
            (reach != Reach::Once || shift.record_id == chosen.record_id);
 }
 
+void carryOut(const Database& db, Fate fate, std::vector<AssgAppt> shifts)
+{
+    if (fate == Fate::Deleted)
+        return db.removeAll(assg_appt, shifts);
+    for (AssgAppt& shift : shifts)
+        shift.mrec_id = shift.prassg_id = "";
+    db.updateAll(assg_appt, shifts, {&AssgAppt::mrec_id, &AssgAppt::prassg_id});
+}
+
 } // namespace
 
 Prassign assignmentFor(const Database& db, const std::string& jobno, const std::string& emp_number)
@@ -105,6 +113,8 @@ Conflicts expressShifts(const Database& db, const AssgAppt& pattern, const std::
 {
     Conflicts conflicts;
     db.transaction([&] {
+        if (isBlank(employeeName(db, emp_number)))
+            return;
         ConflictCheck check(db, emp_number, spanOf(dates));
         std::vector<AssgAppt> shifts;
         for (const Date day : dates) {
@@ -142,7 +152,7 @@ Conflicts fillShifts(const Database& db, const std::string& jobno, const std::ve
         std::vector<AssgAppt> shifts;
         for (const Date day : dates) {
             if (unfilled[day].empty())
-                throw changedElsewhere(day);
+                throw changedElsewhere(day, trimmed(employeeName(db, emp_number)) + " has not been scheduled.");
             if (AssgAppt& shift = unfilled[day].front(); check.conflict_check(shift)) {
                 shift.mrec_id = emp_number;
                 check.book(shifts.emplace_back(shift));
@@ -164,7 +174,8 @@ Conflicts fillShift(const Database& db, std::int64_t shiftId, const std::string&
             throw Stale("Someone else has filled or deleted this appointment.", "Alert");
         ConflictCheck check(db, emp_number, {shift->schedule, shift->schedule});
         if (check.conflict_check(*shift)) {
-            putOn(*shift, emp_number, assignment != 0 ? assignment : storedAssignment(db, shift->jrec_id, emp_number));
+            const bool onFile = assignment != 0 && db.from(prassign).where(&Prassign::record_id, assignment).exists();
+            putOn(*shift, emp_number, onFile ? assignment : storedAssignment(db, shift->jrec_id, emp_number));
             db.update(assg_appt, *shift, {&AssgAppt::mrec_id, &AssgAppt::prassg_id});
         }
         conflicts = check.conflicts();
@@ -183,6 +194,18 @@ void retimeShift(const Database& db, const AssgAppt& shown, ShiftTimes times)
     });
 }
 
+void removeShift(const Database& db, const AssgAppt& shown, Fate fate)
+{
+    db.transaction([&] {
+        const std::optional<AssgAppt> stored = findShift(db, shown.record_id);
+        if (!stored)
+            return;
+        if (stored->mrec_id != shown.mrec_id)
+            throw changedElsewhere(shown.schedule);
+        carryOut(db, fate, {*stored});
+    });
+}
+
 void removeShifts(const Database& db, const CalendarScope& scope, Date day, const Removal& removal)
 {
     db.transaction([&] {
@@ -191,11 +214,7 @@ void removeShifts(const Database& db, const CalendarScope& scope, Date day, cons
             return std::ranges::none_of(removal.shifts,
                                         [&](const AssgAppt& chosen) { return isMeant(shift, chosen, removal.reach); });
         });
-        if (removal.fate == Fate::Deleted)
-            return db.removeAll(assg_appt, going);
-        for (AssgAppt& shift : going)
-            shift.mrec_id = shift.prassg_id = "";
-        db.updateAll(assg_appt, going, {&AssgAppt::mrec_id, &AssgAppt::prassg_id});
+        carryOut(db, removal.fate, std::move(going));
     });
 }
 

@@ -18,6 +18,7 @@ void createShifts(const Database& db, const AssgAppt& pattern, const std::vector
 
 /// Puts the employee on a new copy of the pattern on each date where that conflicts with no earlier shift.
 /// If there is such a date, the employee's assignment on the order is confirmed, or made.
+/// An employee who has no name, or is not on file, gets no shift.
 Conflicts expressShifts(const Database& db, const AssgAppt& pattern, const std::vector<Date>& dates,
                         const std::string& emp_number);
 
@@ -30,7 +31,7 @@ FillObstacle obstacleToFilling(const Database& db, const std::string& jobno, con
 Conflicts fillShifts(const Database& db, const std::string& jobno, const std::vector<Date>& dates,
                      const std::string& emp_number);
 /// Puts the employee on one unfilled shift, unless it conflicts. `assignment` is the key of the assignment to use as
-/// it is, or 0 for a new one. Throws Stale when the shift has been filled or deleted meanwhile.
+/// it is; when that is 0 or gone, assignmentFor() decides. Throws Stale when the shift has been filled or deleted.
 Conflicts fillShift(const Database& db, std::int64_t shiftId, const std::string& emp_number, std::int64_t assignment);
 
 /// Gives a shift other times on its day, with no test for conflicts. Throws Stale when it is gone or someone else's.
@@ -46,6 +47,8 @@ struct Removal {
     Reach reach = Reach::Once;
     Date until;
 };
+/// Removes that very shift, whatever its times are by now. Throws Stale when it has become someone else's.
+void removeShift(const Database& db, const AssgAppt& shown, Fate fate);
 /// Touches only the calendar's own shifts, as they now stand, and no assignment.
 void removeShifts(const Database& db, const CalendarScope& scope, Date day, const Removal& removal);
 

@@ -110,7 +110,9 @@ Button pairButton(AnyCursor& cursor, const ColumnRef& number, const ColumnRef& n
 {
     constexpr int usualCharacters = 36;
     const auto caption = [&cursor, number, name, shows] {
-        return (shows == PairCaption::Name ? "" : cursor.get(number).text() + " -- ") + cursor.get(name).text();
+        const std::string text =
+            (shows == PairCaption::Name ? "" : cursor.get(number).text() + " -- ") + cursor.get(name).text();
+        return shows == PairCaption::InProperCase ? proper(text) : text;
     };
     const auto store = [&cursor, number, name](const Picked& pair) {
         cursor.editRecord([&](Record& row) {

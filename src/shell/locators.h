@@ -36,7 +36,7 @@ inline constexpr AccountType settingsAssets{assets.caption, assets.sequence, {10
 /// A button that searches by name on a click and by number on a right click. A "?" is drawn compact.
 Button searchButton(const std::string& caption, std::function<void(By)> search);
 
-enum class PairCaption { NumberAndName, Name };
+enum class PairCaption { NumberAndName, Name, InProperCase };
 /// A button that shows a stored number and name. A click picks another pair, starting on the stored number, and a right
 /// click empties both.
 Button pairButton(AnyCursor& cursor, const ColumnRef& number, const ColumnRef& name,

@@ -138,7 +138,8 @@ TEST_F(AssignmentForms, ReassignsDeletesAndEndsUpEmpty)
         EXPECT_EQ(ui.answer("OK"), "Are your sure you want to erase this assignment?");
     }
     EXPECT_EQ(db.from(prassign).count(), 0);
-    for (const char* button : {"Delete", "Re-assign", "Schedule", "Print Sch", "Markup", "Skill Code", "Status"})
+    for (const char* button :
+         {"Delete", "Re-assign", "Schedule", "Print Sch", "Markup", "Skill Code", "Status", "Order #"})
         EXPECT_FALSE(ui.isEnabled(button)) << button;
     ui.click("Calendar");
     EXPECT_EQ(ui.title(), "All Appointments for ADAMS, ANN");
@@ -168,6 +169,17 @@ TEST_F(AssignmentForms, BothWindowsGuardTheJumpsWithTheSameRights)
     EXPECT_EQ(clients[0].number + " " + clients[1].number, "10001 10002");
     EXPECT_EQ(orders[1].jobno, laterOrder.jobno);
     EXPECT_EQ(schedules[0].assignment, second.rowId);
+}
+
+TEST_F(AssignmentForms, TheLabelsCommandsAreReachedByKeyboard)
+{
+    const auto& orders = standIn(screens::joborder);
+    openForm();
+    ui.click("Start Date");
+    ui.keys("{Shift+Tab}{Shift+Tab}{Menu}");
+    EXPECT_EQ(ui.answer("Cancel"), "Do you want to toggle the unemployment flag?");
+    ui.keys("{Shift+Tab} ");
+    EXPECT_EQ(orders.size(), 1);
 }
 
 TEST_F(AssignmentForms, TheListChangesNothingButTheAssignment)

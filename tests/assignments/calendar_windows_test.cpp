@@ -82,6 +82,8 @@ TEST_F(CalendarWindows, TheMonthCountsAndColoursItsOwnDays)
     ui.click("Print");
     ui.click("Screen");
     EXPECT_THAT(printed.last().pages, ElementsAre(HasSubstr("ACME TOOL WORKS -- FILE CLERK")));
+    EXPECT_EQ(printed.last().line("March 2026"), "March 2026 Filled Unfilled");
+    EXPECT_EQ(printed.last().line("03/10/2026"), "03/10/2026 Tuesday 2 1");
 
     ui.rightClick("All Filled Appts");
     ui.run([picker = static_cast<QColorDialog*>(ui.window())] {
@@ -193,6 +195,7 @@ TEST_F(CalendarWindows, TheMarginPanelFollowsItsBoxesAndButtons)
     ui.choose("Transcode", "R");
 
     ui.click("GM/GP %");
+    ui.picture("markupg");
     ui.keys("950{Enter}");
     EXPECT_THAT(ui.answer(), HasSubstr("No whole markup"));
     EXPECT_EQ(ui.text("Bill Rate"), "14.00");
@@ -243,10 +246,13 @@ TEST_F(CalendarWindows, FillChecksTheDaysAndCountsEachEmployeeOnce)
     EXPECT_THAT(ui.grid().column("Assign#"), ElementsAre("2", "3", "no card"));
     ui.grid().click(0, "Multi");
     ui.grid().click(1, "Multi");
+    EXPECT_TRUE(ui.shows("1 of 2 ticked"));
     ui.picture("rschd_emp");
     ui.click("DONE");
     EXPECT_EQ(ui.answer(), "You have not selected enough employees");
+    ui.grid().click(0, "Multi"); // her other row still counts
     ui.click("FIND");
+    ui.picture("find_assg2");
     ui.pick("BROWN, BOB");
     EXPECT_EQ(ui.grid().current(), 2);
     ui.grid().click(2, "Multi");
@@ -336,10 +342,12 @@ TEST_F(CalendarWindows, TheDayPagesByFourAndStaysOnThePageAfterDetails)
     ui.rightClick("Print");
     ui.click("Screen");
     EXPECT_THAT(printed.last().pages, ElementsAre(HasSubstr("March 11, 2026 -- Wednesday")));
+    EXPECT_THAT(printed.last().text, HasSubstr("Unfilled  10:30 AM – 11:00 AM\nACME TOOL WORKS\n@ $12.00\n"));
 
     const int wide = ui.window()->width();
     ui.click("FIND");
     EXPECT_EQ(ui.grid().count(), 2);
+    ui.picture("emp_loc");
     ui.pick("BROWN, BOB");
     EXPECT_LT(ui.window()->width(), wide);
     EXPECT_FALSE(ui.has("NEXT"));
@@ -393,7 +401,8 @@ TEST_F(CalendarWindows, TheDayFillsAShiftAtItsNewTimesAndEmptiesItAgain)
     ui.close();
     EXPECT_EQ(ui.answer(), "No Employee Chosen");
     ui.click("Fill Appt");
-    ui.grid().doubleClick(0, "Employee");
+    ui.picture("schd_emp");
+    ui.keys("{Enter}");
     EXPECT_EQ(ui.title(), "Appointment Conflicts");
     ui.close();
     EXPECT_EQ(db.from(prassign).count(), 0);
@@ -416,6 +425,57 @@ TEST_F(CalendarWindows, TheDayFillsAShiftAtItsNewTimesAndEmptiesItAgain)
     EXPECT_THAT(headings(), IsEmpty());
     ui.close();
     EXPECT_THAT(month().marks(), IsEmpty());
+}
+
+TEST_F(CalendarWindows, TheDayDeletesAShiftThatWasMovedMeanwhileButNotOneThatWasFilled)
+{
+    const AssgAppt moved = addShift(order, 11, hours(8, 12));
+    const AssgAppt filled = addShift(order, 11, hours(13, 17));
+    openToday();
+    retimeShift(db.connect(), moved, hours(9, 12));
+    clickColumn(0);
+    ui.click("Delete");
+    ui.answer("Yes");
+    EXPECT_THAT(shifts(), ElementsAre("11 13:00-17:00"));
+
+    fillShift(db.connect(), filled.record_id, ann.emp_number, 0);
+    clickColumn(0);
+    ui.click("Delete");
+    ui.answer("Yes");
+    EXPECT_THAT(ui.answer(), HasSubstr("changed by someone else"));
+    EXPECT_THAT(headings(), ElementsAre("Adams, Ann"));
+
+    ui.click("FIND");
+    db.connect().from(assg_appt).remove();
+    ui.pick("ADAMS, ANN");
+    EXPECT_EQ(ui.answer(), "There are no employees scheduled.");
+    EXPECT_THAT(ui.title(), HasSubstr("FILE CLERK"));
+}
+
+TEST_F(CalendarWindows, TheDetailsKeepOddMinutesAndPayCodesAndWriteNothingForAShiftThatIsGone)
+{
+    AssgAppt shift = addShift(order, 11, {5, 12 * 60 + 40}, ann);
+    shift.hr_type = "XX";
+    shift.unpaid_amt = 1;
+    db.update(assg_appt, shift);
+    const auto openDetails = [&] { run([&] { emp_detail(station, shift.record_id); }); };
+    openDetails();
+    EXPECT_EQ(ui.text("Start hour") + ui.text("Start minute") + ui.text("Start AM/PM"), "1205AM");
+    EXPECT_EQ(ui.text("Transcode"), "XX");
+    ui.keys("{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}");
+    ui.close();
+    EXPECT_THAT(shifts(), ElementsAre("11 00:05-12:40 111111111"));
+    EXPECT_EQ(stored(assg_appt, shift).hr_type, "XX");
+
+    openDetails();
+    db.connect().from(assg_appt).remove();
+    ui.close();
+    EXPECT_THAT(ui.answer(), HasSubstr("have not been stored"));
+    openDetails();
+    EXPECT_EQ(ui.title(), "Assignment detail");
+    EXPECT_EQ(ui.text("Start hour") + ui.text("Hours"), "0.00");
+    ui.close();
+    EXPECT_THAT(shifts(), IsEmpty());
 }
 
 } // namespace

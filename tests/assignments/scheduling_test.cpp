@@ -61,7 +61,9 @@ TEST_F(Scheduling, AShiftThatSomeoneElseHasTakenIsRefusedAndNothingIsWritten)
     fillShift(db.connect(), taken.record_id, bob.emp_number, 0);
     const auto before = dump(db);
     EXPECT_THROW(fillShift(db, taken.record_id, ann.emp_number, 0), Stale);
-    EXPECT_THROW(fillShifts(db, order.jobno, {march(9), march(10)}, ann.emp_number), Stale);
+    const std::vector days{march(9), march(10)};
+    EXPECT_THAT([&] { fillShifts(db, order.jobno, days, ann.emp_number); },
+                testing::ThrowsMessage<Stale>(testing::EndsWith("ADAMS, ANN has not been scheduled.")));
     EXPECT_THROW(retimeShift(db, taken, hours(9, 10)), Stale);
     EXPECT_EQ(dump(db), before);
 }
@@ -71,6 +73,7 @@ TEST_F(Scheduling, ExpressMakesAnAssignmentOnlyWhenAShiftComesOfIt)
     addShift(elsewhere, 7, hours(23, 1), ann);
     const AssgAppt nights = shiftOf(order, 7, hours(22, 6));
     EXPECT_EQ(expressShifts(db, nights, {march(7)}, ann.emp_number).size(), 1);
+    expressShifts(db, nights, {march(7)}, "999999999");
     EXPECT_EQ(db.from(prassign).count(), 0);
 
     expressShifts(db, nights, everyDay({march(7), march(9)}), ann.emp_number);
@@ -89,6 +92,12 @@ TEST_F(Scheduling, ADaysFillLeavesTheChosenAssignmentsStatus)
     fillShift(db, shift.record_id, ann.emp_number, chosen.record_id);
     EXPECT_EQ(stored(assg_appt, shift).prassg_id, std::to_string(chosen.record_id));
     EXPECT_EQ(stored(prassign, chosen).emp_status, "PEN");
+
+    const AssgAppt next = addShift(order, 10, hours(8, 17));
+    db.from(prassign).remove();
+    fillShift(db, next.record_id, ann.emp_number, chosen.record_id);
+    EXPECT_EQ(stored(assg_appt, next).prassg_id, std::to_string(db.from(prassign).first().value().record_id))
+        << "an assignment deleted meanwhile is made anew";
 }
 
 TEST_F(Scheduling, ARemovalReachesOnlyItsOwnEmployeeOrderAndDays)

@@ -18,6 +18,7 @@ namespace talvs::assignments {
 namespace {
 
 constexpr int captionCharacters = 28;
+constexpr int rateCharacters = 9;
 
 } // namespace
 
@@ -49,13 +50,17 @@ Item AssignmentForm::placement()
     return Group{
         "Assignment",
         Fields{{Label{"Cust. Name"}
+                    .tabStop()
                     .onClick([this] { openClient(); })
                     .needs(Right::EmployeeAssignmentClient)
+                    .needsRow(assignment_)
                     .tip("Click to go to Client"),
                 shown(clientName).characters(captionCharacters).named("Client").tip("Client name")},
                {Label{"Order #"}
+                    .tabStop()
                     .onClick([this] { openJobOrder(); })
                     .needs(Right::EmployeeAssignmentOrder)
+                    .needsRow(assignment_)
                     .tip("Click to enter Job Order"),
                 field(assignment_, &Prassign::jobno).readOnly().named("Job #")},
                {statusLabel(), statusBox()},
@@ -75,13 +80,15 @@ Item AssignmentForm::rates()
     };
     return Group{
         "Rates",
-        Fields{{"Pay", field(assignment_, &Prassign::pay).tip("Employee's rate of pay")},
-               {"Bill", field(assignment_, &Prassign::bill).tip("Client's bill rate")},
+        Fields{{"Pay", field(assignment_, &Prassign::pay).characters(rateCharacters).tip("Employee's rate of pay")},
+               {"Bill", field(assignment_, &Prassign::bill).characters(rateCharacters).tip("Client's bill rate")},
                {"Markup", Button{[this] { return markupText(assignment_->pay, assignment_->bill); }, askMarkup}
-                              .characters(9)
+                              .characters(rateCharacters)
                               .named("Markup")
                               .needsRow(assignment_)},
-               {"Est. Hrs", field(assignment_, &Prassign::esthrs).tip("Estimated Number Of Hours Expected To Work")}}};
+               {"Est. Hrs", field(assignment_, &Prassign::esthrs)
+                                .characters(rateCharacters)
+                                .tip("Estimated Number Of Hours Expected To Work")}}};
 }
 
 Item AssignmentForm::orderInformation()
@@ -117,6 +124,7 @@ Label AssignmentForm::statusLabel()
         employee_.unlock();
     };
     return Label{"Status"}
+        .tabStop()
         .named("Unemployment flag")
         .tone([this] { return employee_->unemp ? Tone::Accent : Tone::Normal; })
         .tip("Blue while the unemployment flag is set")
@@ -182,25 +190,11 @@ void AssignmentForm::checkDates()
 
 Button AssignmentForm::ledgerButton()
 {
-    const auto store = [this](const Picked& account) {
-        assignment_.edit([&](Prassign& row) {
-            row.lednum = account.number;
-            row.ledname = account.name;
-        });
-    };
-    const auto pick = [this, store] {
-        if (const Pick account = locgl(*this, assignment_->lednum, accounts::income))
-            store(*account);
-    };
-    return Button{[this] {
-                      return proper(joinedFilled({assignment_->lednum, assignment_->ledname}, " -- "));
-                  },
-                  pick}
-        .onRightClick("Clear", [store] { store({}); })
+    const auto incomeAccount = [this](const std::string& current) { return locgl(*this, current, accounts::income); };
+    return pairButton(assignment_, &Prassign::lednum, &Prassign::ledname, incomeAccount, PairCaption::InProperCase)
         .characters(captionCharacters)
         .named("Invoice Type")
-        .tip("Select income ledger number/Right click to clear")
-        .needsRow(assignment_);
+        .tip("Select income ledger number/Right click to clear");
 }
 
 void AssignmentForm::printSchedule()

@@ -14,7 +14,8 @@ public:
         : Screen(station, "Choose assignment"), wanted_(wanted)
     {
         rows_.assign(candidatesFor(db(), jobno, can(Right::ViewStaff)));
-        Items commands{Button{"&FIND", [this] { find_assg2(); }}, Label{hint()}.tone(Tone::Muted), Stretch{}};
+        Items commands{Button{"&FIND", [this] { find_assg2(); }}, Label{[this] { return hint(); }}.tone(Tone::Muted),
+                       Stretch{}};
         if (wanted)
             commands.emplace_back(Button{"&DONE", [this] { done(); }}.primary());
         commands.emplace_back(CancelButton{});
@@ -27,23 +28,31 @@ public:
     /// An employee counts once, on however many rows.
     std::vector<std::string> ticked() const
     {
-        std::vector<Candidate> rows = rows_.rows();
-        std::erase_if(rows, [](const Candidate& row) { return !row.mycheck; });
-        std::ranges::stable_sort(rows, {}, &Candidate::emp_name);
         std::vector<std::string> numbers;
-        for (const Candidate& row : rows) {
-            if (std::ranges::find(numbers, row.emp_number) == numbers.end())
-                numbers.push_back(row.emp_number);
+        for (const auto& [name, number, assignment] : tickedRows_) {
+            if (numbers.empty() || numbers.back() != number)
+                numbers.push_back(number);
         }
         return numbers;
     }
 
 private:
+    using TickedRow = std::tuple<std::string, std::string, std::int64_t>; // name, number and assignment
+
     std::string hint() const
     {
         if (!wanted_)
             return "Double-click an employee's name";
-        return "Tick " + std::to_string(*wanted_) + (*wanted_ == 1 ? " employee" : " employees");
+        return std::to_string(ticked().size()) + " of " + std::to_string(*wanted_) + " ticked";
+    }
+
+    void noteTick()
+    {
+        const TickedRow row{rows_->emp_name, rows_->emp_number, rows_->record_id};
+        if (rows_->mycheck)
+            tickedRows_.insert(row);
+        else
+            tickedRows_.erase(row);
     }
 
     GridColumns columns()
@@ -66,7 +75,7 @@ private:
                         column("Startdate", &Candidate::startdate),
                         column("Skill", &Candidate::skillcode)};
         if (wanted_)
-            all.insert(all.begin(), column("Multi", &Candidate::mycheck).editable());
+            all.insert(all.begin(), column("Multi", &Candidate::mycheck).editable().onChange([this] { noteTick(); }));
         return all;
     }
 
@@ -90,6 +99,7 @@ private:
 
     std::optional<int> wanted_;
     Cursor<Candidate> rows_{*this};
+    std::set<TickedRow> tickedRows_;
     Handle grid_;
 };
 

@@ -109,7 +109,7 @@ QWidget* PrinterButton::build(Form& form) const
     return built;
 }
 
-Report calendarPage(const std::string& title, const std::string& subtitle,
+Report calendarPage(const std::string& title, const std::string& subtitle, const std::string& words,
                     const std::function<void(QPainter&, const QRectF&)>& paint)
 {
     // Drawn at a hundred units to the inch, and kept at three hundred dots.
@@ -127,7 +127,8 @@ Report calendarPage(const std::string& title, const std::string& subtitle,
     image.save(&file, "PNG");
     return Report{"calendar", Picture{.picture = file.data().toStdString()}}
         .set("heading", title)
-        .set("subheading", subtitle);
+        .set("subheading", subtitle)
+        .set("words", words);
 }
 
 } // namespace talvs::assignments

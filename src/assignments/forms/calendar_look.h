@@ -10,6 +10,8 @@ class QPainter;
 // What the month and the day of the calendar have in common on screen and on paper.
 namespace talvs::assignments {
 
+inline constexpr auto noAppointments = "No appointments";
+
 /// The colours of days, which each workstation keeps for itself as red + 256 green + 65,536 blue.
 namespace month_colors {
 inline const Setting<std::int64_t> allUnfilled{"month_colors.colorpicker3", 0x4040FF};
@@ -47,8 +49,9 @@ struct PrinterButton {
     QWidget* build(Form& form) const;
 };
 
-/// A page of the layout `calendar`, with what `paint` draws into the box that it is given.
-Report calendarPage(const std::string& title, const std::string& subtitle,
+/// A page of the layout `calendar`, with what `paint` draws into the box that it is given. A text file gets
+/// the `words` instead.
+Report calendarPage(const std::string& title, const std::string& subtitle, const std::string& words,
                     const std::function<void(QPainter&, const QRectF&)>& paint);
 
 } // namespace talvs::assignments

@@ -1,9 +1,12 @@
 #include "assignments/forms/day_board.h"
 
 #include "assignments/forms/calendar_look.h"
+#include "platform/core/text.h"
 #include "platform/forms/theme.h"
 
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace talvs::assignments {
 namespace {
@@ -15,15 +18,26 @@ constexpr qreal headingHeight = 30;
 constexpr qreal lineHeight = 16;
 constexpr qreal edgeReach = 6; // how near an edge the pointer takes hold of it
 
-QString clockText(int minute, std::string_view pattern)
+std::string clockText(int minute, std::string_view pattern)
 {
-    return toQt(DateTime(Date(2000, 1, 1)).plusMinutes(minute).text(pattern));
+    return DateTime(Date(2000, 1, 1)).plusMinutes(minute).text(pattern);
 }
 
-void writeLine(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+std::string timesOf(const Appointment& appointment)
+{
+    return clockText(appointment.start, "h:mm AP") + " – " + clockText(appointment.end, "h:mm AP") +
+           (appointment.end > minutesPerDay ? " next day" : "");
+}
+
+std::string paragraphOf(const Appointment& appointment)
+{
+    return appointment.heading + "  " + timesOf(appointment) + "\n" + joinedFilled(appointment.lines, "\n");
+}
+
+void writeLine(QPainter& painter, const QRectF& box, const std::string& text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter),
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(box.width())));
+                     painter.fontMetrics().elidedText(toQt(text), Qt::ElideRight, static_cast<int>(box.width())));
 }
 
 /// The text stays in sight below `top` while the start of the appointment is scrolled away.
@@ -43,14 +57,12 @@ void paintAppointment(QPainter& painter, const QRectF& box, qreal top, const App
     QRectF line(box.left() + 12, std::max(box.top(), top) + 4, box.width() - 16, lineHeight);
     painter.setPen(inkOf(Tone::Normal));
     painter.setFont(calendarFont(12, true));
-    writeLine(painter, line,
-              clockText(appointment.start, "h:mm AP") + " – " + clockText(appointment.end, "h:mm AP") +
-                  (appointment.end > minutesPerDay ? " next day" : ""));
+    writeLine(painter, line, timesOf(appointment));
     painter.setFont(calendarFont(12));
     for (const std::string& text : appointment.lines) {
         line.translate(0, lineHeight);
         if (line.bottom() <= box.bottom())
-            writeLine(painter, line, toQt(text));
+            writeLine(painter, line, text);
     }
     painter.restore();
 }
@@ -257,6 +269,25 @@ void DayBoard::reportChange(const Appointment& before)
         onRetime(selected_, {now.start, now.end % minutesPerDay});
 }
 
+/// A short appointment has no room for its text, so the tool tip tells it all.
+bool DayBoard::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto& help = static_cast<QHelpEvent&>(*event);
+    const int column = gripAt(help.pos()).first;
+    const QString text = column < 0 ? "" : Qt::convertFromPlainText(toQt(paragraphOf(appointments_[column])));
+    QToolTip::showText(help.globalPos(), text, viewport());
+    return true;
+}
+
+std::string DayBoard::inWords() const
+{
+    std::vector<std::string> paragraphs;
+    std::ranges::transform(appointments_, std::back_inserter(paragraphs), paragraphOf);
+    return paragraphs.empty() ? noAppointments : joined(paragraphs, "\n\n");
+}
+
 void DayBoard::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -299,11 +330,11 @@ void DayBoard::paintBoard(QPainter& painter, const Scale& scale, int highlighted
         painter.setPen(inkOf(column == highlighted ? Tone::Accent : Tone::Normal));
         writeLine(painter,
                   {scale.x(column) + 4, surface.top(), scale.x(column + 1) - scale.x(column) - 8, headingHeight},
-                  toQt(appointments_[column].heading), Qt::AlignHCenter);
+                  appointments_[column].heading, Qt::AlignHCenter);
     }
     if (appointments_.empty()) {
         painter.setPen(inkOf(Tone::Muted));
-        writeLine(painter, {surface.topLeft(), QSizeF(surface.width(), headingHeight)}, "No appointments",
+        writeLine(painter, {surface.topLeft(), QSizeF(surface.width(), headingHeight)}, noAppointments,
                   Qt::AlignHCenter);
     }
 }

@@ -48,6 +48,8 @@ public:
     QRectF boxOf(int column) const;
     /// The columns from the earliest start to the latest end.
     void paintForPaper(QPainter& painter, const QRectF& box) const;
+    /// A paragraph for each column.
+    std::string inWords() const;
 
     QSize sizeHint() const override;
 
@@ -62,6 +64,7 @@ private:
         Appointment before;
     };
 
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

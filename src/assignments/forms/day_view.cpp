@@ -174,14 +174,15 @@ void DayView::fill()
 
 void DayView::erase()
 {
-    std::optional<Removal> removal = Removal{.shifts = {*selected()}};
-    if (isFilled(*selected()))
+    const AssgAppt shift = *selected();
+    std::optional<Removal> removal = Removal{};
+    if (isFilled(shift))
         removal = assign_delete(*this, *removal, day_, false);
     else if (!askYesNo("Are you sure that you want to delete this appointment?", "Delete"))
         removal.reset();
     if (!removal)
         return;
-    removeShifts(db(), scope_, day_, *removal);
+    guard("Delete", [&] { removeShift(db(), shift, removal->fate); });
     load(0);
 }
 
@@ -215,7 +216,7 @@ void DayView::retime(int column, ShiftTimes times)
 
 void DayView::printDay(const std::string& title, const std::string& subtitle)
 {
-    print(calendarPage(title, subtitle,
+    print(calendarPage(title, subtitle, board_->inWords(),
                        [this](QPainter& painter, const QRectF& box) { board_->paintForPaper(painter, box); }));
 }
 

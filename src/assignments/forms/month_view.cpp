@@ -35,6 +35,21 @@ const Setting<std::int64_t>& colourFor(DayCount day)
     return day.unfilled == 0 ? month_colors::allFilled : month_colors::mixed;
 }
 
+/// A line for each day that has shifts.
+std::string monthInWords(Date month, const std::map<Date, DayCount>& counts)
+{
+    const auto line = [](const std::string& day, const std::string& filled, const std::string& unfilled) {
+        constexpr int dayWidth = 20;
+        constexpr int countWidth = 10;
+        return padded(day, dayWidth) + paddedLeft(filled, countWidth) + paddedLeft(unfilled, countWidth) + "\n";
+    };
+    std::string words = line(month.text("MMMM yyyy"), "Filled", "Unfilled");
+    for (const auto& [day, count] : counts)
+        words +=
+            line(day.text() + " " + day.weekdayName(), std::to_string(count.filled), std::to_string(count.unfilled));
+    return counts.empty() ? words + noAppointments : words;
+}
+
 } // namespace
 
 MonthView::MonthView(Workstation& station, const screens::CalendarArgs& args)
@@ -96,7 +111,7 @@ Item MonthView::commands()
         buttons.emplace_back(Button{"&Hours", [this] { showHours(); }}.tip("Calculate total hours worked."));
 
     const auto printMonth = [this] {
-        print(calendarPage(caption_, today().text(),
+        print(calendarPage(caption_, today().text(), monthInWords(month_->currentDay(), counts_),
                            [this](QPainter& painter, const QRectF& box) { month_->paintForPaper(painter, box); }));
     };
     buttons.emplace_back(PrinterButton{Button{"Print", printMonth}.tip("Print this month")});

@@ -144,7 +144,7 @@ private:
     {
         const bool lists = node.is_table() && node.as_table()->contains("rows");
         const toml::table& table =
-            read_.table(node, "title if page across fields checks text style picture height sign rows" +
+            read_.table(node, "title if page across fields checks text style picture in_words height sign rows" +
                                   (lists ? " " + listingKeys : ""));
         Section section{.title = read_.text(table.get("title")),
                         .condition = read_.condition(table.get("if")),
@@ -152,7 +152,8 @@ private:
                         .fields = read_.cells(table.get("fields")),
                         .checks = read_.cells(table.get("checks"), Use::Role::Condition),
                         .text = read_.text(table.get("text")),
-                        .style = read_.options(read_.list(table.get("style")))};
+                        .style = read_.options(read_.list(table.get("style"))),
+                        .pictureInWords = read_.text(table.get("in_words"))};
         readCount(table, "across", section.across);
         readInches(table, "height", section.pictureHeight);
         if (const Node* picture = table.get("picture"))

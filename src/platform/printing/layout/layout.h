@@ -83,6 +83,7 @@ struct Section {
     Text text;
     Options style;
     Text picture;
+    Text pictureInWords; // stands in for it in plain text
     double pictureHeight = 2 * inch;
     std::string child;
     std::shared_ptr<const Body> listing;

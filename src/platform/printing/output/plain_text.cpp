@@ -64,10 +64,14 @@ std::string textOf(const Page& page)
 {
     const double size = bodySize(page.drawing);
     std::vector<Scrap> scraps = scrapsOf(page.drawing, size);
+    const int margin = scraps.empty() ? 0 : std::ranges::min(scraps, {}, &Scrap::column).column;
+    for (const PictureMark& picture : page.drawing.pictures) {
+        if (!picture.inWords.empty())
+            scraps.push_back({picture.box.center().y(), margin, joined(picture.inWords, "\n")});
+    }
     if (scraps.empty())
         return {};
     std::ranges::stable_sort(scraps, {}, &Scrap::baseline);
-    const int margin = std::ranges::min(scraps, {}, &Scrap::column).column;
 
     std::string text;
     double previous = scraps.front().baseline;

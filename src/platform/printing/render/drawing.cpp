@@ -189,14 +189,14 @@ void Drawing::fill(const QRectF& box, Ink ink)
     shapes.push_back({ShapeMark::Kind::Fill, box, ink});
 }
 
-void Drawing::picture(const QImage& image, const QRectF& box, Align align)
+void Drawing::picture(const QImage& image, const QRectF& box, Align align, Lines inWords)
 {
     if (image.isNull())
         return;
     QRectF shown(box.topLeft(), QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
     if (align != Align::Left)
         shown.translate((box.width() - shown.width()) / (align == Align::Center ? 2 : 1), 0);
-    pictures.push_back({shown, image});
+    pictures.push_back({shown, image, std::move(inWords)});
     height = std::max(height, shown.bottom());
 }
 
@@ -211,8 +211,10 @@ void Drawing::add(Drawing other, double x, double y)
         shape.box.translate(x, y);
         shapes.push_back(shape);
     }
-    for (PictureMark& picture : other.pictures)
-        pictures.push_back({picture.box.translated(x, y), std::move(picture.image)});
+    for (PictureMark& picture : other.pictures) {
+        picture.box.translate(x, y);
+        pictures.push_back(std::move(picture));
+    }
     height = std::max(height, y + other.height);
 }
 

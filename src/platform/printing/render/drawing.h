@@ -53,12 +53,13 @@ struct ShapeMark {
     double thickness = 0.5;
 };
 
+using Lines = std::vector<std::string>;
+
 struct PictureMark {
     QRectF box;
     QImage image;
+    Lines inWords; // what a text file gets instead
 };
-
-using Lines = std::vector<std::string>;
 
 /// The lines broken at blanks, or inside a word that is too long, so that each fits the width.
 Lines wrapped(const Lines& lines, double width, const Style& style);
@@ -73,7 +74,7 @@ struct Drawing {
     void rule(double x, double y, double width, Ink ink = Ink::Rule, double thickness = 0.5);
     void fill(const QRectF& box, Ink ink);
     /// As large as fits the box, keeping its proportions.
-    void picture(const QImage& image, const QRectF& box, Align align);
+    void picture(const QImage& image, const QRectF& box, Align align, Lines inWords = {});
 
     void add(Drawing other, double x, double y);
     /// Adds below what is there.

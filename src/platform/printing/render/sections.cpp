@@ -150,7 +150,7 @@ private:
             return;
         Drawing drawing;
         drawing.picture(data_.picture(section_.picture, place_), {0, 0, pages_.width(), section_.pictureHeight},
-                        section_.style.align.value_or(Align::Left));
+                        section_.style.align.value_or(Align::Left), data_.lines(section_.pictureInWords, place_));
         place(std::move(drawing));
         endPart();
     }
