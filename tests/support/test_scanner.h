@@ -22,9 +22,11 @@ inline void plugIn(const std::string& options = {})
               "number_of_devices 1\ngeometry_quant 0\nbr_x 25.41\nbr_y 50.81\n" + options);
 }
 
+/// The backend closes its pipe before it cancels its reader, which a full pipe kept waiting; woken, the reader could
+/// be cancelled while it holds a lock of the C library. So a jammed page is short enough to fit the pipe whole.
 inline void jam()
 {
-    plugIn("read-status-code \"SANE_STATUS_JAMMED\"\n");
+    plugIn("br_y 10.16\nread-status-code \"SANE_STATUS_JAMMED\"\n");
 }
 
 inline void unplug()

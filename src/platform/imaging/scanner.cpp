@@ -6,7 +6,9 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace talvs {
 
@@ -74,6 +76,11 @@ public:
     Scanner(const Scanner&) = delete;
     ~Scanner()
     {
+        // Backends read in a thread of their own and cancel it asynchronously, so a thread caught while it takes a
+        // lock of the C library dies holding it, and the program hangs later. Given a moment, it reaches a blocking
+        // call or its end, where cancelling is harmless.
+        constexpr std::chrono::milliseconds settling{100};
+        std::this_thread::sleep_for(settling);
         sane_cancel(handle_);
         sane_close(handle_);
     }
