@@ -1,5 +1,5 @@
 // The employee form with 100,000 people on file, worked through its real window. The counters are milliseconds,
-// and each should stay within 100.
+// and each should stay within 100; they are printed as well, one "name milliseconds" line each.
 
 #include "best_time.h"
 #include "data/employees.h"
@@ -15,6 +15,8 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace talvs {
 namespace {
@@ -107,8 +109,10 @@ void workTheEmployeeForm(benchmark::State& state)
         ui.click("Cancel");
         ui.close();
     }
-    for (const auto& [name, time] : times)
+    for (const auto& [name, time] : times) {
         state.counters[name] = time.milliseconds();
+        std::printf("%s %.1f\n", name.c_str(), time.milliseconds());
+    }
 }
 
 BENCHMARK(workTheEmployeeForm)->Iterations(5)->Unit(benchmark::kMillisecond);
