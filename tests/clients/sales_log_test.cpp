@@ -49,6 +49,8 @@ TEST_F(ClientSalesLog, PrintsTheClientsContactsOfAPeriod)
     openLog();
     ui.click("Print");
     ui.click("Screen");
+    EXPECT_EQ(ui.text("Start Date"), (today - 30).text());
+    EXPECT_EQ(ui.text("End Date"), today.text());
     ui.type("Start Date", (today - 10).text());
     ui.click("OK");
 

@@ -95,6 +95,8 @@ TEST_F(EmployeeContactLog, OpensOnTheLatestAndHeadingsSortOnlyHerRows)
     ui.grid().clickHeader("Callback");
     EXPECT_THAT(ui.grid().column("Notes"), ElementsAre("third", "first", "second"));
     EXPECT_EQ(ui.text("Comment"), "second");
+    ui.grid().clickHeader("Notes");
+    EXPECT_THAT(ui.grid().column("Notes"), ElementsAre("third", "first", "second"));
 
     ui.rightClick("Initial");
     ui.grid().rightClick(0, "Callback");

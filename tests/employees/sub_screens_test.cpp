@@ -217,7 +217,8 @@ TEST_F(EmployeeSubScreens, EveryReportPrintsInOrderAndOnlyThisEmployee)
         add(prsoftsk, {}, [&](Prsoftsk& test) { test.emp_number = no, test.softname = mark + " TEST"; });
         add(prdeduct, {}, [&](Prdeduct& row) { row.ded_empnum = no, row.ded_code = "C", row.ded_amount = 25; });
         add(prcontac, {.emp_number = no, .con_date = today, .notes = mark + " CALL"});
-        add(prcontac, {.emp_number = no, .con_date = today - 1, .notes = "TOO OLD"});
+        add(prcontac, {.emp_number = no, .con_date = today - 365, .notes = mark + " YEAR AGO"});
+        add(prcontac, {.emp_number = no, .con_date = today - 366, .notes = "TOO OLD"});
         add(resumes, {.emp_number = no, .resume2 = mark + " RESUME"});
         addAssignment(person, order);
         addCustomScreen(db, no, "A");
@@ -240,7 +241,8 @@ TEST_F(EmployeeSubScreens, EveryReportPrintsInOrderAndOnlyThisEmployee)
         {"emp1a", "OWN CITY, OWN TOWN"}, {"empsoft", "OWN TEST"},
         {"pequery", "Wound dressing"},   {"empded1", "25.00"},
         {"empasg1", "ACME FOODS"},       {"empinv1", "Punctual"},
-        {"empcon1", "OWN CALL"},         {"resume", "OWN RESUME"},
+        {"empcon1", "OWN CALL"},         {"empcon1", "OWN YEAR AGO"},
+        {"resume", "OWN RESUME"},
     };
     for (const auto& [layout, text] : contents)
         EXPECT_THAT(printed.of(layout).text, HasSubstr(text));

@@ -40,7 +40,8 @@ Button ClientLog::printButton(std::string layout)
 {
     const auto printPeriod = [this, layout] {
         const PrintTarget target = askPrintTarget();
-        const DateRange dates = drange(*this);
+        constexpr int loggedDays = 30; // the log's printout proposes the month to today
+        const DateRange dates = drange(*this, {today() - loggedDays, today()});
         printTo(target, Report{layout, entries_.records()}
                             .where(col(&Arcontac::date).within(dates))
                             .with("client", *client_)

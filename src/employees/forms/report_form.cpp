@@ -24,7 +24,9 @@ void ReportForm::printTicked()
     if (target.isNowhere() || !employee)
         return;
 
-    const DateRange contactDates = ticked_[EmployeeReport::Contacts] ? drange(*this) : DateRange{};
+    constexpr int contactDays = 365; // the contact report proposes the year to today
+    const DateRange contactDates =
+        ticked_[EmployeeReport::Contacts] ? drange(*this, {today() - contactDays, today()}) : DateRange{};
     std::vector<Report> reports;
     for (const ReportChoice& choice : reportChoices) {
         if (!ticked_[choice.report])
