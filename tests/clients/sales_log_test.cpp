@@ -1,6 +1,8 @@
 #include "clients/clients_office.h"
 #include "data/contacts.h"
 
+#include <QClipboard>
+
 namespace talvs::clients {
 namespace {
 
@@ -37,6 +39,23 @@ TEST_F(ClientSalesLog, AContactStartsAsAPhoneCallAndHasOneKind)
     const Arcontac changed = stored(arcontac, merged);
     EXPECT_TRUE(changed.g_f && changed.joborder && !changed.g_m);
     EXPECT_THAT(valuesOf(arcontac, &Arcontac::action), ElementsAre("Needs six packers in April", ""));
+}
+
+TEST_F(ClientSalesLog, OnlyAnActionChangedInTheCellIsCut)
+{
+    const Arcontac call = addCall(acme.number, today, std::string(7200, 'a').c_str());
+    openLog();
+    ui.grid().click(0, "Action");
+    ui.keys("{F2}{Tab}");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(stored(arcontac, call).action.size(), 7200U);
+
+    ui.grid().click(0, "Action");
+    ui.keys("{F2}");
+    QApplication::clipboard()->setText(QString(7001, 'b'));
+    ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+    EXPECT_EQ(ui.answer(), "Length has exceeded 7000 characters, Truncating");
+    EXPECT_EQ(stored(arcontac, call).action, std::string(7000, 'b'));
 }
 
 TEST_F(ClientSalesLog, PrintsTheClientsContactsOfAPeriod)
