@@ -16,8 +16,8 @@ struct PresetRow : Record {
 
 class DateRangeDialog : public Form {
 public:
-    explicit DateRangeDialog(Workstation& station)
-        : Form("Choose A Date Range"), dates_{station.today(), station.today()}
+    DateRangeDialog(Workstation& station, DateRange shown)
+        : Form("Choose A Date Range"), dates_(shown.first.empty() ? DateRange{station.today(), station.today()} : shown)
     {
         for (const DatePreset& preset : datePresets(station.today()))
             presets_.append({.name = preset.name, .first = preset.dates.first, .last = preset.dates.last});
@@ -72,9 +72,9 @@ private:
 
 } // namespace
 
-DateRange drange(Workstation& station)
+DateRange drange(Workstation& station, DateRange shown)
 {
-    DateRangeDialog dialog(station);
+    DateRangeDialog dialog(station, shown);
     dialog.exec();
     return station.reportDates = dialog.dates();
 }
