@@ -16,8 +16,7 @@ struct PresetRow : Record {
 
 class DateRangeDialog : public Form {
 public:
-    explicit DateRangeDialog(Workstation& station)
-        : Form("Choose A Date Range"), dates_{station.today(), station.today()}
+    DateRangeDialog(Workstation& station, DateRange offered) : Form("Choose A Date Range"), dates_(offered)
     {
         for (const DatePreset& preset : datePresets(station.today()))
             presets_.append({.name = preset.name, .first = preset.dates.first, .last = preset.dates.last});
@@ -74,7 +73,12 @@ private:
 
 DateRange drange(Workstation& station)
 {
-    DateRangeDialog dialog(station);
+    return drange(station, {station.today(), station.today()});
+}
+
+DateRange drange(Workstation& station, DateRange offered)
+{
+    DateRangeDialog dialog(station, offered);
     dialog.exec();
     return station.reportDates = dialog.dates();
 }

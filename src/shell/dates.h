@@ -18,6 +18,8 @@ Date within90Days(const Workstation& station, Date date);
 
 /// Asks for a period, starting on today to today. The answer is also left in the workstation's reportDates.
 DateRange drange(Workstation& station);
+/// The same, starting on the period offered.
+DateRange drange(Workstation& station, DateRange offered);
 
 /// Gives a date box its right click, which opens datepick and stores the answer; `then` runs after that.
 ///
