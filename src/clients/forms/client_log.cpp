@@ -36,11 +36,11 @@ Labelled ClientLog::firstEntered()
     return {"First Entered", dateField(*this, field(client_, &Arcustmr::start))};
 }
 
-Button ClientLog::printButton(std::string layout)
+Button ClientLog::printButton(std::string layout, int daysBack)
 {
-    const auto printPeriod = [this, layout] {
+    const auto printPeriod = [this, layout, daysBack] {
         const PrintTarget target = askPrintTarget();
-        const DateRange dates = drange(*this);
+        const DateRange dates = drange(*this, {today() - daysBack, today()});
         printTo(target, Report{layout, entries_.records()}
                             .where(col(&Arcontac::date).within(dates))
                             .with("client", *client_)
