@@ -26,6 +26,28 @@ void listEveryOrder(Driver& ui, Visitor&)
     ui.click("Create Report");
 }
 
+/// Gives the order a testing skill, a keyword, an optional skill and a location, and prints the criteria.
+void fillEveryList(Driver& ui, Visitor&)
+{
+    const auto addFirst = [&ui](const Called& button) {
+        ui.click(button);
+        ui.grid().doubleClick(0);
+    };
+    ui.page("Clerical");
+    ui.tick("Include in Search");
+    addFirst("Add");
+    ui.page("Resume");
+    ui.tick("Keyword 1 used");
+    ui.type("Keyword 1", "forklift");
+    ui.tick("Use");
+    ui.page("Misc");
+    addFirst(Called("Add", 1));
+    addFirst(Called("Add", 2));
+    ui.page("Industrial");
+    ui.click("Print");
+    ui.click("Screen");
+}
+
 void scheduleTwice(Driver& ui, Visitor& visitor)
 {
     for (int time = 0; time < 2; ++time)
@@ -138,7 +160,7 @@ const std::map<std::string, Errand>& errands()
         {"advcheck", writeAdvance},    {"get_ck", append},
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
-        {"vdocheck", keyTooManyHours},
+        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
     };
     return all;
 }
