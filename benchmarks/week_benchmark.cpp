@@ -1,6 +1,6 @@
 // A week of a large agency (100,000 people, 2,000 clients, 10,000 paid on 30,000 lines, 13 weeks of history made by the
 // real postings): the pay run, the Append and the invoice run, each against a bare SQLite loop writing the same rows;
-// the same week of an agency a tenth the size; the large week on PostgreSQL when TALVS_TEST_POSTGRES names a server;
+// the same week of an agency a tenth the size, on SQLite and, when TALVS_TEST_POSTGRES names a server, on PostgreSQL;
 // and the client and pay-cycle screens worked through their windows on the large agency.
 // The counters are milliseconds and their ratios.
 
@@ -22,6 +22,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
 
 namespace talvs {
 namespace {
@@ -55,10 +59,23 @@ void timePosting(const Database& db, bool onSqlite, BestTime& posting, BestTime&
         bare->replay(floor);
 }
 
+/// In a process of its own, so that what the sample's making holds in memory does not count as the week's.
 void makeAgency(const std::filesystem::path& directory, const sample::Size& size, const std::string& postgres = {})
 {
-    Progress silent;
-    sample::createSampleAgency(directory, size, today, silent, postgres);
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, size, today, silent, postgres);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
 }
 
 /// Works this week's pay cycle of an agency made by makeAgency(), timing the three postings.
@@ -147,9 +164,9 @@ void week(benchmark::State& state)
         state.counters["week_growth_10x"] = big.postings() / small.postings();
         if (!testPostgres().empty()) {
             const ServerDatabase server;
-            makeAgency(folder / "server", large, server.connection());
-            const WeekTimes onServer = workTheWeek(folder / "server", large, server.connection());
-            state.counters["week_postgres_vs_sqlite"] = onServer.postings() / big.postings();
+            makeAgency(folder / "server", tenth, server.connection());
+            const WeekTimes onServer = workTheWeek(folder / "server", tenth, server.connection());
+            state.counters["week_postgres_vs_sqlite"] = onServer.postings() / small.postings();
         }
         state.counters["peak_rss_mb"] = peakMegabytes();
     }
