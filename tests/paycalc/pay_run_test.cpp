@@ -252,7 +252,14 @@ protected:
                            .ded_accurl = upTo(100),
                            .ded_ntpp = random.between(0, 9) == 0,
                            .nontaxable = random.between(0, 5) == 0,
-                           .istaxable = random.between(0, 1) == 1});
+                           .istaxable = random.between(0, 1) == 1,
+                           .addtogross = random.between(0, 7) == 0,
+                           .formula1 = "tgross * percent1 + amount1",
+                           .percent1 = upTo(10, 4),
+                           .amount1 = upTo(20),
+                           .lregpay = true,
+                           .lotpay = true,
+                           .lfica = true});
         }
     }
 
@@ -285,7 +292,9 @@ TEST_F(GeneratedPayroll, EveryLineIsPaidOnceAndEveryCheckAddsUp)
         // Each column of a code holds what its detail rows took, beside the timecard's A, B and C and the
         // unemployment share.
         Check taken;
+        Decimal formulas; // which may take net pay below zero
         for (const Deduback& detail : detailsOf[check.check_id]) {
+            formulas += detail.addtogross && !detail.nontaxable ? detail.ded_amount : 0;
             const DeductionCode& code = *findDeductionCode(detail.ded_code);
             taken.*(detail.nontaxable && code.benefit ? code.benefit : code.amount) += detail.ded_amount;
         }
@@ -306,7 +315,7 @@ TEST_F(GeneratedPayroll, EveryLineIsPaidOnceAndEveryCheckAddsUp)
                 withheld += taken.*code.amount;
         }
         EXPECT_EQ(check.snp_net, check.snp_gross - withheld);
-        EXPECT_GE(check.snp_net, std::min<Decimal>(check.snp_gross, 0));
+        EXPECT_GE(check.snp_net + formulas, std::min<Decimal>(check.snp_gross, 0));
     }
 }
 
