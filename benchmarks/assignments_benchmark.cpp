@@ -17,6 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace talvs::assignments {
 namespace {
 
@@ -93,6 +96,10 @@ void workTheCalendar(benchmark::State& state)
     }
     for (const auto& [name, time] : times)
         state.counters[name] = time.milliseconds();
+    // The figure that is held to 100 ms, on a line of its own.
+    const double slowestMonth = std::max(
+        {times["open_client"].milliseconds(), times["open_order"].milliseconds(), times["next_month"].milliseconds()});
+    std::printf("month_of_5000_shifts_opens_ms %.1f\n", slowestMonth);
 }
 
 BENCHMARK(workTheCalendar)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The candidate search with 100,000 people on file, all of them available. The counters ending in _ms are
 // milliseconds; candidate_search_ms, a search with every kind of criterion switched on, should stay within 1,000.
+// Each of them is also printed on a line of its own, as its name and its value.
 
 #include "best_time.h"
 #include "data/assignments.h"
@@ -12,6 +13,9 @@
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
+
+#include <iomanip>
+#include <iostream>
 
 namespace talvs {
 namespace {
@@ -152,8 +156,10 @@ void searchForCandidates(benchmark::State& state)
             db.from(prassign).remove();
         }
     }
-    for (const auto& [name, time] : times)
+    for (const auto& [name, time] : times) {
         state.counters[name + "_ms"] = time.milliseconds();
+        std::cout << name << "_ms " << std::fixed << std::setprecision(1) << time.milliseconds() << '\n';
+    }
 }
 
 BENCHMARK(searchForCandidates)->Iterations(3)->Unit(benchmark::kMillisecond);

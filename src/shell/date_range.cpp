@@ -16,7 +16,8 @@ struct PresetRow : Record {
 
 class DateRangeDialog : public Form {
 public:
-    DateRangeDialog(Workstation& station, DateRange proposed) : Form("Choose A Date Range"), dates_(proposed)
+    DateRangeDialog(Workstation& station, DateRange shown)
+        : Form("Choose A Date Range"), dates_(shown.first.empty() ? DateRange{station.today(), station.today()} : shown)
     {
         for (const DatePreset& preset : datePresets(station.today()))
             presets_.append({.name = preset.name, .first = preset.dates.first, .last = preset.dates.last});
@@ -71,14 +72,9 @@ private:
 
 } // namespace
 
-DateRange drange(Workstation& station)
+DateRange drange(Workstation& station, DateRange shown)
 {
-    return drange(station, {station.today(), station.today()});
-}
-
-DateRange drange(Workstation& station, DateRange proposed)
-{
-    DateRangeDialog dialog(station, proposed);
+    DateRangeDialog dialog(station, shown);
     dialog.exec();
     return station.reportDates = dialog.dates();
 }

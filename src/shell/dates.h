@@ -16,10 +16,9 @@ Date datepickf(Workstation& station, Date start = {}, const std::string& title =
 /// Questions a date more than 90 days from today. Gives it back on OK, and today on Cancel.
 Date within90Days(const Workstation& station, Date date);
 
-/// Asks for a period, starting on today to today. The answer is also left in the workstation's reportDates.
-DateRange drange(Workstation& station);
-/// The same, starting on the period that the caller proposes; the presets still count from today.
-DateRange drange(Workstation& station, DateRange proposed);
+/// Asks for a period, starting on `shown`, or on today to today when that is empty. The answer is also left in the
+/// workstation's reportDates.
+DateRange drange(Workstation& station, DateRange shown = {});
 
 /// Gives a date box its right click, which opens datepick and stores the answer; `then` runs after that.
 ///

@@ -1,5 +1,6 @@
 #include "assignments/forms/placement.h"
 #include "assignments/forms/screens.h"
+#include "employees/forms/pickers.h"
 #include "platform/printing/layout/library.h"
 #include "shell/screens/assignments.h"
 #include "shell/screens/clients.h"
@@ -224,6 +225,27 @@ TEST_F(AssignmentForms, TheFormOffersTheCompanysLayoutAndTheListDoesNot)
     ui.click("Print Sch");
     ui.click("Screen");
     EXPECT_THAT(printed.last().text, HasSubstr("Assignment Schedule"));
+}
+
+TEST_F(AssignmentForms, TheStatusPickerStandsOnTheCodeAndGivesItBackWhenClosed)
+{
+    std::string answer;
+    // A code outside the list stands on none of them, and the focus on the first.
+    for (const auto& [current, focused, clicked, expected] : {std::tuple{"FIN", "FIN", "T/H", "T/H"},
+                                                              {"FIN", "FIN", "", "FIN"},
+                                                              {"", "CON", "", ""},
+                                                              {"XYZ", "CON", "INA", "INA"}}) {
+        run([&, current = current] { answer = employees::getstat(current); });
+        EXPECT_EQ(ui.title(), "Select A Status");
+        EXPECT_EQ(ui.focused(), focused) << current;
+        if (std::string(current) == "FIN")
+            ui.picture("getstat");
+        if (*clicked)
+            ui.click(clicked);
+        else
+            ui.close();
+        EXPECT_EQ(answer, expected);
+    }
 }
 
 TEST_F(AssignmentForms, PlacementVerificationStoresAtOnceAndAddsOneRowOfFacts)

@@ -125,9 +125,14 @@ TEST_F(CalendarWindows, EachModeHasItsOwnButtonsAndTheEmployeesAddsUpHours)
     openMonth(screens::calendar_mode::employee, ann.emp_number);
     EXPECT_THAT(offered(), ElementsAre("Delete", "Hours"));
     ui.click("Hours");
-    ui.close();
+    EXPECT_EQ(ui.text("End Date"), "03/17/2026");
+    ui.type("End Date", "03/11/2026");
+    ui.click("OK");
     EXPECT_EQ(ui.message().title, "Total hours from 03/11/2026 to 03/11/2026");
     EXPECT_EQ(ui.answer(), "Total number of hours for ADAMS, ANN is 8");
+    ui.click("Hours");
+    ui.click("OK");
+    EXPECT_EQ(ui.answer(), "Total number of hours for ADAMS, ANN is 17");
     ui.rightClick("Delete");
     EXPECT_EQ(ui.answer(), "There Are No Unfilled Appointments To Delete");
     ui.click("Appts");

@@ -16,6 +16,16 @@ TEST(ShiftRules, HoursRunPastMidnightAndIgnoreANegativeBreak)
     EXPECT_EQ((DayCount{0, 10}.text()), "0" + std::string(13, ' ') + "10");
 }
 
+TEST_F(Scheduling, ShiftsKeepTheirClockTimesAcrossAChangeOfTheClocks)
+{
+    // Clocks in most of the United States go forward at 2 AM on 8 March 2026.
+    createShifts(db, shiftOf(order, 7, hours(22, 6)), everyDay({march(7), march(9)}), 1);
+    EXPECT_THAT(shifts(), ElementsAre("7 22:00-06:00", "8 22:00-06:00", "9 22:00-06:00"));
+    for (const AssgAppt& shift : db.from(assg_appt).all())
+        EXPECT_EQ(shift.end_time - shift.start_time, 8 * 3'600) << shift.schedule;
+    EXPECT_EQ(scheduledHours(db, {CalendarScope::Of::JobOrder, order.jobno}, {march(7), march(9)}), 24);
+}
+
 TEST_F(Scheduling, AnyOverlapConflictsAndSoDoTouchingEnds)
 {
     addShift(elsewhere, 10, hours(8, 12), ann);

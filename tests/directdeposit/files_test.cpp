@@ -217,6 +217,26 @@ TEST_F(DepositFilesTest, EachPayrollGetsItsOwnFileOnce)
     EXPECT_EQ(readFile(fileNamed("PAYSTUB.CSV")), payStubFile(db));
 }
 
+TEST_F(DepositFilesTest, AFileWithoutSavedPayDatesAsksForThemFirst)
+{
+    db.from(cacct).update({{&Cacct::rtnum, "123456780"}});
+    savePayDates(db, {});
+    addPaid(400);
+    open(screens::nacha);
+
+    ui.click({"Create File", 2});
+    for (const char* question : {"Select Week Ending Date", "Select Check Date"}) {
+        EXPECT_EQ(ui.title(), question);
+        ui.click("Done");
+    }
+    ui.answer();
+
+    EXPECT_EQ(savedPayDates(db).checkDate, today);
+    // The batch header carries the check date twice, at positions 64 to 75.
+    const std::string yymmdd = today.text("yyMMdd");
+    EXPECT_EQ(readFile(fileNamed("TEMPSDIRDEP.TXT")).substr(94 + 63, 12), yymmdd + yymmdd);
+}
+
 TEST_F(DepositFilesTest, PayStubsAddTheHistoryUpToTheCheckDate)
 {
     EXPECT_THROW(payStubFile(db), Refusal);

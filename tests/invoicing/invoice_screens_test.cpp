@@ -82,6 +82,35 @@ TEST_F(InvoiceScreens, GeneratesAndLeavesLaterTimeForTheNextRun)
     ui.picture("invoice");
 }
 
+TEST_F(InvoiceScreens, OpeningRewritesOnlyTheClientNamesThatChanged)
+{
+    postWeek();
+    runInvoices();
+    const auto versions = [&] {
+        std::map<RowId, std::int64_t> rows;
+        for (const Arinvrcd& row : db.from(arinvrcd).all())
+            rows[row.rowId] = row.rowVersion;
+        return rows;
+    };
+    const auto reopen = [&] {
+        open(screens::invoice);
+        ui.close();
+    };
+    reopen();
+    const auto before = versions();
+    reopen();
+    EXPECT_EQ(versions(), before);
+
+    db.from(arcustmr).where(&Arcustmr::number, "10003").update({{&Arcustmr::name, "BOLT WORKS INC"}});
+    reopen();
+    Texts rewritten;
+    for (const Arinvrcd& row : db.from(arinvrcd).all()) {
+        if (row.rowVersion != before.at(row.rowId))
+            rewritten.push_back(row.emplname + " " + row.c_name);
+    }
+    EXPECT_THAT(rewritten, ElementsAre("LEE, AL BOLT WORKS INC", "ZZZZ BOLT WORKS INC"));
+}
+
 TEST_F(InvoiceScreens, PrintsTheQualifyingTimeAndAsksForMissingPayDates)
 {
     postWeek();

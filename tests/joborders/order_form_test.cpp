@@ -87,7 +87,8 @@ TEST_F(OrderForm, RatesAndOtherFields)
     addUser("MARY");
     openOrders();
     EXPECT_EQ(ui.text("Markup"), "50.00%");
-    ui.type("Pay", "15");
+    ui.type("Pay", "-15");
+    EXPECT_EQ(now().payrate, 15) << "a rate cannot be keyed below zero";
     EXPECT_EQ(now().billrate, 18);
     ui.type("Bill", "0");
     EXPECT_EQ(ui.text("Markup"), "");

@@ -208,6 +208,10 @@ class GeneratedPayroll : public PayTest {
 protected:
     GeneratedPayroll()
     {
+        std::filesystem::copy(EXAMPLE_CALCULATORS, db.directory() / "Calculators");
+        add(prtaxtab, {.tax_code = "PA", .tax_percnt = 3});
+        add(prloctab, {{.tax_code = "PHIL", .tax_percnt = 3.5_d}, 4, "PHILADELPHIA"});
+        add(prloctab, {{.tax_code = "UNPA", .tax_max = 10'000, .tax_percnt = 0.5_d}});
         db.transaction([&] {
             for (int person = 0; person < 150; ++person)
                 generate(zeroFilled(910'000'000 + person, 9));
@@ -226,6 +230,10 @@ protected:
         addEmployee(number, "PERSON " + number, [&](Premploy& employee) {
             employee.emp_fedtax = oneOf({"FDSW", "FDMW", "FDHW", "FD2J", ""});
             employee.emp_freqny = oneOf({"W", "W", "B", "M"});
+            employee.emp_sttax = oneOf({"PA", "PA", ""});
+            employee.emp_lctax = oneOf({"PHIL", ""});
+            employee.emp_uetax = oneOf({"UNPA", ""});
+            employee.resident = random.between(0, 1) == 1;
         });
         for (auto lines = random.between(1, 5); lines > 0; --lines)
             post(oneOf({"R", "R", "R", "OT", "DT", "V", "S", "H", "OPY", "NTX", "A", "B", "C", "X"}), upTo(40) - 2,
@@ -237,12 +245,21 @@ protected:
                            .ded_freq = random.between(0, 2),
                            .ded_ppwmc = random.between(0, 1),
                            .ded_lmu = oneOf({"", "02", "03"}),
-                           .ded_type = oneOf({"R", "L", "P", "LP", "PS"}),
+                           .ded_type = oneOf({"R", "L", "P", "LP", "PS", "CN"}),
                            .ded_limit = upTo(200),
                            .ded_percnt = upTo(30, 4),
                            .ded_amount = upTo(80),
                            .ded_accurl = upTo(100),
-                           .ded_ntpp = random.between(0, 9) == 0});
+                           .ded_ntpp = random.between(0, 9) == 0,
+                           .nontaxable = random.between(0, 5) == 0,
+                           .istaxable = random.between(0, 1) == 1,
+                           .addtogross = random.between(0, 7) == 0,
+                           .formula1 = "tgross * percent1 + amount1",
+                           .percent1 = upTo(10, 4),
+                           .amount1 = upTo(20),
+                           .lregpay = true,
+                           .lotpay = true,
+                           .lfica = true});
         }
     }
 
@@ -272,12 +289,33 @@ TEST_F(GeneratedPayroll, EveryLineIsPaidOnceAndEveryCheckAddsUp)
         EXPECT_LE((check.snp_vcpay + check.snp_skpay - leave).abs(), 0.01_d);
         EXPECT_EQ(check.snp_gross, earned + check.snp_vcpay + check.snp_skpay + check.snp_dede);
 
-        Decimal withheld =
-            check.snp_fica + check.snp_fedwh + check.snp_locwh + check.snp_deda + check.snp_dedb + check.snp_dedc;
-        for (const Deduback& detail : detailsOf[check.check_id])
-            withheld += contains("ABCLM", detail.ded_code) ? 0 : detail.ded_amount;
+        // Each column of a code holds what its detail rows took, beside the timecard's A, B and C and the
+        // unemployment share.
+        Check taken;
+        Decimal formulas; // which may take net pay below zero
+        for (const Deduback& detail : detailsOf[check.check_id]) {
+            formulas += detail.addtogross && !detail.nontaxable ? detail.ded_amount : 0;
+            const DeductionCode& code = *findDeductionCode(detail.ded_code);
+            taken.*(detail.nontaxable && code.benefit ? code.benefit : code.amount) += detail.ded_amount;
+        }
+        const Decimal share = check.snp_dedu - taken.snp_dedu;
+        for (const DeductionCode& code : deductionCodes()) {
+            SCOPED_TRACE(code.code);
+            if (code.benefit)
+                EXPECT_EQ(check.*code.benefit, taken.*code.benefit);
+            if (!contains("ABCEU", code.code))
+                EXPECT_EQ(check.*code.amount, taken.*code.amount);
+        }
+        EXPECT_GE(share, 0);
+
+        Decimal withheld = check.snp_fica + check.snp_fedwh + check.snp_statwh + check.snp_locwh + check.locwh +
+                           check.snp_deda + check.snp_dedb + check.snp_dedc + check.snp_dedu;
+        for (const DeductionCode& code : deductionCodes()) {
+            if (!contains("ABCELMNU", code.code))
+                withheld += taken.*code.amount;
+        }
         EXPECT_EQ(check.snp_net, check.snp_gross - withheld);
-        EXPECT_GE(check.snp_net, std::min<Decimal>(check.snp_gross, 0));
+        EXPECT_GE(check.snp_net + formulas, std::min<Decimal>(check.snp_gross, 0));
     }
 }
 

@@ -108,6 +108,25 @@ TEST_F(PostedCardsTest, AFailedCalculationLeavesTheDatesAndDoesNotSayFinished)
     EXPECT_EQ(savedPayDates(db).checkDate, checkDate);
 }
 
+TEST_F(PostedCardsTest, TooManyRegularHoursOfferTheOvertimeViewOfThePostedLines)
+{
+    add(empltrns, {{.employee = bob.emp_number, .emplname = bob.emp_name, .transcode = "R", .units = 8}});
+    addPostedTime(bobsWork, 3, [](Postempt& line) { line.transcode = "DT"; });
+    openPage();
+    EXPECT_EQ(ui.text("Name of employee"), "BROWN, BOB");
+    ui.type("HOURS", "36");
+    EXPECT_EQ(ui.message().title, "Warning Employee Has Pay Frequency Of \"W\" and 44.00 Hours!");
+    EXPECT_EQ(ui.answer("OK"), "Employee has 8.00 \"R\"  on Timecard Worksheet and 36.00 \"R\"  in Posted Timecards!");
+
+    EXPECT_EQ(ui.title(), "Employee May Require Overtime");
+    EXPECT_EQ(ui.text("UNITS"), "36.00");
+    ui.grid().type(ui.grid().current(), "Code", "OT");
+    ui.close();
+    EXPECT_EQ(stored(postempt, bobsTime).transcode, "OT");
+    EXPECT_EQ(stored(postempt, bobsTime).payrate, 12);
+    EXPECT_EQ(stored(postempt, bobsTime).units, 36);
+}
+
 TEST_F(PostedCardsTest, TheEditorNeedsThePagesRights)
 {
     revoke(Right::PostedTimecards);

@@ -12,6 +12,42 @@ void printWholeFile(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+void listEveryOrder(Driver& ui, Visitor&)
+{
+    ui.click("Select All");
+    ui.click("Done");
+    for (const char* status : {"OPEN", "RE-OPENED", "PENDING", "JOB FILLED", "CANCELLED", "CLIENT FILLED",
+                               "COMPETITOR FILLED", "CANNOT FILL"})
+        ui.tick(status);
+    for (const char* range : {"Open", "Other"}) {
+        ui.type(std::string(range) + " from", "01/01/2000");
+        ui.type(std::string(range) + " to", "12/31/2099");
+    }
+    ui.click("Create Report");
+}
+
+/// Gives the order a testing skill, a keyword, an optional skill and a location, and prints the criteria.
+void fillEveryList(Driver& ui, Visitor&)
+{
+    const auto addFirst = [&ui](const Called& button) {
+        ui.click(button);
+        ui.grid().doubleClick(0);
+    };
+    ui.page("Clerical");
+    ui.tick("Include in Search");
+    addFirst("Add");
+    ui.page("Resume");
+    ui.tick("Keyword 1 used");
+    ui.type("Keyword 1", "forklift");
+    ui.tick("Use");
+    ui.page("Misc");
+    addFirst(Called("Add", 1));
+    addFirst(Called("Add", 2));
+    ui.page("Industrial");
+    ui.click("Print");
+    ui.click("Screen");
+}
+
 void scheduleTwice(Driver& ui, Visitor& visitor)
 {
     for (int time = 0; time < 2; ++time)
@@ -121,8 +157,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
 const std::map<std::string, Errand>& errands()
 {
     static const std::map<std::string, Errand> all{
-        {"advcheck", writeAdvance},    {"get_ck", append},     {"getrepor", printWholeFile},
-        {"month_view", scheduleTwice}, {"payedit", voidCheck}, {"vdocheck", keyTooManyHours},
+        {"advcheck", writeAdvance},    {"get_ck", append},
+        {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
+        {"month_view", scheduleTwice}, {"payedit", voidCheck},
+        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
     };
     return all;
 }

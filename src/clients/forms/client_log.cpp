@@ -36,12 +36,11 @@ Labelled ClientLog::firstEntered()
     return {"First Entered", dateField(*this, field(client_, &Arcustmr::start))};
 }
 
-Button ClientLog::printButton(std::string layout)
+Button ClientLog::printButton(std::string layout, int daysBack)
 {
-    const auto printPeriod = [this, layout] {
+    const auto printPeriod = [this, layout, daysBack] {
         const PrintTarget target = askPrintTarget();
-        constexpr int loggedDays = 30; // the log's printout proposes the month to today
-        const DateRange dates = drange(*this, {today() - loggedDays, today()});
+        const DateRange dates = drange(*this, {today() - daysBack, today()});
         printTo(target, Report{layout, entries_.records()}
                             .where(col(&Arcontac::date).within(dates))
                             .with("client", *client_)
@@ -71,7 +70,7 @@ SalesLog::SalesLog(Workstation& station, const Picked& client)
         .columns = {column("Job", &Arcontac::joborder)},
         .details = {Row{Fields{{"Visit Type:", kindButtons()}}, Stretch{},
                         tick("Job", entries_, &Arcontac::joborder).tip("The contact concerns a job order")}},
-        .commands = {printButton("arcon1")},
+        .commands = {printButton("arcon1", 30)}, // the month to today
     });
 }
 

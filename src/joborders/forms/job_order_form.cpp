@@ -125,7 +125,7 @@ Item JobOrderForm::orderCard()
             {"Start Date", dateBox(&J::startdate, "Start date of the job").as(startDate_)},
             {"End Date", dateBox(&J::enddate, "Date the job is expected to finish")},
             {"Employees", box(&J::empneed, "Inital Number of Employees Needed").atLeast(0)},
-            {"Est. Hrs", box(&J::esthrs, "Estimated hours per employee per week")},
+            {"Est. Hrs", box(&J::esthrs, "Estimated hours per employee per week").atLeast(0)},
         }
             .across(5)
             .labelsAbove(),
@@ -157,6 +157,7 @@ Item JobOrderForm::ratesCard()
 {
     const Field pay =
         box(&J::payrate, "Payrate for the job - If Greater then 99 will generate a Perm Placement Timecard")
+            .atLeast(0)
             .characters(rateWidth)
             .onLeave([this] { order_.edit(fillBillRate); });
     const Button markup = button([this] { return assignments::markupText(order_->payrate, order_->billrate); },
@@ -172,7 +173,7 @@ Item JobOrderForm::ratesCard()
         "Rates and Billing",
         Fields{
             {"Pay", pay},
-            {"Bill", box(&J::billrate, "Bill rate for the job").characters(rateWidth)},
+            {"Bill", box(&J::billrate, "Bill rate for the job").atLeast(0).characters(rateWidth)},
             {"Markup", markup},
             {"P.O. #", purchaseOrder},
         }

@@ -1,0 +1,177 @@
+// A week of a large agency (100,000 people, 2,000 clients, 10,000 paid on 30,000 lines, 13 weeks of history made by the
+// real postings): the pay run, the Append and the invoice run, each against a bare SQLite loop writing the same rows;
+// the same week of an agency a tenth the size, on SQLite and, when TALVS_TEST_POSTGRES names a server, on PostgreSQL;
+// and the client and pay-cycle screens worked through their windows on the large agency.
+// The counters are milliseconds and their ratios.
+
+#include "app/screens.h"
+#include "best_time.h"
+#include "data/schema.h"
+#include "floor.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
+#include "sample/agency.h"
+#include "sample/week.h"
+#include "shell/registry.h"
+#include "shell/screens/checkrun.h"
+#include "shell/screens/clients.h"
+#include "support/driver.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+
+namespace talvs {
+namespace {
+
+const Date today(2026, 6, 17);
+
+/// The large agency, and one a tenth its size with as many weeks of history and the same load.
+constexpr sample::Size large = sample::large;
+constexpr sample::Size tenth{.people = large.people / 10,
+                             .clients = large.clients / 10,
+                             .working = large.working / 10,
+                             .weeks = large.weeks,
+                             .load = large.load};
+
+struct WeekTimes {
+    BestTime pay, payFloor;
+    BestTime append, appendFloor;
+    BestTime invoice, invoiceFloor;
+
+    double postings() const { return pay.milliseconds() + append.milliseconds() + invoice.milliseconds(); }
+};
+
+/// A posting, and on SQLite the bare loop that writes the same rows.
+void timePosting(const Database& db, bool onSqlite, BestTime& posting, BestTime& floor, const auto& work)
+{
+    std::optional<Floor> bare;
+    if (onSqlite)
+        bare.emplace(db);
+    posting.run(work);
+    if (bare)
+        bare->replay(floor);
+}
+
+/// In a process of its own, so that what the sample's making holds in memory does not count as the week's.
+void makeAgency(const std::filesystem::path& directory, const sample::Size& size, const std::string& postgres = {})
+{
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, size, today, silent, postgres);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
+}
+
+/// Works this week's pay cycle of an agency made by makeAgency(), timing the three postings.
+WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size& size,
+                      const std::string& postgres = {})
+{
+    const Database db = Database::open(directory, agencySchema());
+    const bool onSqlite = postgres.empty();
+
+    sample::Week week(db, sample::thisWeek(today), size.load, today);
+    week.keyHours();
+    week.postTimecards();
+    WeekTimes times;
+    timePosting(db, onSqlite, times.pay, times.payFloor, [&] { week.calculatePay(); });
+    week.printChecks();
+    timePosting(db, onSqlite, times.append, times.appendFloor, [&] { week.append(); });
+    week.updateTotals();
+    timePosting(db, onSqlite, times.invoice, times.invoiceFloor, [&] { week.invoice(); });
+    return times;
+}
+
+/// The slowest of a screen's steps, opening it and moving or finding on it, while this week's timecards wait to be
+/// keyed.
+double workTheScreens(const std::filesystem::path& directory, benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    int argumentCount = 0;
+    const QApplication application(argumentCount, nullptr);
+    const Database db = Database::open(directory, agencySchema());
+    const TempFolder home;
+    ScreenRegistry registry;
+    registerAllScreens(registry);
+    Workstation station(home.path(), registry);
+    station.useData(db);
+    station.rights = Rights::administrator();
+    station.rights.set(Right::ViewStaff, false); // the harder case: every list is filtered
+    Driver ui;
+
+    std::map<std::string, BestTime> times;
+    for (int round = 0; round < 3; ++round) {
+        times["client_open"].run([&] { ui.run([&] { station.open(screens::clientad, {}); }); });
+        for (const char* move : {"Last", "Previous", "First", "Next"})
+            times[std::string("client_") + lower(move)].run([&] { ui.click(move); });
+        times["client_find"].run([&] { ui.click("Find"); });
+        ui.click("Cancel");
+        ui.close();
+
+        times["pay_cycle_open"].run([&] { ui.run([&] { station.open(screens::vdocheck); }); });
+        for (const char* move : {"Last", "Previous", "First", "Next"})
+            times[std::string("pay_cycle_") + lower(move)].run([&] { ui.click(move); });
+        times["pay_cycle_posted"].run([&] { ui.page("Posted Timecards"); });
+        times["pay_cycle_checks"].run([&] { ui.page("Preview Checks"); });
+        ui.close();
+    }
+    double slowest = 0;
+    for (const auto& [name, time] : times) {
+        state.counters[name + "_ms"] = time.milliseconds();
+        slowest = std::max(slowest, time.milliseconds());
+    }
+    return slowest;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes on Linux
+}
+
+void week(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const TempFolder folder;
+        makeAgency(folder / "large", large);
+        state.counters["slowest_screen_ms"] = workTheScreens(folder / "large", state);
+        const WeekTimes big = workTheWeek(folder / "large", large);
+        makeAgency(folder / "tenth", tenth);
+        const WeekTimes small = workTheWeek(folder / "tenth", tenth);
+        state.counters["pay_run_ms"] = big.pay.milliseconds();
+        state.counters["append_ms"] = big.append.milliseconds();
+        state.counters["invoice_run_ms"] = big.invoice.milliseconds();
+        state.counters["pay_run_vs_floor"] = big.pay / big.payFloor;
+        state.counters["append_vs_floor"] = big.append / big.appendFloor;
+        state.counters["invoice_run_vs_floor"] = big.invoice / big.invoiceFloor;
+        state.counters["week_growth_10x"] = big.postings() / small.postings();
+        if (!testPostgres().empty()) {
+            const ServerDatabase server;
+            makeAgency(folder / "server", tenth, server.connection());
+            const WeekTimes onServer = workTheWeek(folder / "server", tenth, server.connection());
+            state.counters["week_postgres_vs_sqlite"] = onServer.postings() / small.postings();
+        }
+        state.counters["peak_rss_mb"] = peakMegabytes();
+    }
+}
+BENCHMARK(week)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace talvs
