@@ -1,5 +1,5 @@
 // The employee form with 100,000 people on file, worked through its real window. The counters are milliseconds,
-// and each should stay within 100; they are printed as well, one "name milliseconds" line each.
+// and each should stay within 100; they are printed as well, one "name value" line each.
 
 #include "best_time.h"
 #include "data/employees.h"
@@ -111,7 +111,7 @@ void workTheEmployeeForm(benchmark::State& state)
     }
     for (const auto& [name, time] : times) {
         state.counters[name] = time.milliseconds();
-        std::printf("%s %.1f\n", name.c_str(), time.milliseconds());
+        std::printf("employee_form_%s_ms %.1f\n", name.c_str(), time.milliseconds());
     }
 }
 
