@@ -337,6 +337,7 @@ void AnyCursor::editAllRecords(const std::function<void(Record&)>& change)
     RowSource& source = state_->source();
     source.together([&] {
         state_->forgetRows();
+        state_->list.keys(); // at once, rather than a page at a time
         std::vector<std::pair<RowId, AnyRecord>> rows;
         for (int position = 0; position < count(); ++position)
             rows.emplace_back(state_->list.keyAt(position), AnyRecord(type(), at(position)));

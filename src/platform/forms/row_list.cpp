@@ -29,6 +29,7 @@ void RowList::reset()
     keys_.reset();
     complete_ = false;
     count_.reset();
+    pages_.clear();
     rows_.clear();
 }
 
@@ -41,15 +42,51 @@ const std::vector<RowId>& RowList::keys()
     return *keys_;
 }
 
-const std::vector<RowId>& RowList::keysUpTo(int position)
+bool RowList::isWhole()
 {
-    if (isListed() || position >= pageSize)
-        return keys();
-    if (!keys_) {
-        keys_ = source->keys(restriction, order, pageSize);
-        complete_ = std::ssize(*keys_) < pageSize;
+    if (complete_ || isListed())
+        return true;
+    page(0);
+    return complete_;
+}
+
+const std::vector<RowId>& RowList::page(int index)
+{
+    if (const auto found = pages_.find(index); found != pages_.end())
+        return found->second;
+
+    // A page beside one that is known starts from its edge, which the index finds at once; only a page on its own
+    // is counted out from the start.
+    const Order forward = directed(order, Direction::Forward);
+    std::vector<RowId> keys;
+    const auto next = pages_.find(index + 1);
+    const auto previous = pages_.find(index - 1);
+    if (const auto edge = next != pages_.end() && !next->second.empty() ? rowOf(next->second.front()) : std::nullopt)
+        keys =
+            source->keys(restriction && precedes(forward, source->type(), edge->record()), reversed(forward), pageSize);
+    if (keys.size() == pageSize) {
+        std::ranges::reverse(keys);
+    } else if (const auto edge = previous != pages_.end() && std::ssize(previous->second) == pageSize
+                                     ? rowOf(previous->second.back())
+                                     : std::nullopt) {
+        keys = source->keys(restriction && follows(forward, source->type(), edge->record()), forward, pageSize);
+    } else {
+        keys = source->keys(restriction, order, pageSize, std::int64_t{index} * pageSize);
     }
-    return *keys_;
+
+    if (index == 0 && std::ssize(keys) < pageSize) {
+        keys_ = keys;
+        complete_ = true;
+    }
+    return pages_.emplace(index, std::move(keys)).first->second;
+}
+
+std::optional<AnyRecord> RowList::rowOf(RowId key) const
+{
+    std::optional<AnyRecord> row;
+    source->read(std::span(&key, 1), restriction,
+                 [&](RowId, const Record& read) { row.emplace(source->type(), read); });
+    return row;
 }
 
 std::vector<RowId> RowList::keysInUserView() const
@@ -85,27 +122,59 @@ std::vector<RowId> RowList::keysInUserView() const
 int RowList::count()
 {
     // The first answer stands until the next reset: a grid's size must not change under it.
-    if (!count_) {
-        const auto known = std::ssize(keysUpTo(0));
-        count_ = static_cast<int>(complete_ ? known : source->count(restriction));
-    }
+    if (!count_)
+        count_ = static_cast<int>(isWhole() ? std::ssize(keys()) : source->count(restriction));
     return *count_;
 }
 
 int RowList::positionOf(RowId key)
 {
-    for (const int depth : {0, pageSize}) {
-        const std::vector<RowId>& known = keysUpTo(depth);
-        if (const auto found = std::ranges::find(known, key); found != known.end())
-            return static_cast<int>(found - known.begin());
+    if (isWhole()) {
+        const std::vector<RowId>& all = keys();
+        const auto found = std::ranges::find(all, key);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
-    return -1;
+    for (const auto& [index, keys] : pages_) {
+        if (const auto found = std::ranges::find(keys, key); found != keys.end())
+            return index * pageSize + static_cast<int>(found - keys.begin());
+    }
+
+    // Deep in a long list the row stands after as many rows as come before it, which is cheaper to count than to
+    // read all their keys; its page is then read around it.
+    const std::optional<AnyRecord> row = rowOf(key);
+    if (!row)
+        return -1;
+    const Order forward = directed(order, Direction::Forward);
+    const Term before = precedes(forward, source->type(), row->record());
+    const auto position = static_cast<int>(source->count(restriction && before));
+    const int index = position / pageSize;
+    std::vector<RowId> keys = source->keys(restriction && before, reversed(forward), position % pageSize);
+    std::ranges::reverse(keys);
+    keys.push_back(key);
+    const auto rest = static_cast<std::int64_t>(pageSize - keys.size());
+    std::ranges::copy(source->keys(restriction && follows(forward, source->type(), row->record()), forward, rest),
+                      std::back_inserter(keys));
+    if (std::ssize(keys) > position % pageSize && keys[position % pageSize] == key && !pages_.contains(index)) {
+        pages_.emplace(index, std::move(keys));
+        return position;
+    }
+    // Another workstation has written in between: only the whole list tells.
+    const std::vector<RowId>& all = this->keys();
+    const auto found = std::ranges::find(all, key);
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
 RowId RowList::keyAt(int position)
 {
-    const std::vector<RowId>& known = keysUpTo(position);
-    return position >= 0 && position < std::ssize(known) ? known[position] : 0;
+    if (position < 0)
+        return 0;
+    if (isWhole()) {
+        const std::vector<RowId>& all = keys();
+        return position < std::ssize(all) ? all[position] : 0;
+    }
+    const std::vector<RowId>& keys = page(position / pageSize);
+    const int index = position % pageSize;
+    return index < std::ssize(keys) ? keys[index] : 0;
 }
 
 const Record& RowList::at(int position)
@@ -115,9 +184,14 @@ const Record& RowList::at(int position)
         constexpr std::size_t mostRowsKept = 8 * pageSize;
         if (rows_.size() > mostRowsKept)
             rows_.clear();
-        const auto rest = std::span(*keys_).subspan(position - position % pageSize);
-        source->read(rest.first(std::min<std::size_t>(pageSize, rest.size())), {},
-                     [&](RowId read, const Record& row) { rows_.try_emplace(read, source->type(), row); });
+        std::span<const RowId> around;
+        if (isWhole()) {
+            const auto rest = std::span(*keys_).subspan(position - position % pageSize);
+            around = rest.first(std::min<std::size_t>(pageSize, rest.size()));
+        } else {
+            around = page(position / pageSize);
+        }
+        source->read(around, {}, [&](RowId read, const Record& row) { rows_.try_emplace(read, source->type(), row); });
     }
     // A row deleted since the keys were read shows blank until the cursor catches up.
     return rows_.try_emplace(key, source->type()).first->second.record();

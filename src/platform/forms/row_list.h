@@ -41,11 +41,17 @@ public:
 private:
     static constexpr int pageSize = 128;
 
-    const std::vector<RowId>& keysUpTo(int position);
+    /// Whether every key is read at once: a list in memory or in the user's view, or one that a page holds whole.
+    bool isWhole();
+    /// The keys of one page of a table's list, each page read on its own.
+    const std::vector<RowId>& page(int index);
+    /// The row, when it is still in the list.
+    std::optional<AnyRecord> rowOf(RowId key) const;
     std::vector<RowId> keysInUserView() const;
 
     std::optional<std::vector<RowId>> keys_;
     bool complete_ = false;
+    std::map<int, std::vector<RowId>> pages_;
     std::optional<int> count_;
     std::map<RowId, AnyRecord> rows_;
 };

@@ -13,9 +13,10 @@ public:
 
     std::int64_t count(const Term& filter) const override { return query({.filter = filter}).count(); }
 
-    std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit) const override
+    std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,
+                            std::int64_t offset) const override
     {
-        return query({.filter = filter, .order = order, .limit = limit}).ids();
+        return query({.filter = filter, .order = order, .limit = limit, .offset = offset}).ids();
     }
 
     void each(const Term& filter, const Order& order, const ColumnRefs& needed, const Visitor& visit) const override
@@ -68,9 +69,10 @@ public:
     }
 
     const RecordType& type() const override { return type_; }
-    std::int64_t count(const Term& filter) const override { return std::ssize(keys(filter, {}, {})); }
+    std::int64_t count(const Term& filter) const override { return std::ssize(keys(filter, {}, {}, 0)); }
 
-    std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit) const override
+    std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,
+                            std::int64_t offset) const override
     {
         std::vector<Sorted> sorted;
         for (const auto& [key, row] : rows_) {
@@ -83,14 +85,16 @@ public:
         std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) { return comesFirst(order, a, b); });
 
         std::vector<RowId> result;
-        for (const Sorted& row : sorted | std::views::take(limit.value_or(std::ssize(sorted))))
+        const std::int64_t skipped = std::min<std::int64_t>(std::max<std::int64_t>(offset, 0), std::ssize(sorted));
+        for (const Sorted& row :
+             sorted | std::views::drop(skipped) | std::views::take(limit.value_or(std::ssize(sorted))))
             result.push_back(row.key);
         return result;
     }
 
     void each(const Term& filter, const Order& order, const ColumnRefs&, const Visitor& visit) const override
     {
-        for (const RowId key : keys(filter, order, {}))
+        for (const RowId key : keys(filter, order, {}, 0))
             visit(key, rows_.at(key).record());
     }
 

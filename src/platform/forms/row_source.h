@@ -19,8 +19,9 @@ public:
     virtual std::int64_t changeCount() const { return 0; }
 
     virtual std::int64_t count(const Term& filter) const = 0;
-    virtual std::vector<RowId> keys(const Term& filter, const Order& order,
-                                    std::optional<std::int64_t> limit) const = 0;
+    /// Skips the first `offset` keys in the order.
+    virtual std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,
+                                    std::int64_t offset = 0) const = 0;
     /// `needed` names the columns that the visitor reads; none means all.
     virtual void each(const Term& filter, const Order& order, const ColumnRefs& needed, const Visitor& visit) const = 0;
     /// Those of the rows that still exist and pass the filter, in no particular order.

@@ -111,6 +111,40 @@ TEST_P(CursorTest, FollowerHoldsTheLeadersRows)
     EXPECT_FALSE(alike.hasRow());
 }
 
+TEST_P(CursorTest, PlacesARowDeepInALongListAndShowsItsNeighbours)
+{
+    constexpr int added = 700;
+    std::vector<Part> more;
+    for (int n = 0; n < added; ++n)
+        more.push_back(
+            {.code = "P" + std::to_string(1000 + n), .shelf = std::string(1, static_cast<char>('A' + n % 3))});
+    db.insertAll(parts, more);
+    if (GetParam() == Held::InMemory)
+        rows.assign(db.from(parts).all());
+    rows.setOrder({&Part::shelf}); // ties, which the row id settles
+    rows.restrict(col(&Part::code) != "P1001");
+
+    std::vector<std::string> expected;
+    db.from(parts).where(col(&Part::code) != "P1001").orderBy({&Part::shelf}).each([&](const Part& part) {
+        expected.push_back(part.code);
+    });
+    ASSERT_TRUE(rows.find(col(&Part::code) == "P1181"));
+    const auto place = std::ranges::find(expected, "P1181") - expected.begin();
+    ASSERT_GT(place, 256); // beyond the pages that a list reads first
+    EXPECT_EQ(rows.position(), place);
+    EXPECT_EQ(rows.count(), std::ssize(expected));
+    // Around the row first, then pages away from it on either side, then every row from the last.
+    std::vector<std::ptrdiff_t> positions{place - 1,   place,       place + 1,   place - 133,
+                                          place - 270, place + 131, place + 300, 0};
+    for (auto at = std::ssize(expected) - 1; at >= 0; --at)
+        positions.push_back(at);
+    for (const auto at : positions)
+        EXPECT_EQ(static_cast<const Part&>(rows.at(static_cast<int>(at))).code, expected[at]) << at;
+    rows.next();
+    EXPECT_EQ(rows->code, expected[place + 1]);
+    EXPECT_EQ(rows.position(), place + 1);
+}
+
 using SharedTableTest = FormsTest;
 
 TEST_F(SharedTableTest, CursorKeepsWhatAnotherWorkstationWroteAndLeavesARowItDeleted)
