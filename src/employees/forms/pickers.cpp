@@ -26,9 +26,10 @@ Pick pickEmployee(Workstation& station, GridColumns columns, Order order, const 
                   const Term& condition = {})
 {
     const Database& db = station.db();
+    // The caller's condition comes first, so that the engine looks for staff only among the rows that meet it.
     const auto picked = Picker{"Locate An Employee", db, pradmin, std::move(columns)}
-                            .where(ofVisibleEmployee(db, &Pradmin::emp_number, station.can(Right::ViewStaff)))
                             .where(condition)
+                            .where(ofVisibleEmployee(db, &Pradmin::emp_number, station.can(Right::ViewStaff)))
                             .orderBy(std::move(order))
                             .startAt(&Pradmin::emp_number, current)
                             .pick();
