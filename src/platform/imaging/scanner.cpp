@@ -10,6 +10,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <execinfo.h>
+#endif
+
 namespace talvs {
 
 namespace {
@@ -22,9 +26,26 @@ void check(SANE_Status status)
         throw Refusal(std::string("The scan failed: ") + sane_strstatus(status) + ".", failureTitle);
 }
 
+/// The C library loads its unwinder when a thread first ends, holding the loader's lock meanwhile; a backend that
+/// cancels its reader thread just then leaves that lock held for ever. A backtrace loads the unwinder beforehand.
+void loadUnwinder()
+{
+#if defined(__GLIBC__)
+    static const int frames = [] {
+        void* frame = nullptr;
+        return backtrace(&frame, 1);
+    }();
+    static_cast<void>(frames);
+#endif
+}
+
 /// SANE is started for each use, so that a scanner plugged in meanwhile is found.
 struct Library {
-    Library() { check(sane_init(nullptr, nullptr)); }
+    Library()
+    {
+        loadUnwinder();
+        check(sane_init(nullptr, nullptr));
+    }
     Library(const Library&) = delete;
     ~Library() { sane_exit(); }
 };
