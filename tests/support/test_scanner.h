@@ -3,6 +3,8 @@
 #include "platform/core/files.h"
 #include "support/temp_folder.h"
 
+#include <dlfcn.h>
+
 // SANE's own `test` backend in place of the machine's scanners. Its feeder holds ten sheets.
 namespace talvs::test_scanner {
 
@@ -14,9 +16,17 @@ inline const TempFolder& configuration()
     return folder;
 }
 
+/// Keeps the backend in memory when SANE lets go of it, so that the leak checker still sees its buffers as its own.
+inline void keepBackendLoaded()
+{
+    [[maybe_unused]] static void* const backend =
+        dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
+}
+
 /// One scanner with a bed an inch wide and two long. `options` are further lines of its test.conf.
 inline void plugIn(const std::string& options = {})
 {
+    keepBackendLoaded();
     writeFile(configuration() / "dll.conf", "test\n");
     writeFile(configuration() / "test.conf",
               "number_of_devices 1\ngeometry_quant 0\nbr_x 25.41\nbr_y 50.81\n" + options);
