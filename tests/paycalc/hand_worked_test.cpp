@@ -93,6 +93,61 @@ TEST_F(HandWorked, MedicareCrossesTheThresholdOfTheEmployeesOwnStatus)
     }
 }
 
+// On a check of 11 March 2026, a finished 401(k) record opens again once its month is over, but stays closed within
+// it; a "don't use" record is opened and then passed over without a word, its month left as it was. A finished or
+// "don't use" credit record pays nothing.
+//
+// | record                              | taken | after: finished, month, counter |
+// |-------------------------------------|-------|---------------------------------|
+// | Z M 10.00, finished in February     | 10.00 | no, " 3", 1                     |
+// | the same, "don't use"               | 0     | no, "02", 4                     |
+// | Z M 10.00, finished in March 2026   | 0     | yes, "03", 4                    |
+// | E O, finished                       | 0     |                                 |
+// | E O, "don't use"                    | 0     |                                 |
+TEST_F(HandWorked, AFinished401kOpensAgainOnlyInANewMonth)
+{
+    const Prdeduct finished{.ded_code = "Z",
+                            .ded_intrvl = "M",
+                            .ded_ppwmc = 4,
+                            .ded_lmu = "02",
+                            .ded_lyu = 2026,
+                            .ded_type = "R",
+                            .ded_amount = 10,
+                            .ded_used = true,
+                            .ded_purge = true};
+    Prdeduct unused = finished;
+    unused.ded_ntpp = true;
+    Prdeduct thisMonth = finished;
+    thisMonth.ded_lmu = "03";
+    const struct {
+        Prdeduct record;
+        Decimal taken;
+        bool finishes;
+        const char* month;
+        std::int64_t counter;
+    } cases[] = {{finished, 10, false, " 3", 1}, {unused, 0, false, "02", 4}, {thisMonth, 0, true, "03", 4}};
+    for (const auto& [record, taken, finishes, month, counter] : cases) {
+        SCOPED_TRACE(month);
+        startOver();
+        const Prdeduct before = deduct(record);
+        EXPECT_EQ(payFortyHours().snp_dedz, taken);
+        const Prdeduct after = stored(prdeduct, before);
+        EXPECT_EQ(after.ded_used && after.ded_purge, finishes);
+        EXPECT_EQ(after.ded_lmu, month);
+        EXPECT_EQ(after.ded_ppwmc, counter);
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+
+    for (const Prdeduct& credit : {Prdeduct{.ded_code = "E", .ded_intrvl = "O", .ded_used = true},
+                                   Prdeduct{.ded_code = "E", .ded_intrvl = "O", .ded_ntpp = true}}) {
+        startOver();
+        deduct(credit);
+        post(paycode::regular, 25);
+        const Check check = calculate();
+        EXPECT_TRUE(check.snp_dede == 0 && check.snp_gross == 300);
+    }
+}
+
 class HandWorkedCalculators : public PayTest {
 protected:
     HandWorkedCalculators()
