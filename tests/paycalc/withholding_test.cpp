@@ -79,6 +79,24 @@ TEST(AdvanceCredit, RisesStaysAndFalls)
     EXPECT_EQ(caleic(-5, "W", "O"), 0);
     EXPECT_EQ(caleic(100, "W", "M"), 0);
     EXPECT_EQ(caleic(100, "Q", "O"), std::nullopt);
+
+    // Each table at its two bounds: 20.40% of the first, then the flat amount.
+    const struct {
+        const char* frequency;
+        const char* filing;
+        Decimal first, share, second, flat;
+    } tables[] = {
+        {"D", "O", 26, 5.3040_d, 47, 5},    {"D", "E", 13, 2.6520_d, 23, 3},   {"W", "E", 65, 13.26_d, 119, 13},
+        {"B", "O", 261, 53.244_d, 479, 53}, {"B", "E", 130, 26.52_d, 239, 27}, {"M", "O", 556, 113.424_d, 1038, 115},
+        {"M", "E", 283, 57.732_d, 519, 58},
+    };
+    for (const auto& [frequency, filing, first, share, second, flat] : tables) {
+        SCOPED_TRACE(std::string(frequency) + filing);
+        EXPECT_EQ(caleic(first, frequency, filing), share);
+        EXPECT_EQ(caleic(second, frequency, filing), flat);
+    }
+    EXPECT_EQ(caleic(2237, "M", "O"), 0.03988_d); // 115 - 9.588% of 1,199
+    EXPECT_EQ(caleic(2238, "M", "O"), 0);
 }
 
 TEST_F(Withholding, YearToDateLimitsCountTaxableWagesOnly)
