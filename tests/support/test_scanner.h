@@ -3,14 +3,30 @@
 #include "platform/core/files.h"
 #include "support/temp_folder.h"
 
+#include <dlfcn.h>
+#include <sane/sane.h>
+
 // SANE's own `test` backend in place of the machine's scanners. Its feeder holds ten sheets.
 namespace talvs::test_scanner {
+
+/// The backend's reader thread leaks its buffer when a jam stops it. Kept loaded, the backend can be named in the leak
+/// checker's suppressions (see support/main.cpp); SANE would otherwise unload it before the leaks are reported.
+inline void keepBackendLoaded()
+{
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&sane_init), &library) && library.dli_fname) {
+        const auto backend = std::filesystem::path(library.dli_fname).parent_path() / "sane" / "libsane-test.so.1";
+        dlopen(backend.c_str(), RTLD_LAZY | RTLD_NODELETE);
+    }
+}
 
 /// SANE remembers the first configuration folder that it is given, so a test program has just one.
 inline const TempFolder& configuration()
 {
     static const TempFolder folder;
     qputenv("SANE_CONFIG_DIR", folder.path().c_str());
+    static const bool kept = (keepBackendLoaded(), true);
+    (void)kept;
     return folder;
 }
 
