@@ -38,9 +38,12 @@ inline void plugIn(const std::string& options = {})
               "number_of_devices 1\ngeometry_quant 0\nbr_x 25.41\nbr_y 50.81\n" + options);
 }
 
+/// The jam is told at the first read. The backend's reader thread, which it then cancels at any instruction, must have
+/// written the whole sheet by then: cancelled while it reports a failed write, it would keep a lock of the C library
+/// for ever, and the test program would hang as it ends. So the sheet is small enough for the pipe between them.
 inline void jam()
 {
-    plugIn("read-status-code \"SANE_STATUS_JAMMED\"\n");
+    plugIn("br_x 5\nbr_y 5\nread-status-code \"SANE_STATUS_JAMMED\"\n");
 }
 
 inline void unplug()
