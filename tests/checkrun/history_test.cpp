@@ -1,6 +1,7 @@
 #include "checkrun/pay_history.h"
 #include "checkrun/pay_runs.h"
 #include "checkrun/period_totals.h"
+#include "checkrun/registers.h"
 #include "checkrun/void_check.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"
@@ -51,6 +52,37 @@ TEST_F(History, TotalsCoverTheMonthTheQuarterAndTheYearSoFar)
     db.from(prsnpsht).remove();
     rebuild(4, 12);
     EXPECT_FALSE(db.from(sy).exists());
+}
+
+// The run is dated 13 March, but its first check by name (Ann's) is dated 3 April:
+//   month totals    sm rows dated in March: 100.00 (the February row of 6,800.00 is left out)
+//   quarter totals  sq rows of quarter "2", Ann's check's quarter: 50.00 (not the 6,900.00 of quarter "1")
+//   year totals     every sy row: 6,900.00 + 250.00 = 7,150.00 gross, M 3.00 + 4.00 = 7.00
+//   employer Medicare of the run: (10.00 + 10.00) x 1.45% = 0.29, rounded once (0.145 + 0.145 would give 0.30)
+TEST_F(History, TheRegisterTotalsTakeTheMonthOfTheRunAndTheQuarterOfItsFirstCheck)
+{
+    const auto untaxed = [](Date date) {
+        return [date](Check& c) {
+            c.snp_ckdate = date, c.snp_regpay = 10;
+            c.snp_fica = c.snp_locwh = c.snp_fedwh = c.snp_statwh = 0;
+        };
+    };
+    addCheck(bob, untaxed(payDay));
+    addCheck(ann, untaxed({2026, 4, 3}));
+    add(sm, {.snp_number = bob.emp_number, .snp_ckdate = {2026, 2, 20}, .snp_gross = 6800});
+    add(sm, {.snp_number = ann.emp_number, .snp_ckdate = {2026, 3, 5}, .snp_gross = 100});
+    add(sq, {.snp_number = bob.emp_number, .qtrnum = "1", .snp_gross = 6900});
+    add(sq, {.snp_number = ann.emp_number, .qtrnum = "2", .snp_gross = 50});
+    add(sy, {.snp_number = bob.emp_number, .snp_gross = 6900, .snp_dedm = 3});
+    add(sy, {.snp_number = ann.emp_number, .snp_gross = 250, .snp_dedm = 4});
+
+    const Report report = payRegister(db, savedPayDates(db));
+    const auto variable = [&](const char* name) { return report.variables().at(name).value.display(); };
+    EXPECT_EQ(variable("mmonth"), "3");
+    EXPECT_EQ(variable("mqtrnum"), "2");
+    EXPECT_THAT((Lines{variable("mmsnp_gross"), variable("mqsnp_gross"), variable("mysnp_gross"),
+                       variable("mysnp_dedm"), variable("eportionmdcrexp")}),
+                ElementsAre("100", "50", "7150", "7", "0.29"));
 }
 
 TEST_F(History, AVoidNetsTheAppendToZero)
