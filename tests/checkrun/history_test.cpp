@@ -139,6 +139,40 @@ TEST_F(History, AVoidNetsTheAppendToZero)
     EXPECT_EQ(std::tuple(shown[0].snp_ckdate, shown[0].snp_net, shown[0].totded), std::tuple(payDay, 0_d, 0_d));
 }
 
+// Ann's check 1001, by hand: regular 900.00 and non-taxable 100.00 make gross 1,000.00; no FICA; federal 50.00 and
+// "AD Fed/WH" 10.00; Medicare 7.25; "NTX 7" 60.00; net 1,000.00 - 50 - 10 - 7.25 - 60 = 872.75.
+// Its void: federal -60.00 in one row; both FICA rows though they are 0, under invoice 0 since the run charged the FICA
+// payee nothing; employer Medicare (1,000 - 100 - 60) x 1.45% = 12.18. Bob's check 1002 has a net pay of 0, so its void
+// writes no bank row.
+TEST_F(History, AVoidReversesEachTaxOnItsOwnAccountUnderTheAppendsInvoice)
+{
+    Check check = addCheck(ann, [](Check& c) {
+        c.snp_check = "      1001", c.snp_regpay = 900, c.snp_nontax = 100, c.snp_fica = 0, c.snp_fedwh = 50;
+        c.snp_dedf = 10, c.snp_statwh = 0;
+    });
+    deduct(check, "7", 60, insurer);
+    addCheck(bob, [](Check& c) {
+        c.snp_check = "      1002", c.snp_regpay = 100, c.snp_fica = c.snp_locwh = c.snp_statwh = 0, c.snp_fedwh = 100;
+    });
+    append();
+    ASSERT_EQ(db.from(prsnpsht).first()->snp_net, 872.75_d);
+
+    voidFirst();
+    EXPECT_THAT(lines(voidhist, {"item", "amount"}),
+                ElementsAre("Check# - 1001 0", "FW -60", "FICA Withholding 0", "FICA EMPLOYER Withholding 0",
+                            "Medicare Withholding -7.25", "Medicare Employer Withholding -12.18", "Deduction 7 -60",
+                            "Net Pay Reduced -872.75"));
+    EXPECT_THAT(lines(aptrans, {"transcode", "transdate", "number", "lednum", "invoicenbr", "amount"}),
+                testing::IsSupersetOf({"505 04/02/2026 1000000001 5000 311261407 -60",
+                                       "505 04/02/2026 1000000002 5000 0 0", "505 04/02/2026 1000000002 5010 0 0",
+                                       "505 04/02/2026 1000000003 5020 311261407 -12.18"}));
+
+    const RowId second = db.from(prsnpsht).where(&Check::snp_check, "1002").first()->rowId;
+    const auto bankRows = db.from(apsnpsht).count();
+    voidCheck(db, second, voidDay);
+    EXPECT_EQ(db.from(apsnpsht).count(), bankRows);
+}
+
 TEST_F(History, AVoidNamesWhatItCannotReverse)
 {
     Check check = addCheck(ann, [](Check& c) { c.emp_sttax = "NJS", c.snp_dedx = 5; });
