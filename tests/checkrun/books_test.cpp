@@ -134,6 +134,24 @@ TEST_F(Books, AnAppendChargesEachAccountWithWhatTheChecksHold)
     EXPECT_EQ(unpaid(), (Balances{{medicare, 0.01_d}}));
 }
 
+// With the combined federal deposit the withholding payee's one check pays the three federal taxes of both sides:
+// 130.00 + 43.79 + 186.00 = 359.79, while the charges stay with their own payees.
+TEST_F(Books, TheCombinedDepositPaysWhatTheThreeFederalPayeesAreCharged)
+{
+    changeCompany([](Prclient& company) { company.fedeposit = true; });
+    addRun();
+    append();
+
+    EXPECT_THAT(lines(acccheck, {"name", "amount"}),
+                testing::AllOf(Contains("US TREASURY - WITHHOLDING 359.79"), Not(Contains(HasSubstr("FICA"))),
+                               Not(Contains(HasSubstr("MEDICARE")))));
+    EXPECT_EQ(unpaid(), (Balances{{fica, 186}, {medicare, 43.80_d}, {federal, -229.79_d}}));
+    EXPECT_THAT(db.from(acccheck).where(&Acccheck::number, federal).first()->desc,
+                testing::AllOf(HasSubstr("FICA WITHHELD AMOUNT x 2\t       $186.00\t"),
+                               HasSubstr("MEDICARE WITHHELD AMOUNT x 2\t        $43.79\t"),
+                               HasSubstr("FEDERAL WITHHOLDING\t       $130.00\t")));
+}
+
 // Each void reverses its own check's employer Medicare: Ann 490 x 1.45% = 7.105 -> 7.11, Bob 520 x 1.45% = 7.54, Sue
 // 7.40, which is what the sides were charged (14.65 and 7.40). The checks are dated in March and voided in April.
 TEST_F(Books, VoidingEveryCheckOfARunLeavesOnlyItsAPChecks)
