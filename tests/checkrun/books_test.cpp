@@ -159,17 +159,20 @@ TEST_F(Books, VoidingEveryCheckOfARunLeavesOnlyItsAPChecks)
     addRun();
     append();
     const Lines queued = lines(acccheck, {"name", "amount"});
-    std::vector<RowId> appended;
-    db.from(prsnpsht).each([&](const Check& check) { appended.push_back(check.rowId); });
+    const auto historyOf = [&](const Premploy& employee) {
+        return db.from(prsnpsht).where(&Check::snp_number, employee.emp_number).first().value().rowId;
+    };
+    const RowId first = historyOf(ann);
+    const RowId second = historyOf(bob);
 
-    voidCheck(db, appended.at(2), voidDay);
+    voidCheck(db, historyOf(sue), voidDay);
     Balances afterStaff = books();
     EXPECT_FALSE(afterStaff.contains("ledger 5200") || afterStaff.contains("bank 2000"))
         << testing::PrintToString(afterStaff);
     EXPECT_EQ(afterStaff["ledger 5020"], 14.65_d);
     EXPECT_EQ(afterStaff["ledger 7200"], -50);
 
-    for (const RowId check : {appended.at(0), appended.at(1)}) {
+    for (const RowId check : {first, second}) {
         // The run was made by hand, without timecards.
         const auto warnings = voidCheck(db, check, voidDay).warnings;
         ASSERT_EQ(warnings.size(), 1);

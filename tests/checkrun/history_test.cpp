@@ -155,9 +155,14 @@ TEST_F(History, AVoidReversesEachTaxOnItsOwnAccountUnderTheAppendsInvoice)
         c.snp_check = "      1002", c.snp_regpay = 100, c.snp_fica = c.snp_locwh = c.snp_statwh = 0, c.snp_fedwh = 100;
     });
     append();
-    ASSERT_EQ(db.from(prsnpsht).first()->snp_net, 872.75_d);
+    const auto historyOf = [&](const Premploy& employee) {
+        return db.from(prsnpsht).where(&Check::snp_number, employee.emp_number).first().value();
+    };
+    const Check first = historyOf(ann);
+    const Check second = historyOf(bob);
+    ASSERT_EQ(first.snp_net, 872.75_d);
 
-    voidFirst();
+    voidCheck(db, first.rowId, voidDay);
     EXPECT_THAT(lines(voidhist, {"item", "amount"}),
                 ElementsAre("Check# - 1001 0", "FW -60", "FICA Withholding 0", "FICA EMPLOYER Withholding 0",
                             "Medicare Withholding -7.25", "Medicare Employer Withholding -12.18", "Deduction 7 -60",
@@ -167,9 +172,8 @@ TEST_F(History, AVoidReversesEachTaxOnItsOwnAccountUnderTheAppendsInvoice)
                                        "505 04/02/2026 1000000002 5000 0 0", "505 04/02/2026 1000000002 5010 0 0",
                                        "505 04/02/2026 1000000003 5020 311261407 -12.18"}));
 
-    const RowId second = db.from(prsnpsht).where(&Check::snp_check, "1002").first()->rowId;
     const auto bankRows = db.from(apsnpsht).count();
-    voidCheck(db, second, voidDay);
+    voidCheck(db, second.rowId, voidDay);
     EXPECT_EQ(db.from(apsnpsht).count(), bankRows);
 }
 
