@@ -134,6 +134,28 @@ TEST_F(Books, AnAppendChargesEachAccountWithWhatTheChecksHold)
     EXPECT_EQ(unpaid(), (Balances{{medicare, 0.01_d}}));
 }
 
+// A non-cash benefit is charged to the payee's own account, 5040 INSURANCE. The temps' check names that account too;
+// the staff's names the staff pay expense, 5200 STAFF PAY. Both charges are logged with the temps' text.
+TEST_F(Books, NonCashBenefitsAreChargedToThePayeesOwnAccount)
+{
+    db.from(gl).where(&Gl::glno, "5040").update({{&Gl::crename, "WC-1"}});
+    db.from(gl).where(&Gl::glno, "5200").update({{&Gl::crename, "SP-9"}});
+    addRun();
+    append();
+
+    std::map<Decimal, std::string> byAmount;
+    db.from(acccheck).where(&Acccheck::number, insurer).each([&](const Acccheck& check) {
+        byAmount[check.amount] = check.desc;
+    });
+    const std::string payee = padded("GOOD HEALTH", 40) + "03/13/2026";
+    EXPECT_EQ(byAmount[33], "WC-1" + padded("INSURANCE", 40) + payee);
+    EXPECT_EQ(byAmount[8], "SP-9" + padded("STAFF PAY", 40) + payee);
+    EXPECT_THAT(lines(pay_append_log, {"item", "amount"}),
+                testing::IsSupersetOf({"X - INSURANCE -- Temps Employer NonCash Benefit Expense-- AMOUNT 33",
+                                       "W - INSURANCE -- Temps Employer NonCash Benefit Expense-- AMOUNT 8",
+                                       "W - GOOD HEALTH -- Staff NonCash Benefit Liability Check -- AMOUNT 8"}));
+}
+
 // With the combined federal deposit the withholding payee's one check pays the three federal taxes of both sides:
 // 130.00 + 43.79 + 186.00 = 359.79, while the charges stay with their own payees.
 TEST_F(Books, TheCombinedDepositPaysWhatTheThreeFederalPayeesAreCharged)
