@@ -208,15 +208,22 @@ TEST_F(InvoiceRun, OverGeneratedWeeksBillsEveryLineOnceAndAgreesWithTheLedger)
 {
     const std::vector<Arcustmr> clients{acme, addTaxedClient("10002", "BOLT"),
                                         addTaxedClient("10003", "CORE", 0.0825_d)};
+    add(wkcodes, {.wccode = "W1", .wcrate = 0.0321_d});
+    add(prskill, {.skill_code = "WELD", .wccode = "W1"});
     const auto chance = [&](int percent) { return random.between(1, 100) <= percent; };
     std::set<std::string> billable;
     for (int week = 0; week < 6; ++week) {
-        changeCompany([&](Prclient& c) { c.calsatax = std::array{"", "A", "B"}[week % 3], c.taxaper = 0.3333_d; });
+        changeCompany([&](Prclient& c) {
+            c.calsatax = std::array{"", "A", "B"}[week % 3], c.taxaper = 0.3333_d, c.cltaxes = 0.0765_d;
+        });
         db.transaction([&] {
             for (int i = 0; i < 60; ++i) {
                 const Decimal hours = Decimal::fromScaled(random.between(1, 4500) * (chance(5) ? -1 : 1), 2);
                 const Decimal rate = chance(10) ? 0 : Decimal::fromScaled(random.between(900, 4000), 2);
                 post(clients[random.between(0, 2)], "SMITH", hours, rate, [&](Postempt& line) {
+                    line.transcode = std::array{"R", "OT", "DT"}[random.between(0, 2)];
+                    line.payrate = Decimal::fromScaled(random.between(800, 3000), 2);
+                    line.skillcode = chance(50) ? "WELD" : skill;
                     line.timecard = std::to_string(week * 100 + i);
                     line.wkenddate = weekEnding + 7 * (week - chance(20));
                     line.ponumber = chance(30) ? "PO-1" : "";
