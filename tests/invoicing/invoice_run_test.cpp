@@ -253,6 +253,8 @@ TEST_F(InvoiceRun, OverGeneratedWeeksBillsEveryLineOnceAndAgreesWithTheLedger)
     }
     std::ranges::sort(billed);
     EXPECT_THAT(billed, testing::ElementsAreArray(billable));
+    EXPECT_EQ(db.from(postback).where(&Postempt::prprocess, true).count() + db.from(postempt).count(), 6 * 60);
+    EXPECT_FALSE(db.from(postempt).where(col(&Postempt::prprocess) || !col(&Postempt::arprocess)).exists());
     EXPECT_EQ(db.from(artrans).count(), std::ssize(invoiced));
     for (const auto& [invoice, amount] : invoiced)
         EXPECT_EQ(ledgerRow(invoice).amount, amount) << invoice;
