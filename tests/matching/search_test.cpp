@@ -328,6 +328,25 @@ TEST_F(SearchTest, AutomaticMatchingLooksOnlyAtScreeningsShiftsAndIndustrialSkil
     EXPECT_EQ(proposal.esthrs, 0);
 }
 
+TEST_F(SearchTest, AutomaticMatchingWorkedByHand)
+{
+    // General has weight 0, so its Welder is not asked; Supplies has weight 8 (bonus 4) and asks for a Hard Hat.
+    //   person   screening  shifts  supplies     total
+    //   future   1          3       2+1+4        11    (a drug screen dated ahead of today is valid)
+    //   welder   1          3       1+1+4        10    (Welder earns nothing)
+    //   no hat   1          3       Hard Hat missing
+    changeCompany([](Prclient& c) { c.ds = 30; });
+    changeOrder({{&Joborder::ds, true}, {&Joborder::shift_1, true}});
+    ask(cquery, [](Cquery& q) { q.includei = q.welder = q.hardhat = true, q.pri_1 = 0, q.pri_6 = 8; });
+    const auto shiftOne = [](Premploy& e) { e.shift_1 = true; };
+    hire("welder", {{&Pallskill::welder, true}, {&Pallskill::hardhat, true}}, shiftOne);
+    hire("no hat", {{&Pallskill::tools, true}}, shiftOne);
+    hire("future", {{&Pallskill::hardhat, true}, {&Pallskill::tools, true}}, shiftOne);
+    db.from(premplo2).update({{&Premplo2::ds, today}});
+    of(premplo2, "future").update({{&Premplo2::ds, today + 5}});
+    EXPECT_THAT(matchAutomatically(), ElementsAre(Pair("future", 11), Pair("welder", 10)));
+}
+
 TEST_F(SearchTest, AutomaticMatchingTakesTheFirst195CountingThoseOnTheOrder)
 {
     ask(cquery, [](Cquery& q) { q.includei = true, q.pri_1 = 1; });
