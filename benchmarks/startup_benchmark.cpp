@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "best_time.h"
+#include "figures.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -57,6 +58,5 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     ownPath = argv[0];
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return runBenchmarks(argc, argv);
 }

@@ -148,14 +148,15 @@ Appended append(const Database& db, Postings& postings, Progress& progress)
 
 } // namespace
 
-Appended appendChecks(const Database& db, const PayDates& dates, DateTime now, Progress& progress)
+Appended appendChecks(const Database& db, const PayDates& dates, DateTime now, Progress& progress,
+                      std::optional<DateTime> opened)
 {
     if (dates.weekEnding.empty() || dates.checkDate.empty())
         throw Refusal("The Append needs a week ending date and a check date.", "Append All Checks");
     const Lock lock = db.lock(payCycleLock);
     Appended appended;
     db.transaction([&] {
-        Postings postings(db, dates, now);
+        Postings postings(db, dates, now, opened.value_or(now));
         appended = append(db, postings, progress);
     });
     return appended;

@@ -19,6 +19,10 @@ struct Appended {
 /// It reads the run inside its one transaction, under the pay-cycle lock, so the totals are always those of the checks
 /// that it moves, and a run that is already appended posts nothing. Throws Refusal when a date is missing or the lock
 /// is taken.
-Appended appendChecks(const Database& db, const PayDates& dates, DateTime now, Progress& progress);
+///
+/// The payables of the run share an invoice number made from the moment the Append form was `opened` (by default
+/// `now`).
+Appended appendChecks(const Database& db, const PayDates& dates, DateTime now, Progress& progress,
+                      std::optional<DateTime> opened = {});
 
 } // namespace talvs::checkrun

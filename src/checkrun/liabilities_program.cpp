@@ -35,7 +35,7 @@ public:
         : db_(db),
           random_(random),
           run_(readOpenRun(db)),
-          postings_(db, datesOrToday(db, now.date()), now),
+          postings_(db, datesOrToday(db, now.date()), now, now),
           payExpense_(accountsOf(run_.company, false).payExpense),
           employerExpense_(run_.company.popled.empty() ? payExpense_ : employerFicaAccount(run_.company))
     {

@@ -5,11 +5,11 @@
 
 namespace talvs::checkrun {
 
-Postings::Postings(const Database& db, const PayDates& dates, DateTime now)
+Postings::Postings(const Database& db, const PayDates& dates, DateTime now, DateTime invoiceMoment)
     : db_(db),
       dates_(dates),
       today_(now.date()),
-      newinvnum_(timeStampInvoiceNumber(now)),
+      newinvnum_(timeStampInvoiceNumber(invoiceMoment)),
       chart_(db.from(gl).byKey(&Gl::glno))
 {
 }

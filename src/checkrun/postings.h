@@ -13,7 +13,8 @@ namespace talvs::checkrun {
 /// and one invoice number.
 class Postings {
 public:
-    Postings(const Database& db, const PayDates& dates, DateTime now);
+    /// The invoice number is made from `invoiceMoment`.
+    Postings(const Database& db, const PayDates& dates, DateTime now, DateTime invoiceMoment);
 
     void charge(const Apcustmr& payee, const LedgerAccount& expense, Decimal amount);
     /// Queues an AP check whose memo names the ledger account. The reference lasts until the next check.

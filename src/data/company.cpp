@@ -1,6 +1,7 @@
 #include "data/company.h"
 
 #include "platform/core/secrets.h"
+#include "platform/store/columns_present.h"
 #include "platform/store/query.h"
 
 namespace talvs {
@@ -46,6 +47,32 @@ ModuleSwitch switchOf(Module module)
     throw Error("Unknown module");
 }
 
+struct OptionDefault {
+    ColumnRef column;
+    Value value;
+};
+
+/// The options whose column an older company record may lack, and which are not off or zero there.
+const std::vector<OptionDefault>& optionDefaults()
+{
+    static const std::vector<OptionDefault> defaults{
+        {&Prclient::usener, true}, {&Prclient::p_invoice, true}, {&Prclient::p_paycheck, true}, {&Prclient::lump, 30}};
+    return defaults;
+}
+
+/// The defaults of the options that the stored company record has no column for.
+std::vector<OptionDefault> missingOptions(const Database& db)
+{
+    const ColumnRefs present = columnsPresent(db, prclient);
+    std::vector<OptionDefault> missing;
+    for (const OptionDefault& option : optionDefaults()) {
+        const std::string& name = prclient.type()[option.column].name;
+        if (std::ranges::none_of(present, [&](const ColumnRef& column) { return column.name == name; }))
+            missing.push_back(option);
+    }
+    return missing;
+}
+
 } // namespace
 
 const Table<Prclient> prclient{"prclient"};
@@ -53,6 +80,29 @@ const Table<Prclient> prclient{"prclient"};
 Prclient readCompany(const Database& db)
 {
     return db.from(prclient).first().value_or(Prclient{});
+}
+
+Prclient readCompanyBeforeUpgrade(const Database& db)
+{
+    if (!db.needsUpgrade())
+        return readCompany(db);
+    const ColumnRefs present = columnsPresent(db, prclient);
+    Prclient company = present.empty() ? Prclient{} : db.from(prclient).only(present).first().value_or(Prclient{});
+    for (const OptionDefault& option : missingOptions(db))
+        prclient.type()[option.column].set(company, option.value);
+    return company;
+}
+
+void upgradeAgency(const Database& db)
+{
+    db.transaction([&] {
+        std::vector<Assignment> defaults;
+        for (const OptionDefault& option : missingOptions(db))
+            defaults.push_back({option.column, option.value});
+        db.upgrade();
+        if (!defaults.empty())
+            db.from(prclient).update(defaults);
+    });
 }
 
 void requireModule(const Database& db, Module module)

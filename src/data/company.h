@@ -143,6 +143,13 @@ inline constexpr const char* margin = "B"; // the total less the cost of the pay
 
 /// The company record as it is now; a blank one when the table is empty.
 Prclient readCompany(const Database& db);
+/// The same from a directory whose upgrade is put off: an option that its record lacks is what the upgrade will make
+/// it.
+Prclient readCompanyBeforeUpgrade(const Database& db);
+
+/// Brings every table of the directory up to date. An option that the company record lacked starts as the program
+/// always had it (`usener`, `p_invoice` and `p_paycheck` on, `lump` 30), not as off or zero.
+void upgradeAgency(const Database& db);
 
 /// What the module switches turn off. The last three share one switch and differ in the refusal's words.
 enum class Module { Payroll, Payables, Receivables, Ledger, Vacation, SickPay, VacationAndSickPay };

@@ -19,6 +19,9 @@ inline constexpr auto taxParts = "ZZZZZ";
 inline constexpr auto salesTax = "ZZZZZZZZZ";
 } // namespace invoicesort
 
+/// The places to which the register keeps an amount: the "NT" and "TX" amounts are not rounded to cents.
+inline constexpr int registerPlaces = 6;
+
 /// A time line or a summary row of an invoice.
 struct Arinvrcd : Record {
     RECORD(Arinvrcd);
@@ -33,8 +36,8 @@ struct Arinvrcd : Record {
     COLUMN(transcode, Text<3>);
     COLUMN(skillcode, Text<4>);
     COLUMN(payrate, Money);
-    COLUMN(billrate, Number<18, 6>); // a summary row's amount; "NT" and "TX" are not rounded to cents
-    COLUMN(units, Number<13, 6>);    // "ST": the tax rate as a fraction
+    COLUMN(billrate, Number<18, registerPlaces>); // a summary row's amount
+    COLUMN(units, Number<13, 6>);                 // "ST": the tax rate as a fraction
     COLUMN(wkenddate, Date);
     COLUMN(emplname, Text<20>);
     COLUMN(emp_number, Text<9>);

@@ -30,13 +30,14 @@ bool startsAnInvoice(const Postempt* line)
     return line->billrate != 0 && line->units != 0;
 }
 
-Decimal straightTimeRate(const Postempt& line)
+/// What the pay rate of the line's code holds over the straight-time rate.
+Decimal premiumFactor(const Postempt& line)
 {
     if (line.transcode == paycode::overtime)
-        return line.payrate / paycode::overtimeFactor;
+        return paycode::overtimeFactor;
     if (line.transcode == paycode::doubleTime)
-        return line.payrate / paycode::doubleTimeFactor;
-    return line.payrate;
+        return paycode::doubleTimeFactor;
+    return 1;
 }
 
 /// Adds one invoice to a run.
@@ -59,6 +60,7 @@ public:
                 addTimeLine(*line);
         }
         addSummaryRow(invoicecode::subtotal, invoicesort::subtotal, subtotal_);
+        cost_ = cost_.rounded(registerPlaces);
         const Decimal tax = client_.salestax && client_.staxper > 0 ? addSalesTax() : 0;
         addLedgerRow(tax);
 
@@ -117,13 +119,14 @@ private:
             cost_ += costOf(line);
     }
 
-    /// The pay, the payroll taxes on it, and workers' compensation on its straight time.
+    /// The pay, the payroll taxes on it, and workers' compensation on its straight time. The factor of overtime is
+    /// taken out last, so that a third of a cent is not rounded before it is multiplied.
     Decimal costOf(const Postempt& line) const
     {
         const auto comp = terms_.compRates.find(line.skillcode);
         const Decimal compRate = comp == terms_.compRates.end() ? 0 : comp->second;
         return line.payAmount() + line.units * line.payrate * terms_.company.cltaxes +
-               line.units * straightTimeRate(line) * compRate;
+               line.units * line.payrate * compRate / premiumFactor(line);
     }
 
     Arinvrcd& addSummaryRow(const char* code, const char* sortName, Decimal amount)
@@ -135,11 +138,13 @@ private:
         return row;
     }
 
-    /// Adds the "NT" and "TX" rows, and returns the taxable part.
+    /// Adds the "NT" and "TX" rows, and returns the taxable part. The tax is reckoned from the parts as the register
+    /// keeps them, so that an editor, which has only those, comes to the same cent.
     Decimal addTaxParts()
     {
         const Prclient& company = terms_.company;
-        const Decimal nonTaxable = taxesMargin() ? std::min(cost_, subtotal_) : subtotal_ * (1 - company.taxaper);
+        const Decimal nonTaxable =
+            (taxesMargin() ? std::min(cost_, subtotal_) : subtotal_ * (1 - company.taxaper)).rounded(registerPlaces);
         const Decimal taxable = subtotal_ - nonTaxable;
         addSummaryRow(invoicecode::nonTaxable, invoicesort::taxParts, nonTaxable);
         addSummaryRow(invoicecode::taxable, invoicesort::taxParts, taxable).rate =

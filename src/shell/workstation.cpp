@@ -6,22 +6,6 @@
 #include "shell/registry.h"
 
 namespace talvs {
-namespace {
-
-/// A directory whose upgrade has been put off may lack columns of the company record; its options are then off.
-Prclient companyOf(const Database& db)
-{
-    try {
-        return readCompany(db);
-    } catch (const StoreError&) {
-        if (!db.needsUpgrade())
-            throw;
-        return {};
-    }
-}
-
-} // namespace
-
 Workstation::Workstation(const std::filesystem::path& homeFolder, const ScreenRegistry& registry)
     : home(openHome(homeFolder)), screens(registry), reportDates{today(), today()}, workingDate(today())
 {
@@ -36,7 +20,7 @@ const Database& Workstation::db() const
 
 void Workstation::useData(Database db)
 {
-    const Prclient company = companyOf(db);
+    const Prclient company = readCompanyBeforeUpgrade(db);
     options = {.usener = company.usener,
                .c_invoice = company.c_invoice,
                .p_invoice = company.p_invoice,

@@ -1,6 +1,7 @@
 #include "checkrun/pay_history.h"
 #include "checkrun/pay_runs.h"
 #include "checkrun/period_totals.h"
+#include "checkrun/registers.h"
 #include "checkrun/void_check.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"
@@ -51,6 +52,37 @@ TEST_F(History, TotalsCoverTheMonthTheQuarterAndTheYearSoFar)
     db.from(prsnpsht).remove();
     rebuild(4, 12);
     EXPECT_FALSE(db.from(sy).exists());
+}
+
+// The run is dated 13 March, but its first check by name (Ann's) is dated 3 April:
+//   month totals    sm rows dated in March: 100.00 (the February row of 6,800.00 is left out)
+//   quarter totals  sq rows of quarter "2", Ann's check's quarter: 50.00 (not the 6,900.00 of quarter "1")
+//   year totals     every sy row: 6,900.00 + 250.00 = 7,150.00 gross, M 3.00 + 4.00 = 7.00
+//   employer Medicare of the run: (10.00 + 10.00) x 1.45% = 0.29, rounded once (0.145 + 0.145 would give 0.30)
+TEST_F(History, TheRegisterTotalsTakeTheMonthOfTheRunAndTheQuarterOfItsFirstCheck)
+{
+    const auto untaxed = [](Date date) {
+        return [date](Check& c) {
+            c.snp_ckdate = date, c.snp_regpay = 10;
+            c.snp_fica = c.snp_locwh = c.snp_fedwh = c.snp_statwh = 0;
+        };
+    };
+    addCheck(bob, untaxed(payDay));
+    addCheck(ann, untaxed({2026, 4, 3}));
+    add(sm, {.snp_number = bob.emp_number, .snp_ckdate = {2026, 2, 20}, .snp_gross = 6800});
+    add(sm, {.snp_number = ann.emp_number, .snp_ckdate = {2026, 3, 5}, .snp_gross = 100});
+    add(sq, {.snp_number = bob.emp_number, .qtrnum = "1", .snp_gross = 6900});
+    add(sq, {.snp_number = ann.emp_number, .qtrnum = "2", .snp_gross = 50});
+    add(sy, {.snp_number = bob.emp_number, .snp_gross = 6900, .snp_dedm = 3});
+    add(sy, {.snp_number = ann.emp_number, .snp_gross = 250, .snp_dedm = 4});
+
+    const Report report = payRegister(db, savedPayDates(db));
+    const auto variable = [&](const char* name) { return report.variables().at(name).value.display(); };
+    EXPECT_EQ(variable("mmonth"), "3");
+    EXPECT_EQ(variable("mqtrnum"), "2");
+    EXPECT_THAT((Lines{variable("mmsnp_gross"), variable("mqsnp_gross"), variable("mysnp_gross"),
+                       variable("mysnp_dedm"), variable("eportionmdcrexp")}),
+                ElementsAre("100", "50", "7150", "7", "0.29"));
 }
 
 TEST_F(History, AVoidNetsTheAppendToZero)
@@ -105,6 +137,44 @@ TEST_F(History, AVoidNetsTheAppendToZero)
     const std::vector<PaidCheck> shown = payHistory(db, sue.emp_number);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(std::tuple(shown[0].snp_ckdate, shown[0].snp_net, shown[0].totded), std::tuple(payDay, 0_d, 0_d));
+}
+
+// Ann's check 1001, by hand: regular 900.00 and non-taxable 100.00 make gross 1,000.00; no FICA; federal 50.00 and
+// "AD Fed/WH" 10.00; Medicare 7.25; "NTX 7" 60.00; net 1,000.00 - 50 - 10 - 7.25 - 60 = 872.75.
+// Its void: federal -60.00 in one row; both FICA rows though they are 0, under invoice 0 since the run charged the FICA
+// payee nothing; employer Medicare (1,000 - 100 - 60) x 1.45% = 12.18. Bob's check 1002 has a net pay of 0, so its void
+// writes no bank row.
+TEST_F(History, AVoidReversesEachTaxOnItsOwnAccountUnderTheAppendsInvoice)
+{
+    Check check = addCheck(ann, [](Check& c) {
+        c.snp_check = "      1001", c.snp_regpay = 900, c.snp_nontax = 100, c.snp_fica = 0, c.snp_fedwh = 50;
+        c.snp_dedf = 10, c.snp_statwh = 0;
+    });
+    deduct(check, "7", 60, insurer);
+    addCheck(bob, [](Check& c) {
+        c.snp_check = "      1002", c.snp_regpay = 100, c.snp_fica = c.snp_locwh = c.snp_statwh = 0, c.snp_fedwh = 100;
+    });
+    append();
+    const auto historyOf = [&](const Premploy& employee) {
+        return db.from(prsnpsht).where(&Check::snp_number, employee.emp_number).first().value();
+    };
+    const Check first = historyOf(ann);
+    const Check second = historyOf(bob);
+    ASSERT_EQ(first.snp_net, 872.75_d);
+
+    voidCheck(db, first.rowId, voidDay);
+    EXPECT_THAT(lines(voidhist, {"item", "amount"}),
+                ElementsAre("Check# - 1001 0", "FW -60", "FICA Withholding 0", "FICA EMPLOYER Withholding 0",
+                            "Medicare Withholding -7.25", "Medicare Employer Withholding -12.18", "Deduction 7 -60",
+                            "Net Pay Reduced -872.75"));
+    EXPECT_THAT(lines(aptrans, {"transcode", "transdate", "number", "lednum", "invoicenbr", "amount"}),
+                testing::IsSupersetOf({"505 04/02/2026 1000000001 5000 311261407 -60",
+                                       "505 04/02/2026 1000000002 5000 0 0", "505 04/02/2026 1000000002 5010 0 0",
+                                       "505 04/02/2026 1000000003 5020 311261407 -12.18"}));
+
+    const auto bankRows = db.from(apsnpsht).count();
+    voidCheck(db, second.rowId, voidDay);
+    EXPECT_EQ(db.from(apsnpsht).count(), bankRows);
 }
 
 TEST_F(History, AVoidNamesWhatItCannotReverse)

@@ -334,6 +334,7 @@ TEST_F(PayCycleWindow, TheAppendClosesTheRunAndRebuildsTheTotals)
     addCheck(bob);
     addCheck(sue);
     openPage("Pay Processor");
+    station.clock.set(DateTime(today, 14, 7));
     ui.click("Append Process");
     ui.answer("OK");
     EXPECT_THAT(ui.answer(), HasSubstr("Code SW Taxcode NJ NOT FOUND"));
@@ -355,10 +356,13 @@ TEST_F(PayCycleWindow, TheAppendClosesTheRunAndRebuildsTheTotals)
     EXPECT_EQ(bankFiles.size() + calculators.size(), 2);
 
     add(apcustmr, {.number = "3000000001", .name = "NJ TREASURY", .code = payeekind::state, .taxcode = "NJ"});
+    station.clock.set(DateTime(today + 1, 8, 15));
     ui.click("Append");
     ui.answer("OK");
     ui.click("Screen");
     EXPECT_THAT(printed.of("pay_log").line("NJ TREASURY"), testing::EndsWith("AMOUNT 15.00"));
+    // The invoice number is that of the opening, 11 March 2026 at 14:07; the day written is that of the Append.
+    EXPECT_THAT(lines(aptrans, {"invoicenbr", "batchdate"}), testing::Each("311261407 03/12/2026"));
 
     EXPECT_EQ(ui.answer("OK"), "Do you want to Update YTD and exit?");
     ui.picture("update_totals");

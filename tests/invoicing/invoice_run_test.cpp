@@ -90,6 +90,56 @@ TEST_F(InvoiceRun, TaxesByTheCompanysMethod)
     }
 }
 
+// One line on each invoice. The register keeps the non-taxable part to six places, and the tax is what the rate makes
+// of the taxable part as kept, half a cent away from zero, so that an editor opened and closed keeps every cent.
+//   method  line                   load  comp   rate   subtotal  cost, kept to six places              taxable   tax
+//   ""      R   1 h, 10.00/10.00   -     -      .0725     10.00  -                                       10.00  0.73
+//   ""      R  -1 h, 10.00/10.00   -     -      .0725    -10.00  -                                      -10.00 -0.73
+//   "A"     R   1 h, 10.00/100.80  -     -      .0625    100.80  NT 100.80 x .75 = 75.60                 25.20  1.58
+//   "B"     OT 23.75 h, 11.80/18.47 .115 .0875  .09      438.66  280.25 + 32.22875 + 23.75 x 7.8666..
+//                                                                x .0875 = 328.8266.. = 328.826667  109.833333  9.88
+//   "B"     DT 33 h, 16.07/23.51   .10   .1043  .09      775.83  530.31 + 53.031 + 33 x 8.035 x .1043
+//                                                                = 610.9966665 = 610.996667         164.833333 14.83
+// The exact taxable parts, 109.8333.. and 164.8333335, would give 9.885 and 14.835000015: a cent more than the
+// parts that the invoice shows and keeps.
+TEST_F(InvoiceRun, RoundsTheTaxToTheCentAsTheEditorDoes)
+{
+    add(wkcodes, {.wccode = "W2", .wcrate = 0.0875_d});
+    add(wkcodes, {.wccode = "W3", .wcrate = 0.1043_d});
+    add(prskill, {.skill_code = "DOCK", .wccode = "W2"});
+    add(prskill, {.skill_code = "YARD", .wccode = "W3"});
+    struct Case {
+        const char* method;
+        const char* code;
+        Decimal hours, pay, bill, load, rate;
+        const char* skill;
+        Decimal tax;
+        const char* taxable;
+    };
+    int client = 10100;
+    for (const Case& each : {Case{"", "R", 1, 10, 10, 0, 0.0725_d, "CLER", 0.73_d, ""},
+                             {"", "R", -1, 10, 10, 0, 0.0725_d, "CLER", -0.73_d, ""},
+                             {"A", "R", 1, 10, 100.80_d, 0, 0.0625_d, "CLER", 1.58_d, "25.2"},
+                             {"B", "OT", 23.75_d, 11.80_d, 18.47_d, 0.115_d, 0.09_d, "DOCK", 9.88_d, "109.833333"},
+                             {"B", "DT", 33, 16.07_d, 23.51_d, 0.1_d, 0.09_d, "YARD", 14.83_d, "164.833333"}}) {
+        SCOPED_TRACE(std::string(each.method) + " " + each.code + " " + each.tax.text(2));
+        changeCompany([&](Prclient& c) { c.calsatax = each.method, c.taxaper = 0.25_d, c.cltaxes = each.load; });
+        const Arcustmr taxed = addTaxedClient(std::to_string(++client), "CLIENT", each.rate);
+        post(taxed, "SMITH", each.hours, each.bill,
+             [&](Postempt& line) { line.transcode = each.code, line.payrate = each.pay, line.skillcode = each.skill; });
+        const RunTotals totals = runInvoices();
+        const Artrans billed = ledgerRow(totals.firstInvoice);
+        EXPECT_EQ(billed.satax, each.tax);
+        EXPECT_EQ(billed.amount, (each.hours * each.bill).cents() + each.tax);
+        const auto tx = db.from(arinvrcd).where(&Arinvrcd::transcode, "TX").first();
+        EXPECT_EQ(tx ? tx->billrate.text() : "", each.taxable);
+
+        const InvoiceTotals edited = Invoice(db, arinvrcd, totals.firstInvoice).dototal();
+        EXPECT_EQ(edited.salesTax, each.tax) << "by the editor";
+        EXPECT_EQ(ledgerRow(totals.firstInvoice).amount, billed.amount) << "by the editor";
+    }
+}
+
 TEST_F(InvoiceRun, BooksTheSalesTaxOnlyWhenPayablesAreInUse)
 {
     const Arcustmr taxed = addTaxedClient("10002", "BOLT");
@@ -158,15 +208,22 @@ TEST_F(InvoiceRun, OverGeneratedWeeksBillsEveryLineOnceAndAgreesWithTheLedger)
 {
     const std::vector<Arcustmr> clients{acme, addTaxedClient("10002", "BOLT"),
                                         addTaxedClient("10003", "CORE", 0.0825_d)};
+    add(wkcodes, {.wccode = "W1", .wcrate = 0.0321_d});
+    add(prskill, {.skill_code = "WELD", .wccode = "W1"});
     const auto chance = [&](int percent) { return random.between(1, 100) <= percent; };
     std::set<std::string> billable;
     for (int week = 0; week < 6; ++week) {
-        changeCompany([&](Prclient& c) { c.calsatax = std::array{"", "A", "B"}[week % 3], c.taxaper = 0.3333_d; });
+        changeCompany([&](Prclient& c) {
+            c.calsatax = std::array{"", "A", "B"}[week % 3], c.taxaper = 0.3333_d, c.cltaxes = 0.0765_d;
+        });
         db.transaction([&] {
             for (int i = 0; i < 60; ++i) {
                 const Decimal hours = Decimal::fromScaled(random.between(1, 4500) * (chance(5) ? -1 : 1), 2);
                 const Decimal rate = chance(10) ? 0 : Decimal::fromScaled(random.between(900, 4000), 2);
                 post(clients[random.between(0, 2)], "SMITH", hours, rate, [&](Postempt& line) {
+                    line.transcode = std::array{"R", "OT", "DT"}[random.between(0, 2)];
+                    line.payrate = Decimal::fromScaled(random.between(800, 3000), 2);
+                    line.skillcode = chance(50) ? "WELD" : skill;
                     line.timecard = std::to_string(week * 100 + i);
                     line.wkenddate = weekEnding + 7 * (week - chance(20));
                     line.ponumber = chance(30) ? "PO-1" : "";
@@ -196,6 +253,8 @@ TEST_F(InvoiceRun, OverGeneratedWeeksBillsEveryLineOnceAndAgreesWithTheLedger)
     }
     std::ranges::sort(billed);
     EXPECT_THAT(billed, testing::ElementsAreArray(billable));
+    EXPECT_EQ(db.from(postback).where(&Postempt::prprocess, true).count() + db.from(postempt).count(), 6 * 60);
+    EXPECT_FALSE(db.from(postempt).where(col(&Postempt::prprocess) || !col(&Postempt::arprocess)).exists());
     EXPECT_EQ(db.from(artrans).count(), std::ssize(invoiced));
     for (const auto& [invoice, amount] : invoiced)
         EXPECT_EQ(ledgerRow(invoice).amount, amount) << invoice;

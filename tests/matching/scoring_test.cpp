@@ -59,7 +59,10 @@ TEST(Scoring, SpeedTests)
                   {"error counts play no part", {.wpm_e = 1}, {.wpm_s = 50, .wpm_e = 9}, 0},
                   {"up to 100", {.ten_s = 100}, {.ten_s = 605}, 605 + bonus},
                   {"from 101", {.ten_s = 101}, {.ten_s = 605}, 60.5_d + bonus},
-                  {"from 10000", {.alpha_s = 10'000}, {.alpha_s = 12'345}, 123.45_d + bonus}});
+                  {"up to 9999", {.alpha_s = 9'999}, {.alpha_s = 12'345}, 1'234.5_d + bonus},
+                  {"from 10000", {.alpha_s = 10'000}, {.alpha_s = 12'345}, 123.45_d + bonus},
+                  {"up to 99999", {.num_s = 99'999}, {.num_s = 123'456}, 1'234.56_d + bonus},
+                  {"from 100000", {.num_s = 100'000}, {.num_s = 123'456}, 123.456_d + bonus}});
 }
 
 TEST(Scoring, ClericalSkillsCountOnlyWhereRequired)

@@ -158,6 +158,17 @@ TEST_F(SearchTest, ContactsAndScreeningsMustBeRecent)
     EXPECT_THAT(search(), ElementsAre(Pair("passes", 11)));
 }
 
+TEST_F(SearchTest, WhatTheOrderAsksOfAvailabilityMustBeOffered)
+{
+    // Each of the eleven ticks gives a point to whoever passes, asked or not: 11 for both who are proposed.
+    changeOrder({{&Joborder::car, true}, {&Joborder::shift_2, true}});
+    hire("both", {}, [](Premploy& e) { e.car = e.shift_2 = true; });
+    hire("more", {}, [](Premploy& e) { e.car = e.shift_2 = e.fulltime = e.shift_3 = true; });
+    hire("no car", {}, [](Premploy& e) { e.shift_2 = e.long_term = true; });
+    hire("no shift", {}, [](Premploy& e) { e.car = e.shift_1 = true; });
+    EXPECT_THAT(search(), ElementsAre(Pair("both", 11), Pair("more", 11)));
+}
+
 TEST_F(SearchTest, EveryListThatIsSwitchedOnMustBeMet)
 {
     const Date expiry{2026, 6, 1};
@@ -205,7 +216,48 @@ TEST_F(SearchTest, FractionsAddUpBeforeTheScoreIsRounded)
 {
     ask(cquery, [](Cquery& q) { q.includec = true, q.pri_x = 9, q.ten_s = q.num_s = 500, q.num_p = 5; });
     hire("1", {{&Pallskill::ten_s, 603}, {&Pallskill::num_s, 603}, {&Pallskill::num_p, 2}});
-    EXPECT_THAT(search(), ElementsAre(Pair("1", 11 + 121 + 3 + 2)));
+    // 11 + 61.5 (615 / 10) + 50 (500 / 10) + 0 (no error to spare) + 2 = 124.5, which rounds up.
+    hire("2", {{&Pallskill::ten_s, 615}, {&Pallskill::num_s, 500}, {&Pallskill::num_p, 5}});
+    EXPECT_THAT(search(), ElementsAre(Pair("1", 11 + 121 + 3 + 2), Pair("2", 125)));
+}
+
+TEST_F(SearchTest, WeightsAndUseBoxesAsStoredDecideWhatCounts)
+{
+    // General (weight 0) asks for Welder and Bookkeeping (weight 0) for Full Charge: neither counts. Equipment
+    // (weight 1, bonus 18) asks for Truck, the licences (weight 8, bonus 4) for nothing, the tests (weight 9, bonus 2)
+    // for 40 words a minute, clerical (weight 1, bonus 18) for at most 5 wrong in the first test. Worked by hand:
+    //   person    held                                          equipment  licences  tests     clerical   total
+    //   least     truck, 40 wpm, 5 wrong                        2+18       0         40+2      20+18      111
+    //   most      truck crane cdl welder full charge, 55 wpm    3+18       1+4       55+2      25+18      137
+    //   twin      as least; check list stored after least's     20         0         42        38         111
+    //   no truck  welder cdl, 41 wpm                            missing
+    //   slow      truck, 39 wpm                                                      too slow
+    //   wrong     truck, 50 wpm, 6 wrong                                                       too many
+    // Each adds 11 for availability. With the Industrial box cleared, "no truck" has 11 + 41+2 + 25+18 = 97.
+    ask(cquery, [](Cquery& q) {
+        q.includei = q.includec = true;
+        q.welder = q.full_chg = q.truck = true;
+        q.pri_1 = q.pri_b = 0, q.pri_2 = 1, q.pri_7 = 8, q.pri_x = 9, q.pri_c = 1;
+        q.wpm_s = 40, q.clerical_1 = 5;
+    });
+    hire("twin", {{&Pallskill::truck, true}, {&Pallskill::wpm_s, 40}, {&Pallskill::clerical_1, 5}});
+    hire("least", {{&Pallskill::truck, true}, {&Pallskill::wpm_s, 40}, {&Pallskill::clerical_1, 5}});
+    const Pallskill twins = *of(pallskill, "twin").first();
+    of(pallskill, "twin").remove();
+    add(pallskill, twins);
+    hire("most", {{&Pallskill::truck, true},
+                  {&Pallskill::crane, true},
+                  {&Pallskill::cdl, true},
+                  {&Pallskill::welder, true},
+                  {&Pallskill::full_chg, true},
+                  {&Pallskill::wpm_s, 55}});
+    hire("no truck", {{&Pallskill::welder, true}, {&Pallskill::cdl, true}, {&Pallskill::wpm_s, 41}});
+    hire("slow", {{&Pallskill::truck, true}, {&Pallskill::wpm_s, 39}});
+    hire("wrong", {{&Pallskill::truck, true}, {&Pallskill::wpm_s, 50}, {&Pallskill::clerical_1, 6}});
+
+    EXPECT_THAT(search(), ElementsAre(Pair("most", 137), Pair("least", 111), Pair("twin", 111)));
+    db.from(cquery).update({{&Cquery::includei, false}});
+    EXPECT_THAT(search(), ElementsAre(Pair("most", 137), Pair("least", 111), Pair("twin", 111), Pair("no truck", 97)));
 }
 
 TEST_F(SearchTest, ProposesEveryoneOrNobody)
@@ -274,6 +326,25 @@ TEST_F(SearchTest, AutomaticMatchingLooksOnlyAtScreeningsShiftsAndIndustrialSkil
     EXPECT_EQ(proposal.enddate, order.enddate);
     EXPECT_EQ(proposal.tookit + proposal.lednum + proposal.ledname, "");
     EXPECT_EQ(proposal.esthrs, 0);
+}
+
+TEST_F(SearchTest, AutomaticMatchingWorkedByHand)
+{
+    // General has weight 0, so its Welder is not asked; Supplies has weight 8 (bonus 4) and asks for a Hard Hat.
+    //   person   screening  shifts  supplies     total
+    //   future   1          3       2+1+4        11    (a drug screen dated ahead of today is valid)
+    //   welder   1          3       1+1+4        10    (Welder earns nothing)
+    //   no hat   1          3       Hard Hat missing
+    changeCompany([](Prclient& c) { c.ds = 30; });
+    changeOrder({{&Joborder::ds, true}, {&Joborder::shift_1, true}});
+    ask(cquery, [](Cquery& q) { q.includei = q.welder = q.hardhat = true, q.pri_1 = 0, q.pri_6 = 8; });
+    const auto shiftOne = [](Premploy& e) { e.shift_1 = true; };
+    hire("welder", {{&Pallskill::welder, true}, {&Pallskill::hardhat, true}}, shiftOne);
+    hire("no hat", {{&Pallskill::tools, true}}, shiftOne);
+    hire("future", {{&Pallskill::hardhat, true}, {&Pallskill::tools, true}}, shiftOne);
+    db.from(premplo2).update({{&Premplo2::ds, today}});
+    of(premplo2, "future").update({{&Premplo2::ds, today + 5}});
+    EXPECT_THAT(matchAutomatically(), ElementsAre(Pair("future", 11), Pair("welder", 10)));
 }
 
 TEST_F(SearchTest, AutomaticMatchingTakesTheFirst195CountingThoseOnTheOrder)

@@ -191,6 +191,18 @@ TEST_F(Deductions, FormulasSeeTheCheckAsTheirPassFindsIt)
     }
 }
 
+TEST_F(Deductions, AOneTimeFormulaIsTakenOnceAndThenClosedThoughNetPayGoesBelowZero)
+{
+    Prdeduct record = byFormula("W", "500");
+    record.ded_intrvl = dedinterval::once;
+    record = deduct(record);
+    EXPECT_EQ(payFortyHours().snp_net, -92.24_d);
+    const Prdeduct after = stored(prdeduct, record);
+    EXPECT_TRUE(after.ded_used && after.ded_purge && after.ded_accurl == 503);
+    EXPECT_EQ(payFortyHours().snp_dedw, 0);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(Deductions, TheTickedAmountsMakeAFormulasBase)
 {
     Prdeduct record = byFormula("2", "tgross * percent1");

@@ -49,6 +49,39 @@ TEST_F(Stub, TheMemoTellsWhatEachBankReceives)
               "DIRECT DEPOSIT: First National -- AMOUNT: 70.01 || Credit Union -- AMOUNT: 30.00\r");
 }
 
+// The second account takes its share or its fixed amount (nothing when the net does not reach it); the primary one
+// the rest, so that the two always add up to the net.
+TEST_F(Stub, TheMemosTwoAmountsAddUpToTheNet)
+{
+    const Dirdep2 byPercent{.bankname = "credit union", .useper = true, .log3 = true};
+    const Dirdep2 byAmount{.bankname = "credit union", .log3 = true};
+    const struct {
+        bool direct;
+        Decimal net;
+        int percent;
+        Decimal amount;
+        const char* memo;
+    } cases[] = {
+        {true, 100.03_d, 30, 0, "DIRECT DEPOSIT: Bank Of Media -- AMOUNT: 70.02 || Credit Union -- AMOUNT: 30.01\r"},
+        {true, 100.01_d, 50, 0, "DIRECT DEPOSIT: Bank Of Media -- AMOUNT: 50.01 || Credit Union -- AMOUNT: 50.00\r"},
+        {true, 99.99_d, 50, 0, "DIRECT DEPOSIT: Bank Of Media -- AMOUNT: 50.00 || Credit Union -- AMOUNT: 49.99\r"},
+        {true, 150, 0, 200, "DIRECT DEPOSIT: Bank Of Media -- AMOUNT: 150.00 || Credit Union -- AMOUNT: 0.00\r"},
+        {true, 150, 0, 150, "DIRECT DEPOSIT: Bank Of Media -- AMOUNT: 0.00 || Credit Union -- AMOUNT: 150.00\r"},
+        {false, 150, 0, 20, " || Credit Union -- AMOUNT: 20.00\r"},
+    };
+    for (const auto& [direct, net, percent, amount, memo] : cases) {
+        SCOPED_TRACE(memo);
+        const Premploy employee{.emp_pay = direct, .bankname = "BANK OF MEDIA "};
+        Dirdep2 account = percent > 0 ? byPercent : byAmount;
+        account.peramt = percent;
+        account.amount = amount;
+        EXPECT_EQ(directDepositMemo(net, employee, account), memo);
+    }
+    EXPECT_EQ(directDepositMemo(150, {.emp_pay = true, .bankname = "MEDIA"}, {.amount = 20}),
+              "DIRECT DEPOSIT: Media -- AMOUNT: 150.00");
+    EXPECT_EQ(directDepositMemo(150, {}, {.amount = 20}), "");
+}
+
 using Registers = PayTest;
 
 TEST_F(Registers, ListEachCheckUnderEachOfItsCodesWithTheTotalsOfTheHistory)

@@ -25,6 +25,13 @@ TEST_F(Withholding, FederalTaxFollowsTheAnnualPercentageMethod)
         {1000, {.emp_fedtax = "FD2J", .step_2c = true}, 78.08_d},
         {1000, {.emp_fedtax = "FDHW", .step_3 = 2000, .step_4a = 1000, .step_4b = 400, .step_4c = 10}, 30.39_d},
         {500, {.emp_fedtax = "FD2S", .step_3 = 6000, .step_4c = 5}, 5},
+        {1000, {.emp_fedtax = "FD2H", .step_2c = true}, 100.65_d},   // 3,870 + 22% of 6,200, over 52
+        {1000, {.emp_fedtax = "FD2H"}, 57.46_d},                     // on FDHW: 1,770 + 12% of 10,150
+        {500, {.emp_fedtax = "FDMW", .parttime = true}, 31.25_d},    // 10% of 35,550 - 19,300
+        {5000, {.emp_freqny = "M", .emp_fedtax = "FDSW"}, 521.83_d}, // 5,800 + 22% of 2,100, over 12
+        {100, {.emp_freqny = "D", .emp_fedtax = "FDSW"}, 7.60_d},    // 1,240 + 12% of 6,200, over 261
+        {1000, {.emp_freqny = "S", .emp_fedtax = "FDSW"}, 72.17_d},  // 1,240 + 12% of 4,100, over 24
+        {1000, {.emp_freqny = "X", .emp_fedtax = "FDSW"}, 97.92_d},  // weekly: 1,240 + 12% of 32,100, over 52
         {500, {}, 0, "INVALID FEDERAL TAX CODE: BLANK"},
         {500, {.emp_fedtax = "FDXX"}, 0, "INVALID FEDERAL TAX CODE: FDXX"},
         {200'000, {.emp_fedtax = "FDSW"}, 0, "NO FEDERAL TAX BRACKET OF FDSW FOR ANNUAL WAGES OF 10400000.00"},
@@ -72,6 +79,24 @@ TEST(AdvanceCredit, RisesStaysAndFalls)
     EXPECT_EQ(caleic(-5, "W", "O"), 0);
     EXPECT_EQ(caleic(100, "W", "M"), 0);
     EXPECT_EQ(caleic(100, "Q", "O"), std::nullopt);
+
+    // Each table at its two bounds: 20.40% of the first, then the flat amount.
+    const struct {
+        const char* frequency;
+        const char* filing;
+        Decimal first, share, second, flat;
+    } tables[] = {
+        {"D", "O", 26, 5.3040_d, 47, 5},    {"D", "E", 13, 2.6520_d, 23, 3},   {"W", "E", 65, 13.26_d, 119, 13},
+        {"B", "O", 261, 53.244_d, 479, 53}, {"B", "E", 130, 26.52_d, 239, 27}, {"M", "O", 556, 113.424_d, 1038, 115},
+        {"M", "E", 283, 57.732_d, 519, 58},
+    };
+    for (const auto& [frequency, filing, first, share, second, flat] : tables) {
+        SCOPED_TRACE(std::string(frequency) + filing);
+        EXPECT_EQ(caleic(first, frequency, filing), share);
+        EXPECT_EQ(caleic(second, frequency, filing), flat);
+    }
+    EXPECT_EQ(caleic(2237, "M", "O"), 0.03988_d); // 115 - 9.588% of 1,199
+    EXPECT_EQ(caleic(2238, "M", "O"), 0);
 }
 
 TEST_F(Withholding, YearToDateLimitsCountTaxableWagesOnly)

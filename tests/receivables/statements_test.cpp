@@ -107,6 +107,28 @@ TEST_F(Statements, TheAmountDueIsTheOpenBalanceBeforeAndAfterAcceptance)
     EXPECT_THAT(ui.answer(), HasSubstr("cut-off date first"));
 }
 
+// Aged on the statement's date from the date of the invoice; a payment goes with its invoice.
+//   invoice  days ago  amount    bucket
+//   1        30          100.00  up to 30
+//   2        31          200.00  31 to 60
+//   3        60          400.00  31 to 60
+//   4        61          800.00  61 to 90
+//   5        90        1,600.00  61 to 90
+//   6        91        3,200.00  over 90, less 50.00 paid two days ago
+// Up to 30: 100.00, 31 to 60: 600.00, 61 to 90: 2,400.00, over 90: 3,150.00; due 6,250.00.
+TEST_F(Statements, AgesTheAmountDueOnEitherSideOfThirtySixtyAndNinetyDays)
+{
+    const std::array daysAgo{30, 31, 60, 61, 90, 91};
+    for (int i = 0; i < std::ssize(daysAgo); ++i)
+        enter(acme, i + 1, "500", 100 << i, daysAgo[i]);
+    enter(acme, 6, "100", 50, 2);
+    open(screens::statemen);
+    ui.click("PRINT STATEMENTS");
+    const PrintCapture::Printout statement = preview();
+    EXPECT_THAT(statement.line("2,400.00"), HasSubstr("100.00 600.00 2,400.00 3,150.00"));
+    EXPECT_THAT(statement.text, HasSubstr("$6,250.00"));
+}
+
 TEST_F(Statements, ALongOneCarriesItsBalanceOver)
 {
     for (int invoice = 1; invoice <= 25; ++invoice)

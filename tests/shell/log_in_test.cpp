@@ -17,6 +17,7 @@ constexpr auto notAnAgency = "Directory does not contain appropriate data files!
 struct OlderCompany : Record {
     RECORD(OlderCompany);
     COLUMN(l_name, Text<40>);
+    COLUMN(p_invoice, Flag);
 };
 
 struct OlderUser : Record {
@@ -117,7 +118,7 @@ TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)
     const Table<OlderCompany> olderCompany{"prclient"};
     const Schema older{.tables = {&datadict, &olderCompany}};
     const TestDatabase old(older);
-    old.insert(olderCompany, {.l_name = "OLD AGENCY"});
+    old.insert(olderCompany, {.l_name = "OLD AGENCY", .p_invoice = false});
     old.insert(datadict, {.name = "OTTO", .password = storedPassword("PW")});
 
     logIn("OTTO", "PW", old.directory());
@@ -125,11 +126,18 @@ TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)
     ui.answer("Cancel");
     EXPECT_TRUE(station.loggedIn);
     EXPECT_TRUE(station.db().needsUpgrade());
+    EXPECT_EQ(station.options.lump, 30);
 
+    // The options that the old record lacks start as they always were; the one that it has stays as it was.
     logIn("OTTO", "PW", old.directory());
     ui.answer("OK");
     EXPECT_FALSE(station.db().needsUpgrade());
-    EXPECT_EQ(readCompany(station.db()).l_name, "OLD AGENCY");
+    const Prclient company = readCompany(station.db());
+    EXPECT_EQ(company.l_name, "OLD AGENCY");
+    EXPECT_TRUE(company.usener && company.p_paycheck && !company.c_paycheck);
+    EXPECT_FALSE(company.p_invoice);
+    EXPECT_EQ(company.lump, 30);
+    EXPECT_TRUE(station.options.usener);
 }
 
 TEST_F(LoggingIn, AUserTableThatIsItselfBehindStillAdmitsItsUsers)

@@ -145,6 +145,19 @@ TEST_F(Menu, QuestionsComeBeforeTheirScreens)
     EXPECT_EQ(charges.size(), 1U);
 }
 
+TEST_F(Menu, AScreenThatIsMissingIsNamedWithoutItsQuestion)
+{
+    revoke(Right::PackData);
+    EXPECT_EQ(refusalOf({"Maintenance", "Pack Data"}), "No Access Allowed");
+    grant(Right::PackData);
+    EXPECT_EQ(refusalOf({"Maintenance", "Pack Data"}), "Not Available");
+
+    const auto& packs = standIn(ScreenKey<>{"vpackdat"});
+    ui.menu({"Maintenance", "Pack Data"});
+    EXPECT_EQ(ui.answer("OK"), "Are your sure you want to pack the talvs data?");
+    EXPECT_EQ(packs.size(), 1U);
+}
+
 TEST_F(Menu, EditCommandsReachTheBoxThatHadTheFocus)
 {
     std::string note;

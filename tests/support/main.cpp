@@ -16,6 +16,13 @@ void printUnlessNoise(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
+/// Read by the leak checker of the sanitize preset, and by nothing else.
+extern "C" const char* __lsan_default_suppressions()
+{
+    // SANE's test backend, which stands in for a scanner (support/test_scanner.h).
+    return "leak:libsane-test.so\n";
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("TALVS_TEST_ON_SCREEN"))

@@ -23,6 +23,7 @@
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
 #include "support/main_window.h"
+#include "support/test_scanner.h"
 #include "week/gallery_errands.h"
 
 #include <regex>
@@ -46,6 +47,7 @@ protected:
 
     Gallery() : MainWindowTest(registerAllScreens)
     {
+        test_scanner::plugIn(); // never the machine's own scanners
         addUser(station.user);
         Progress silent;
         sample::fillAgency(db, sample::tiny, payDay, silent);

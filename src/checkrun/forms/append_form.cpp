@@ -18,7 +18,7 @@ constexpr int amountCharacters = 12;
 
 } // namespace
 
-AppendForm::AppendForm(Workstation& station) : Screen(station, "Append Checks")
+AppendForm::AppendForm(Workstation& station) : Screen(station, "Append Checks"), opened_(station.clock.now())
 {
     markStaffChecks(db());
     readRun();
@@ -166,7 +166,7 @@ void AppendForm::append()
 
     const Appended appended = [&] {
         ProgressWindow progress;
-        return appendChecks(db(), dates, station().clock.now(), progress);
+        return appendChecks(db(), dates, station().clock.now(), progress, opened_);
     }();
     for (const std::string& error : appended.errors)
         complain(error, "Error");

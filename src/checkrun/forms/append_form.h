@@ -38,6 +38,8 @@ private:
     void handleDeposits();
     void append();
 
+    /// `newinvnum` is fixed when the form opens.
+    DateTime opened_;
     OpenRun run_;
     std::map<RowId, Decimal> depositsHandled_;
     Cursor<Figure> figures_{*this};

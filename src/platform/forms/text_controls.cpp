@@ -114,14 +114,18 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A clicked spinner is typed over: it may have no room for another digit.
-        if (options_.step != 0 && event->type() == QEvent::MouseButtonRelease && !box_->hasSelectedText())
-            box_->selectAll();
-        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
-        if (options_.step == 0 || box_->isReadOnly() || (key != Qt::Key_Up && key != Qt::Key_Down))
-            return BoundControl::eventFilter(watched, event);
-        spin(key == Qt::Key_Up ? options_.step : -options_.step);
-        return true;
+        // The box is asked only about a click or a key: other events also come while it is being destroyed.
+        if (options_.step != 0) {
+            // A clicked spinner is typed over: it may have no room for another digit.
+            if (event->type() == QEvent::MouseButtonRelease && !box_->hasSelectedText())
+                box_->selectAll();
+            const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && !box_->isReadOnly()) {
+                spin(key == Qt::Key_Up ? options_.step : -options_.step);
+                return true;
+            }
+        }
+        return BoundControl::eventFilter(watched, event);
     }
 
     QLineEdit* box_;

@@ -1,5 +1,6 @@
 #include "shell/main/log_in.h"
 
+#include "data/company.h"
 #include "data/schema.h"
 #include "data/users.h"
 #include "platform/forms/kit.h"
@@ -130,7 +131,7 @@ private:
         const Database db = openDirectory();
         const std::optional<Identity> identity = authenticate(db, user_, std::exchange(password_, {}));
         if (identity && db.needsUpgrade() && upgradeWanted()) {
-            db.upgrade();
+            upgradeAgency(db);
             station_.useData(db);
         }
         turnTo(db);

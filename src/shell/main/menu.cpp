@@ -1,6 +1,7 @@
 #include "shell/main/menu.h"
 
 #include "platform/forms/kit.h"
+#include "shell/registry.h"
 #include "shell/workstation.h"
 
 #include <QMenu>
@@ -17,10 +18,16 @@ QString labelOf(const MenuEntry& entry)
     return toQt(label);
 }
 
+/// An entry whose screen this build lacks still tests its right, and then says so without asking its question first.
 void choose(const MenuEntry& entry, Workstation& station)
 {
     guard("Menu: " + entry.caption, [&] {
+        const bool available = std::ranges::all_of(entry.steps, [&station](const MenuStep& step) {
+            return step.screen.empty() || station.screens.has(step.screen);
+        });
         for (const MenuStep& step : entry.steps) {
+            if (step.asks && !available)
+                continue;
             if (!step.run(station))
                 return;
         }

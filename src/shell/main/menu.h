@@ -29,6 +29,7 @@ struct MenuStep {
 
     std::function<bool(Workstation&)> run;
     std::string screen; // the one that it opens, if any
+    bool asks = false;  // a question before the screen, not put while the screen is not available
 };
 
 /// An entry with steps, a pop-up with entries, or a dividing line, which has no caption.

@@ -14,9 +14,26 @@ MenuStep quietly(Right right)
     return [right](Workstation& station) { return station.can(right); };
 }
 
+namespace {
+
+MenuStep asking(std::function<bool(Workstation&)> ask)
+{
+    MenuStep step(std::move(ask));
+    step.asks = true;
+    return step;
+}
+
+} // namespace
+
 MenuStep confirmed(const char* question, const char* title)
 {
-    return [question, title](Workstation&) { return confirm(question, title); };
+    return asking([question, title](Workstation&) { return confirm(question, title); });
+}
+
+MenuStep financeChargesWanted()
+{
+    return asking(
+        [](Workstation&) { return askYesNo("Do you want to calculate the finance charges?", "Finance Charges?"); });
 }
 
 MenuStep anyRowIn(const TableInfo& table)
@@ -40,11 +57,6 @@ bool noInvoiceWindow(Workstation&)
     if (ScreenRegistry::isOpen(screens::invoice.name) || ScreenRegistry::isOpen(screens::einvoice.name))
         throw Refusal("Invoice Processor is already open!", "Processor Is Open");
     return true;
-}
-
-bool financeChargesWanted(Workstation&)
-{
-    return askYesNo("Do you want to calculate the finance charges?", "Finance Charges?");
 }
 
 bool mayDownloadApplications(Workstation& station)

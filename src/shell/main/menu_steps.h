@@ -10,13 +10,14 @@ namespace talvs::menu_steps {
 MenuStep quietly(Right right);
 /// OK and Cancel.
 MenuStep confirmed(const char* question, const char* title);
+/// Yes and No about the finance charges.
+MenuStep financeChargesWanted();
 /// Refuses when the table is empty.
 MenuStep anyRowIn(const TableInfo& table);
 
 /// For an entry that needs no numbered right.
 bool loggedIn(Workstation& station);
 bool noInvoiceWindow(Workstation& station);
-bool financeChargesWanted(Workstation& station);
 /// Tells a user without the right what the service is.
 bool mayDownloadApplications(Workstation& station);
 /// Offers to update the year's totals, and then opens the pay-cycle screen either way.

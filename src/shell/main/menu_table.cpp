@@ -83,7 +83,7 @@ Entries receivables()
         entry("Invoice History", noInvoiceWindow, usear, ar, Right::InvoiceHistory, screens::einvoice),
         entry("Invoice Payments/Adjustments", anyRowIn(arcustmr), usear, ar, Right::ArPayments, screens::arpaywho),
         separator,
-        entry("Calculate Finance Charges", ar, Right::FinanceCharges, financeChargesWanted, screens::dofinchg),
+        entry("Calculate Finance Charges", ar, Right::FinanceCharges, financeChargesWanted(), screens::dofinchg),
         entry("Statement Processing", usear, ar, Right::StatementProcessing, screens::statemen),
         separator,
         entry("Outstanding AR Limit Report", ar, Right::ArLimitReport, screens::overcred),

@@ -47,7 +47,9 @@ TEST_F(Desktop, CreatesADocumentOnlyWhenThereIsNone)
     const fs::path file = folder / "Documents" / "Smith.doc";
     EXPECT_FALSE(openDocument(file));
     EXPECT_TRUE(openOrCreateDocument(file));
-    EXPECT_THAT(readFile(file), StartsWith("{\\rtf1"));
+    const std::vector<std::string> blank = readBack(file);
+    EXPECT_THAT(blank, AllOf(Contains("\\rtf1"), Contains("\\ansi"), Contains("  \\fonttbl")));
+    EXPECT_THAT(blank, Each(AnyOf(StartsWith("\\"), StartsWith("  ")))) << "the body, outside the groups, has no text";
 
     writeFile(file, "the user's work");
     EXPECT_TRUE(openOrCreateDocument(folder / "Documents" / "SMITH.DOC"));

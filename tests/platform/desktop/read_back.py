@@ -1,4 +1,5 @@
-"""Prints what a mail draft, an appointment or a table file holds, read without the libraries that wrote it."""
+"""Prints what a mail draft, an appointment, a word-processor document or a table file holds, read without the
+libraries that wrote it."""
 
 import email
 import email.policy
@@ -27,6 +28,21 @@ def appointment(data):
         yield re.sub(r"\\(.)", lambda escape: "<LF>" if escape[1] == "n" else escape[1], line)
 
 
+def document(data):
+    """A document in RTF: its control words and its text, indented by group. It must be one group, opened and closed."""
+    assert data.isascii() and data.startswith(b"{\\rtf1")
+    depth = 0
+    for token in re.finditer(rb"\\([a-z]+-?\d*) ?|\\([\\{}*])|([{}])|([^\\{}\r\n]+)|\r?\n|(.)", data):
+        word, symbol, brace, text, unknown = token.groups()
+        assert unknown is None, f"unknown control {data[token.start() - 1:token.end()]}"
+        assert depth > 0 or token.start() == 0 or not token[0].strip(), "something after the document"
+        if brace:
+            depth += 1 if brace == b"{" else -1
+        elif word or symbol or text:
+            yield "  " * (depth - 1) + (b"\\" + word if word else symbol or text).decode()
+    assert depth == 0, "a group is left open"
+
+
 def table(data):
     row_count, header_size, row_size = struct.unpack_from("<IHH", data, 4)
     columns = [struct.unpack_from("<11sc4xBB", data, at) for at in range(32, header_size - 1, 32)]
@@ -38,5 +54,5 @@ def table(data):
 
 
 file = Path(sys.argv[1])
-reader = {".eml": mail, ".ics": appointment, ".dbf": table}[file.suffix]
+reader = {".eml": mail, ".ics": appointment, ".doc": document, ".rtf": document, ".dbf": table}[file.suffix.lower()]
 sys.stdout.buffer.write("\n".join(reader(file.read_bytes())).encode())

@@ -38,6 +38,49 @@ TEST_F(FieldTest, TypingIsShapedStoredAndShown)
     }
 }
 
+TEST_F(FieldTest, EnteringSelectsAFullBoxMovesOnAndAnEnterRuleMayRefuse)
+{
+    Handle price;
+    open([&](PartsForm& form) {
+        const auto stockedGoByName = [&form, &price] {
+            if (form.rows->stocked)
+                price.focus();
+        };
+        return Column{Fields{{"Code", field(form.rows, &Part::code).advanceWhenFull()},
+                             {"Name", field(form.rows, &Part::name).onEnter(stockedGoByName)},
+                             {"Price", field(form.rows, &Part::price).as(price)}},
+                      Navigator{form.rows}};
+    });
+    ui.keys("A1");
+    EXPECT_EQ(ui.focused(), "Code") << "typing replaces what was selected on entry";
+    ui.keys("2345");
+    EXPECT_EQ(ui.focused(), "Price") << "a full box moves on, and the stocked part refuses entry to its name";
+    EXPECT_EQ(stored("A12345").name, "Washer");
+    ui.keys("9{Tab}");
+    EXPECT_EQ(stored("A12345").price, 9);
+
+    ui.click("Next");
+    ui.click("Code");
+    ui.keys("{End}C{Tab}");
+    EXPECT_EQ(ui.focused(), "Name") << "not full, and the part is not stocked";
+    ui.keys("Pin{Tab}");
+    EXPECT_EQ(stored("BC").name, "Pin");
+}
+
+TEST_F(FieldTest, MailLinkHandsOverTheAddressOnly)
+{
+    std::string address = " ann@example.com ";
+    open([&](PartsForm&) {
+        return Fields{{"Email", field(address).mailLink([&](const std::string& to) { log.push_back("mail " + to); })}};
+    });
+    ui.click("Email");
+    ui.keys("{Ctrl+M}");
+    EXPECT_THAT(noted(), ElementsAre("mail ann@example.com"));
+    ui.keys("{Ctrl+A}{Delete}{Ctrl+M}");
+    EXPECT_THAT(noted(), ElementsAre()) << "a blank address opens nothing";
+    EXPECT_EQ(address, "");
+}
+
 TEST_F(FieldTest, TicksAndChoicesAreStoredAtOnce)
 {
     open([](PartsForm& form) {

@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 
 #include <gtest/gtest-spi.h>
+
+#include <thread>
 
 namespace talvs::forms_test {
 namespace {
@@ -127,6 +130,47 @@ TEST_F(FormTest, SecondMessageInARowStillBelongsToTheWindow)
     ui.answer();
     EXPECT_EQ(ui.window()->parentWidget(), &form);
     ui.answer();
+}
+
+TEST_F(FormTest, ProgressShowsItsPhaseTakesNoInputAndHoldsBackRefreshes)
+{
+    open([](PartsForm& form) { return field(form.rows, &Part::price).named("Price"); });
+    std::optional<ProgressWindow> progress;
+    const auto work = [&](const std::string& phase, std::size_t steps) {
+        ui.run([&] {
+            if (!progress)
+                progress.emplace("Posting");
+            progress->phase(phase, steps);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250)); // quick work shows no window
+            progress->step();
+        });
+    };
+    const auto window = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::ranges::find_if(
+            windows, [](const QWidget* each) { return each->isVisible() && each->windowTitle() == "Posting"; });
+        return found == windows.end() ? nullptr : *found;
+    };
+
+    work("Check {done} of {steps}", 4);
+    ASSERT_NE(window(), nullptr);
+    QStringList labels;
+    for (const QLabel* label : window()->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_THAT(labels.join('|').toStdString(),
+                testing::AllOf(HasSubstr("Please Wait While Working"), HasSubstr("Check 1 of 4")));
+    EXPECT_EQ(window()->findChild<QProgressBar*>()->value(), 25);
+    EXPECT_EQ(ui.title(), "Parts") << "it takes no input";
+    work("Sorting", 0);
+    EXPECT_EQ(window()->findChild<QProgressBar*>()->value(), 100) << "a phase of no known length";
+
+    db.connect().from(parts).update({{&Part::price, 8}});
+    ui.poll();
+    EXPECT_EQ(ui.text("Price"), "0.25") << "nothing is refreshed during the work";
+    ui.run([&] { progress.reset(); });
+    EXPECT_EQ(window(), nullptr);
+    ui.poll();
+    EXPECT_EQ(ui.text("Price"), "8.00");
 }
 
 TEST_F(FormTest, DriverReachesTheMenuBehindAWindow)

@@ -1,6 +1,8 @@
 #include "platform/printing/layout/layout.h"
 #include "printing_fixture.h"
 
+#include <QProcess>
+
 namespace talvs {
 namespace {
 
@@ -8,6 +10,16 @@ using testing::HasSubstr;
 
 class Sending : public PrintingTest {
 protected:
+    /// The text of a PDF as poppler reads it, a form feed after each page.
+    static std::string textOfPdf(const std::filesystem::path& file)
+    {
+        QProcess reader;
+        reader.start("pdftotext", {QString::fromStdString(file.string()), "-"});
+        EXPECT_TRUE(reader.waitForFinished());
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        return reader.readAllStandardOutput().toStdString();
+    }
+
     Report names() { return report("title = 'Names'\ncolumns = [['Name', 'name']]", shifts); }
 };
 
@@ -36,6 +48,10 @@ TEST_F(Sending, ReportsFollowEachOtherIntoAFile)
     send({names(), Report("turned", shifts)}, PrintTarget::file(pdf));
     EXPECT_THAT(readFile(pdf), testing::AllOf(testing::StartsWith("%PDF"), HasSubstr("/MediaBox [0 0 612"),
                                               HasSubstr("/MediaBox [0 0 792")));
+    const std::string read = textOfPdf(pdf);
+    EXPECT_EQ(std::ranges::count(read, '\f'), 2) << "a page for each report";
+    EXPECT_THAT(read, testing::AllOf(HasSubstr("Lakeside Staffing, Inc."), HasSubstr("Names"),
+                                     HasSubstr("Alvarez, Maria"), HasSubstr("Okafor, Ngozi")));
     EXPECT_THROW(send({names()}, PrintTarget::file(folder.path() / "missing" / "out.txt")), Refusal);
 }
 

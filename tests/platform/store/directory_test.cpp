@@ -104,6 +104,28 @@ TEST_F(Directory, ASnapshotIsAnSqliteDirectoryWithEverythingInIt)
     EXPECT_THAT([&] { db.snapshotTo(target); }, Says<StoreError>("already a database"));
 }
 
+TEST_F(Directory, SeveralDirectoriesAreOpenAtOnceAndKeepApart)
+{
+    const TestDatabase branch{schema};
+    const Account own = branch.insert(accounts, {.code = "B"});
+    ASSERT_EQ(own.rowId, account.rowId);
+    const Lock locks[] = {db.lockRow(accounts, account.rowId), db.lockTable(entries), db.lock("posting")};
+    EXPECT_TRUE(branch.lockRow(accounts, own.rowId) && branch.lockTable(entries) && branch.lock("posting"));
+    EXPECT_TRUE(branch.connect().lockRow(accounts, own.rowId)) << "another workstation of the branch";
+
+    db.writeSetting("payday", Date(2026, 1, 2));
+    EXPECT_EQ(branch.readSetting("payday"), std::nullopt);
+    EXPECT_EQ(db.draw("key", 7), 7);
+    EXPECT_EQ(branch.draw("key"), 1);
+    db.transaction([&] {
+        db.insert(history, {.code = "main"});
+        branch.transaction([&] { branch.insert(history, {.code = "branch"}); });
+    });
+    EXPECT_EQ(db.from(history).first()->code, "main");
+    EXPECT_EQ(branch.from(history).first()->code, "branch");
+    EXPECT_EQ(branch.from(accounts).count(), 1);
+}
+
 TEST_F(Directory, AMissingDatabaseIsNotMadeAndAnExistingOneIsNotReplaced)
 {
     const TempFolder folder;

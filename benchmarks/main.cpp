@@ -1,0 +1,6 @@
+#include "figures.h"
+
+int main(int argc, char** argv)
+{
+    return talvs::runBenchmarks(argc, argv);
+}
