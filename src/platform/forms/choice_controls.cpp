@@ -84,6 +84,11 @@ private:
     {
         const QString letter = event->text();
         const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        // Ctrl+Tab turns the page around the list; the box being typed in would keep it.
+        if (isCommand && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+            event->ignore();
+            return;
+        }
         if (isEditable() || isCommand || letter.isEmpty() || !letter[0].isPrint() ||
             (letter == " " && letters_.isEmpty())) {
             forgetLetters();
