@@ -227,6 +227,7 @@ public:
             layout->addWidget(button);
         }
         connect(group_, &QButtonGroup::idClicked, this, [this](int id) { picked(choices_.at(id).value); });
+        keepOneTabStop();
     }
 
 private:
@@ -239,6 +240,15 @@ private:
         for (QAbstractButton* button : group_->buttons())
             button->setChecked(group_->id(button) == position);
         group_->setExclusive(true);
+        keepOneTabStop();
+    }
+
+    /// Tab stops once at the group, on the choice that is made; the arrow keys move among the others.
+    void keepOneTabStop()
+    {
+        QAbstractButton* stop = group_->checkedButton() ? group_->checkedButton() : group_->button(0);
+        for (QAbstractButton* button : group_->buttons())
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
     Value read() const override { return options_.binding.get(); }
