@@ -227,7 +227,6 @@ public:
             layout->addWidget(button);
         }
         connect(group_, &QButtonGroup::idClicked, this, [this](int id) { picked(choices_.at(id).value); });
-        keepOneTabStop();
     }
 
 private:
@@ -243,12 +242,13 @@ private:
         keepOneTabStop();
     }
 
-    /// Tab stops once at the group, on the choice that is made; the arrow keys move among the others.
+    /// Tab stops once at the group, on the choice that is made; the arrow keys move among the others. While none is
+    /// made, each button that can be chosen is a stop.
     void keepOneTabStop()
     {
-        QAbstractButton* stop = group_->checkedButton() ? group_->checkedButton() : group_->button(0);
+        const QAbstractButton* chosen = group_->checkedButton();
         for (QAbstractButton* button : group_->buttons())
-            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+            button->setFocusPolicy(!chosen || button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
     Value read() const override { return options_.binding.get(); }
