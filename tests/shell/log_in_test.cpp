@@ -69,6 +69,14 @@ TEST_F(LoggingIn, GivesTheUsersRightsAndRemembersTheDirectory)
     EXPECT_TRUE(station.loggedIn);
 }
 
+TEST_F(LoggingIn, EnterAfterTypingTheDirectoryLogsIn)
+{
+    start();
+    ui.keys("maria{Tab}maria{Tab}{Ctrl+A}" + db.directory().string() + "{Enter}");
+    EXPECT_TRUE(station.loggedIn);
+    EXPECT_EQ(ui.title(), "TALVS -- Data Directory = " + db.directory().string());
+}
+
 TEST_F(LoggingIn, AWrongPasswordAndTheCloseBoxLeaveNoRights)
 {
     logIn("MARIA", "MARI", db.directory());

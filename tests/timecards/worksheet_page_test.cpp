@@ -33,6 +33,14 @@ TEST_F(WorksheetPageTest, AWeekIsGeneratedKeyedAndPostedWithoutTheMouse)
     EXPECT_THAT(printed.of("wktimsh").text, HasSubstr("Week ending 03/08/2026"));
     EXPECT_THAT(printed.last().line("BROWN, BOB"), HasSubstr("12.00 18.00"));
 
+    // The pages turn from where the cursor waits, in TRANSCODE.
+    EXPECT_EQ(ui.focused(), "TRANSCODE");
+    ui.keys("{Ctrl+Tab}");
+    EXPECT_TRUE(ui.shows("Pay Calculator"));
+    ui.keys("{Ctrl+Shift+Tab}");
+    EXPECT_TRUE(ui.shows("Generate Time Sheet"));
+    EXPECT_EQ(ui.focused(), "TRANSCODE");
+
     ui.keys("r{Enter}40{Enter}{Alt+C}");
     ui.keys("ot{Enter}2.5{Enter}");
     ui.picture("worksheet");

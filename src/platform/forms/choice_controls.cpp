@@ -84,6 +84,11 @@ private:
     {
         const QString letter = event->text();
         const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        // Ctrl+Tab turns the page around the list; the box being typed in would keep it.
+        if (isCommand && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+            event->ignore();
+            return;
+        }
         if (isEditable() || isCommand || letter.isEmpty() || !letter[0].isPrint() ||
             (letter == " " && letters_.isEmpty())) {
             forgetLetters();
@@ -234,6 +239,16 @@ private:
         for (QAbstractButton* button : group_->buttons())
             button->setChecked(group_->id(button) == position);
         group_->setExclusive(true);
+        keepOneTabStop();
+    }
+
+    /// Tab stops once at the group, on the choice that is made; the arrow keys move among the others. While none is
+    /// made, each button that can be chosen is a stop.
+    void keepOneTabStop()
+    {
+        const QAbstractButton* chosen = group_->checkedButton();
+        for (QAbstractButton* button : group_->buttons())
+            button->setFocusPolicy(!chosen || button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
     Value read() const override { return options_.binding.get(); }

@@ -97,6 +97,25 @@ TEST_F(FieldTest, TicksAndChoicesAreStoredAtOnce)
     EXPECT_FALSE(stored("A").stocked);
 }
 
+TEST_F(FieldTest, TheKeysReachTheChosenRadioButton)
+{
+    open([](PartsForm& form) {
+        return Column{
+            Fields{{"Place", field(form.rows, &Part::shelf).radios({{"U", "Upper"}, {"M", "Middle"}, {"L", "Lower"}})},
+                   {"Name", field(form.rows, &Part::name)}},
+            Navigator{form.rows}};
+    });
+    EXPECT_EQ(ui.focused(), "Lower") << "a window opens on the choice that is made";
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.focused(), "Name");
+    ui.keys("{Shift+Tab}");
+    EXPECT_EQ(ui.focused(), "Lower");
+
+    ui.keys("{Ctrl+PgDown}"); // Bolt, on the upper shelf
+    ui.keys("{Tab}{Shift+Tab}");
+    EXPECT_EQ(ui.focused(), "Upper");
+}
+
 TEST_F(FieldTest, LeaveRuleRunsOncePerLeavingChangedOrNot)
 {
     open([&](PartsForm& form) {

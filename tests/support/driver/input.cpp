@@ -15,6 +15,22 @@
 namespace talvs {
 namespace {
 
+/// The text that the window system sends with a named key, whatever is held with it.
+QString textOf(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        return " ";
+    case Qt::Key_Return:
+        return "\r";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return "\t";
+    default:
+        return "";
+    }
+}
+
 /// Where a person aims: the mark of a check box, the start of a link, the middle of anything else.
 QPoint aimAt(const QWidget* widget)
 {
@@ -162,7 +178,7 @@ void Driver::keys(const std::string& typed)
         const QKeySequence key(toQt(replaced(replaced(name, "Enter", "Return"), "Shift+Tab", "Shift+Backtab")));
         if (close == std::string::npos || key.count() != 1 || key[0].key() == Qt::Key_unknown)
             desk_->fail("There is no key {" + name + "}.", std::source_location::current());
-        desk_->press(key[0], key[0].key() == Qt::Key_Space ? " " : key[0].key() == Qt::Key_Return ? "\r" : "");
+        desk_->press(key[0], textOf(key[0].key()));
         from = close + 1;
     }
 }
