@@ -21,10 +21,11 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <iostream>
 
 namespace talvs {
@@ -40,23 +41,57 @@ constexpr sample::Size tenth{.people = large.people / 10,
                              .weeks = large.weeks,
                              .load = large.load};
 
+/// The most memory that the program held, leaving out the bare loops and the making of the agencies, which only
+/// measure it. It reads the kernel's high-water mark of resident memory, and lowers that mark to what is resident
+/// now before each part that counts.
+class PeakMemory {
+public:
+    void startCounting()
+    {
+        malloc_trim(0); // what the bare loop freed goes back, rather than counting as resident
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    /// The peak since startCounting(), which it also keeps in `highest`.
+    double stopCounting(double& highest) const
+    {
+        double kilobytes = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:"))
+                kilobytes = std::stod(line.substr(line.find(':') + 1));
+        }
+        const double megabytes = kilobytes / 1024;
+        highest = std::max(highest, megabytes);
+        return megabytes;
+    }
+
+    double highest = 0;
+};
+
+PeakMemory memory;
+
 struct WeekTimes {
     BestTime pay, payFloor;
     BestTime append, appendFloor;
     BestTime invoice, invoiceFloor;
 
     double postings() const { return pay.milliseconds() + append.milliseconds() + invoice.milliseconds(); }
+
+    double payMegabytes = 0, appendMegabytes = 0, invoiceMegabytes = 0; // the peaks while each was posted
 };
 
-/// A posting, and on SQLite the bare loop that writes the same rows.
-void timePosting(const Database& db, bool onSqlite, BestTime& posting, BestTime& floor, const auto& work)
+/// A posting, and on SQLite the bare loop that writes the same rows. Gives the peak of memory while it posted.
+double timePosting(const Database& db, bool onSqlite, BestTime& posting, BestTime& floor, const auto& work)
 {
     std::optional<Floor> bare;
     if (onSqlite)
         bare.emplace(db);
+    memory.startCounting();
     posting.run(work);
+    const double megabytes = memory.stopCounting(memory.highest);
     if (bare)
         bare->replay(floor);
+    return megabytes;
 }
 
 /// In a process of its own, so that what the sample's making holds in memory does not count as the week's.
@@ -86,14 +121,20 @@ WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size
     const bool onSqlite = postgres.empty();
 
     sample::Week week(db, sample::thisWeek(today), size.load, today);
+    memory.startCounting();
     week.keyHours();
     week.postTimecards();
+    memory.stopCounting(memory.highest);
     WeekTimes times;
-    timePosting(db, onSqlite, times.pay, times.payFloor, [&] { week.calculatePay(); });
+    times.payMegabytes = timePosting(db, onSqlite, times.pay, times.payFloor, [&] { week.calculatePay(); });
+    memory.startCounting();
     week.printChecks();
-    timePosting(db, onSqlite, times.append, times.appendFloor, [&] { week.append(); });
+    memory.stopCounting(memory.highest);
+    times.appendMegabytes = timePosting(db, onSqlite, times.append, times.appendFloor, [&] { week.append(); });
+    memory.startCounting();
     week.updateTotals();
-    timePosting(db, onSqlite, times.invoice, times.invoiceFloor, [&] { week.invoice(); });
+    memory.stopCounting(memory.highest);
+    times.invoiceMegabytes = timePosting(db, onSqlite, times.invoice, times.invoiceFloor, [&] { week.invoice(); });
     return times;
 }
 
@@ -139,20 +180,16 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
     return slowest;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes on Linux
-}
-
 void week(benchmark::State& state)
 {
     for (auto _ : state) {
         const TempFolder folder;
         makeAgency(folder / "large", large);
+        memory.startCounting();
         state.counters["slowest_screen_ms"] = workTheScreens(folder / "large", state);
+        state.counters["screens_mb"] = memory.stopCounting(memory.highest);
         const WeekTimes big = workTheWeek(folder / "large", large);
+        const double peak = memory.highest; // of the large agency
         makeAgency(folder / "tenth", tenth);
         const WeekTimes small = workTheWeek(folder / "tenth", tenth);
         state.counters["pay_run_ms"] = big.pay.milliseconds();
@@ -168,7 +205,10 @@ void week(benchmark::State& state)
             const WeekTimes onServer = workTheWeek(folder / "server", tenth, server.connection());
             state.counters["week_postgres_vs_sqlite"] = onServer.postings() / small.postings();
         }
-        state.counters["peak_rss_mb"] = peakMegabytes();
+        state.counters["pay_run_mb"] = big.payMegabytes;
+        state.counters["append_mb"] = big.appendMegabytes;
+        state.counters["invoice_run_mb"] = big.invoiceMegabytes;
+        state.counters["peak_rss_mb"] = peak;
     }
 }
 BENCHMARK(week)->Iterations(1)->Unit(benchmark::kSecond);
