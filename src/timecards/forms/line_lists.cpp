@@ -12,7 +12,7 @@ RowId showValidity(Workstation& station, const CardTable& cards, const Order& or
     AnyCursor lines(window, window.db(), cards.table, order);
     lines.goTo(current);
 
-    GridColumns columns{column("Client", cards.clientName).characters(26),
+    GridColumns columns{column("Client", cards.clientName).characters(32),
                         column("Emp #", &TimecardLine::employee),
                         column("Name", &TimecardLine::emplname).characters(24),
                         column("Emp", cards.validEmployee),
