@@ -1,11 +1,24 @@
+#include "support/quick_exit.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define TALVS_CHECKS_LEAKS
+#endif
+#endif
+
 namespace {
 
 QtMessageHandler printMessage = nullptr;
+bool quickly = false;
 
 /// The off-screen platform remarks on everything that it has no use for.
 void printUnlessNoise(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -23,6 +36,11 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libsane-test.so\n";
 }
 
+void talvs::endWithoutExitHandlers()
+{
+    quickly = true;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("TALVS_TEST_ON_SCREEN"))
@@ -30,10 +48,19 @@ int main(int argc, char** argv)
     // Qt's own event dispatcher says truthfully when it is about to wait, which the window driver relies on.
     qputenv("QT_NO_GLIB", "1");
     // No test reads or writes the application folder of whoever runs it.
-    const QTemporaryDir home;
+    QTemporaryDir home;
     qputenv("TALVS_HOME", home.path().toUtf8());
     printMessage = qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (quickly) {
+        home.remove();
+        std::fflush(nullptr);
+#ifdef TALVS_CHECKS_LEAKS
+        __lsan_do_leak_check();
+#endif
+        std::_Exit(result);
+    }
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/files.h"
+#include "support/quick_exit.h"
 #include "support/temp_folder.h"
 
 #include <dlfcn.h>
@@ -25,7 +26,7 @@ inline const TempFolder& configuration()
 {
     static const TempFolder folder;
     qputenv("SANE_CONFIG_DIR", folder.path().c_str());
-    static const bool kept = (keepBackendLoaded(), true);
+    static const bool kept = (keepBackendLoaded(), endWithoutExitHandlers(), true);
     (void)kept;
     return folder;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace talvs {
+
+/// Has the test program end without running exit handlers: a library whose threads were cancelled may still hold a
+/// lock of the C library that they need, and the program would never end. Its leaks are checked all the same.
+void endWithoutExitHandlers();
+
+} // namespace talvs
