@@ -167,6 +167,14 @@ TEST_F(PostedCardsTest, EachPageAndStepOfTheCycleNeedsItsOwnRight)
     }
 }
 
+TEST_F(PostedCardsTest, WithoutAnyPageNoPagesControlWorks)
+{
+    station.rights = {Right::PayCycle};
+    open(screens::vdocheck);
+    for (const char* control : {"Print Blank Worksheet", "Print Time Sheet", "Transaction Validity"})
+        EXPECT_FALSE(ui.isEnabled(control)) << control;
+}
+
 TEST_F(PostedCardsTest, TheJobOrderCaptionNeedsTheJobOrderRight)
 {
     const auto& orders = standIn(screens::joborder);
