@@ -57,6 +57,19 @@ TEST_F(HistoryWindows, TotalsWaitForAPeriodAndForTheirTables)
     EXPECT_EQ(db.from(sy).count(), 2);
 }
 
+TEST_F(HistoryWindows, TheCalculatorsOfACheckNeedThePayCalculatorRight)
+{
+    const auto& vacations = standIn(screens::epayfigvac);
+    const auto& sickPay = standIn(screens::epayfigsick);
+    revoke(Right::PayCalculator);
+    open(screens::payedit);
+    for (const char* calculator : {"Vac Calc", "Sick Calc"}) {
+        ui.click(calculator);
+        expectNoAccess();
+    }
+    EXPECT_TRUE(vacations.empty() && sickPay.empty());
+}
+
 TEST_F(HistoryWindows, ACheckIsEditedOnRequestAndVoidedOnce)
 {
     const auto& cards = standIn(screens::timelist);

@@ -323,6 +323,47 @@ TEST_F(PayCycleWindow, RightsCloseOffTheirControls)
     EXPECT_FALSE(ui.isEnabled("Preview Checks") || ui.isEnabled("Pay Processor"));
 }
 
+TEST_F(PayCycleWindow, ARowsPrintButtonNeedsThePrintRight)
+{
+    addCheck(ann);
+    revoke(Right::PrintPaychecks);
+    openPage("Pay Processor");
+    ui.grid().click(0, "Print");
+    EXPECT_EQ(ui.title(), "Check Processing") << "no print target is asked for";
+    EXPECT_THAT(printed.all(), IsEmpty());
+}
+
+TEST_F(PayCycleWindow, TheAppendsButtonsNeedTheirRights)
+{
+    const auto& payees = standIn(screens::payable);
+    const auto& calculators = standIn(screens::payfigvac);
+    const auto& sickCalculators = standIn(screens::payfigsick);
+    Check check = addCheck(ann);
+    deduct(check, "C", 25, court);
+
+    station.rights = Rights::administrator().without(Right::AppendLedger).without(Right::AppendDetails);
+    open(screens::get_ck);
+    EXPECT_FALSE(ui.isEnabled("Ledger"));
+    EXPECT_FALSE(ui.isEnabled("Details"));
+    ui.close();
+
+    station.rights = Rights::administrator().without(Right::PayCalculator).without(Right::AppendPayees);
+    open(screens::get_ck);
+    EXPECT_TRUE(ui.isEnabled("Ledger") && ui.isEnabled("Details"));
+    for (const char* calculator : {"Vac Calc", "Sick Calc"}) {
+        ui.click(calculator);
+        expectNoAccess();
+    }
+    ui.click("Details");
+    ui.page("Misc Ded");
+    ui.grid(1).doubleClick(0, "Name");
+    expectNoAccess();
+    ui.close();
+    EXPECT_THAT(payees, IsEmpty());
+    EXPECT_THAT(calculators, IsEmpty());
+    EXPECT_THAT(sickCalculators, IsEmpty());
+}
+
 TEST_F(PayCycleWindow, TheAppendClosesTheRunAndRebuildsTheTotals)
 {
     const auto& bankFiles = standIn(screens::nacha);

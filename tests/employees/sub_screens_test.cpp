@@ -150,6 +150,18 @@ TEST_F(EmployeeSubScreens, CustomScreensAreAddedBrowsedAndErased)
     EXPECT_TRUE(own(equery).l[1]);
 }
 
+TEST_F(EmployeeSubScreens, AddingACustomScreenNeedsTheSkillsRight)
+{
+    defineScreen("A", "NURSING");
+    const auto& pickers = standIn(screens::afjobskil, Picked{"A", "NURSING"});
+    openFromForm("SKILL");
+    revoke(Right::EmployeeSkills);
+    ui.click("Add");
+    expectNoAccess();
+    EXPECT_TRUE(pickers.empty());
+    EXPECT_FALSE(db.from(equery).exists());
+}
+
 TEST_F(EmployeeSubScreens, HistoryAndEducationAreWrittenWhileTheFormStaysOpen)
 {
     open(screens::employee, {number});

@@ -284,6 +284,48 @@ TEST_F(InvoiceScreens, TheHistoryListsEarlierRunsUnderTheClientsPresentNames)
     expectNoAccess();
 }
 
+TEST_F(InvoiceScreens, EachListTestsTheEditorsRightAndItsOwnGrossMarginRight)
+{
+    const auto& margins = standIn(screens::gmgpin);
+    const auto& historyMargins = standIn(screens::gmgphin);
+    postWeek();
+    runInvoices();
+    post(acme, "SMITH, ANN", 1, 18);
+    runInvoices(); // the first run goes into the history
+    struct Case {
+        ScreenKey<> screen;
+        const char* title;
+        Right grossMargin;
+        Right otherGrossMargin;
+    };
+    const Case cases[] = {
+        {screens::invoice, "Invoice Printer", Right::InvoiceRunGrossMargin, Right::InvoiceHistoryGrossMargin},
+        {screens::einvoice, "Historical Invoice Printer", Right::InvoiceHistoryGrossMargin,
+         Right::InvoiceRunGrossMargin},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        station.rights = Rights::administrator().without(Right::EditInvoice).without(each.grossMargin);
+        open(each.screen);
+        ui.grid().rightClick(ui.grid().rowOf("ACME TOOL"), "Print");
+        expectNoAccess();
+        EXPECT_EQ(ui.title(), each.title);
+        ui.click("PRINT GMGP");
+        expectNoAccess();
+        ui.close();
+
+        station.rights = Rights::administrator().without(each.otherGrossMargin);
+        open(each.screen);
+        ui.grid().rightClick(ui.grid().rowOf("ACME TOOL"), "Print");
+        EXPECT_NE(ui.title(), each.title) << "the editor is up";
+        ui.close();
+        ui.toWindow(each.title);
+        ui.click("PRINT GMGP");
+        ui.close();
+    }
+    EXPECT_EQ(margins.size() + historyMargins.size() * 10, 11U);
+}
+
 TEST_F(InvoiceScreens, ReportsTheSalesTaxInPaymentsReceived)
 {
     addTaxedClient("10002", "BOLT WORKS");

@@ -92,5 +92,15 @@ TEST_F(Pricing, AClientsDefaultsFollowTheClientForm)
     EXPECT_EQ(stored(arcustmr, beta).defamark, beta.defamark);
 }
 
+TEST_F(Pricing, TheClientsMergeBehindTheWorksheetNeedsTheMailMergeRight)
+{
+    const auto& merges = standIn(screens::clidocs);
+    revoke(Right::ClientMailMerge);
+    open(screens::gmwork, {"10001", &ui.open<ClientList>(db).clients});
+    ui.rightClick(worksheet);
+    expectNoAccess();
+    EXPECT_THAT(merges, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace talvs::joborders

@@ -94,6 +94,32 @@ TEST_F(Account, WithoutRowsStillKeepsTheClientAndTestsEachRight)
     EXPECT_FALSE(ui.isEnabled("Do Not Service"));
 }
 
+TEST_F(Account, EachControlTestsItsOwnRight)
+{
+    enter(acme, 1, "500", 106, 5);
+    station.rights = Rights::administrator().without(Right::ClientCredit);
+    openAccount(acme);
+    const std::string account = ui.title();
+    for (const char* button : {"Credit", "Collect"}) {
+        ui.click(button);
+        expectNoAccess();
+    }
+    EXPECT_TRUE(ui.isEnabled("Do Not Service"));
+    ui.grid().rightClick(0, "Inv #");
+    EXPECT_NE(ui.title(), account) << "the invoice editor is up";
+    ui.close();
+    ui.close();
+
+    station.rights = Rights::administrator().without(Right::DoNotService).without(Right::EditInvoice);
+    openAccount(acme);
+    EXPECT_FALSE(ui.isEnabled("Do Not Service"));
+    ui.grid().rightClick(0, "Inv #");
+    expectNoAccess();
+    EXPECT_EQ(ui.title(), account);
+    ui.click("Collect");
+    EXPECT_EQ(ui.title(), "Collections -- ACME TOOL");
+}
+
 class Collections : public LedgerTest {
 protected:
     Collections()

@@ -24,6 +24,24 @@ struct Doubler : Screen {
     int number;
 };
 
+/// One guarded action behind every kind of control that can start one.
+struct Vault : Screen {
+    explicit Vault(Workstation& station) : Screen(station, "Vault")
+    {
+        rows.assign({Refer{.name = "RADIO"}});
+        const auto open = [this] { ++opened; };
+        setContents(Column{
+            Button{"&Open", open}.needs(Right::Assets).onRightClick("peek", open),
+            Label{"Jump"}.onClick(open).needs(Right::Assets),
+            Grid{rows,
+                 {column("Name", &Refer::name).needs(Right::Assets).onDoubleClick(open).onRightClick("peek", open)}},
+        });
+    }
+
+    Cursor<Refer> rows{*this};
+    int opened = 0;
+};
+
 class Screens : public OfficeTest {
 protected:
     Screens() : OfficeTest(registerShellScreens) { registry.modeless<Doubler>(doubling); }
@@ -53,6 +71,35 @@ TEST_F(Screens, OpenByNameWithDefaultArgumentsOrSayThatTheyAreMissing)
     run([this] { station.open({"w2upload"}); });
     EXPECT_THAT(ui.answer(), HasSubstr("not available"));
     EXPECT_THROW(registry.modal<Doubler>(doubling), Error);
+}
+
+TEST_F(Screens, AGuardedActionIsRefusedHoweverItIsStarted)
+{
+    const Vault& vault = ui.open<Vault>(station);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"click", [&] { ui.click("Open"); }},
+        {"right click", [&] { ui.rightClick("Open"); }},
+        {"access key", [&] { ui.keys("{Alt+O}"); }},
+        {"a label's click", [&] { ui.click("Jump"); }},
+        {"double click on a cell", [&] { ui.grid().doubleClick(0, "Name"); }},
+        {"right click on a cell", [&] { ui.grid().rightClick(0, "Name"); }},
+        {"menu key on a cell",
+         [&] {
+             ui.grid().click(0, "Name");
+             ui.keys("{Menu}");
+         }},
+    };
+    int expected = 0;
+    for (const auto& [way, start] : ways) {
+        SCOPED_TRACE(way);
+        revoke(Right::Assets);
+        start();
+        expectNoAccess();
+        EXPECT_EQ(vault.opened, expected);
+        grant(Right::Assets);
+        start();
+        EXPECT_EQ(vault.opened, ++expected);
+    }
 }
 
 TEST_F(Screens, ThePrintDialogDecidesWhereAReportGoes)

@@ -1,6 +1,7 @@
 #include "cards_office.h"
 #include "data/checks.h"
 #include "paycalc/forms/screens.h"
+#include "shell/screens/joborders.h"
 #include "shell/screens/paycalc.h"
 
 namespace talvs::timecards {
@@ -129,10 +130,61 @@ TEST_F(PostedCardsTest, TooManyRegularHoursOfferTheOvertimeViewOfThePostedLines)
 
 TEST_F(PostedCardsTest, TheEditorNeedsThePagesRights)
 {
-    revoke(Right::PostedTimecards);
-    open(screens::vtmpost);
+    for (const Right right : {Right::PayCycle, Right::PostedTimecards}) {
+        station.rights = Rights::administrator().without(right);
+        open(screens::vtmpost);
+        expectNoAccess();
+        EXPECT_THAT(ui.titles(), IsEmpty());
+    }
+}
+
+TEST_F(PostedCardsTest, EachPageAndStepOfTheCycleNeedsItsOwnRight)
+{
+    struct Case {
+        Right right;
+        const char* page; // null: the control is the page itself
+        const char* control;
+    };
+    const Case cases[] = {
+        {Right::TimecardWorksheet, nullptr, "Timecard Worksheet"},
+        {Right::PostedTimecards, nullptr, "Posted Timecards"},
+        {Right::GenerateTimesheet, "Timecard Worksheet", "Generate Time Sheet"},
+        {Right::ValidateAndProcess, "Timecard Worksheet", "Validate & Process"},
+        {Right::PrintTimecards, "Timecard Worksheet", "Print TALVS Timecards"},
+        {Right::PreProcessVerification, "Posted Timecards", "Pre-process Verification"},
+        {Right::PayCalculator, "Posted Timecards", "Pay Calculator"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.control);
+        for (const bool granted : {true, false}) {
+            station.rights = granted ? Rights::administrator() : Rights::administrator().without(each.right);
+            open(screens::vdocheck);
+            if (each.page)
+                ui.page(each.page);
+            EXPECT_EQ(ui.isEnabled(each.control), granted);
+            ui.close();
+        }
+    }
+}
+
+TEST_F(PostedCardsTest, WithoutAnyPageNoPagesControlWorks)
+{
+    station.rights = {Right::PayCycle};
+    open(screens::vdocheck);
+    for (const char* control : {"Print Blank Worksheet", "Print Time Sheet", "Transaction Validity"})
+        EXPECT_FALSE(ui.isEnabled(control)) << control;
+}
+
+TEST_F(PostedCardsTest, TheJobOrderCaptionNeedsTheJobOrderRight)
+{
+    const auto& orders = standIn(screens::joborder);
+    revoke(Right::JobOrders);
+    openPage();
+    ui.click("JOB ORDER");
     expectNoAccess();
-    EXPECT_THAT(ui.titles(), IsEmpty());
+    grant(Right::JobOrders);
+    ui.click("JOB ORDER");
+    EXPECT_EQ(orders.size(), 1U);
 }
 
 TEST_F(PostedCardsTest, TheEditorAppliesNoRulesButKeepsTheClientsName)

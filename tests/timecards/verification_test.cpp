@@ -104,5 +104,33 @@ TEST_F(VerificationTest, OpensDeductionsAndDirectDepositWithTheirRights)
     EXPECT_EQ(deposits[0].emp_number, ann.emp_number);
 }
 
+TEST_F(VerificationTest, EachButtonTestsItsOwnRight)
+{
+    const auto& records = standIn(screens::prdeduct);
+    const auto& grids = standIn(screens::prdeductb);
+    const auto& deposits = standIn(screens::dirdep);
+    revoke(Right::PreProcessVerification);
+    open(screens::prepayck);
+    expectNoAccess();
+    grant(Right::PreProcessVerification);
+
+    open(screens::prepayck);
+    revoke(Right::VerificationDeductions);
+    ui.click("Adj");
+    expectNoAccess();
+    ui.rightClick("Adj");
+    expectNoAccess();
+    ui.click("Direct Deposit");
+    EXPECT_EQ(std::tuple(records.size(), grids.size(), deposits.size()), std::tuple(0UL, 0UL, 1UL));
+
+    grant(Right::VerificationDeductions);
+    revoke(Right::PayrollDirectDeposit);
+    ui.click("Direct Deposit");
+    expectNoAccess();
+    ui.click("Adj");
+    ui.rightClick("Adj");
+    EXPECT_EQ(std::tuple(records.size(), grids.size(), deposits.size()), std::tuple(1UL, 1UL, 1UL));
+}
+
 } // namespace
 } // namespace talvs::timecards
