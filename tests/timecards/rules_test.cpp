@@ -255,6 +255,25 @@ TEST_F(TimecardRules, StaffAreGeneratedApart)
     EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("STAFF"));
 }
 
+TEST_F(TimecardRules, StaffDayLinesAreNumberedAndPostedUnbilledAndTheStaffLineBilled)
+{
+    // The staff run: a scheduled assignment's day line takes the numbered form, its week line "STAFF", which posting
+    // marks billed. With R keyed on both, both post, and neither is paid.
+    const Premploy boss = addEmployee("333333333", "BOSS, BEA", [](Premploy& e) { e.pcycle = staffCycle; });
+    addAssignment(boss, order, [](Prassign& a) { a.m[0] = "MON", a.sh[0] = 8, a.tookit = "SUE"; });
+    addAssignment(boss, addJobOrder(acme));
+    changeCompany([](Prclient& company) { company.cardgen = true; });
+    generate(Payroll::Staff);
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("3111", "STAFF"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::tookit), ElementsAre("", ""));
+
+    db.from(empltrns).update({{&Empltrns::transcode, "R"}});
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 2U);
+    EXPECT_THAT(valuesOf(postempt, &Postempt::timecard), ElementsAre("3111", "STAFF"));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::arprocess), ElementsAre(false, true));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::prprocess), ElementsAre(false, false));
+}
+
 TEST_F(TimecardRules, AScheduleGivesALineADayWhenItsFirstDayIsFilled)
 {
     addAssignment(ann, order, [](Prassign& a) {

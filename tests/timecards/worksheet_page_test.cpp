@@ -94,6 +94,25 @@ TEST_F(WorksheetPageTest, RatesMarkupsAndFlagsAreKeyedFromTheKeyboardToTheCent)
     EXPECT_THAT(valuesOf(postempt, &Postempt::pay_bill), ElementsAre(false, false, true));
 }
 
+TEST_F(WorksheetPageTest, ValidateAndProcessPostsNothingWhileACardIsHeldElsewhereAndEachCardOnce)
+{
+    Progress quiet;
+    getcards(db, {Payroll::Temporary, {weekEnding, checkDate}, today}, quiet);
+    db.from(empltrns).update({{&Empltrns::transcode, "R"}});
+    const Database other = db.connect();
+    open(screens::vdocheck);
+    {
+        const Lock keyedThere = other.lockRow(empltrns, db.find(empltrns, &Empltrns::employee, ann.emp_number)->rowId);
+        ui.keys("{Alt+V}");
+        EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+        EXPECT_FALSE(db.from(postempt).exists());
+    }
+    ui.keys("{Alt+V}");
+    ui.keys("{Alt+V}");
+    EXPECT_THAT(valuesOf(postempt, &Postempt::employee), ElementsAre(bob.emp_number, ann.emp_number));
+    EXPECT_FALSE(db.from(empltrns).exists());
+}
+
 TEST_F(WorksheetPageTest, ACardIsMadeByHandOnAnEmptyWorksheet)
 {
     open(screens::vdocheck);
