@@ -255,6 +255,31 @@ TEST_F(TimecardRules, StaffAreGeneratedApart)
     EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("STAFF"));
 }
 
+TEST_F(TimecardRules, APayRateAboveTheLimitMakesAPlacementFee)
+{
+    // Above 999 on a week line, above 99 on a day line; the limits themselves are wages.
+    const struct {
+        Decimal pay;
+        bool scheduled;
+        const char* code;
+    } cases[] = {{999, false, ""}, {999.01_d, false, "P"}, {99, true, ""}, {99.01_d, true, "P"}};
+    changeCompany([](Prclient& company) { company.cardgen = true; });
+    int number = 500'000'000;
+    for (const auto& each : cases) {
+        addAssignment(addEmployee(std::to_string(++number), "X"), order, [&](Prassign& a) {
+            a.pay = each.pay;
+            a.m[0] = each.scheduled ? "MON" : "";
+        });
+    }
+    generate();
+    for (const auto& each : cases) {
+        const std::optional<Empltrns> line = db.from(empltrns).where(&Empltrns::regrate, each.pay).first();
+        ASSERT_TRUE(line) << each.pay.text(2);
+        EXPECT_EQ(line->transcode, each.code) << each.pay.text(2);
+        EXPECT_EQ(line->batchnbr, each.scheduled ? "1" : "263") << each.pay.text(2);
+    }
+}
+
 TEST_F(TimecardRules, StaffDayLinesAreNumberedAndPostedUnbilledAndTheStaffLineBilled)
 {
     // The staff run: a scheduled assignment's day line takes the numbered form, its week line "STAFF", which posting
