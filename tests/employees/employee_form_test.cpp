@@ -111,6 +111,22 @@ TEST_F(EmployeeFormTest, FindsByNameNumberFragmentAndPhone)
     EXPECT_TRUE(ui.isEnabled("Add"));
 }
 
+TEST_F(EmployeeFormTest, TheNameFragmentListGivesTheRowClickedLastWhenItIsClosed)
+{
+    open(screens::employee);
+    const std::string before = shownName();
+    ui.click("?");
+    ui.keys("a{Enter}");
+    ui.close();
+    EXPECT_EQ(shownName(), before);
+
+    ui.click("?");
+    ui.keys("a{Enter}");
+    ui.grid().click(ui.grid().rowOf("ADAMS, ANN M."));
+    ui.close();
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+}
+
 TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
 {
     revoke(Right::ViewStaff);

@@ -41,6 +41,20 @@ TEST_F(PostedCardsTest, ThePageKeepsKeyedRatesAndCopiesTheCheckLink)
     EXPECT_TRUE(ui.isEnabled("HOURS"));
 }
 
+TEST_F(PostedCardsTest, ADeductionLineKeepsItsKeyedAmountAsOneUnitThatIsNotBilled)
+{
+    // Ann's line came from another screen with code A, 30 hours, 20.00 and 31.00. Keying the amount 25.00 leaves it
+    // as keyed, makes the hours 1 and the bill rate 0: 25.00 is withheld and nothing billed.
+    db.from(postempt).where(&Postempt::employee, ann.emp_number).update({{&Postempt::transcode, "A"}});
+    openPage();
+    ui.keys("{Ctrl+PgDown}");
+    EXPECT_EQ(ui.text("Name of employee"), "ADAMS, ANN");
+    ui.keys("{Alt+P}25{Tab}");
+    const Postempt line = stored(postempt, annsTime);
+    EXPECT_THAT((std::vector{line.units, line.payrate, line.billrate, line.payAmount()}), ElementsAre(1, 25, 0, 25));
+    EXPECT_FALSE(ui.isEnabled("HOURS"));
+}
+
 TEST_F(PostedCardsTest, QualifyingTransactionsAreTheUnpaidOnes)
 {
     openPage();

@@ -1,3 +1,4 @@
+#include "data/code_tables.h"
 #include "data/postinst.h"
 #include "platform/core/files.h"
 #include "platform/store/write_hook.h"
@@ -37,6 +38,39 @@ TEST(RateRule, DerivesRatesAndUnitsFromTheCode)
         EXPECT_EQ(std::tie(line.payrate, line.billrate, line.units), std::tie(each.pay, each.bill, each.units))
             << each.code;
     }
+}
+
+TEST(RateRule, RoundsTheFactoredRatesToTheNearestCentHalfAwayFromZero)
+{
+    // Worked by hand: rate x factor, then to the cent, half a cent away from zero.
+    //   code  keyed  regrate rbillrate  billrate |  payrate             billrate
+    //   OT    no      12.35    18.55     -       |  18.525  -> 18.53    27.825  -> 27.83
+    //   OT    yes     12.35    18.55    17.99    |  18.525  -> 18.53    17.99 (kept; it warns)
+    //   DT    no       9.99    14.99     -       |  19.98               29.98
+    //   DT    yes      0.01    99.99    50.00    |   0.02               50.00 (kept)
+    //   OT    no       0.01     0.03     -       |   0.015  ->  0.02     0.045  ->  0.05
+    //   OT    no     -12.35   -18.55     -       | -18.525  -> -18.53  -27.825  -> -27.83 (a reversal)
+    //   V     yes     12.35    18.55    17.99    |  12.35               18.55 (the regular bill rate, keyed or not)
+    const struct {
+        const char* code;
+        bool billIsKeyed;
+        Decimal regrate, rbillrate, keyedBill, pay, bill;
+    } cases[] = {{"OT", false, 12.35_d, 18.55_d, 0, 18.53_d, 27.83_d},
+                 {"OT", true, 12.35_d, 18.55_d, 17.99_d, 18.53_d, 17.99_d},
+                 {"DT", false, 9.99_d, 14.99_d, 0, 19.98_d, 29.98_d},
+                 {"DT", true, 0.01_d, 99.99_d, 50, 0.02_d, 50},
+                 {"OT", false, 0.01_d, 0.03_d, 0, 0.02_d, 0.05_d},
+                 {"OT", false, -12.35_d, -18.55_d, 0, -18.53_d, -27.83_d},
+                 {"V", true, 12.35_d, 18.55_d, 17.99_d, 12.35_d, 18.55_d}};
+    for (const auto& each : cases) {
+        Empltrns line{{.transcode = each.code, .regrate = each.regrate, .rbillrate = each.rbillrate}};
+        line.billrate = each.keyedBill;
+        line.cbillrate = each.billIsKeyed;
+        docode(line);
+        EXPECT_EQ(std::tie(line.payrate, line.billrate), std::tie(each.pay, each.bill))
+            << each.code << " " << each.regrate.text(2);
+    }
+    EXPECT_TRUE(billsBelowPay({.transcode = "OT", .payrate = 18.53_d, .billrate = 17.99_d}));
 }
 
 TEST(RateRule, WarnsOnlyOfWorkThatIsBilledBelowItsPay)
@@ -106,13 +140,22 @@ TEST_F(TimecardRules, AnAssignmentIsDueByItsStatusItsDatesAndThePayFrequency)
         const char* frequency;
         Date start, end;
         bool due;
-    } cases[] = {{"CON", "W", week - 900, {}, true},        {"CON", "W", {}, {}, true},
-                 {"CON", "W", week + 1, {}, false},         {"FIN", "W", week - 60, week - 6, true},
-                 {"FIN", "W", week - 60, week - 7, false},  {"T/H", "b", week - 60, week - 13, true},
-                 {"T/H", "B", week - 60, week - 14, false}, {"NER", "M", week - 60, week - 30, true},
-                 {"NER", "M", week - 60, week - 31, false}, {"FIN", "", week - 60, week - 7, false},
-                 {"FIN", "W", week, week + 6, true},        {"FIN", "W", week - 60, {}, false},
-                 {"ACC", "W", week - 60, week, false}};
+    } cases[] = {{"CON", "W", week - 900, {}, true},
+                 {"CON", "W", {}, {}, true},
+                 {"CON", "W", week + 1, {}, false},
+                 {"FIN", "W", week - 60, week - 6, true},
+                 {"FIN", "W", week - 60, week - 7, false},
+                 {"T/H", "b", week - 60, week - 13, true},
+                 {"T/H", "B", week - 60, week - 14, false},
+                 {"NER", "M", week - 60, week - 30, true},
+                 {"NER", "M", week - 60, week - 31, false},
+                 {"FIN", "", week - 60, week - 7, false},
+                 {"FIN", "W", week, week + 6, true},
+                 {"FIN", "W", week - 60, {}, false},
+                 {"ACC", "W", week - 60, week, false},
+                 {"CON", "W", week, {}, true},
+                 {"FIN", "W", {}, week, true},
+                 {"T/H", "W", week + 1, week + 6, false}};
     std::vector<std::string> due;
     int number = 500'000'000;
     for (const auto& each : cases) {
@@ -158,6 +201,49 @@ TEST_F(TimecardRules, GenerationReplacesTheWorksheetAndNumbersCardsByPlaceInTheL
     EXPECT_EQ(savedPayDates(db).checkDate, today);
 }
 
+TEST_F(TimecardRules, ASkippedAssignmentCountsInTheNumberingButDoesNotSeparateTheSameWork)
+{
+    // By hand, for the week ending 8 March, generated on 11 March ("311" and the place in the list), weekly pay.
+    // The list holds one job's assignments that are current within 30 days, the latest start first:
+    //   place  who  status  start     end      |  due?                           | line
+    //   1      Ann  CON     week-10   -        |  yes                            | 3111
+    //   2      Bob  FIN     week-12   week-10  |  no: ended before week-6        | -
+    //   3      Ann  CON     week-20   -        |  yes, but Ann's line is the last | -
+    //   4      Bob  CON     week-30   -        |  yes                            | 3114
+    //   -      Bob  FIN     week-33   week-31  |  not listed: ended before week-30
+    //   -      Bob  ACC     week-34   -        |  not listed: never due
+    //   5      Ann  FIN     week-35   week     |  yes, and Bob's line is the last | 3115
+    const auto with = [](const char* status, int start, std::optional<int> end = {}) {
+        return [=](Prassign& a) {
+            a.emp_status = status;
+            a.startdate = weekEnding - start;
+            a.enddate = end ? weekEnding - *end : Date();
+        };
+    };
+    addAssignment(ann, order, with("CON", 10));
+    addAssignment(bob, order, with("FIN", 12, 10));
+    addAssignment(ann, order, with("CON", 20));
+    addAssignment(bob, order, with("CON", 30));
+    addAssignment(bob, order, with("FIN", 33, 31));
+    addAssignment(bob, order, with("ACC", 34));
+    addAssignment(ann, order, with("FIN", 35, 0));
+
+    generate();
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("3111", "3114", "3115"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::employee), ElementsAre(ann.emp_number, bob.emp_number, ann.emp_number));
+}
+
+TEST_F(TimecardRules, ABlankCodeIsOnFileOnlyWhenTheCodeTableHoldsOne)
+{
+    addLine([](Empltrns& line) { line.transcode = ""; });
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 0U);
+    EXPECT_FALSE(db.from(empltrns).first()->validcode);
+
+    add(artrnscd, {.code = "", .text = "NO CODE"});
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 1U);
+    EXPECT_EQ(db.from(postempt).first()->transcode, "");
+}
+
 TEST_F(TimecardRules, StaffAreGeneratedApart)
 {
     addAssignment(ann, order);
@@ -167,6 +253,50 @@ TEST_F(TimecardRules, StaffAreGeneratedApart)
     generate(Payroll::Staff);
     EXPECT_THAT(valuesOf(empltrns, &Empltrns::emplname), ElementsAre("BOSS"));
     EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("STAFF"));
+}
+
+TEST_F(TimecardRules, APayRateAboveTheLimitMakesAPlacementFee)
+{
+    // Above 999 on a week line, above 99 on a day line; the limits themselves are wages.
+    const struct {
+        Decimal pay;
+        bool scheduled;
+        const char* code;
+    } cases[] = {{999, false, ""}, {999.01_d, false, "P"}, {99, true, ""}, {99.01_d, true, "P"}};
+    changeCompany([](Prclient& company) { company.cardgen = true; });
+    int number = 500'000'000;
+    for (const auto& each : cases) {
+        addAssignment(addEmployee(std::to_string(++number), "X"), order, [&](Prassign& a) {
+            a.pay = each.pay;
+            a.m[0] = each.scheduled ? "MON" : "";
+        });
+    }
+    generate();
+    for (const auto& each : cases) {
+        const std::optional<Empltrns> line = db.from(empltrns).where(&Empltrns::regrate, each.pay).first();
+        ASSERT_TRUE(line) << each.pay.text(2);
+        EXPECT_EQ(line->transcode, each.code) << each.pay.text(2);
+        EXPECT_EQ(line->batchnbr, each.scheduled ? "1" : "263") << each.pay.text(2);
+    }
+}
+
+TEST_F(TimecardRules, StaffDayLinesAreNumberedAndPostedUnbilledAndTheStaffLineBilled)
+{
+    // The staff run: a scheduled assignment's day line takes the numbered form, its week line "STAFF", which posting
+    // marks billed. With R keyed on both, both post, and neither is paid.
+    const Premploy boss = addEmployee("333333333", "BOSS, BEA", [](Premploy& e) { e.pcycle = staffCycle; });
+    addAssignment(boss, order, [](Prassign& a) { a.m[0] = "MON", a.sh[0] = 8, a.tookit = "SUE"; });
+    addAssignment(boss, addJobOrder(acme));
+    changeCompany([](Prclient& company) { company.cardgen = true; });
+    generate(Payroll::Staff);
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::timecard), ElementsAre("3111", "STAFF"));
+    EXPECT_THAT(valuesOf(empltrns, &Empltrns::tookit), ElementsAre("", ""));
+
+    db.from(empltrns).update({{&Empltrns::transcode, "R"}});
+    EXPECT_EQ(doupcard(db, SortBy::ClientName, progress), 2U);
+    EXPECT_THAT(valuesOf(postempt, &Postempt::timecard), ElementsAre("3111", "STAFF"));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::arprocess), ElementsAre(false, true));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::prprocess), ElementsAre(false, false));
 }
 
 TEST_F(TimecardRules, AScheduleGivesALineADayWhenItsFirstDayIsFilled)

@@ -58,6 +58,69 @@ TEST_F(WorksheetPageTest, AWeekIsGeneratedKeyedAndPostedWithoutTheMouse)
     EXPECT_EQ(ui.answer(), "There are no cards in this datafile!");
 }
 
+TEST_F(WorksheetPageTest, RatesMarkupsAndFlagsAreKeyedFromTheKeyboardToTheCent)
+{
+    // Worked by hand. Bob's card comes from ACME at 12.00 / 18.00, Ann's from ZENITH at 20.00 / 31.00.
+    //   Bob   DT, 7.25 hours; pay rate keyed 12.35, then a markup of 33.5%: bill 12.35 x 1.335 = 16.48725 -> 16.49
+    //         pay 12.35 x 2 = 24.70, bill 16.49 x 2 = 32.98; the markup shows 16.49 / 12.35 - 1 = 33.52%
+    //   copy  OT, 2 hours: pay 12.35 x 1.5 = 18.525 -> 18.53; the bill rate is then keyed, 18.00, below the pay
+    //         rate without a warning, since only the regular rates run the rule
+    //   Ann   S, 8 hours at 20.00; the regular bill rate keyed 19.99 is below the pay and warns; with
+    //         PAY - NO BILL ticked 19.98 does not
+    //   posted   code  hours  pay    bill   | paid               billed
+    //   Bob      DT    7.25   24.70  32.98  | 179.075 -> 179.08  239.105 -> 239.11
+    //   copy     OT    2.00   18.53  18.00  |  37.06              36.00
+    //   Ann      S     8.00   20.00  19.98  | 160.00             159.84, not billed
+    openWorksheet();
+    ui.keys("dt{Enter}7.25{Enter}{Alt+P}12.35{Tab}{Alt+M}");
+    EXPECT_EQ(ui.title(), "Enter Markup %");
+    ui.keys("33.5{Enter}{Tab}");
+    EXPECT_EQ(ui.text("Markup"), "33.52%");
+    ui.keys("{Alt+C}ot{Enter}2{Enter}{Alt+U}");
+    EXPECT_EQ(ui.focused(), "Line bill rate");
+    ui.keys("18{Enter}{Enter}");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(ui.text("Name of employee"), "ADAMS, ANN");
+
+    ui.keys("s{Enter}8{Enter}{Alt+I}19.99{Enter}");
+    EXPECT_EQ(ui.message().text, "Billrate is less than payrate - Pay No Bill is not active");
+    EXPECT_EQ(ui.message().title, "Attention");
+    ui.keys("{Enter}{Alt+O}{Alt+I}19.98{Enter}");
+    EXPECT_EQ(ui.message().text, "");
+    ui.keys("{Alt+V}"); // straight from the card in hand, which this window holds
+
+    EXPECT_FALSE(db.from(empltrns).exists());
+    const std::vector<Postempt> posted = db.from(postempt).all();
+    ASSERT_EQ(posted.size(), 3U);
+    const auto figures = [](const Postempt& line) {
+        return std::vector{line.units, line.payrate, line.billrate, line.payAmount(), line.billAmount()};
+    };
+    EXPECT_THAT(valuesOf(postempt, &Postempt::transcode), ElementsAre("DT", "OT", "S"));
+    EXPECT_THAT(figures(posted[0]), ElementsAre(7.25_d, 24.7_d, 32.98_d, 179.08_d, 239.11_d));
+    EXPECT_THAT(figures(posted[1]), ElementsAre(2, 18.53_d, 18, 37.06_d, 36));
+    EXPECT_THAT(figures(posted[2]), ElementsAre(8, 20, 19.98_d, 160, 159.84_d));
+    EXPECT_THAT(valuesOf(postempt, &Postempt::pay_bill), ElementsAre(false, false, true));
+}
+
+TEST_F(WorksheetPageTest, ValidateAndProcessPostsNothingWhileACardIsHeldElsewhereAndEachCardOnce)
+{
+    Progress quiet;
+    getcards(db, {Payroll::Temporary, {weekEnding, checkDate}, today}, quiet);
+    db.from(empltrns).update({{&Empltrns::transcode, "R"}});
+    const Database other = db.connect();
+    open(screens::vdocheck);
+    {
+        const Lock keyedThere = other.lockRow(empltrns, db.find(empltrns, &Empltrns::employee, ann.emp_number)->rowId);
+        ui.keys("{Alt+V}");
+        EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+        EXPECT_FALSE(db.from(postempt).exists());
+    }
+    ui.keys("{Alt+V}");
+    ui.keys("{Alt+V}");
+    EXPECT_THAT(valuesOf(postempt, &Postempt::employee), ElementsAre(bob.emp_number, ann.emp_number));
+    EXPECT_FALSE(db.from(empltrns).exists());
+}
+
 TEST_F(WorksheetPageTest, ACardIsMadeByHandOnAnEmptyWorksheet)
 {
     open(screens::vdocheck);
@@ -136,6 +199,32 @@ TEST_F(WorksheetPageTest, TooManyRegularHoursOfferTheOvertimeView)
     ui.close();
     EXPECT_EQ(ui.text("TRANSCODE"), "OT");
     EXPECT_EQ(bobsCard().payrate, 12);
+}
+
+TEST_F(WorksheetPageTest, TheOvertimeViewSumsTheRegularAndOvertimeHoursOfItsOwnTable)
+{
+    // By hand: Bob has 15 R hours posted, and on the worksheet 5 OT and 3 DT hours besides the card keyed with 30 R.
+    // The warning counts R hours on both: 30 + 15 = 45 > 40. The view of the worksheet counts its R and OT: 35.
+    addPostedTime(bobsWork, 15);
+    Progress quiet;
+    getcards(db, {Payroll::Temporary, {weekEnding, checkDate}, today}, quiet);
+    const auto bobs = [this](const char* code, Decimal hours, const char* reference) {
+        add(empltrns, {{.employee = bob.emp_number, .reference = reference, .transcode = code, .units = hours}},
+            [](Empltrns& line) { line.cname = "ZZZ"; });
+    };
+    bobs("OT", 5, "EXTRA");
+    bobs("DT", 3, "SUNDAY");
+    open(screens::vdocheck);
+    ui.keys("r{Enter}30{Tab}");
+    EXPECT_EQ(ui.message().title, "Warning Employee Has Pay Frequency Of \"W\" and 45.00 Hours!");
+    EXPECT_EQ(ui.answer("OK"), "Employee has 30.00 \"R\"  on Timecard Worksheet and 15.00 \"R\"  in Posted Timecards!");
+    EXPECT_EQ(ui.text("UNITS"), "35.00");
+    EXPECT_THAT(ui.grid().column("Reference"), testing::IsSupersetOf({"EXTRA", "SUNDAY"}));
+    ui.click("PRINT");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("showotdt").line("EXTRA"), HasSubstr("OT 5.00"));
+    EXPECT_THAT(printed.last().text, Not(HasSubstr("SUNDAY")));
+    EXPECT_THAT(printed.last().line("Total"), HasSubstr("35.00"));
 }
 
 TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)

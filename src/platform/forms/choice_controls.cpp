@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QWheelEvent>
 
 namespace talvs {
@@ -28,6 +29,20 @@ void setReachable(QWidget* widget, bool reachable, bool skipped)
     widget->setFocusPolicy(!reachable ? Qt::NoFocus : skipped ? Qt::ClickFocus : Qt::StrongFocus);
     widget->setProperty("readOnly", !reachable);
 }
+
+/// A check box whose access key ticks it at once. Qt's ticks it after an animation, by when a quick typist has typed
+/// on, and the tick may land on the next line that the form shows.
+class TickBox : public QCheckBox {
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return QCheckBox::event(event);
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+};
 
 class CheckBox : public BoundControl {
 public:
@@ -267,7 +282,7 @@ private:
 
 QWidget* makeCheckBox(Form& form, const Field::Options& options)
 {
-    auto* box = new QCheckBox;
+    auto* box = new TickBox;
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     new CheckBox(form, options, box);
     return box;

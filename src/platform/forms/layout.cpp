@@ -3,6 +3,7 @@
 #include "platform/forms/bound_control.h"
 #include "platform/forms/theme.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QTabWidget>
 
 namespace talvs {
@@ -20,6 +22,25 @@ constexpr int smallGap = 5;
 constexpr int gapBetweenPairs = 14;
 
 class Spacer : public QWidget {};
+
+/// The caption of a field. Its access key presses a button there at once: Qt's presses it after an animation, by when
+/// a quick typist has typed on, and the press may land on the next line that the form shows.
+class FieldCaption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+private:
+    bool event(QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(buddy());
+        if (event->type() != QEvent::Shortcut || !button || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return QLabel::event(event);
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
 
 class Card : public QWidget {
     void paintEvent(QPaintEvent*) override
@@ -121,7 +142,7 @@ struct Pair {
 
 Pair buildPair(Form& form, const Labelled& line, QWidget* panel)
 {
-    QWidget* label = adopt(line.label ? (*line.label)(form) : new QLabel(captionAsRead(line.caption)), panel);
+    QWidget* label = adopt(line.label ? (*line.label)(form) : new FieldCaption(captionAsRead(line.caption)), panel);
     QWidget* control = line.items.size() == 1 ? line.items.front()(form) : new QWidget;
     if (line.items.size() > 1)
         fillBox(form, control, Qt::Horizontal, line.items, smallGap);

@@ -116,6 +116,22 @@ TEST_F(FieldTest, TheKeysReachTheChosenRadioButton)
     EXPECT_EQ(ui.focused(), "Upper");
 }
 
+TEST_F(FieldTest, AccessKeysTickAndPressAtOnceSoThatTypingFollowsThem)
+{
+    Handle name;
+    open([&](PartsForm& form) {
+        return Fields{{"Name", field(form.rows, &Part::name).as(name)},
+                      {"", tick("&In Stock", form.rows, &Part::stocked).onChange([&name] { name.focus(); })},
+                      {"&Count", Button{"Count", [this, &name] { log.push_back("count"), name.focus(); }}}};
+    });
+    ui.keys("{Alt+I}Pin{Tab}");
+    EXPECT_FALSE(stored("A").stocked); // the washers were in stock
+    EXPECT_EQ(stored("A").name, "Pin");
+    ui.keys("{Alt+C}Cap{Tab}");
+    EXPECT_THAT(noted(), ElementsAre("count"));
+    EXPECT_EQ(stored("A").name, "Cap");
+}
+
 TEST_F(FieldTest, LeaveRuleRunsOncePerLeavingChangedOrNot)
 {
     open([&](PartsForm& form) {
