@@ -103,6 +103,12 @@ public:
         }
     }
 
+    const Record* held(RowId key) const override
+    {
+        const auto found = rows_.find(key);
+        return found == rows_.end() ? nullptr : &found->second.record();
+    }
+
     Lock lock(RowId) const override { return Lock(std::make_shared<bool>()); }
 
     RowId insert(Record& row) override { return rows_.emplace(nextKey(), AnyRecord(type_, row)).first->first; }
