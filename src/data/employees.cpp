@@ -5,10 +5,11 @@
 
 namespace talvs {
 
-// The name index holds what a list of employees by name shows and tests, so that such a list reads it alone.
+// The name index holds what the lists of employees by name and by phone show and test, so that they read it alone.
 const Table<Premploy> premploy{"premploy",
                                {Index{&Premploy::emp_number},
-                                Index{&Premploy::emp_name, rowId(), &Premploy::emp_number, &Premploy::pcycle},
+                                Index{&Premploy::emp_name, rowId(), &Premploy::emp_number, &Premploy::pcycle,
+                                      &Premploy::emp_phone, &Premploy::emp_aphone, &Premploy::phone2},
                                 Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
 const Table<Premplo2> premplo2{"premplo2", {Index{&Premplo2::emp_number}}};
 // The name index holds the number too, so that a picker leaves out staff without reading the rows. The row id before
