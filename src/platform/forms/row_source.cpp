@@ -80,7 +80,9 @@ public:
             for (const SortKey& by : order)
                 sorted.back().values.push_back(by.term.evaluate(type_, row.record()));
         }
-        std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) { return comesFirst(order, a, b); });
+        // Without an order they are already in the order of their keys.
+        if (!order.empty())
+            std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) { return comesFirst(order, a, b); });
 
         std::vector<RowId> result;
         for (const Sorted& row : sorted | std::views::take(limit.value_or(std::ssize(sorted))))
