@@ -24,14 +24,14 @@ std::vector<PhoneMatch> findByPhone(const Database& db, std::string_view digits,
                                       {"phone2", col(&Premploy::phone2)}};
     const auto collect = [&](const AnyRecord& employee) {
         const std::vector<ColumnInfo>& columns = employee.type().columns(); // the outputs, in turn
-        const auto text = [&](int output) { return columns[output].get(employee.record()).text(); };
+        const auto value = [&](int output) { return columns[output].get(employee.record()); };
         std::set<std::string> numbers;
         for (const int phone : {2, 3, 4}) {
-            if (std::string number = digitsOf(text(phone)); contains(number, digits))
+            if (std::string number = digitsOf(value(phone).text()); contains(number, digits))
                 numbers.insert(std::move(number));
         }
         for (const std::string& number : numbers)
-            matches.push_back({.contact = number, .name = text(0), .emp_number = text(1)});
+            matches.push_back({.contact = number, .name = value(0).text(), .emp_number = value(1).text()});
     };
     db.from(premploy).where(visibleEmployees(seesStaff)).orderBy({&Premploy::emp_name}).eachSelected(outputs, collect);
     return matches;
