@@ -5,12 +5,17 @@
 
 namespace talvs {
 
-const Table<Premploy> premploy{
-    "premploy",
-    {Index{&Premploy::emp_number}, Index{&Premploy::emp_name}, Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
+// The name index holds what the lists of employees by name and by phone show and test, so that they read it alone.
+const Table<Premploy> premploy{"premploy",
+                               {Index{&Premploy::emp_number},
+                                Index{&Premploy::emp_name, rowId(), &Premploy::emp_number, &Premploy::pcycle,
+                                      &Premploy::emp_phone, &Premploy::emp_aphone, &Premploy::phone2},
+                                Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
 const Table<Premplo2> premplo2{"premplo2", {Index{&Premplo2::emp_number}}};
-// The name index holds the number too, so that a picker leaves out staff without reading the rows.
-const Table<Pradmin> pradmin{"pradmin", {Index{&Pradmin::emp_number}, Index{&Pradmin::emp_name, &Pradmin::emp_number}}};
+// The name index holds the number too, so that a picker leaves out staff without reading the rows. The row id before
+// it keeps names that are alike in the order of a list by name, which is thus read from the index without sorting.
+const Table<Pradmin> pradmin{"pradmin",
+                             {Index{&Pradmin::emp_number}, Index{&Pradmin::emp_name, rowId(), &Pradmin::emp_number}}};
 const Table<AddEmpInfo> add_emp_info{"add_emp_info", {Index{&AddEmpInfo::emp_number}}};
 const Table<HireEmpInfo> hire_emp_info{"hire_emp_info", {Index{&HireEmpInfo::emp_number}}};
 const Table<Resumes> resumes{"resumes", {Index{&Resumes::emp_number}}};

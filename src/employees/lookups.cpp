@@ -16,21 +16,24 @@ std::vector<PhoneMatch> findByPhone(const Database& db, std::string_view digits,
     if (digits.empty())
         return matches;
 
-    const auto collect = [&](const Premploy& employee) {
+    // By name, from the name index, which holds the phones too.
+    const std::vector<Output> outputs{{"name", col(&Premploy::emp_name)},
+                                      {"number", col(&Premploy::emp_number)},
+                                      {"phone", col(&Premploy::emp_phone)},
+                                      {"aphone", col(&Premploy::emp_aphone)},
+                                      {"phone2", col(&Premploy::phone2)}};
+    const auto collect = [&](const AnyRecord& employee) {
+        const std::vector<ColumnInfo>& columns = employee.type().columns(); // the outputs, in turn
+        const auto value = [&](int output) { return columns[output].get(employee.record()); };
         std::set<std::string> numbers;
-        for (const std::string* phone : {&employee.emp_phone, &employee.emp_aphone, &employee.phone2}) {
-            if (std::string number = digitsOf(*phone); contains(number, digits))
+        for (const int phone : {2, 3, 4}) {
+            if (std::string number = digitsOf(value(phone).text()); contains(number, digits))
                 numbers.insert(std::move(number));
         }
         for (const std::string& number : numbers)
-            matches.push_back({.contact = number, .name = employee.emp_name, .emp_number = employee.emp_number});
+            matches.push_back({.contact = number, .name = value(0).text(), .emp_number = value(1).text()});
     };
-    db.from(premploy)
-        .where(visibleEmployees(seesStaff))
-        .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_phone, &Premploy::emp_aphone,
-               &Premploy::phone2})
-        .each(collect);
-    std::ranges::stable_sort(matches, {}, &PhoneMatch::name);
+    db.from(premploy).where(visibleEmployees(seesStaff)).orderBy({&Premploy::emp_name}).eachSelected(outputs, collect);
     return matches;
 }
 

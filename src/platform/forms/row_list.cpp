@@ -180,6 +180,8 @@ RowId RowList::keyAt(int position)
 const Record& RowList::at(int position)
 {
     const RowId key = keyAt(position);
+    if (const Record* kept = key != 0 ? source->held(key) : nullptr)
+        return *kept;
     if (key != 0 && !rows_.contains(key)) {
         constexpr std::size_t mostRowsKept = 8 * pageSize;
         if (rows_.size() > mostRowsKept)

@@ -82,7 +82,9 @@ public:
             for (const SortKey& by : order)
                 sorted.back().values.push_back(by.term.evaluate(type_, row.record()));
         }
-        std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) { return comesFirst(order, a, b); });
+        // Without an order they are already in the order of their keys.
+        if (!order.empty())
+            std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) { return comesFirst(order, a, b); });
 
         std::vector<RowId> result;
         const std::int64_t skipped = std::min<std::int64_t>(std::max<std::int64_t>(offset, 0), std::ssize(sorted));
@@ -105,6 +107,12 @@ public:
             if (found != rows_.end() && passes(filter, found->second))
                 visit(key, found->second.record());
         }
+    }
+
+    const Record* held(RowId key) const override
+    {
+        const auto found = rows_.find(key);
+        return found == rows_.end() ? nullptr : &found->second.record();
     }
 
     Lock lock(RowId) const override { return Lock(std::make_shared<bool>()); }

@@ -24,6 +24,8 @@ public:
                                     std::int64_t offset = 0) const = 0;
     /// `needed` names the columns that the visitor reads; none means all.
     virtual void each(const Term& filter, const Order& order, const ColumnRefs& needed, const Visitor& visit) const = 0;
+    /// The row itself when it is kept in memory, which spares a copy; null otherwise, or when there is no such row.
+    virtual const Record* held(RowId) const { return nullptr; }
     /// Those of the rows that still exist and pass the filter, in no particular order.
     virtual void read(std::span<const RowId> keys, const Term& filter, const Visitor& visit) const = 0;
 

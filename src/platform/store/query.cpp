@@ -129,6 +129,24 @@ void AnyQuery::eachRecord(const std::function<void(const Record&)>& visit) const
     connection.read(writer.finish(writer.selectOrdered(outputs)), columns, record, [&] { visit(record); });
 }
 
+void AnyQuery::eachSelected(const std::vector<Output>& outputs,
+                            const std::function<void(const AnyRecord&)>& visit) const
+{
+    Connection& connection = *db_.handle().connection;
+    SqlWriter writer(connection.dialect(), selection_);
+    std::vector<Sql> results;
+    std::vector<ColumnInfo> columns;
+    for (const Output& output : outputs) {
+        if (output.total != Total::None)
+            throw Error("The output " + output.name + " is a total, which a stream of rows cannot give.");
+        results.push_back(writer.term(output.term));
+        columns.emplace_back(results.back().type).name = output.name;
+    }
+    AnyRecord row(RecordType::make(std::move(columns)));
+    connection.read(writer.finish(writer.selectOrdered(listOf(results))), columnsOf(row.type()), row.record(),
+                    [&] { visit(row); });
+}
+
 std::vector<AnyRecord> AnyQuery::select(const std::vector<Output>& outputs) const
 {
     Connection& connection = *db_.handle().connection;

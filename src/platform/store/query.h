@@ -58,6 +58,9 @@ public:
     /// Rows of named outputs, which may come from joined tables. With any total among them, the rows are grouped
     /// and ordered by the other outputs.
     std::vector<AnyRecord> select(const std::vector<Output>& outputs) const;
+    /// Streams the rows of outputs without totals, in order, through one reused record whose columns are the
+    /// outputs in turn. `visit` must not use the database.
+    void eachSelected(const std::vector<Output>& outputs, const std::function<void(const AnyRecord&)>& visit) const;
 
     /// The condition that `outer` is among this query's values of `inner`.
     Term holds(const Term& inner, const Term& outer) const;

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/store/term_tools.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace talvs::store {
@@ -37,6 +38,12 @@ Operation mirrored(Operation comparison)
 bool isConstant(const Term& term)
 {
     return term.node().operation == Operation::Constant;
+}
+
+bool readsOtherRows(const Term::Node& node)
+{
+    return node.selection ||
+           std::ranges::any_of(node.operands, [](const Term& operand) { return readsOtherRows(operand.node()); });
 }
 
 /// Whether a number is beyond anything that an engine holds with so many places.
@@ -209,9 +216,15 @@ std::string SqlWriter::condition(const Term& term)
 std::string SqlWriter::conditions(const Term::Node& node)
 {
     const bool all = node.operation == Operation::All;
-    std::vector<std::string> pieces;
+    // An engine tests the conditions in the order written, and a subquery is the dearest test of a row: after the
+    // others, it runs only for the rows that they leave.
+    std::vector<const Term*> operands;
     for (const Term& operand : node.operands)
-        pieces.push_back(condition(operand));
+        operands.push_back(&operand);
+    std::ranges::stable_partition(operands, [](const Term* operand) { return !readsOtherRows(operand->node()); });
+    std::vector<std::string> pieces;
+    for (const Term* operand : operands)
+        pieces.push_back(condition(*operand));
     return pieces.empty() ? truth(all) : "(" + joined(pieces, all ? " AND " : " OR ") + ")";
 }
 

@@ -171,6 +171,23 @@ TEST_F(Queries, JoinsGroupsAndSubqueries)
     EXPECT_THAT(
         db.from(entries).where(db.from(accounts).where(&Account::name, "Cash").holds(&Account::rate, rate)).ids(),
         ElementsAre(1));
+    // A subquery is written after the other conditions, each with its own values.
+    const Term cash = db.from(accounts).where(&Account::name, "Cash").holds(&Account::rate, rate);
+    EXPECT_THAT(db.from(entries).where(cash && code == "10").ids(), ElementsAre(1));
+    EXPECT_THAT(db.from(entries).where(cash && code == "9").ids(), ElementsAre());
+    EXPECT_THAT(db.from(entries).where(!db.from(accounts).holds(&Account::code, code) || name == "Cash").ids(),
+                ElementsAre(3, 4, 5));
+}
+
+TEST_F(Queries, SelectedRowsStreamInOrder)
+{
+    const std::vector<Output> outputs{{"code", code}, {"next", val(code) + 1}};
+    const auto selected = db.from(entries).where(col(&Entry::code) != "11").orderBy({descending(code)});
+    std::vector<AnyRecord> streamed;
+    selected.eachSelected(outputs, [&](const AnyRecord& row) { streamed.push_back(row); });
+    EXPECT_EQ(text(streamed), text(selected.select(outputs)));
+    EXPECT_EQ(std::ssize(streamed), selected.count());
+    EXPECT_THROW(selected.eachSelected({{"lines", {}, Total::Count}}, [](const AnyRecord&) {}), Error);
 }
 
 TEST_F(Queries, LongListsAndChainsOfConditionsWork)

@@ -66,6 +66,10 @@ bool View::act(const Action& action)
 
 void View::follow()
 {
+    // Finding a current row beyond the first page reads the keys, which then tell the count as well, so that the
+    // count needs no query of its own.
+    if (hasRow())
+        rows().position();
     const bool rowsChanged = model_->catchUp();
     if (!model_->cursor())
         return;
