@@ -66,11 +66,10 @@ public:
     PoolReader(const Database& db, const Criteria& criteria) : db_(db), criteria_(criteria) {}
 
     std::vector<Candidate> read(const std::set<std::string>& statusCodes,
-                                const std::optional<EmployeeNumbers>& contacted) &&
+                                const std::optional<EmployeeNumbers>& contacted, const Keep& keep) &&
     {
         readEmployees(statusCodes, contacted);
         readScreenings();
-        readCheckLists();
         if (!criteria_.screens.empty())
             readAnswers();
         if (!criteria_.tests.empty())
@@ -81,6 +80,10 @@ public:
             readOptionalSkills();
         if (!criteria_.locations.empty())
             readLocations();
+        const std::size_t read = people_.size();
+        if (keep)
+            keepOnly(keep);
+        readCheckLists(people_.size() <= read / 2);
         return std::move(people_);
     }
 
@@ -123,9 +126,32 @@ private:
                    });
     }
 
-    void readCheckLists()
+    void keepOnly(const Keep& keep)
     {
-        distribute(db_.from(pallskill), skillColumns(criteria_), [](Candidate& person, const Pallskill& row) {
+        std::vector<Candidate> kept;
+        EmployeeNumbers positions;
+        for (Candidate& person : people_) {
+            if (keep(person)) {
+                positions.insert(person.number);
+                kept.push_back(std::move(person));
+            }
+        }
+        people_ = std::move(kept);
+        positions_ = std::move(positions);
+    }
+
+    /// When few are left, the engine is told whose rows to hand over, which spares decoding everyone else's.
+    void readCheckLists(bool byNumber)
+    {
+        Query<Pallskill> rows = db_.from(pallskill);
+        if (byNumber) {
+            std::vector<Value> numbers;
+            numbers.reserve(people_.size());
+            for (const Candidate& person : people_)
+                numbers.emplace_back(person.number);
+            rows = rows.where(col(&Pallskill::emp_number).in(std::move(numbers)));
+        }
+        distribute(rows, skillColumns(criteria_), [](Candidate& person, const Pallskill& row) {
             if (person.skills.rowId == 0)
                 person.skills = row;
         });
@@ -264,9 +290,9 @@ std::optional<EmployeeNumbers> recentlyContacted(const Database& db, const Crite
 }
 
 std::vector<Candidate> readPool(const Database& db, const Criteria& criteria, const std::set<std::string>& statusCodes,
-                                const std::optional<EmployeeNumbers>& contacted)
+                                const std::optional<EmployeeNumbers>& contacted, const Keep& keep)
 {
-    return PoolReader(db, criteria).read(statusCodes, contacted);
+    return PoolReader(db, criteria).read(statusCodes, contacted, keep);
 }
 
 } // namespace talvs::matching

@@ -2,6 +2,8 @@
 
 #include "matching/candidate.h"
 
+#include <functional>
+
 // Reading the people whom an order might get: each table once, and only the columns that the criteria ask about.
 namespace talvs::matching {
 
@@ -32,10 +34,14 @@ private:
 /// Who has been contacted recently enough; nothing when the order does not care.
 std::optional<EmployeeNumbers> recentlyContacted(const Database& db, const Criteria& criteria);
 
+/// Which people are worth reading further, judged on all but their check lists.
+using Keep = std::function<bool(const Candidate&)>;
+
 /// The employees of these statuses who are among `contacted`, each once, in stored order. Those whose availability or
-/// zip code already rules them out are not kept. Where a table should have one row for a person and has several, the
+/// zip code already rules them out are not kept, nor those to whom `keep` says no; the check lists, the widest rows,
+/// are read last and only for those who are left. Where a table should have one row for a person and has several, the
 /// first counts.
 std::vector<Candidate> readPool(const Database& db, const Criteria& criteria, const std::set<std::string>& statusCodes,
-                                const std::optional<EmployeeNumbers>& contacted);
+                                const std::optional<EmployeeNumbers>& contacted, const Keep& keep = {});
 
 } // namespace talvs::matching

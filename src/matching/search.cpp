@@ -187,7 +187,11 @@ std::size_t srchstart(const Database& db, const std::string& jobno, const std::s
                                     "Selecting statuses -- Phase V", "Preparing pool -- Phase VI"})
             preparation.next(caption);
         preparation.next("Reading skills -- Phase VII");
-        people = readPool(db, criteria, statusCodes, contacted);
+        // Whoever fails the screenings or the first stage now is dropped before the check lists are read.
+        people = readPool(db, criteria, statusCodes, contacted, [&](const Candidate& person) {
+            return person.screenings.rowId != 0 && isScreened(criteria, person) &&
+                   gateScore(criteria, person).qualified;
+        });
     });
     preparation.next("Building pool -- Phase VIII");
     Matches matches = withFullRecords(people);
