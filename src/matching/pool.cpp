@@ -70,8 +70,6 @@ public:
     {
         readEmployees(statusCodes, contacted);
         readScreenings();
-        if (!criteria_.screens.empty())
-            readAnswers();
         if (!criteria_.tests.empty())
             readTests();
         if (criteria_.keywords)
@@ -81,9 +79,12 @@ public:
         if (!criteria_.locations.empty())
             readLocations();
         const std::size_t read = people_.size();
-        if (keep)
-            keepOnly(keep);
-        readCheckLists(people_.size() <= read / 2);
+        if (!criteria_.screens.empty()) {
+            keepOnly(keep.beforeAnswers);
+            readAnswers(read);
+        }
+        keepOnly(keep.beforeCheckLists);
+        readCheckLists(read);
         return std::move(people_);
     }
 
@@ -126,8 +127,10 @@ private:
                    });
     }
 
-    void keepOnly(const Keep& keep)
+    void keepOnly(const std::function<bool(const Candidate&)>& keep)
     {
+        if (!keep)
+            return;
         std::vector<Candidate> kept;
         EmployeeNumbers positions;
         for (Candidate& person : people_) {
@@ -140,24 +143,31 @@ private:
         positions_ = std::move(positions);
     }
 
-    /// When few are left, the engine is told whose rows to hand over, which spares decoding everyone else's.
-    void readCheckLists(bool byNumber)
+    /// When no more than a quarter of the `read` people are left, the engine is told whose rows to hand over: it finds
+    /// them through the index on the number, which costs more a row than reading the table through, but spares
+    /// decoding everyone else's.
+    template <class R>
+    Query<R> ofThoseLeft(const Query<R>& rows, std::size_t read) const
     {
-        Query<Pallskill> rows = db_.from(pallskill);
-        if (byNumber) {
-            std::vector<Value> numbers;
-            numbers.reserve(people_.size());
-            for (const Candidate& person : people_)
-                numbers.emplace_back(person.number);
-            rows = rows.where(col(&Pallskill::emp_number).in(std::move(numbers)));
-        }
-        distribute(rows, skillColumns(criteria_), [](Candidate& person, const Pallskill& row) {
-            if (person.skills.rowId == 0)
-                person.skills = row;
-        });
+        if (people_.size() > read / 4)
+            return rows;
+        std::vector<Value> numbers;
+        numbers.reserve(people_.size());
+        for (const Candidate& person : people_)
+            numbers.emplace_back(person.number);
+        return rows.where(col(&R::emp_number).in(std::move(numbers)));
     }
 
-    void readAnswers()
+    void readCheckLists(std::size_t read)
+    {
+        distribute(ofThoseLeft(db_.from(pallskill), read), skillColumns(criteria_),
+                   [](Candidate& person, const Pallskill& row) {
+                       if (person.skills.rowId == 0)
+                           person.skills = row;
+                   });
+    }
+
+    void readAnswers(std::size_t read)
     {
         ColumnRefs columns{&Equery::wskill};
         for (int item = 0; item < skillItemCount; ++item) {
@@ -167,10 +177,11 @@ private:
             if (std::ranges::any_of(criteria_.screens, isWeighted))
                 columns.push_back(element(&Equery::l, item));
         }
-        distribute(db_.from(equery).where(namedIn(&Equery::wskill, criteria_.screens, &Jquery::wskill)), columns,
-                   [](Candidate& person, const Equery& row) {
-                       person.answers.push_back({row.wskill, row.l});
-                   });
+        distribute(
+            ofThoseLeft(db_.from(equery).where(namedIn(&Equery::wskill, criteria_.screens, &Jquery::wskill)), read),
+            columns, [](Candidate& person, const Equery& row) {
+                person.answers.push_back({row.wskill, row.l});
+            });
     }
 
     void readTests()

@@ -34,13 +34,17 @@ private:
 /// Who has been contacted recently enough; nothing when the order does not care.
 std::optional<EmployeeNumbers> recentlyContacted(const Database& db, const Criteria& criteria);
 
-/// Which people are worth reading further, judged on all but their check lists.
-using Keep = std::function<bool(const Candidate&)>;
+/// Whom a search still wants when all but the answers to the custom screens have been read (the answers are then
+/// blank), and again when all but the check lists have. Either may be left out, and then everyone stays.
+struct Keep {
+    std::function<bool(const Candidate&)> beforeAnswers;
+    std::function<bool(const Candidate&)> beforeCheckLists;
+};
 
 /// The employees of these statuses who are among `contacted`, each once, in stored order. Those whose availability or
-/// zip code already rules them out are not kept, nor those to whom `keep` says no; the check lists, the widest rows,
-/// are read last and only for those who are left. Where a table should have one row for a person and has several, the
-/// first counts.
+/// zip code already rules them out are not kept, nor those whom `keep` drops; the answers and the check lists, the
+/// widest rows, are read last and only for those who are left. Where a table should have one row for a person and
+/// has several, the first counts.
 std::vector<Candidate> readPool(const Database& db, const Criteria& criteria, const std::set<std::string>& statusCodes,
                                 const std::optional<EmployeeNumbers>& contacted, const Keep& keep = {});
 
