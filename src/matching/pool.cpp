@@ -127,20 +127,26 @@ private:
                    });
     }
 
+    /// In place, and with no new index when everyone stays.
     void keepOnly(const std::function<bool(const Candidate&)>& keep)
     {
         if (!keep)
             return;
-        std::vector<Candidate> kept;
-        EmployeeNumbers positions;
-        for (Candidate& person : people_) {
-            if (keep(person)) {
-                positions.insert(person.number);
-                kept.push_back(std::move(person));
-            }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            if (!keep(people_[i]))
+                continue;
+            if (kept != i)
+                people_[kept] = std::move(people_[i]);
+            ++kept;
         }
-        people_ = std::move(kept);
-        positions_ = std::move(positions);
+        if (kept == people_.size())
+            return;
+        people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(kept), people_.end());
+        positions_ = {};
+        positions_.reserve(kept);
+        for (const Candidate& person : people_)
+            positions_.insert(person.number);
     }
 
     /// When no more than a quarter of the `read` people are left, the engine is told whose rows to hand over: it finds
