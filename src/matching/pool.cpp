@@ -7,6 +7,11 @@ namespace talvs::matching {
 
 namespace {
 
+std::uint32_t hashOf(std::string_view number)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(number));
+}
+
 ColumnRefs employeeColumns(const Joborder& order)
 {
     ColumnRefs columns{&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_zip, &Premploy::emp_status};
@@ -61,13 +66,10 @@ public:
     PoolReader(const Database& db, const Criteria& criteria) : db_(db), criteria_(criteria) {}
 
     std::vector<Candidate> read(const std::set<std::string>& statusCodes,
-                                const std::optional<EmployeeNumbers>& contacted) &&
+                                const std::optional<EmployeeNumbers>& contacted, const Keep& keep) &&
     {
         readEmployees(statusCodes, contacted);
         readScreenings();
-        readCheckLists();
-        if (!criteria_.screens.empty())
-            readAnswers();
         if (!criteria_.tests.empty())
             readTests();
         if (criteria_.keywords)
@@ -76,6 +78,13 @@ public:
             readOptionalSkills();
         if (!criteria_.locations.empty())
             readLocations();
+        const std::size_t read = people_.size();
+        if (!criteria_.screens.empty()) {
+            keepOnly(keep.beforeAnswers);
+            readAnswers(read);
+        }
+        keepOnly(keep.beforeCheckLists);
+        readCheckLists(read);
         return std::move(people_);
     }
 
@@ -93,7 +102,7 @@ private:
             const AvailabilitySet offered = offeredBy(employee);
             if (!criteria_.acceptsAvailability(offered) || !criteria_.acceptsZip(employee.emp_zip))
                 return;
-            if (positions_.try_emplace(number, people_.size()).second)
+            if (positions_.insert(number).second)
                 people_.push_back({number, employee.emp_name, employee.emp_zip, offered});
         });
     }
@@ -104,8 +113,8 @@ private:
     {
         columns.push_back(&R::emp_number);
         rows.only(std::move(columns)).each([&](const R& row) {
-            if (const auto position = positions_.find(row.emp_number); position != positions_.end())
-                take(people_[position->second], row);
+            if (const auto position = positions_.find(row.emp_number))
+                take(people_[*position], row);
         });
     }
 
@@ -118,15 +127,53 @@ private:
                    });
     }
 
-    void readCheckLists()
+    /// In place, and with no new index when everyone stays.
+    void keepOnly(const std::function<bool(const Candidate&)>& keep)
     {
-        distribute(db_.from(pallskill), skillColumns(criteria_), [](Candidate& person, const Pallskill& row) {
-            if (person.skills.rowId == 0)
-                person.skills = row;
-        });
+        if (!keep)
+            return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            if (!keep(people_[i]))
+                continue;
+            if (kept != i)
+                people_[kept] = std::move(people_[i]);
+            ++kept;
+        }
+        if (kept == people_.size())
+            return;
+        people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(kept), people_.end());
+        positions_ = {};
+        positions_.reserve(kept);
+        for (const Candidate& person : people_)
+            positions_.insert(person.number);
     }
 
-    void readAnswers()
+    /// When no more than a quarter of the `read` people are left, the engine is told whose rows to hand over: it finds
+    /// them through the index on the number, which costs more a row than reading the table through, but spares
+    /// decoding everyone else's.
+    template <class R>
+    Query<R> ofThoseLeft(const Query<R>& rows, std::size_t read) const
+    {
+        if (people_.size() > read / 4)
+            return rows;
+        std::vector<Value> numbers;
+        numbers.reserve(people_.size());
+        for (const Candidate& person : people_)
+            numbers.emplace_back(person.number);
+        return rows.where(col(&R::emp_number).in(std::move(numbers)));
+    }
+
+    void readCheckLists(std::size_t read)
+    {
+        distribute(ofThoseLeft(db_.from(pallskill), read), skillColumns(criteria_),
+                   [](Candidate& person, const Pallskill& row) {
+                       if (person.skills.rowId == 0)
+                           person.skills = row;
+                   });
+    }
+
+    void readAnswers(std::size_t read)
     {
         ColumnRefs columns{&Equery::wskill};
         for (int item = 0; item < skillItemCount; ++item) {
@@ -136,10 +183,11 @@ private:
             if (std::ranges::any_of(criteria_.screens, isWeighted))
                 columns.push_back(element(&Equery::l, item));
         }
-        distribute(db_.from(equery).where(namedIn(&Equery::wskill, criteria_.screens, &Jquery::wskill)), columns,
-                   [](Candidate& person, const Equery& row) {
-                       person.answers.push_back({row.wskill, row.l});
-                   });
+        distribute(
+            ofThoseLeft(db_.from(equery).where(namedIn(&Equery::wskill, criteria_.screens, &Jquery::wskill)), read),
+            columns, [](Candidate& person, const Equery& row) {
+                person.answers.push_back({row.wskill, row.l});
+            });
     }
 
     void readTests()
@@ -180,28 +228,88 @@ private:
     const Database& db_;
     const Criteria& criteria_;
     std::vector<Candidate> people_;
-    std::unordered_map<std::string, std::size_t> positions_; // by employee number
+    EmployeeNumbers positions_; // of people_
 };
 
 } // namespace
+
+void EmployeeNumbers::reserve(std::size_t count)
+{
+    numbers_.reserve(count);
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * count)
+        slotCount *= 2;
+    if (slotCount > slots_.size())
+        spread(slotCount);
+}
+
+std::pair<std::size_t, bool> EmployeeNumbers::insert(std::string_view number)
+{
+    if (2 * (numbers_.size() + 1) > slots_.size())
+        spread(std::max<std::size_t>(16, 2 * slots_.size()));
+    const std::uint32_t hash = hashOf(number);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.entry == 0) {
+            numbers_.emplace_back(number);
+            slot = {hash, static_cast<std::uint32_t>(numbers_.size())};
+            return {numbers_.size() - 1, true};
+        }
+        if (slot.hash == hash && numbers_[slot.entry - 1] == number)
+            return {slot.entry - 1, false};
+    }
+}
+
+std::optional<std::size_t> EmployeeNumbers::find(std::string_view number) const
+{
+    if (slots_.empty())
+        return std::nullopt;
+    const std::uint32_t hash = hashOf(number);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.entry == 0)
+            return std::nullopt;
+        if (slot.hash == hash && numbers_[slot.entry - 1] == number)
+            return slot.entry - 1;
+    }
+}
+
+void EmployeeNumbers::spread(std::size_t slotCount)
+{
+    std::vector<Slot> slots(slotCount);
+    const std::size_t mask = slotCount - 1;
+    for (const Slot& slot : slots_) {
+        if (slot.entry == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (slots[i].entry != 0)
+            i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+    slots_ = std::move(slots);
+}
 
 std::optional<EmployeeNumbers> recentlyContacted(const Database& db, const Criteria& criteria)
 {
     if (criteria.contactedAfter.empty())
         return std::nullopt;
+    // Each number once, from the index on the date and the number alone: no row of the table itself is read.
+    const std::vector<Value> contacted = db.from(prcontac)
+                                             .where(col(&Prcontac::con_date) > criteria.contactedAfter)
+                                             .distinct(col(&Prcontac::emp_number));
     EmployeeNumbers numbers;
-    db.from(prcontac)
-        .where(col(&Prcontac::con_date) > criteria.contactedAfter)
-        .orderBy({&Prcontac::con_date, &Prcontac::emp_number}) // as the index has them, which spares a sort
-        .only({&Prcontac::emp_number})
-        .each([&](const Prcontac& contact) { numbers.insert(contact.emp_number); });
+    numbers.reserve(contacted.size());
+    for (const Value& number : contacted)
+        numbers.insert(number.text());
     return numbers;
 }
 
 std::vector<Candidate> readPool(const Database& db, const Criteria& criteria, const std::set<std::string>& statusCodes,
-                                const std::optional<EmployeeNumbers>& contacted)
+                                const std::optional<EmployeeNumbers>& contacted, const Keep& keep)
 {
-    return PoolReader(db, criteria).read(statusCodes, contacted);
+    return PoolReader(db, criteria).read(statusCodes, contacted, keep);
 }
 
 } // namespace talvs::matching

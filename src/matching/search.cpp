@@ -187,7 +187,16 @@ std::size_t srchstart(const Database& db, const std::string& jobno, const std::s
                                     "Selecting statuses -- Phase V", "Preparing pool -- Phase VI"})
             preparation.next(caption);
         preparation.next("Reading skills -- Phase VII");
-        people = readPool(db, criteria, statusCodes, contacted);
+        // Whoever fails the screenings or the first stage is dropped as soon as that is known, so that the widest rows
+        // are read for few. Before the answers are read, the first stage goes without them.
+        Criteria unanswered = criteria;
+        unanswered.screens.clear();
+        const auto passing = [](const Criteria& known) {
+            return [&known](const Candidate& person) {
+                return person.screenings.rowId != 0 && isScreened(known, person) && gateScore(known, person).qualified;
+            };
+        };
+        people = readPool(db, criteria, statusCodes, contacted, {passing(unanswered), passing(criteria)});
     });
     preparation.next("Building pool -- Phase VIII");
     Matches matches = withFullRecords(people);

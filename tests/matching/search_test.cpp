@@ -212,6 +212,24 @@ TEST_F(SearchTest, EveryListThatIsSwitchedOnMustBeMet)
     EXPECT_THAT(search(), ElementsAre(Pair("all", 11 + test + keyword + optionalSkill + cities + screen + zip)));
 }
 
+TEST_F(SearchTest, WhenFewPassTheFirstStageTheirFirstAnswersAndCheckListsCount)
+{
+    // Of eight people only "8" lives in Media, so that the answers and the check lists are read for that one alone.
+    askForWelders();
+    ask(jresume, [](Jresume& r) { r.inccity = true; });
+    ask(jcity, [](Jcity& c) { c.city = "Media"; });
+    ask(jquery, [](Jquery& q) { q.wskill = "A", q.include = true, q.pri_[0] = 1; });
+    for (int n = 1; n <= 8; ++n) {
+        hire(std::to_string(n), {{&Pallskill::welder, true}});
+        give(std::to_string(n), equery, [](Equery& a) { a.wskill = "A", a.l[0] = true; });
+    }
+    give("8", prcity, [](Prcity& c) { c.city = "Media"; });
+    give("8", pallskill, [](Pallskill& s) { s.welder = s.mechanic = true; });
+    give("8", equery, [](Equery& a) { a.wskill = "A", a.l[0] = a.l[1] = a.l[2] = true; });
+    // 11 for availability, 10 for the city, 10 for the answered screen and 1 for its ticked item, 2 + 18 for welding.
+    EXPECT_THAT(search(), ElementsAre(Pair("8", 11 + 10 + 10 + 1 + 20)));
+}
+
 TEST_F(SearchTest, FractionsAddUpBeforeTheScoreIsRounded)
 {
     ask(cquery, [](Cquery& q) { q.includec = true, q.pri_x = 9, q.ten_s = q.num_s = 500, q.num_p = 5; });

@@ -69,6 +69,25 @@ bool hasCase(char previous, char byte)
 std::string withCase(std::string_view text, bool capitals)
 {
     std::string result(text);
+    // Plain ASCII, the usual case, needs no look at the byte before: one pass that the compiler does many bytes at a
+    // time, for long texts such as resumes.
+    unsigned char highBits = 0;
+    for (const char byte : text)
+        highBits |= static_cast<unsigned char>(byte);
+    if (highBits < 0x80) {
+        const auto letterBit = [](char byte) {
+            const auto small = static_cast<unsigned char>(byte | caseBit);
+            return static_cast<char>(small >= 'a' && small <= 'z' ? caseBit : 0);
+        };
+        if (capitals) {
+            for (char& byte : result)
+                byte = static_cast<char>(byte & ~letterBit(byte));
+        } else {
+            for (char& byte : result)
+                byte = static_cast<char>(byte | letterBit(byte));
+        }
+        return result;
+    }
     char previous = 0;
     for (char *byte = result.data(), *end = byte + result.size(); byte != end; previous = *byte++) {
         if (hasCase(previous, *byte))

@@ -32,6 +32,21 @@ TEST(Text, ChangesTheCaseOfAccentedLettersOnly)
     EXPECT_TRUE(equalsIgnoringCase("Muñoz", "MUÑOZ"));
     EXPECT_FALSE(equalsIgnoringCase("a[", "a{"));
     EXPECT_EQ(ascii("Muñoz\tÉ€ü\r\n"), "Munoz E u  ");
+
+    // Every ASCII byte, on its own and beside an accented letter.
+    std::string bytes;
+    for (int byte = 1; byte < 0x80; ++byte)
+        bytes += static_cast<char>(byte);
+    std::string capitals = bytes;
+    std::string smalls = bytes;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        capitals[letter - 1] = static_cast<char>(letter - 'a' + 'A');
+        smalls[letter - 'a' + 'A' - 1] = letter;
+    }
+    EXPECT_EQ(upper(bytes), capitals);
+    EXPECT_EQ(lower(bytes), smalls);
+    EXPECT_EQ(upper(bytes + "é"), capitals + "É");
+    EXPECT_EQ(lower("É" + bytes), "é" + smalls);
 }
 
 TEST(Text, ReadsAndWritesNumbers)
