@@ -10,7 +10,6 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
 #define TALVS_CHECKS_LEAKS
 #endif
 #endif
@@ -54,13 +53,12 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
+#ifndef TALVS_CHECKS_LEAKS // the leak checker needs the exit handlers, which free what the libraries keep
     if (quickly) {
         home.remove();
         std::fflush(nullptr);
-#ifdef TALVS_CHECKS_LEAKS
-        __lsan_do_leak_check();
-#endif
         std::_Exit(result);
     }
+#endif
     return result;
 }
