@@ -62,10 +62,46 @@ std::vector<Value> summary(Connection& connection, const Selection& selection, c
     return values;
 }
 
+/// Whether a condition leaves out the rows whose column is among a plain subquery's column. Neither side can then be
+/// null, as no column is.
+bool isExclusion(const Term& condition)
+{
+    const Term::Node& node = condition.node();
+    if (node.operation != Operation::Not)
+        return false;
+    const Term::Node& among = node.operands.front().node();
+    return among.operation == Operation::InQuery && among.operands[0].node().operation == Operation::Column &&
+           among.operands[1].node().operation == Operation::Column && among.selection->joins.empty() &&
+           !isLimited(*among.selection);
+}
+
 } // namespace
 
 std::int64_t AnyQuery::count() const
 {
+    // Rows that pass the other conditions, less those among the subquery's, both on one state of the data: the engine
+    // otherwise looks up every row in the subquery's values, while the few rows among them are found through an index
+    // and the rest are counted from one.
+    if (!isLimited(selection_) && selection_.joins.empty()) {
+        const Term::Node& node = selection_.filter.node();
+        std::vector<Term> conditions =
+            node.operation == Operation::All ? node.operands : std::vector<Term>{selection_.filter};
+        const auto exclusion = std::ranges::find_if(conditions, isExclusion);
+        if (exclusion != conditions.end()) {
+            const Term among = exclusion->node().operands.front();
+            conditions.erase(exclusion);
+            Selection others = selection_;
+            others.filter = Term();
+            for (const Term& condition : conditions)
+                others.filter = others.filter && condition;
+            Selection excluded = others;
+            excluded.filter = others.filter && among;
+            std::int64_t count = 0;
+            db_.reading(
+                [&] { count = AnyQuery(db_, std::move(others)).count() - AnyQuery(db_, std::move(excluded)).count(); });
+            return count;
+        }
+    }
     Connection& connection = *db_.handle().connection;
     SqlWriter writer(connection.dialect(), selection_);
     const std::string sql = isLimited(selection_) ? "SELECT count(*) FROM (" + writer.selectUnordered("1") + ") AS s"

@@ -179,6 +179,23 @@ TEST_F(Queries, JoinsGroupsAndSubqueries)
                 ElementsAre(3, 4, 5));
 }
 
+TEST_F(Queries, CountsLeaveOutTheRowsAmongASubquery)
+{
+    db.insert(accounts, {.code = "10", .name = "Cash"});
+    db.insert(accounts, {.code = "10", .name = "Till"}); // a value twice is still left out once
+    db.insert(accounts, {.code = "9", .name = "Bank"});
+    const Term notAccount = !db.from(accounts).holds(&Account::code, code);
+    const Term notCash = !db.from(accounts).where(&Account::name, "Cash").holds(&Account::code, code);
+    const Term notBank = !db.from(accounts).where(&Account::name, "Bank").holds(&Account::code, code);
+    for (const Term& filter : {notAccount, notCash && code != "11", day != Date() && notBank, notCash && notBank,
+                               notBank && notCash && notBank, notCash || code == "10", code == "none" && notCash}) {
+        const auto rows = db.from(entries).where(filter);
+        EXPECT_EQ(rows.count(), std::ssize(rows.ids()));
+        EXPECT_EQ(rows.limit(2).count(), std::min<std::int64_t>(2, std::ssize(rows.ids())));
+    }
+    EXPECT_EQ(db.from(entries).where(notCash).count(), 4);
+}
+
 TEST_F(Queries, SelectedRowsStreamInOrder)
 {
     const std::vector<Output> outputs{{"code", code}, {"next", val(code) + 1}};
