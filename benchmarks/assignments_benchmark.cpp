@@ -8,12 +8,10 @@
 #include "best_time.h"
 #include "data/employees.h"
 #include "data/schema.h"
-#include "shell/registry.h"
+#include "screen_bench.h"
 #include "shell/screens/assignments.h"
 #include "support/driver.h"
 #include "support/test_database.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -59,18 +57,11 @@ void hirePeople(const Database& db)
 
 void workTheCalendar(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    int argumentCount = 0;
-    const QApplication application(argumentCount, nullptr);
     const TestDatabase db{agencySchema()};
     scheduleAYear(db);
     hirePeople(db);
-    const TempFolder home;
-    ScreenRegistry registry;
-    registerScreens(registry);
-    Workstation station(home.path(), registry);
-    station.useData(db);
+    ScreenBench bench(db, registerScreens);
+    Workstation& station = bench.station;
     Driver ui;
 
     std::map<std::string, BestTime> times;

@@ -6,9 +6,8 @@
 #include "data/company.h"
 #include "data/employees.h"
 #include "data/payables.h"
-#include "data/schema.h"
-#include "floor.h"
 #include "platform/core/text.h"
+#include "posting_weeks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,26 +76,20 @@ void addRun(const Database& db, int people)
 }
 
 struct Times {
-    BestTime append;
-    BestTime floor;
-    BestTime totals;
+    PostingTimes append;
+    BestTime totals; // the rebuild of the totals after each Append
 };
 
 Times timeWeeks(int people)
 {
-    constexpr int weeks = 3;
-    const TempFolder folder;
-    const Database db = Database::create(folder / "agency", agencySchema());
-    addAgency(db, people);
     Times times;
     Progress silent;
-    for (int week = 0; week < weeks; ++week) {
-        addRun(db, people);
-        Floor floor(db);
-        times.append.run([&] { appendChecks(db, dates, DateTime(dates.checkDate), silent); });
-        floor.replay(times.floor);
-        times.totals.run([&] { rebuildTotals(db, dates.checkDate.quarter(), dates.checkDate.month(), silent); });
-    }
+    times.append = timePostingWeeks(
+        [&](const Database& db) { addAgency(db, people); }, [&](const Database& db) { addRun(db, people); },
+        [&](const Database& db) { appendChecks(db, dates, DateTime(dates.checkDate), silent); },
+        [&](const Database& db) {
+            times.totals.run([&] { rebuildTotals(db, dates.checkDate.quarter(), dates.checkDate.month(), silent); });
+        });
     return times;
 }
 
@@ -105,9 +98,7 @@ void append(benchmark::State& state)
     for (auto _ : state) {
         const Times small = timeWeeks(1'000);
         const Times large = timeWeeks(10'000);
-        state.counters["append_ms"] = large.append.milliseconds();
-        state.counters["append_vs_floor"] = large.append / large.floor;
-        state.counters["append_growth_10x"] = large.append / small.append;
+        reportPosting(state, "append", small.append, large.append);
         state.counters["totals_ms"] = large.totals.milliseconds();
     }
 }

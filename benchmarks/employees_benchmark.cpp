@@ -7,12 +7,10 @@
 #include "data/skills.h"
 #include "employees/forms/screens.h"
 #include "platform/core/text.h"
-#include "shell/registry.h"
+#include "screen_bench.h"
 #include "shell/screens/employees.h"
 #include "support/driver.h"
 #include "support/test_database.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -67,19 +65,10 @@ void hireEverybody(const Database& db)
 
 void workTheEmployeeForm(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    int argumentCount = 0;
-    const QApplication application(argumentCount, nullptr);
     const TestDatabase db{agencySchema()};
     hireEverybody(db);
-    const TempFolder home;
-    ScreenRegistry registry;
-    employees::registerScreens(registry);
-    Workstation station(home.path(), registry);
-    station.useData(db);
-    station.rights = Rights::administrator();
-    station.rights.set(Right::ViewStaff, false); // the harder case: every list is filtered
+    ScreenBench bench(db, employees::registerScreens, withoutStaff());
+    Workstation& station = bench.station;
     Driver ui;
 
     std::map<std::string, BestTime> times;

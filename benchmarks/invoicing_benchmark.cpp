@@ -3,10 +3,9 @@
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/company.h"
-#include "data/schema.h"
-#include "floor.h"
 #include "invoicing/invoice_run.h"
 #include "platform/core/text.h"
+#include "posting_weeks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,40 +74,21 @@ void addWeek(const Database& db, int lines, int clients)
     db.insertAll(postempt, posted);
 }
 
-struct Times {
-    BestTime run;
-    BestTime floor;
-};
-
-Times timeWeeks(int lines, int clients)
+PostingTimes timeWeeks(int lines, int clients)
 {
-    constexpr int weeks = 3;
-    const TempFolder folder;
-    const Database db = Database::create(folder / "agency", agencySchema());
-    addAgency(db, clients);
     Clock clock;
     clock.set(DateTime(runDate));
     Random random(1);
     Progress silent;
-    Times times;
-    for (int week = 0; week < weeks; ++week) {
-        addWeek(db, lines, clients);
-        Floor floor(db);
-        times.run.run([&] { makeinv(db, runDate, clock, random, silent); });
-        floor.replay(times.floor);
-    }
-    return times;
+    return timePostingWeeks([&](const Database& db) { addAgency(db, clients); },
+                            [&](const Database& db) { addWeek(db, lines, clients); },
+                            [&](const Database& db) { makeinv(db, runDate, clock, random, silent); });
 }
 
 void invoiceRun(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const Times small = timeWeeks(3'000, 200);
-        const Times large = timeWeeks(30'000, 2'000);
-        state.counters["invoice_run_ms"] = large.run.milliseconds();
-        state.counters["invoice_run_vs_floor"] = large.run / large.floor;
-        state.counters["invoice_run_growth_10x"] = large.run / small.run;
-    }
+    for (auto _ : state)
+        reportPosting(state, "invoice_run", timeWeeks(3'000, 200), timeWeeks(30'000, 2'000));
 }
 BENCHMARK(invoiceRun)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -9,12 +9,10 @@
 #include "data/schema.h"
 #include "joborders/forms/screens.h"
 #include "platform/core/text.h"
-#include "shell/registry.h"
+#include "screen_bench.h"
 #include "shell/screens/joborders.h"
 #include "support/driver.h"
 #include "support/test_database.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -69,10 +67,6 @@ void takeOrders(const Database& db, int clientIndex, Random& random)
 
 void workTheJobOrderForm(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    int argumentCount = 0;
-    const QApplication application(argumentCount, nullptr);
     const TestDatabase db{agencySchema()};
     Random random(1);
     db.transaction([&] {
@@ -80,12 +74,8 @@ void workTheJobOrderForm(benchmark::State& state)
         for (int client = 0; client < clientCount; ++client)
             takeOrders(db, client, random);
     });
-    const TempFolder home;
-    ScreenRegistry registry;
-    joborders::registerScreens(registry);
-    Workstation station(home.path(), registry);
-    station.useData(db);
-    station.rights = Rights::administrator().without(Right::ViewStaff); // the harder case: moves skip hidden orders
+    ScreenBench bench(db, joborders::registerScreens, withoutStaff()); // moves skip hidden orders, too
+    Workstation& station = bench.station;
     Driver ui;
 
     std::map<std::string, BestTime> times;

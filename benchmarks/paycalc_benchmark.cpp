@@ -4,12 +4,11 @@
 #include "data/deductions.h"
 #include "data/employees.h"
 #include "data/new_agency.h"
-#include "data/schema.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
-#include "floor.h"
 #include "paycalc/pay_run.h"
 #include "platform/core/text.h"
+#include "posting_weeks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,41 +86,22 @@ void addWeek(const Database& db, int people)
     db.insertAll(postempt, lines);
 }
 
-struct Times {
-    BestTime calculation;
-    BestTime floor;
-};
-
-Times timeWeeks(int people)
+PostingTimes timeWeeks(int people)
 {
-    constexpr int weeks = 3;
-    const TempFolder folder;
-    const Database db = Database::create(folder / "agency", agencySchema());
-    addAgency(db, people);
-    Times times;
     NoQuestions clerk;
     Progress silent;
-    for (int week = 0; week < weeks; ++week) {
-        addWeek(db, people);
-        Floor floor(db);
-        times.calculation.run([&] {
+    return timePostingWeeks(
+        [&](const Database& db) { addAgency(db, people); }, [&](const Database& db) { addWeek(db, people); },
+        [&](const Database& db) {
             if (runPayCalculator(db, {dates}, clerk, silent).checks != static_cast<std::size_t>(people))
                 throw Error("The pay calculator left somebody out.");
         });
-        floor.replay(times.floor);
-    }
-    return times;
 }
 
 void calculate(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const Times small = timeWeeks(1'000);
-        const Times large = timeWeeks(10'000);
-        state.counters["paycalc_ms"] = large.calculation.milliseconds();
-        state.counters["paycalc_vs_floor"] = large.calculation / large.floor;
-        state.counters["paycalc_growth_10x"] = large.calculation / small.calculation;
-    }
+    for (auto _ : state)
+        reportPosting(state, "paycalc", timeWeeks(1'000), timeWeeks(10'000));
 }
 BENCHMARK(calculate)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -12,13 +12,11 @@
 #include "platform/core/text.h"
 #include "sample/agency.h"
 #include "sample/week.h"
-#include "shell/registry.h"
+#include "screen_bench.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "support/driver.h"
 #include "support/test_database.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -142,18 +140,9 @@ WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size
 /// keyed.
 double workTheScreens(const std::filesystem::path& directory, benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    int argumentCount = 0;
-    const QApplication application(argumentCount, nullptr);
     const Database db = Database::open(directory, agencySchema());
-    const TempFolder home;
-    ScreenRegistry registry;
-    registerAllScreens(registry);
-    Workstation station(home.path(), registry);
-    station.useData(db);
-    station.rights = Rights::administrator();
-    station.rights.set(Right::ViewStaff, false); // the harder case: every list is filtered
+    ScreenBench bench(db, registerAllScreens, withoutStaff());
+    Workstation& station = bench.station;
     Driver ui;
 
     std::map<std::string, BestTime> times;
