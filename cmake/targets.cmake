@@ -85,3 +85,44 @@ function(talvs_tests name)
 endfunction()
 
 include(GoogleTest)
+
+# talvs_area(name [LINK ...] [PRIVATE ...] [FORMS_LINK ...]): an area of the business, named once more in TALVS_AREAS.
+# Its root .cpp files are the rules library `name`, which other areas may call and which sees no widget; its forms/ are
+# `name_forms`, whose `name::registerScreens(ScreenRegistry&)` in forms/screens.h the program calls by itself. An area
+# without windows has no forms/ folder, an area without rules no root .cpp file.
+function(talvs_area name)
+    cmake_parse_arguments(arg "" "" "LINK;PRIVATE;FORMS_LINK" ${ARGN})
+    file(GLOB rules CONFIGURE_DEPENDS *.cpp)
+    if(rules)
+        talvs_rules(${name} LINK ${arg_LINK} PRIVATE ${arg_PRIVATE})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${arg_LINK})
+    endif()
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/forms/screens.h)
+        talvs_windows(${name}_forms FOLDERS forms LINK ${name} shell ${arg_FORMS_LINK})
+        set_property(GLOBAL APPEND PROPERTY TALVS_AREA_SCREENS ${name})
+    endif()
+endfunction()
+
+# talvs_register_areas(target): links `target` with the windows of every area made so far and gives it
+# area_screens.inc, the calls of their registerScreens in the order of TALVS_AREAS.
+function(talvs_register_areas target)
+    get_property(areas GLOBAL PROPERTY TALVS_AREA_SCREENS)
+    # A folder with windows that talvs_area did not make would be left out of the program without a word.
+    file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*/forms/screens.h)
+    foreach(header ${headers})
+        string(REGEX REPLACE "/forms/screens.h$" "" folder ${header})
+        if(NOT folder IN_LIST areas)
+            message(FATAL_ERROR "src/${folder} has windows but is no area: add it to TALVS_AREAS and call talvs_area")
+        endif()
+    endforeach()
+    foreach(area ${areas})
+        target_link_libraries(${target} PUBLIC ${area}_forms)
+        string(APPEND includes "#include \"${area}/forms/screens.h\"\n")
+        string(APPEND calls "    ${area}::registerScreens(registry);\n")
+    endforeach()
+    file(CONFIGURE OUTPUT area_screens.inc CONTENT "@includes@\nnamespace talvs {\n\nvoid registerAreaScreens(ScreenRegistry& registry)\n{\n@calls@}\n\n} // namespace talvs\n" @ONLY)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
