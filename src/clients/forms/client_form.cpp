@@ -1,6 +1,6 @@
 #include "clients/forms/client_form.h"
 
-#include "clients/forms/pickers.h"
+#include "clients/widgets/pickers.h"
 #include "platform/core/text.h"
 #include "platform/forms/command_group.h"
 #include "platform/forms/end_stops.h"

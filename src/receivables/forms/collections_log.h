@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clients/forms/client_log.h"
+#include "clients/widgets/client_log.h"
 #include "receivables/collections.h"
 
 namespace talvs::receivables {

@@ -1,4 +1,4 @@
-#include "clients/forms/client_log.h"
+#include "clients/widgets/client_log.h"
 
 #include "clients/departments.h"
 #include "platform/core/text.h"

@@ -1,4 +1,4 @@
-#include "assignments/forms/margin_panel.h"
+#include "assignments/widgets/margin_panel.h"
 
 #include "platform/forms/theme.h"
 #include "shell/locators.h"
