@@ -17,7 +17,7 @@ extern const Table<Arcollect> arcollect;
 /// How the firm that collects debts and supplies credit reports is reached.
 namespace collection_partner {
 inline const Setting<std::string> mailbox{"collection_partner.mailbox"};
-inline const Setting<std::string> telephone{"collection_partner.telephone"};
+inline const Setting<std::string> telephone{"collection_partner.telephone", {}, 20};
 } // namespace collection_partner
 
 } // namespace talvs

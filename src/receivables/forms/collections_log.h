@@ -26,10 +26,9 @@ private:
     void sendLetter(const Letter& letter);
     void sendRequest(const Request& request);
     bool editPartner();
-    void describePartner();
+    std::string partnerTip() const;
 
     std::shared_ptr<Signature> signature_;
-    std::array<Handle, 2> requestButtons_;
 };
 
 } // namespace talvs::receivables
