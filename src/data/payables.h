@@ -135,35 +135,34 @@ inline constexpr CodeRange deductionPayments{700, 799};
 /// appended and never changed: a payment is tied to the charge that it pays by the shared `invoicenbr`.
 struct Aptrans : Record {
     RECORD(Aptrans);
-    COLUMN(number, Text<10>);   // payee
-    COLUMN(c_name, Text<40>);   // its name when the row was written; some writers leave it blank
-    COLUMN(transdate, Date);    // what every date range and as-of date selects on
-    COLUMN(transcode, Text<3>); // apcode, compared by its value; its text is in `aptrnscd`
-    COLUMN(amount, Money);      // positive for a charge or payment, negative for a reversal
-    COLUMN(am_paid, Money);     // always 0
-    COLUMN(paid, Flag);         // always false; "Paid" in the history
-    COLUMN(am_updated, Flag);   // always false
-    COLUMN(app_onstmt, Flag);   // always false
-    COLUMN(batchdate, Date);    // the day it was written
-    COLUMN(batchnbr, Text<6>);  // "Purge" on the purge's summary rows
-    COLUMN(invoicenbr,
-           Integer<10>);         // typed, a run's time stamp, or read from a check's memo; a payment's is the charge's
-    COLUMN(duedate, Date);       // of an invoice
-    COLUMN(disdate, Date);       // last day of its discount
-    COLUMN(disc, Number<5, 4>);  // its discount, as a fraction
-    COLUMN(bank_acct, Text<10>); // the checking account of a payment
-    COLUMN(bank_name, Text<60>); // its name, or a description that the writer puts there
-    COLUMN(cknumber, Text<10>);  // the check that made a payment; "Purge" on summary rows
-    COLUMN(lednum, Text<4>);     // the account the row is booked against; blank is the payee's expense account
-    COLUMN(ledname, Text<40>);   // its name
-    COLUMN(llednum, Text<4>);    // liability or bank account, from the entry screen
-    COLUMN(lledname, Text<40>);  // its name
-    COLUMN(reference, Text<40>); // "ADJ" on a paycheck void, "HIRE ACT DISCOUNT", "Vd Ap Ck -- " and a check number
-    COLUMN(po_or_ref, Text<40>); // the text of a quarterly reconciliation ("575")
-    COLUMN(comment, Text<80>);   // the entry screen's comment, or where an overpayment was moved from
-    COLUMN(expense, Flag);       // left out of the journal's expense lines, despite the name
-    COLUMN(stmtprc, Flag);       // ticked in the check writer's own copy
-    COLUMN(currcrd, Money);      // zeroed on summary rows; nothing reads it
+    COLUMN(number, Text<10>);        // payee
+    COLUMN(c_name, Text<40>);        // its name when the row was written; some writers leave it blank
+    COLUMN(transdate, Date);         // what every date range and as-of date selects on
+    COLUMN(transcode, Text<3>);      // apcode, compared by its value; its text is in `aptrnscd`
+    COLUMN(amount, Money);           // positive for a charge or payment, negative for a reversal
+    COLUMN(am_paid, Money);          // always 0
+    COLUMN(paid, Flag);              // always false; "Paid" in the history
+    COLUMN(am_updated, Flag);        // always false
+    COLUMN(app_onstmt, Flag);        // always false
+    COLUMN(batchdate, Date);         // the day it was written
+    COLUMN(batchnbr, Text<6>);       // "Purge" on the purge's summary rows
+    COLUMN(invoicenbr, Integer<10>); // a payment carries that of the charge it pays
+    COLUMN(duedate, Date);           // of an invoice
+    COLUMN(disdate, Date);           // last day of its discount
+    COLUMN(disc, Number<5, 4>);      // its discount, as a fraction
+    COLUMN(bank_acct, Text<10>);     // the checking account of a payment
+    COLUMN(bank_name, Text<60>);     // its name, or a description that the writer puts there
+    COLUMN(cknumber, Text<10>);      // the check that made a payment; "Purge" on summary rows
+    COLUMN(lednum, Text<4>);         // the account the row is booked against; blank is the payee's expense account
+    COLUMN(ledname, Text<40>);       // its name
+    COLUMN(llednum, Text<4>);        // liability or bank account, from the entry screen
+    COLUMN(lledname, Text<40>);      // its name
+    COLUMN(reference, Text<40>);     // "ADJ" on a paycheck void, "HIRE ACT DISCOUNT", "Vd Ap Ck -- " and a check number
+    COLUMN(po_or_ref, Text<40>);     // the text of a quarterly reconciliation ("575")
+    COLUMN(comment, Text<80>);       // the entry screen's comment, or where an overpayment was moved from
+    COLUMN(expense, Flag);           // left out of the journal's expense lines, despite the name
+    COLUMN(stmtprc, Flag);           // ticked in the check writer's own copy
+    COLUMN(currcrd, Money);          // zeroed on summary rows; nothing reads it
 
     // Carried and shown by the history; no writer fills them
     COLUMN(salesman, Text<10>);
