@@ -57,18 +57,18 @@ struct Premploy : Record {
     COLUMN(smoker, Flag);  // prefers a smoking environment
 
     // Prior jobs
-    COLUMNS(p_from_, priorJobs, Date);
-    COLUMNS(p_to_, priorJobs, Date);
-    COLUMNS(p_empl_, priorJobs, Text<35>); // employer
-    COLUMNS(p_addr_, priorJobs, Text<35>);
-    COLUMNS(p_super_, priorJobs, Text<35>); // supervisor
-    COLUMNS(p_posi_, priorJobs, Text<35>);  // position
-    COLUMNS(p_pay_, priorJobs, Number<9, 2>);
-    COLUMNS(p_leave_, priorJobs, Text<35>); // reason for leaving
-    COLUMNS(rehire, priorJobs, Flag);       // eligible for rehire
-    COLUMN(education, Memo);                // a school a line, its columns separated by tabs
-    COLUMN(tempexp, Memo);                  // temporary experience, a firm a line
-    COLUMN(emp_genmem, Memo);               // interview and general comments
+    COLUMNS(p_from_, priorJobs, Date);        // worked there from
+    COLUMNS(p_to_, priorJobs, Date);          // to
+    COLUMNS(p_empl_, priorJobs, Text<35>);    // employer
+    COLUMNS(p_addr_, priorJobs, Text<35>);    // its address
+    COLUMNS(p_super_, priorJobs, Text<35>);   // supervisor
+    COLUMNS(p_posi_, priorJobs, Text<35>);    // position
+    COLUMNS(p_pay_, priorJobs, Number<9, 2>); // the pay rate there
+    COLUMNS(p_leave_, priorJobs, Text<35>);   // reason for leaving
+    COLUMNS(rehire, priorJobs, Flag);         // eligible for rehire
+    COLUMN(education, Memo);                  // a school a line, its columns separated by tabs
+    COLUMN(tempexp, Memo);                    // temporary experience, a firm a line
+    COLUMN(emp_genmem, Memo);                 // interview and general comments
 
     // Compliance
     COLUMN(citizen, Flag); // has the right to work in the U.S.
@@ -181,7 +181,7 @@ extern const Table<AddEmpInfo> add_emp_info;
 /// The hiring-credit record.
 struct HireEmpInfo : EmployeeFacts {
     DERIVED_RECORD(HireEmpInfo, EmployeeFacts);
-    COLUMNS(str, 5, Text<25>);
+    COLUMNS(str, 5, Text<25>); // the shorter texts of its layout; spare
 };
 extern const Table<HireEmpInfo> hire_emp_info;
 

@@ -78,8 +78,8 @@ struct Mergedate : Record {
     RECORD(Mergedate);
     COLUMN(start2, Date); // the prior period runs from start2 to end2
     COLUMN(start3, Date); // the current one from start3 to end3
-    COLUMN(end2, Date);
-    COLUMN(end3, Date);
+    COLUMN(end2, Date);   // the prior period's last day
+    COLUMN(end3, Date);   // the current one's
 };
 extern const Table<Mergedate> mergedate;
 
@@ -89,7 +89,7 @@ void addFixedAccounts(const Database& db);
 /// A debit side, a credit side or both. An absent side has no account and no amount.
 struct JournalLine : Record {
     RECORD(JournalLine);
-    COLUMN(date, Date);
+    COLUMN(date, Date); // of the line
 
     // The debit side: its account (blank for none), the name written with it, the amount and its text
     COLUMN(dacct, Text<4>);
