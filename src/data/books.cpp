@@ -81,11 +81,6 @@ Gjadj& Books::journal(const LedgerAccount& debit, const LedgerAccount& credit, D
     return journal(journalEntry(date_, debit, credit, amount, text));
 }
 
-bool Books::empty() const
-{
-    return bank_.empty() && payables_.empty() && checks_.empty() && journal_.empty();
-}
-
 void Books::write(const Database& db)
 {
     requireOpen();

@@ -50,7 +50,6 @@ public:
     /// An entry with the same amount and text on both sides.
     Gjadj& journal(const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount, const std::string& text);
 
-    bool empty() const;
     /// Writes what is gathered, each table in one bulk insert, and gives the rows their ids. It must be called inside
     /// the posting's transaction, and once.
     void write(const Database& db);

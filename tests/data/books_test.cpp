@@ -89,7 +89,6 @@ TEST_F(BooksTest, WritesEachTableOnceInBulkAndNothingForATableWithoutRows)
         const WriteHook hook([&](const std::string& write) { writes.push_back(write); });
         db.transaction([&] {
             Books books{payDay};
-            EXPECT_TRUE(books.empty());
             books.journal({"5000", "WAGES"}, {"7100", "ADVANCES"}, 3, "ADVANCE");
             books.write(db);
         });
