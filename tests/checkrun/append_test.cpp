@@ -126,7 +126,7 @@ TEST_F(Append, HappensWholeOrNotAtAllAndOnlyOnce)
         const Lock elsewhere = db.connect().lock(payCycleLock);
         EXPECT_THROW(append(), InUse);
     }
-    failAtEveryWrite([&] { append(); });
+    failAtEveryWrite(db, [&] { append(); });
 
     const Lines posted = charges();
     EXPECT_EQ(posted.size(), 7);
