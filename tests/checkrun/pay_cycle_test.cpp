@@ -438,6 +438,9 @@ TEST_F(PayCycleWindow, TheAppendNoticesWhatOtherWorkstationsDid)
     };
     append();
     EXPECT_THAT(tryToAppend(), HasSubstr("at another workstation"));
+    const Lines logged = lines(pay_append_log, {"item", "amount"});
+    EXPECT_THAT(tryToAppend(), HasSubstr("There are no checks to append. Nothing was posted."));
+    EXPECT_EQ(lines(pay_append_log, {"item", "amount"}), logged);
 
     payByDirectDeposit(bob);
     addCheck(bob);
