@@ -68,7 +68,7 @@ TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
         GTEST_SKIP() << "a server keeps its locks itself";
     const std::string leave = "Have everyone leave the program";
     const std::filesystem::path file = db.directory() / store::lockFile;
-    const Lock posting = db.lock("posting");
+    const Lock held = db.lock(posting);
     ChildProcess child([&](const Tell& tell) {
         const Database own = db.connect();
         const Lock row = own.lockRow(entries, 1);
@@ -76,7 +76,7 @@ TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
         while (std::filesystem::exists(file))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         for (const auto& attempt : std::vector<std::function<void()>>{
-                 [&] { std::ignore = own.lock("posting"); }, [&] { std::ignore = own.lockRow(entries, 2); },
+                 [&] { std::ignore = own.lock(posting); }, [&] { std::ignore = own.lockRow(entries, 2); },
                  [&] {
                      own.from(entries).update({{&Entry::paid, true}});
                  }}) {
@@ -96,8 +96,8 @@ TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
 
     // A workstation started now makes the file again, and this one, whose file is no longer the directory's, stops.
     const Database later = db.connect();
-    EXPECT_TRUE(later.lock("posting"));
-    EXPECT_THAT([&] { std::ignore = db.lock("another posting"); }, Says<StoreError>(leave));
+    EXPECT_TRUE(later.lock(posting));
+    EXPECT_THAT([&] { std::ignore = db.lock(anotherPosting); }, Says<StoreError>(leave));
     EXPECT_THAT([&] { std::ignore = db.rowsLockedElsewhere(entries); }, Says<StoreError>(leave));
     EXPECT_FALSE(dump(db).empty()) << "reading goes on";
 }
