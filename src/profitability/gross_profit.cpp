@@ -183,7 +183,6 @@ Report cprofit(const GrossProfit& screen, const std::string& clientName, const s
         .set("mmjob", screen.selection())
         .set("whmon", screen.period())
         .set("whyear", screen.year())
-        .set("location", location)
         .set("alocation", location)
         .set("tbill", screen.current().bill)
         .set("tpay", screen.current().pay)
@@ -200,9 +199,7 @@ Report cprofit(const GrossProfit& screen, const std::string& clientName, const s
 
 Report profitHistory(const GrossProfit& screen, DateRange period, const std::string& location)
 {
-    return grossMarginReport("gmgprs", screen.lines(), screen.factors, period)
-        .set("location", location)
-        .set("alocation", location);
+    return grossMarginReport("gmgprs", screen.lines(), screen.factors, period).set("alocation", location);
 }
 
 } // namespace talvs::profitability
