@@ -41,9 +41,8 @@ std::vector<GrossSalesLine> grossSalesLines(const Database& db, LineSource sourc
             .where(col(&Arinvrcd::transcode).in(codes))
             .each([&](const Arinvrcd& line) { take(line, line.emp_number); });
     }
-    std::ranges::stable_sort(lines, {}, [](const GrossSalesLine& line) {
-        return std::tie(line.transcode, line.name, line.emplname);
-    });
+    std::ranges::stable_sort(
+        lines, {}, [](const GrossSalesLine& line) { return std::tie(line.transcode, line.name, line.emplname); });
     return lines;
 }
 
@@ -51,10 +50,7 @@ Report grossSalesReport(std::vector<GrossSalesLine> lines, DateRange period)
 {
     if (!period.first.empty())
         std::erase_if(lines, [&](const GrossSalesLine& line) { return !period.contains(line.batchdate); });
-    return Report{"grsales", std::move(lines)}
-        .set("startdate", period.first)
-        .set("enddate", period.last)
-        .summaryOnly();
+    return Report{"grsales", std::move(lines)}.set("startdate", period.first).set("enddate", period.last).summaryOnly();
 }
 
 DateRange savedSalesDates(const Database& home)

@@ -130,14 +130,18 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
     if (lines.empty())
         return lines;
 
-    markups(lines, [](const SalesLine& line) { return line.tookit; },
-            [](SalesLine& line, const Sums& sums) { line.tavg = sums.without(), line.t2avg = sums.with(); });
-    markups(lines, [](const SalesLine& line) { return std::pair(line.tookit, line.c_name); },
-            [](SalesLine& line, const Sums& sums) { line.cavg = sums.without(), line.c2avg = sums.with(); });
-    markups(lines, [](const SalesLine& line) { return std::tuple(line.tookit, line.c_name, line.invcenbr); },
-            [](SalesLine& line, const Sums& sums) { line.iavg = sums.without(), line.i2avg = sums.with(); });
-    markups(lines, [](const SalesLine&) { return 0; },
-            [](SalesLine& line, const Sums& sums) { line.savg = sums.without(), line.s2avg = sums.with(); });
+    markups(
+        lines, [](const SalesLine& line) { return line.tookit; },
+        [](SalesLine& line, const Sums& sums) { line.tavg = sums.without(), line.t2avg = sums.with(); });
+    markups(
+        lines, [](const SalesLine& line) { return std::pair(line.tookit, line.c_name); },
+        [](SalesLine& line, const Sums& sums) { line.cavg = sums.without(), line.c2avg = sums.with(); });
+    markups(
+        lines, [](const SalesLine& line) { return std::tuple(line.tookit, line.c_name, line.invcenbr); },
+        [](SalesLine& line, const Sums& sums) { line.iavg = sums.without(), line.i2avg = sums.with(); });
+    markups(
+        lines, [](const SalesLine&) { return 0; },
+        [](SalesLine& line, const Sums& sums) { line.savg = sums.without(), line.s2avg = sums.with(); });
     std::ranges::stable_sort(lines, {}, &SalesLine::tookit);
     return lines;
 }

@@ -42,13 +42,13 @@ struct SalesLine : Arinvrcd {
 
 struct SalesRequest {
     SalesMode mode = SalesMode::AllStaffers;
-    bool summary = false;   // the Summary Report: job orders' staffers in upper case
-    std::string theans;     // the chosen staffer's name
-    std::string mycode;     // the chosen salesperson's code
-    std::string myname;     // and name
-    Codes codes;            // ticked
-    DateRange period;       // of the invoice run, and then of the invoice
-    std::string client;     // blank for all
+    bool summary = false; // the Summary Report: job orders' staffers in upper case
+    std::string theans;   // the chosen staffer's name
+    std::string mycode;   // the chosen salesperson's code
+    std::string myname;   // and name
+    Codes codes;          // ticked
+    DateRange period;     // of the invoice run, and then of the invoice
+    std::string client;   // blank for all
 };
 
 /// The rows that take part, completed and in print order; none when no line was selected.

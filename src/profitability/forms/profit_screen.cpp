@@ -75,8 +75,8 @@ protected:
             const int x = width() * tenth / 10 - 1;
             const QString label = QString::number(tenth * 10);
             painter.drawLine(x, 0, x, 5);
-            const int textWidth = metrics.horizontalAdvance(label);
-            painter.drawText(std::clamp(x - textWidth / 2, 0, width() - textWidth), height() - 3, label);
+            // Each label ends at its mark, so that "90" and "100" keep apart on the narrowest chart.
+            painter.drawText(std::max(0, x - metrics.horizontalAdvance(label)), height() - 3, label);
         }
     }
 };
@@ -112,9 +112,8 @@ ProfitScreen::ProfitScreen(Workstation& station, Picked client) : Screen(station
         for (int part = 0; part < 5; ++part)
             progress.step();
     }
-    setTitle([this] {
-        return "Gross Profit Margin  --  " + client_.name + " --  " + std::to_string(figures_->year());
-    });
+    setTitle(
+        [this] { return "Gross Profit Margin  --  " + client_.name + " --  " + std::to_string(figures_->year()); });
     setContents(Column{
         Row{figuresPanel(), chart()}.shares({0, 1}),
         buttons(),
@@ -159,31 +158,30 @@ Item ProfitScreen::figuresPanel()
 
 Item ProfitScreen::chart()
 {
-    Items rows;
+    std::vector<Labelled> rows;
     for (int month = 1; month <= 12; ++month) {
         const std::string name = monthNames.at(static_cast<std::size_t>(month - 1));
         const auto billing = [this, month] { return figures_->months().at(static_cast<std::size_t>(month - 1)).bill; };
-        rows.push_back(Row{
+        rows.emplace_back(
             Button{name, [this, month] { figures_->chooseMonth(month); }}
                 .characters(4)
-                .enabledIf([billing] { return billing() > 0; }),
+                .enabledIf([billing] { return billing() > 0; })
+                .tip("The month's figures"),
             shown([billing] { return billing() == 0 ? std::string{} : billing().grouped(); })
                 .characters(amountCharacters)
                 .named(name + " billing"),
             widgetItem<MonthBar>(name + " bar", std::function<Decimal()>(billing),
-                                 std::function<Decimal()>([this] { return figures_->yearFigures().bill; })),
-        }.shares({0, 0, 1}));
+                                 std::function<Decimal()>([this] { return figures_->yearFigures().bill; })));
     }
-    rows.push_back(Row{Label{"Total"},
-                       shown([this] {
-                           const Decimal total = figures_->billTotal();
-                           return total == 0 ? std::string{} : total.grouped();
-                       })
-                           .characters(amountCharacters)
-                           .named("Total billing"),
-                       widgetItem<BarScale>("Scale")}
-                       .shares({0, 0, 1}));
-    return Group{"Billing by Month", Column{std::move(rows)}};
+    rows.emplace_back("Total",
+                      shown([this] {
+                          const Decimal total = figures_->billTotal();
+                          return total == 0 ? std::string{} : total.grouped();
+                      })
+                          .characters(amountCharacters)
+                          .named("Total billing"),
+                      widgetItem<BarScale>("Scale"));
+    return Group{"Billing by Month", Fields{std::move(rows)}};
 }
 
 Item ProfitScreen::buttons()

@@ -40,9 +40,9 @@ Item ticks(CodeBoxes& boxes, int across = 3)
 /// The nine boxes of the sales reports: REG, OT and DT ticked.
 CodeBoxes salesCodes()
 {
-    return {{"REG", paycode::regular, true},   {"OT", paycode::overtime, true},  {"DT", paycode::doubleTime, true},
-            {"PERM", paycode::placement},      {"VAC", paycode::vacation},       {"SICK", paycode::sick},
-            {"OPY", paycode::otherPay},        {"NTX", paycode::nonTaxable},     {"HOL", paycode::holiday}};
+    return {{"REG", paycode::regular, true}, {"OT", paycode::overtime, true}, {"DT", paycode::doubleTime, true},
+            {"PERM", paycode::placement},    {"VAC", paycode::vacation},      {"SICK", paycode::sick},
+            {"OPY", paycode::otherPay},      {"NTX", paycode::nonTaxable},    {"HOL", paycode::holiday}};
 }
 
 /// The boxes of the gross margin reports, in the order of their codes; the report of the latest run ticks more.
@@ -82,7 +82,8 @@ std::optional<StaffChoice> getstaff(Workstation& station)
     const auto answer = [](const char* theans, SalesMode mode) {
         return StaffChoice{.name = theans, .mode = static_cast<int>(mode)};
     };
-    return Picker{"Report By", rows, {column("Initials", &StaffChoice::intial), column("By Staff Member", &StaffChoice::name)}}
+    return Picker{
+        "Report By", rows, {column("Initials", &StaffChoice::intial), column("By Staff Member", &StaffChoice::name)}}
         .button("One Sales Person", answer("One Sales Persons", SalesMode::OneSalesperson))
         .button("All Sales Persons", answer("All Sales Persons", SalesMode::AllSalespeople))
         .button("All Staff Persons", answer("All Staff Persons", SalesMode::AllStaffers))
@@ -101,8 +102,8 @@ GrossMarginForm::GrossMarginForm(Workstation& station, LineSource source)
     station.reportDates = {startdate_, enddate_};
     if (source == LineSource::CurrentRun) {
         // The inputted deductions are offered nowhere: their boxes stay empty and out of sight.
-        codes_.insert(codes_.begin() + 4, {{"DED A", paycode::deductionA}, {"DED B", paycode::deductionB},
-                                           {"DED C", paycode::deductionC}});
+        codes_.insert(codes_.begin() + 4,
+                      {{"DED A", paycode::deductionA}, {"DED B", paycode::deductionB}, {"DED C", paycode::deductionC}});
     }
     Items boxes;
     for (CodeBox& box : codes_) {
@@ -118,17 +119,15 @@ GrossMarginForm::GrossMarginForm(Workstation& station, LineSource source)
         printButton.tip(tip).onRightClick("summary", [this] { print(true); });
     Items buttons{Stretch{}, printButton};
     if (source == LineSource::PostedTime)
-        buttons.push_back(Button{"Graph", [this] { graph(); }}.tip(tip).onRightClick("summary", [this] {
-            print(true);
-        }));
+        buttons.push_back(
+            Button{"Graph", [this] { graph(); }}.tip(tip).onRightClick("summary", [this] { print(true); }));
     buttons.push_back(CloseButton{});
     setContents(Column{
         Label{"GROSS MARGIN GROSS PROFIT"}.heading(),
         Group{"Codes", Label{codesPrompt}, Tiles{3, std::move(boxes)}},
-        Group{"Period and Client",
-              Fields{{"Start Date", dateField(station, field(startdate_), startCaption)},
-                     {"End Date", dateField(station, field(enddate_), endCaption)},
-                     clientNumberLine(station, cust_)}},
+        Group{"Period and Client", Fields{{"Start Date", dateField(station, field(startdate_), startCaption)},
+                                          {"End Date", dateField(station, field(enddate_), endCaption)},
+                                          clientNumberLine(station, cust_)}},
         Row{std::move(buttons)},
     });
 }
@@ -144,8 +143,8 @@ void GrossMarginForm::print(bool summary)
     if (target.isNowhere())
         return;
     const char* layout = summary && source_ == LineSource::PostedTime ? "gmgprsum" : "gmgprs";
-    printTo(target, grossMarginReport(layout, std::move(lines), factors, {startdate_, enddate_}, cust_)
-                        .summaryOnly(summary));
+    printTo(target,
+            grossMarginReport(layout, std::move(lines), factors, {startdate_, enddate_}, cust_).summaryOnly(summary));
 }
 
 void GrossMarginForm::graph()
@@ -179,9 +178,8 @@ void GrossSalesForm::print()
 }
 
 SalesReportForm::SalesReportForm(Workstation& station, SalesRequest request)
-    : Screen(station, [theans = trimmed(request.theans)] {
-          return theans + (theans.empty() ? "" : " -- ") + "Sales Report";
-      }),
+    : Screen(station,
+             [theans = trimmed(request.theans)] { return theans + (theans.empty() ? "" : " -- ") + "Sales Report"; }),
       request_(std::move(request)),
       codes_(salesCodes())
 {
@@ -199,10 +197,11 @@ SalesReportForm::SalesReportForm(Workstation& station, SalesRequest request)
               Fields{{"Start Date", dateField(station, field(request_.period.first), startCaption)},
                      {"End Date", dateField(station, field(request_.period.last), endCaption)},
                      clientNumberLine(station, request_.client)}},
-        Group{"Report By", Tiles{2, {mode("Individual Salesperson", SalesMode::OneSalesperson),
-                                     mode("All Salespeople", SalesMode::AllSalespeople),
-                                     mode("Individual Staffer", SalesMode::OneStaffer),
-                                     mode("All Staffer's", SalesMode::AllStaffers)}}},
+        Group{"Report By", Tiles{2,
+                                 {mode("Individual Salesperson", SalesMode::OneSalesperson),
+                                  mode("All Salespeople", SalesMode::AllSalespeople),
+                                  mode("Individual Staffer", SalesMode::OneStaffer),
+                                  mode("All Staffer's", SalesMode::AllStaffers)}}},
         Row{Stretch{}, Button{"Full Report", [this] { print(false); }}.primary(),
             Button{"Summary Report", [this] { print(true); }}, CloseButton{}},
     });

@@ -15,7 +15,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<GrossMarginForm>(screens::gmgpin, LineSource::CurrentRun);
     registry.modeless<GrossSalesForm>(screens::grsalesin, LineSource::Invoices);
     registry.function(screens::newsales, newsales);
-    registry.function(screens::dogmgp, [](Workstation& station) { stafferProductivity(station, LineSource::Invoices); });
+    registry.function(screens::dogmgp,
+                      [](Workstation& station) { stafferProductivity(station, LineSource::Invoices); });
     registry.function(screens::dogmgp2,
                       [](Workstation& station) { stafferProductivity(station, LineSource::PostedTime); });
     registry.function(screens::wcpay, wcpay);
