@@ -86,10 +86,11 @@ Amounts sumLines(const std::vector<Cusjob>& lines, int year, std::string_view jo
     return sum;
 }
 
-GrossProfit::GrossProfit(std::vector<Cusjob> lines, Factors factors, int year)
-    : factors(factors), lines_(std::move(lines)), year_(year)
+GrossProfit::GrossProfit(std::vector<Cusjob> lines, Factors factors, int year, Progress* progress)
+    : factors(factors), monthProgress(progress), lines_(std::move(lines)), year_(year)
 {
     recompute();
+    monthProgress = nullptr;
 }
 
 void GrossProfit::chooseYear(std::vector<Cusjob> lines, int year)
@@ -126,8 +127,12 @@ void GrossProfit::chooseWholeYear()
 void GrossProfit::recompute()
 {
     year_figures_ = sumLines(lines_, year_, selection_);
-    for (int month = 1; month <= 12; ++month)
+    Progress quiet;
+    Progress& progress = monthProgress && selection_ == allJobOrders ? *monthProgress : quiet;
+    for (int month = 1; month <= 12; ++month) {
+        progress.phase("Process Month -- " + std::to_string(month), 12);
         months_.at(static_cast<std::size_t>(month - 1)) = sumLines(lines_, year_, selection_, month);
+    }
     chooseWholeYear();
 }
 

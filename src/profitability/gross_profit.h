@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/progress.h"
 #include "platform/printing/report.h"
 #include "profitability/work_lines.h"
 
@@ -45,7 +46,7 @@ Amounts sumLines(const std::vector<Cusjob>& lines, int year, std::string_view jo
 /// The state of the gross-profit screen and what each of its events recomputes. No database and no window.
 class GrossProfit {
 public:
-    GrossProfit(std::vector<Cusjob> lines, Factors factors, int year);
+    GrossProfit(std::vector<Cusjob> lines, Factors factors, int year, Progress* progress = nullptr);
 
     /// The work table is rebuilt for a year: all job orders, the year period.
     void chooseYear(std::vector<Cusjob> lines, int year);
@@ -60,6 +61,9 @@ public:
     const std::vector<Cusjob>& lines() const { return lines_; }
 
     Factors factors;
+    /// Told "Process Month -- 1" to "Process Month -- 12" as the months of all job orders are worked out.
+    Progress* monthProgress = nullptr;
+
     int year() const { return year_; }
     const std::string& period() const { return period_; }       // "YTD" or "JAN" to "DEC"
     const std::string& selection() const { return selection_; } // "ALL JOBORDERS" or a job number

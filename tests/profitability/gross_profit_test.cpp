@@ -98,6 +98,21 @@ TEST_F(Calculation, OneOrderLeavesNonTaxablePayOut)
     EXPECT_EQ(screen.current(), money(0, 0, 0));
 }
 
+TEST_F(Calculation, TheMonthsOfAllOrdersShowTheirProgress)
+{
+    struct Captions : Progress {
+        std::vector<std::string> shown;
+        void phase(const std::string& caption, std::size_t) override { shown.push_back(caption); }
+    } captions;
+    GrossProfit screen({}, Factors::of(db), 2026, &captions);
+    EXPECT_EQ(captions.shown.size(), 12U);
+    EXPECT_EQ(captions.shown.front(), "Process Month -- 1");
+    EXPECT_EQ(captions.shown.back(), "Process Month -- 12");
+    screen.monthProgress = &captions;
+    screen.oneOrder(job1); // the months of one job order run without it
+    EXPECT_EQ(captions.shown.size(), 12U);
+}
+
 TEST_F(Calculation, GeneratedHistoryAddsUpMonthByMonth)
 {
     std::mt19937 random(36);

@@ -248,3 +248,72 @@ TEST_F(Rules, GrossSalesByCodeClientAndEmployee)
 
 } // namespace
 } // namespace talvs::profitability
+
+namespace talvs::profitability {
+namespace {
+
+/// The markups of Sales By Invoice worked again from the rows' own line figures, by plain sums over a key.
+class MarkupCheck {
+public:
+    void add(const std::string& key, const SalesLine& row)
+    {
+        Totals& sums = totals_[key];
+        sums.paid += row.paid, sums.billed += row.billed;
+        sums.cost += row.paid + row.payburd + row.workcomp;
+        sums.overhead += row.ovrhead;
+    }
+    std::pair<Decimal, Decimal> of(const std::string& key) const
+    {
+        const Totals& sums = totals_.at(key);
+        if (sums.paid == 0 || sums.billed == 0)
+            return {0.0001_d, 0.0001_d};
+        const auto percent = [&](Decimal cost) { return (sums.billed * 100 / cost - 100).rounded(4); };
+        return {percent(sums.cost), percent(sums.cost + sums.overhead)};
+    }
+
+private:
+    struct Totals {
+        Decimal paid, billed, cost, overhead;
+    };
+    std::map<std::string, Totals> totals_;
+};
+
+TEST_F(SalesRules, GeneratedMarkupsAgreeWithASecondReckoning)
+{
+    std::mt19937 random(178);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::array<const char*, 5> codes{"R", "OT", "DT", "NTX", "P"};
+    const std::array<const char*, 4> staffers{"", "pat", "LEE", "Kim"};
+    for (std::int64_t invoice = 300; invoice < 330; ++invoice)
+        invoiceRow(invoice, today - pick(5));
+    for (int i = 0; i < 300; ++i) {
+        line(300 + pick(30), pick(2) ? job1 : job2, codes.at(static_cast<std::size_t>(pick(5))),
+             Decimal(pick(60) - 8) / 4, Decimal(pick(3000)) / 100, Decimal(pick(4500)) / 100,
+             "E" + std::to_string(pick(6)), [&](Arinvrcd& row) {
+                 row.pay_bill = pick(6) == 0;
+                 row.tookit = staffers.at(static_cast<std::size_t>(pick(4)));
+                 if (pick(3) == 0)
+                     row.number = bolt.number, row.c_name = bolt.name;
+             });
+    }
+    const std::vector<SalesLine> rows = lines();
+    ASSERT_GT(rows.size(), 250U);
+    MarkupCheck invoices, clients, groups, report;
+    for (const SalesLine& row : rows) {
+        const std::string group = row.tookit + "|";
+        const std::string client = group + row.c_name + "|";
+        groups.add(group, row), clients.add(client, row), invoices.add(client + std::to_string(row.invcenbr), row);
+        report.add("", row);
+    }
+    for (const SalesLine& row : rows) {
+        const std::string group = row.tookit + "|";
+        const std::string client = group + row.c_name + "|";
+        EXPECT_EQ(std::pair(row.iavg, row.i2avg), invoices.of(client + std::to_string(row.invcenbr)));
+        EXPECT_EQ(std::pair(row.cavg, row.c2avg), clients.of(client));
+        EXPECT_EQ(std::pair(row.tavg, row.t2avg), groups.of(group));
+        EXPECT_EQ(std::pair(row.savg, row.s2avg), report.of(""));
+    }
+}
+
+} // namespace
+} // namespace talvs::profitability

@@ -107,10 +107,8 @@ ProfitScreen::ProfitScreen(Workstation& station, Picked client) : Screen(station
         progress.phase("Retrieving Data -- Please Wait", 1);
         std::vector<Cusjob> lines = profitLines(db(), client_.number);
         progress.step();
-        progress.phase("Part -- {done}", 5);
-        figures_.emplace(std::move(lines), Factors::of(db()), today().year());
-        for (int part = 0; part < 5; ++part)
-            progress.step();
+        progress.phase("Part -- 1", 5);
+        figures_.emplace(std::move(lines), Factors::of(db()), today().year(), &progress);
     }
     setTitle(
         [this] { return "Gross Profit Margin  --  " + client_.name + " --  " + std::to_string(figures_->year()); });
@@ -188,7 +186,8 @@ Item ProfitScreen::buttons()
 {
     return Row{
         Button{"ALL", [this] { figures_->chooseWholeYear(); }}.tip("The year's figures"),
-        Button{"ALL ORDERS", [this] { figures_->allOrders(); }}.tip("Every job order of the year"),
+        Button{"ALL ORDERS", [this] { withMonthProgress([this] { figures_->allOrders(); }); }}.tip(
+            "Every job order of the year"),
         Button{"ONE ORDER", [this] { chooseOrder(); }}
             .enabledIf([this] { return !figures_->lines().empty(); })
             .tip("One job order's year and months"),
@@ -211,11 +210,22 @@ Item ProfitScreen::yearButtons()
 
 void ProfitScreen::chooseYear(int year)
 {
+    std::vector<Cusjob> lines;
+    {
+        ProgressWindow progress;
+        progress.phase("Part -- 1", 2);
+        lines = profitLines(db(), client_.number);
+        progress.phase("Part -- 2");
+    }
+    withMonthProgress([&] { figures_->chooseYear(std::move(lines), year); });
+}
+
+void ProfitScreen::withMonthProgress(const std::function<void()>& work)
+{
     ProgressWindow progress;
-    progress.phase("Part -- 1", 2);
-    std::vector<Cusjob> lines = profitLines(db(), client_.number);
-    progress.phase("Part -- 2");
-    figures_->chooseYear(std::move(lines), year);
+    figures_->monthProgress = &progress;
+    const std::shared_ptr<void> done(nullptr, [this](void*) { figures_->monthProgress = nullptr; });
+    work();
 }
 
 void ProfitScreen::chooseOrder()

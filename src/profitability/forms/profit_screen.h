@@ -21,6 +21,8 @@ private:
     Item yearButtons();
 
     void chooseYear(int year);
+    /// Shows the months of all job orders being worked out.
+    void withMonthProgress(const std::function<void()>& work);
     void chooseOrder();
     /// The printouts are made with the company's factors, which replace any that were typed.
     void restoreFactors();
