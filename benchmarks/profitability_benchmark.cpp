@@ -116,15 +116,18 @@ public:
         for (const char* lookup : {"SELECT skill_code, wccode FROM prskill", "SELECT wccode, wcrate FROM wkcodes",
                                    "SELECT number, name FROM arcustmr", "SELECT jobno, tookit FROM joborder"})
             each(lookup, [&](sqlite3_stmt* row) { texts.try_emplace(text(row, 0), text(row, 1)); });
+        // Every column of every line, as the reports carry them all.
         std::int64_t sum = 0;
-        each("SELECT invcenbr, number, joborder, transcode, skillcode, payrate, billrate, units, emplname, tookit "
-             "FROM arinvbak",
-             [&](sqlite3_stmt* row) {
-                 const auto date = dates.find(sqlite3_column_int64(row, 0));
-                 sum += (date == dates.end() ? 0 : date->second) + static_cast<std::int64_t>(texts.count(text(row, 1)));
-                 sum += sqlite3_column_int64(row, 5) * sqlite3_column_int64(row, 7) + sqlite3_column_int64(row, 6);
-                 sum += static_cast<std::int64_t>(text(row, 8).size() + text(row, 9).size());
-             });
+        each("SELECT invcenbr, * FROM arinvbak", [&](sqlite3_stmt* row) {
+            const auto date = dates.find(sqlite3_column_int64(row, 0));
+            sum += date == dates.end() ? 0 : date->second;
+            for (int column = 0, count = sqlite3_column_count(row); column < count; ++column) {
+                if (sqlite3_column_type(row, column) == SQLITE_TEXT)
+                    sum += static_cast<std::int64_t>(texts.count(text(row, column)));
+                else
+                    sum += sqlite3_column_int64(row, column);
+            }
+        });
         return sum;
     }
 

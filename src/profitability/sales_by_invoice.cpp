@@ -8,6 +8,7 @@
 #include "platform/store/query.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace talvs::profitability {
 namespace {
@@ -29,17 +30,6 @@ struct Sums {
     Decimal without() const { return markupOver(billed, paid, paid + payburd + workcomp); }
     Decimal with() const { return markupOver(billed, paid, paid + payburd + workcomp + ovrhead); }
 };
-
-/// Works each figure out once per key and writes it to every row of that key.
-template <class Key, class Write>
-void markups(std::vector<SalesLine>& lines, Key key, Write write)
-{
-    std::map<decltype(key(lines.front())), Sums> sums;
-    for (const SalesLine& line : lines)
-        sums[key(line)].add(line);
-    for (SalesLine& line : lines)
-        write(line, sums.at(key(line)));
-}
 
 } // namespace
 
@@ -66,7 +56,7 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
             line.location = client->location;
             lines.push_back(std::move(line));
         });
-    std::ranges::stable_sort(lines, [](const SalesLine& a, const SalesLine& b) {
+    sortRows(lines, [](const SalesLine& a, const SalesLine& b) {
         if (const auto order = std::tie(a.name, a.joborder, a.emplname, a.batchdate) <=>
                                std::tie(b.name, b.joborder, b.emplname, b.batchdate);
             order != 0)
@@ -106,8 +96,10 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
     }
 
     const bool byStaffer = isStafferMode(request.mode);
-    std::ranges::stable_sort(lines, {}, [byStaffer](const SalesLine& line) {
-        return std::tuple(byStaffer ? line.tookit : line.salescode, line.c_name, line.invcenbr);
+    sortRows(lines, [byStaffer](const SalesLine& a, const SalesLine& b) {
+        const std::string& aKey = byStaffer ? a.tookit : a.salescode;
+        const std::string& bKey = byStaffer ? b.tookit : b.salescode;
+        return std::tie(aKey, a.c_name, a.invcenbr) < std::tie(bKey, b.c_name, b.invcenbr);
     });
     if (byStaffer) {
         const auto users = db.from(datadict).byKey(&Datadict::name);
@@ -130,19 +122,42 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
     if (lines.empty())
         return lines;
 
-    markups(
-        lines, [](const SalesLine& line) { return line.tookit; },
-        [](SalesLine& line, const Sums& sums) { line.tavg = sums.without(), line.t2avg = sums.with(); });
-    markups(
-        lines, [](const SalesLine& line) { return std::pair(line.tookit, line.c_name); },
-        [](SalesLine& line, const Sums& sums) { line.cavg = sums.without(), line.c2avg = sums.with(); });
-    markups(
-        lines, [](const SalesLine& line) { return std::tuple(line.tookit, line.c_name, line.invcenbr); },
-        [](SalesLine& line, const Sums& sums) { line.iavg = sums.without(), line.i2avg = sums.with(); });
-    markups(
-        lines, [](const SalesLine&) { return 0; },
-        [](SalesLine& line, const Sums& sums) { line.savg = sums.without(), line.s2avg = sums.with(); });
-    std::ranges::stable_sort(lines, {}, &SalesLine::tookit);
+    // One pass in group, client and invoice order finds each figure once, at the end of its run of rows.
+    sortRows(lines, [](const SalesLine& a, const SalesLine& b) { return a.tookit < b.tookit; });
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tie(lines[a].tookit, lines[a].c_name, lines[a].invcenbr) <
+               std::tie(lines[b].tookit, lines[b].c_name, lines[b].invcenbr);
+    });
+    Sums report;
+    for (const SalesLine& line : lines)
+        report.add(line);
+    Sums group, client, invoice;
+    std::size_t groupStart = 0, clientStart = 0, invoiceStart = 0;
+    const auto settle = [&](Sums& sums, std::size_t& start, std::size_t last, auto write) {
+        for (std::size_t j = start; j <= last; ++j)
+            write(lines[order[j]], sums);
+        sums = {}, start = last + 1;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SalesLine& line = lines[order[i]];
+        group.add(line), client.add(line), invoice.add(line);
+        line.savg = report.without(), line.s2avg = report.with();
+        const SalesLine* next = i + 1 < order.size() ? &lines[order[i + 1]] : nullptr;
+        const bool groupEnds = !next || next->tookit != line.tookit;
+        const bool clientEnds = groupEnds || next->c_name != line.c_name;
+        const bool invoiceEnds = clientEnds || next->invcenbr != line.invcenbr;
+        if (invoiceEnds)
+            settle(invoice, invoiceStart, i,
+                   [](SalesLine& row, const Sums& sums) { row.iavg = sums.without(), row.i2avg = sums.with(); });
+        if (clientEnds)
+            settle(client, clientStart, i,
+                   [](SalesLine& row, const Sums& sums) { row.cavg = sums.without(), row.c2avg = sums.with(); });
+        if (groupEnds)
+            settle(group, groupStart, i,
+                   [](SalesLine& row, const Sums& sums) { row.tavg = sums.without(), row.t2avg = sums.with(); });
+    }
     return lines;
 }
 

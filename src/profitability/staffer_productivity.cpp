@@ -98,7 +98,7 @@ Productivity productivity(const Database& db, LineSource source, DateRange perio
         line.tookit = isBlank(line.tookit) ? notFilledIn : upper(line.tookit);
     }
     // By the completed name, so that one staffer in two spellings is one group; lines without one come first.
-    std::ranges::stable_sort(made.lines, [](const StafferLine& a, const StafferLine& b) {
+    sortRows(made.lines, [](const StafferLine& a, const StafferLine& b) {
         const auto key = [](const StafferLine& line) {
             return std::tie(line.tookit, line.name, line.joborder, line.emplname, line.batchdate);
         };

@@ -106,7 +106,7 @@ void costLine(Cusjob& line, const Lookups& lookups, bool costNonTaxable)
 
 void sortWorkLines(std::vector<Cusjob>& lines)
 {
-    std::ranges::stable_sort(lines, [](const Cusjob& a, const Cusjob& b) {
+    sortRows(lines, [](const Cusjob& a, const Cusjob& b) {
         if (const auto order = std::tie(a.name, a.joborder, a.emplname, a.batchdate) <=>
                                std::tie(b.name, b.joborder, b.emplname, b.batchdate);
             order != 0)

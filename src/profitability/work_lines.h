@@ -7,7 +7,9 @@
 #include "data/timecards.h"
 #include "platform/store/database.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 // What the profitability reports share: the lines that they are given, the look-ups that complete them, the codes
@@ -67,6 +69,20 @@ Cusjob workLine(const Postempt& line, const Arcustmr& client);
 /// Sets `wccode` and `wcrate` from the line's skill (blank and 0 when missing) and `wccost` from them; a non-taxable
 /// line costs nothing when `costNonTaxable` is false.
 void costLine(Cusjob& line, const Lookups& lookups, bool costNonTaxable = false);
+
+/// A stable sort that compares the rows where they lie and moves each of them once: the lines are wide.
+template <class R, class Less>
+void sortRows(std::vector<R>& rows, Less less)
+{
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return less(rows[a], rows[b]); });
+    std::vector<R> sorted;
+    sorted.reserve(rows.size());
+    for (const std::size_t position : order)
+        sorted.push_back(std::move(rows[position]));
+    rows = std::move(sorted);
+}
 
 /// Client name, job order, employee name and batch date, then code from the last.
 void sortWorkLines(std::vector<Cusjob>& lines);
