@@ -90,6 +90,17 @@ TEST_F(Rules, StafferProductivityFromInvoices)
     EXPECT_THAT(counts, ElementsAre("LEE 2 1 1000.00", "Not Filled In! 1 1 0.00", "PAT 2 2 0.00"));
 }
 
+TEST_F(Rules, StaffersOfOrdersHeldElsewhereKeepTheirCase)
+{
+    const Joborder held = addJobOrder(acme, [](Joborder& order) { order.tookit = "kim"; });
+    const Joborder free = addJobOrder(acme, [](Joborder& order) { order.tookit = "Lee"; });
+    const Database other = db.connect();
+    const Lock lock = other.lockRow(joborder, held.rowId);
+    upperCaseStaffers(db);
+    EXPECT_EQ(stored(joborder, held).tookit, "kim");
+    EXPECT_EQ(stored(joborder, free).tookit, "LEE");
+}
+
 TEST_F(Rules, TheProposedWeekStartsOnTheLastSundayOrThePayCyclesWeekEnding)
 {
     EXPECT_EQ(proposedWeek(db, today), (DateRange{weekEnding, weekEnding + 6}));

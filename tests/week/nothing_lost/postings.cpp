@@ -1,8 +1,11 @@
 #include "postings.h"
 
 #include "data/clients.h"
+#include "data/job_orders.h"
+#include "profitability/staffer_productivity.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 
 namespace talvs::nothing_lost {
@@ -22,6 +25,17 @@ void saveBatch(Clerk& clerk)
 void postSavedBatch(Clerk& clerk)
 {
     clerk.postPayments(receivables::SavedBatch(clerk.db()).restore());
+}
+
+/// Staffers as a user may have typed them.
+void lowerCaseStaffers(Clerk& clerk)
+{
+    clerk.db().from(joborder).update({{&Joborder::tookit, Term("pat")}});
+}
+
+void upperCaseStaffers(Clerk& clerk)
+{
+    profitability::upperCaseStaffers(clerk.db());
 }
 
 } // namespace
@@ -68,6 +82,11 @@ std::vector<Posting> postings()
          .press = postSavedBatch,
          .way = {screens::arpaywho, {"Restore", "OK"}, {"Post Transactions", "OK"}},
          .writes = {"artrans", "cashrecp", "arcustmr", "arpayments"}},
+        {.name = "StafferNames",
+         .preparation = {lowerCaseStaffers},
+         .press = upperCaseStaffers,
+         .way = {screens::dogmgp, {}, {"OK"}},
+         .writes = {"joborder"}},
     };
 }
 
