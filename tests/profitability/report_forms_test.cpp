@@ -194,6 +194,8 @@ TEST_F(ReportForms, SalesByInvoiceOfAllStaffers)
     const PrintCapture::Printout& summary = onScreen();
     EXPECT_EQ(summary.layout, "news2");
     EXPECT_THAT(summary.text, Not(HasSubstr("Invoice 101")));
+    EXPECT_EQ(summary.line("ACME TOOL"),
+              "ACME TOOL markup 28.2051% with overhead 13.6364% 600.00 400.00 48.00 20.00 60.00");
     EXPECT_EQ(summary.line("BLANK markup"),
               "BLANK markup 28.2051% with overhead 13.6364% commission rate 0.0000 600.00 400.00 48.00 20.00 60.00");
 }
