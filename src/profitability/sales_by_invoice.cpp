@@ -54,6 +54,7 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
             static_cast<Arinvrcd&>(line) = source;
             line.name = client->name;
             line.location = client->location;
+            line.salescode = client->csalesman;
             lines.push_back(std::move(line));
         });
     sortRows(lines, [](const SalesLine& a, const SalesLine& b) {
@@ -83,7 +84,6 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
         line.wccode = code ? code->wccode : "";
         line.wcrate = code ? code->wcrate : Decimal{};
         line.wccost = nonTaxable ? Decimal{} : line.wcrate * line.payrate * line.units;
-        line.salescode = lookups.client(line.number)->csalesman;
         line.workcomp = getbill(line.transcode, line.units, line.payrate, line.wcrate).cents();
 
         if (isBlank(line.tookit)) {
@@ -123,7 +123,8 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
         return lines;
 
     // One pass in group, client and invoice order finds each figure once, at the end of its run of rows.
-    sortRows(lines, [](const SalesLine& a, const SalesLine& b) { return a.tookit < b.tookit; });
+    if (!byStaffer) // rows of one staffer are together already
+        sortRows(lines, [](const SalesLine& a, const SalesLine& b) { return a.tookit < b.tookit; });
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
