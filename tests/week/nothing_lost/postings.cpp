@@ -1,11 +1,14 @@
 #include "postings.h"
 
 #include "data/clients.h"
+#include "data/job_orders.h"
 #include "invoicing/invoice_run.h"
+#include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 
 namespace talvs::nothing_lost {
@@ -44,6 +47,17 @@ void updateStatements(Clerk& clerk)
 {
     Progress silent;
     receivables::artset(clerk.db(), silent);
+}
+
+/// Staffers as a user may have typed them.
+void lowerCaseStaffers(Clerk& clerk)
+{
+    clerk.db().from(joborder).update({{&Joborder::tookit, Term("pat")}});
+}
+
+void upperCaseStaffers(Clerk& clerk)
+{
+    profitability::upperCaseStaffers(clerk.db());
 }
 
 } // namespace
@@ -106,6 +120,11 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "StafferNames",
+         .preparation = {lowerCaseStaffers},
+         .press = upperCaseStaffers,
+         .way = {screens::dogmgp, {}, {"OK"}},
+         .writes = {"joborder"}},
     };
 }
 
