@@ -1,0 +1,19 @@
+#include "maintenance/forms/screens.h"
+
+#include "maintenance/forms/grid_editor.h"
+#include "maintenance/forms/pack_data_form.h"
+#include "maintenance/forms/repair_form.h"
+#include "shell/registry.h"
+#include "shell/screens/maintenance.h"
+
+namespace talvs::maintenance {
+
+void registerScreens(ScreenRegistry& registry)
+{
+    registry.modal<PackDataForm>(screens::vpackdat);
+    registry.modeless<RepairForm>(screens::repair);
+    registry.modal<GridEditor>(screens::puscreen, GridEditor::Variant::Modal);
+    registry.modeless<GridEditor>(screens::vdscreen, GridEditor::Variant::Modeless);
+}
+
+} // namespace talvs::maintenance
