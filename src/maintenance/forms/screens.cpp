@@ -1,6 +1,7 @@
 #include "maintenance/forms/screens.h"
 
 #include "maintenance/forms/grid_editor.h"
+#include "maintenance/forms/layout_adjuster_form.h"
 #include "maintenance/forms/pack_data_form.h"
 #include "maintenance/forms/repair_form.h"
 #include "shell/registry.h"
@@ -12,6 +13,7 @@ void registerScreens(ScreenRegistry& registry)
 {
     registry.modal<PackDataForm>(screens::vpackdat);
     registry.modeless<RepairForm>(screens::repair);
+    registry.modal<LayoutAdjusterForm>(screens::report_adj);
     registry.modal<GridEditor>(screens::puscreen, GridEditor::Variant::Modal);
     registry.modeless<GridEditor>(screens::vdscreen, GridEditor::Variant::Modeless);
 }
