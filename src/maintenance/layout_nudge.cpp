@@ -37,6 +37,14 @@ std::size_t offsetOf(std::string_view text, const toml::source_position& positio
     return offset;
 }
 
+/// A number as short as it can be, but with a point when it was written with one: 6.0 stays a decimal.
+std::string keepingPoint(std::string number, std::string_view written)
+{
+    if (written.find('.') != std::string_view::npos && number.find('.') == std::string::npos)
+        number += ".0";
+    return number;
+}
+
 struct Edit {
     std::size_t from, to;
     std::string replacement;
@@ -62,7 +70,7 @@ void collectItems(const toml::array& items, std::string_view text, Nudge directi
         const std::optional<Decimal> now = Decimal::parse(text.substr(from, to - from));
         if (!now)
             throw Refusal("A field's place in the layout is no plain number.", "Report Layout");
-        edits.push_back({from, to, (*now + change).text()});
+        edits.push_back({from, to, keepingPoint((*now + change).text(), text.substr(from, to - from))});
     }
 }
 

@@ -38,7 +38,7 @@ TEST(LayoutNudge, MovesOnlyTheFieldsAndKeepsTheRestOfTheText)
     std::string moved = form;
     for (int i = 0; i < 4; ++i)
         moved = nudged(moved, Nudge::Right);
-    EXPECT_THAT(moved, testing::HasSubstr(R"([1, 0.5, 4, "{company_name}")"));
+    EXPECT_THAT(moved, testing::HasSubstr(R"([1.0, 0.5, 4, "{company_name}")"));
     for (int i = 0; i < 4; ++i)
         moved = nudged(moved, Nudge::Left);
     EXPECT_EQ(moved, form);
