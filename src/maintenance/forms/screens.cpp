@@ -4,6 +4,7 @@
 #include "maintenance/forms/layout_adjuster_form.h"
 #include "maintenance/forms/pack_data_form.h"
 #include "maintenance/forms/repair_form.h"
+#include "maintenance/forms/run_program_form.h"
 #include "maintenance/forms/work_files_form.h"
 #include "shell/registry.h"
 #include "shell/screens/maintenance.h"
@@ -16,6 +17,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<RepairForm>(screens::repair);
     registry.modal<LayoutAdjusterForm>(screens::report_adj);
     registry.modal<WorkFilesForm>(screens::deletemp);
+    registry.modeless<RunProgramForm>(screens::runprog);
     registry.modal<GridEditor>(screens::puscreen, GridEditor::Variant::Modal);
     registry.modeless<GridEditor>(screens::vdscreen, GridEditor::Variant::Modeless);
 }
