@@ -74,8 +74,8 @@ Item RunProgramForm::numbers()
     std::vector<Labelled> shown;
     for (const std::size_t i : shownOrder)
         shown.push_back(
-            {numbered("Var", i), shownValue([this, i] { return Value(sheet_.var[i].text()); }).characters(12)});
-    return Group{"Numbers", Fields(std::move(shown))};
+            {numbered("Var", i), shownValue([this, i] { return Value(sheet_.var[i].text()); }).characters(8)});
+    return Group{"Numbers", Fields(std::move(shown)).across(2)};
 }
 
 Item RunProgramForm::codePage()
@@ -100,7 +100,7 @@ Item RunProgramForm::advancedPage()
     for (const std::size_t i : shownOrder)
         flags.push_back(tick(numbered("Yes", i), sheet_.yes[i]).readOnly().skipped());
     return Column{
-        Row{Fields(std::move(lines)), numbers(), Group{"Texts", Fields(std::move(texts))}},
+        Row{Fields(std::move(lines)), Column{numbers(), Group{"Texts", Fields(std::move(texts)).across(2)}}},
         Group{"Flags", Tiles{10, flags}},
         Fields{{"Field List",
                 field(sheet_.fields).named("Field List").tip("Column names with commas between, for Report and Data")}},
