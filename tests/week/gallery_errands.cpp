@@ -93,6 +93,16 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Makes a copy of the named clients in name order, and prints the first.
+void printOneClient(Driver& ui, Visitor&)
+{
+    ui.type("Line 1",
+            "select number, name, city, state from arcustmr where not empty(name) order by name into clients");
+    ui.click("Run it");
+    ui.page("Advance Function");
+    ui.click("Print");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -150,6 +160,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Maintenance
+        {"runprog", "altprog"},
     };
     return layouts;
 }
@@ -161,6 +173,7 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
+        {"runprog", printOneClient},
     };
     return all;
 }
