@@ -49,6 +49,13 @@ protected:
     }
 };
 
+TEST(Purges, ProposeTheFirstOfJanuaryOfTheYearBefore)
+{
+    for (const Date today : {Date(2026, 1, 1), Date(2026, 3, 11), Date(2026, 12, 31)})
+        EXPECT_EQ(proposedCutoff(today), Date(2025, 1, 1)) << today.text();
+    EXPECT_EQ(proposedCutoff(Date(2000, 2, 29)), Date(1999, 1, 1));
+}
+
 TEST_F(PackData, IsReachedByTheMenuWithItsRightAndHoldsEveryTable)
 {
     revoke(Right::PackData);

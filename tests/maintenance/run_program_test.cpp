@@ -157,5 +157,32 @@ TEST_F(RunProgram, TheQueryBuilderIsNotThereYetAndASavedQueryRunsThroughTheSameP
     ui.close();
 }
 
+TEST_F(RunProgram, OpenDataDataAndCloseDataChangeWhatTheToolsSee)
+{
+    openWindow();
+    ui.click("Open Data");
+    ui.pick("prcontac");
+    EXPECT_TRUE(ui.shows("Data: prcontac"));
+    ui.page("Advance Function");
+    ui.click("Data");
+    ui.click("View");
+    EXPECT_THAT(ui.grid().headings(), testing::Contains("con_time")) << "an empty field list changes nothing";
+    ui.close();
+    ui.type("Field List", "emp_number, con_date");
+    ui.click("Data");
+    ui.click("View");
+    EXPECT_THAT(ui.grid().headings(), ElementsAre("emp_number", "con_date"));
+    ui.close();
+    ui.rightClick("Data");
+    ui.click("View");
+    EXPECT_THAT(ui.grid().headings(), testing::Contains("con_time"));
+    ui.close();
+
+    ui.click("Close Data");
+    EXPECT_TRUE(ui.shows("No data is open"));
+    ui.click("View");
+    EXPECT_EQ(ui.answer(), "No data is open.");
+}
+
 } // namespace
 } // namespace talvs::maintenance

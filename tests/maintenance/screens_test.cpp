@@ -179,6 +179,10 @@ TEST_F(GridEditorTest, ShowsEveryColumnAndMovesAroundTheEnds)
     ui.click("Next");
     EXPECT_EQ(ui.grid().current(), 0);
 
+    ui.click("Search");
+    EXPECT_EQ(ui.title(), "Locate A Record");
+    ui.pick("200");
+    EXPECT_EQ(ui.grid().current(), 1);
     ui.click("Print");
     EXPECT_EQ(ui.answer(), "You cannot print this data!");
     ui.click("Edit");

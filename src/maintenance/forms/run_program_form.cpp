@@ -1,5 +1,6 @@
 #include "maintenance/forms/run_program_form.h"
 
+#include "data/users.h"
 #include "maintenance/work_files.h"
 #include "platform/core/files.h"
 #include "platform/core/markup.h"
@@ -111,9 +112,11 @@ Item RunProgramForm::advancedPage()
             Button{"Error Log", [this] { open(screens::errorgrid, std::string()); }}.onRightClick(
                 "Show another table",
                 [this] {
+                    // The users' table is left out: its password hashes are never shown here.
                     std::vector<std::string> names;
                     for (const TableInfo* table : db().tablesPresent())
-                        names.push_back(table->name());
+                        if (table != &datadict)
+                            names.push_back(table->name());
                     if (const auto name = pickText("Error Log", "Table", names))
                         open(screens::errorgrid, *name);
                 }),
