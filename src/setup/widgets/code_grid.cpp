@@ -1,4 +1,4 @@
-#include "setup/forms/code_grid.h"
+#include "setup/widgets/code_grid.h"
 
 #include "shell/prompts.h"
 

@@ -1,4 +1,4 @@
-#include "setup/forms/list_form.h"
+#include "setup/widgets/list_form.h"
 
 namespace talvs::setup {
 

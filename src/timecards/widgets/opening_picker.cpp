@@ -1,4 +1,4 @@
-#include "timecards/forms/opening_picker.h"
+#include "timecards/widgets/opening_picker.h"
 
 #include "data/job_orders.h"
 #include "platform/forms/picker.h"

@@ -1,4 +1,4 @@
-#include "timecards/forms/card_page.h"
+#include "timecards/widgets/card_page.h"
 
 #include "data/clients.h"
 #include "platform/core/text.h"
@@ -7,11 +7,11 @@
 #include "shell/screens/clients.h"
 #include "shell/screens/employees.h"
 #include "shell/screens/joborders.h"
-#include "timecards/forms/line_lists.h"
-#include "timecards/forms/opening_picker.h"
-#include "timecards/forms/with_key.h"
 #include "timecards/overtime.h"
 #include "timecards/rates.h"
+#include "timecards/widgets/line_lists.h"
+#include "timecards/widgets/opening_picker.h"
+#include "timecards/widgets/with_key.h"
 
 namespace talvs::timecards {
 namespace {

@@ -1,48 +1,27 @@
-#include "assignments/forms/margin_panel.h"
+#include "assignments/widgets/margin_panel.h"
 
-#include "platform/forms/theme.h"
 #include "shell/locators.h"
 #include "shell/prompts.h"
-
-#include <QLineEdit>
 
 namespace talvs::assignments {
 namespace {
 
 constexpr int amountCharacters = 13;
 constexpr int rateDigits = 9;
-const QColor lossColour(255, 128, 128);
 
 std::string inParentheses(Decimal amount)
 {
     return "(" + amount.grouped() + ")";
 }
 
-/// A read-only amount that is worded by its owner. With `isLoss` it stands on white, or on red for a loss.
-struct Amount {
-    std::function<std::string()> text;
-    std::string name;
-    Condition isLoss;
-
-    QWidget* build(Form& form) const
-    {
-        auto* box = static_cast<QLineEdit*>(shown(text).characters(amountCharacters).named(name).build(form));
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (!isLoss)
-            return box;
-        box->setFixedSize(box->sizeHint());
-        form.onRefresh(
-            [box, isLoss = isLoss] {
-                const QString look =
-                    QString("background: %1; border: 1px solid %2; border-radius: 4px; font-weight: 600")
-                        .arg((isLoss() ? lossColour : QColor(Qt::white)).name(), ruleColour().name());
-                if (look != box->styleSheet())
-                    box->setStyleSheet(look);
-            },
-            box);
+/// A read-only amount that is worded by its owner. With `isLoss` it is bold, on white, or on red for a loss.
+Field amountBox(std::function<std::string()> text, const std::string& name, Condition isLoss = {})
+{
+    Field box = shown(std::move(text)).characters(amountCharacters).rightAligned().named(name);
+    if (!isLoss)
         return box;
-    }
-};
+    return box.bold().wash([isLoss = std::move(isLoss)] { return isLoss() ? Tone::Stop : Tone::Normal; });
+}
 
 } // namespace
 
@@ -100,7 +79,7 @@ Item MarginPanel::costBox(Decimal& amount, const std::string& name, Costs costs)
 {
     if (costs == Costs::Overtyped)
         return field(amount).characters(amountCharacters).skipped().named(name);
-    return Amount{[&amount] { return inParentheses(amount); }, name};
+    return amountBox([&amount] { return inParentheses(amount); }, name);
 }
 
 Item MarginPanel::statement(Costs costs)
@@ -123,13 +102,13 @@ Item MarginPanel::statement(Costs costs)
                                     .tip("Find the bill rate that reaches a GM/GP per cent");
     return Group{
         "Projected Margin",
-        Fields{{"BILLING", Stretch{}, Amount{[this] { return figures_.tbill.grouped(); }, "BILLING"}},
-               {"PAY", Stretch{}, Amount{pay, "PAY"}},
+        Fields{{"BILLING", Stretch{}, amountBox([this] { return figures_.tbill.grouped(); }, "BILLING")},
+               {"PAY", Stretch{}, amountBox(pay, "PAY")},
                {"WORKER COMP", Stretch{}, costBox(figures_.tworkcom, "WORKER COMP", costs)},
                {"OVR %", fractionBox(terms.addbperc), Stretch{}, costBox(figures_.ovramt, "Overhead amount", costs)},
                {"TAX %", fractionBox(terms.addperc), Stretch{}, costBox(figures_.taxamp, "Tax amount", costs)},
                {"ADDITIONAL $", Stretch{}, entry(terms.adddoll).limit(10).characters(amountCharacters)},
-               {Label{"PROFIT"}.bold().named("Profit line"), Stretch{}, Amount{profit, "PROFIT", isLoss}}},
+               {Label{"PROFIT"}.bold().named("Profit line"), Stretch{}, amountBox(profit, "PROFIT", isLoss)}},
         Row{Stretch{}, Fields{{"Markup %", markupButton}, {"GM/GP %", targetButton}}.across(2)}};
 }
 

@@ -1,4 +1,4 @@
-#include "timecards/forms/line_lists.h"
+#include "timecards/widgets/line_lists.h"
 
 #include "shell/screen.h"
 #include "timecards/overtime.h"

@@ -1,4 +1,4 @@
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 #include "shell/dates.h"
 #include "shell/screen.h"

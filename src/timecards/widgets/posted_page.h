@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timecards/forms/card_page.h"
+#include "timecards/widgets/card_page.h"
 
 namespace talvs::timecards {
 

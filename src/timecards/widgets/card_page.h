@@ -1,7 +1,7 @@
 #pragma once
 
-#include "timecards/forms/card_editor.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/card_editor.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::timecards {
 

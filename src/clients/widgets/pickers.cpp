@@ -1,4 +1,4 @@
-#include "clients/forms/pickers.h"
+#include "clients/widgets/pickers.h"
 
 #include "data/clients.h"
 #include "data/code_tables.h"

@@ -1,4 +1,4 @@
-#include "timecards/forms/worksheet_page.h"
+#include "timecards/widgets/worksheet_page.h"
 
 #include "shell/dates.h"
 #include "timecards/cycle.h"

@@ -1,4 +1,4 @@
-#include "employees/forms/pickers.h"
+#include "employees/widgets/pickers.h"
 
 #include "data/carriers.h"
 #include "data/checks.h"

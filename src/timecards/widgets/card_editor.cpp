@@ -1,4 +1,4 @@
-#include "timecards/forms/card_editor.h"
+#include "timecards/widgets/card_editor.h"
 
 #include "assignments/margin.h"
 #include "data/clients.h"
@@ -6,9 +6,9 @@
 #include "data/employees.h"
 #include "shell/dates.h"
 #include "shell/prompts.h"
-#include "timecards/forms/opening_picker.h"
-#include "timecards/forms/with_key.h"
 #include "timecards/line_check.h"
+#include "timecards/widgets/opening_picker.h"
+#include "timecards/widgets/with_key.h"
 
 namespace talvs::timecards {
 namespace {

@@ -1,4 +1,4 @@
-#include "assignments/forms/placement.h"
+#include "assignments/widgets/placement.h"
 
 #include "data/employees.h"
 #include "shell/screen.h"

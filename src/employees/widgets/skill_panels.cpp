@@ -1,4 +1,4 @@
-#include "employees/forms/skill_panels.h"
+#include "employees/widgets/skill_panels.h"
 
 #include "platform/forms/end_stops.h"
 

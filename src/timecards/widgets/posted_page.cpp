@@ -1,4 +1,4 @@
-#include "timecards/forms/posted_page.h"
+#include "timecards/widgets/posted_page.h"
 
 #include "shell/screens/paycalc.h"
 #include "shell/screens/timecards.h"

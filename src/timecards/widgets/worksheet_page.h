@@ -1,7 +1,7 @@
 #pragma once
 
-#include "timecards/forms/card_page.h"
 #include "timecards/generation.h"
+#include "timecards/widgets/card_page.h"
 
 namespace talvs::timecards {
 
