@@ -5,12 +5,26 @@
 #include "data/users.h"
 #include "maintenance/pack_data.h"
 #include "maintenance_test.h"
+#include "platform/core/text.h"
 
 namespace talvs::maintenance {
 namespace {
 
 const Date longAgo{2024, 12, 31}; // before the proposed cut-off of 1 January 2025
 const Date cutoffDay{2025, 1, 1};
+
+/// A dump with those rows of a table taken out, and nothing else.
+std::string without(const std::string& dumped, const std::string& table, const std::vector<RowId>& ids)
+{
+    std::string kept;
+    for (const std::string& line : split(dumped, '\n')) {
+        const bool gone = std::ranges::any_of(
+            ids, [&](RowId id) { return line.starts_with(table + " " + std::to_string(id) + ":"); });
+        if (!gone && !line.empty())
+            kept += line + '\n';
+    }
+    return kept;
+}
 
 class PackData : public MaintenanceTest {
 protected:
@@ -140,9 +154,7 @@ TEST_F(PackData, TheTimecardPurgeShowsTheUndatedCardsAndDeletesOnlyThoseBeforeTh
     ui.answer();
     ui.close();
     EXPECT_EQ(ui.title(), "Select Files To Pack");
-    std::vector<RowId> left = ids(postback);
-    EXPECT_THAT(left, Not(testing::Contains(old.rowId)));
-    EXPECT_EQ(left.size(), 2u);
+    EXPECT_EQ(dump(db), without(before, "postback", {old.rowId})) << "that one card goes, and nothing else changes";
 }
 
 TEST_F(PackData, TheAssignmentPurgeNeverTakesConfirmedOrUndatedOnes)
@@ -150,6 +162,7 @@ TEST_F(PackData, TheAssignmentPurgeNeverTakesConfirmedOrUndatedOnes)
     const Prassign gone = assignment(longAgo, "ASN");
     const std::vector<RowId> kept{assignment(longAgo, "CON").rowId, assignment({}, "CON").rowId,
                                   assignment({}, "ASN").rowId, assignment(cutoffDay, "ASN").rowId};
+    const std::string before = dump(db);
     openPackData();
     ui.click("Assignments");
     ui.close();
@@ -158,7 +171,7 @@ TEST_F(PackData, TheAssignmentPurgeNeverTakesConfirmedOrUndatedOnes)
     EXPECT_EQ(ui.grid().count(), 1) << "only the undated one that is still confirmed";
     ui.close();
     EXPECT_THAT(ids(prassign), testing::ElementsAreArray(kept));
-    EXPECT_THAT(ids(prassign), Not(testing::Contains(gone.rowId)));
+    EXPECT_EQ(dump(db), without(before, "prassign", {gone.rowId}));
 }
 
 TEST_F(PackData, WithoutUndatedRowsTheContactsGoAtOnce)
@@ -205,12 +218,14 @@ TEST_F(PackData, UniquePallskillKeepsTheFirstRowOfEachEmployee)
 {
     const Pallskill first = skills("100");
     const Pallskill other = skills("200");
-    skills("100");
-    skills("100");
+    const std::vector<RowId> repeated{skills("100").rowId, skills("100").rowId};
+    const std::string before = dump(db);
     openPackData();
     ui.click("Unique Pallskill");
+    EXPECT_EQ(ui.message().title, "Finished");
     EXPECT_EQ(ui.answer(), "All Done");
     EXPECT_THAT(ids(pallskill), ElementsAre(first.rowId, other.rowId));
+    EXPECT_EQ(dump(db), without(before, "pallskill", repeated));
 }
 
 TEST_F(PackData, TheViewOfUsersHidesThePasswordsAndIsReadOnlyWithoutRight200)
