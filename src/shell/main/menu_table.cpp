@@ -7,6 +7,7 @@
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -304,17 +305,17 @@ Entries maintenance()
         entry("Applicant Purge", Right::Purge, "waspaid", "purgenew"),
         separator,
         entry("Pack Data", Right::PackData,
-              confirmed("Are your sure you want to pack the talvs data?", "Pack Talvs Data"), "vpackdat"),
+              confirmed("Are your sure you want to pack the talvs data?", "Pack Talvs Data"), screens::vpackdat),
         entry("Free Disk Space", Right::PackData,
-              confirmed("Are your sure you want to Free Disk Space?", "Free Disk Space?"), "deletemp"),
-        entry("Repair A Table", Right::PackData, "repair"),
-        entry("Run Alternate Program", Right::RunAlternateProgram, "runprog"),
+              confirmed("Are your sure you want to Free Disk Space?", "Free Disk Space?"), screens::deletemp),
+        entry("Repair A Table", Right::PackData, screens::repair),
+        entry("Run Alternate Program", Right::RunAlternateProgram, screens::runprog),
         separator,
         entry("Edit Misc Transactions", Right::EditMiscTransactions, "voidit"),
         entry("Update YTD Pay Records", Right::UpdateYtd, screens::upptd),
         separator,
         entry("Report Editor", Right::ReportEditor, screens::report_editor),
-        entry("Adjust A Report Layout", Right::ReportEditor, "report_adj"),
+        entry("Adjust A Report Layout", Right::ReportEditor, screens::report_adj),
         separator,
         entry("Call Service", Right::StafferInvoicesAndCallService, "callservice"),
         separator,
