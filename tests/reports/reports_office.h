@@ -21,7 +21,7 @@ class ReportsOffice : public OfficeTest {
 protected:
     ReportsOffice() : OfficeTest(registerScreens) {}
 
-    Arcldept department(const Arcustmr& client, const char* name, const char* contact)
+    Arcldept department(const Arcustmr& client, const char* name, const std::string& contact)
     {
         return add(arcldept, {.number = client.number,
                               .deptname = name,

@@ -1,9 +1,11 @@
 #include "postings.h"
 
+#include "clients/departments.h"
 #include "data/clients.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
+#include "shell/screens/reports.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -22,6 +24,19 @@ void saveBatch(Clerk& clerk)
 void postSavedBatch(Clerk& clerk)
 {
     clerk.postPayments(receivables::SavedBatch(clerk.db()).restore());
+}
+
+/// Each client gets a personnel contact whose copy on the client is out of date.
+void newPersonnelContacts(Clerk& clerk)
+{
+    for (const Arcustmr& client : clerk.db().from(arcustmr).all()) {
+        clerk.db().transaction([&] {
+            clerk.db().insert(arcldept, {.number = client.number,
+                                         .deptname = personnelDepartment,
+                                         .contact = "NEW CONTACT",
+                                         .cliid = newDepartmentId(clerk.db())});
+        });
+    }
 }
 
 } // namespace
@@ -68,6 +83,11 @@ std::vector<Posting> postings()
          .press = postSavedBatch,
          .way = {screens::arpaywho, {"Restore", "OK"}, {"Post Transactions", "OK"}},
          .writes = {"artrans", "cashrecp", "arcustmr", "arpayments"}},
+        {.name = "ClientContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
     };
 }
 

@@ -11,7 +11,8 @@ using Work = std::function<void(Clerk&)>;
 struct Way {
     ScreenKey<> screen;
     std::vector<std::string> approach; // what is clicked first
-    std::vector<std::string> button;   // the button, and the answers up to the posting
+    std::vector<std::string> button;   // the button, and the answers up to the posting; none when opening the
+                                       // screen is what posts
 };
 
 struct Posting {
