@@ -95,8 +95,8 @@ bool FileCreatorForm::write(const std::string& fileName, const std::string& cont
     try {
         writeFile(station().home.directory() / trimmed(fileName), contents);
         return true;
-    } catch (const FileError&) {
-        notify("Cannot open or create output file");
+    } catch (const FileError& failure) {
+        notify(failure.beneath("Cannot open or create output file"));
         return false;
     }
 }
