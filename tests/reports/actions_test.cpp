@@ -137,6 +137,7 @@ TEST_F(ReportActions, AssignmentsEndedAskForTheEndingDays)
     everyType();
     EXPECT_EQ(ui.title(), "Employee Status ");
     EXPECT_TRUE(ui.has("Ending Between"));
+    ui.picture("endassign_gettrdat");
     EXPECT_EQ(ui.text("Ending Between"), (today - 6).text());
     ui.click("Done");
     EXPECT_EQ(ui.title(), "Print Options");

@@ -77,6 +77,7 @@ TEST_F(ClientTypeTest, TheQuestionAnswersWithItsBoxesHoweverItIsClosed)
     ClientTypes answer;
     run([&] { answer = askClientTypes(); });
     EXPECT_EQ(ui.title(), "Client Type");
+    ui.picture("client_type");
     EXPECT_FALSE(ui.isTicked("Prospect"));
     ui.tick("Active");
     ui.tick("Mailings");

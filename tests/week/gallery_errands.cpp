@@ -150,6 +150,20 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Reports
+        {"actjob", "actjob"},
+        {"actjob_cal", "actjob_cal"},
+        {"actjobe_cal", "actjobe_cal"},
+        {"actjobs", "actjobs"},
+        {"actjobs_cal", "actjobs_cal"},
+        {"applcant", "applcant"},
+        {"daily", "daily"},
+        {"dailysd", "dailysd"},
+        {"edaily", "edaily"},
+        {"edailysd", "edailysd"},
+        {"emplump", "emplump"},
+        {"endassign", "endassign"},
+        {"openrepc", "opening"},
     };
     return layouts;
 }
