@@ -161,7 +161,9 @@ void staffingReports(benchmark::State& state)
         for (int run = 0; run < runs; ++run) {
             contact.run([&] { benchmark::DoNotOptimize(contactReport(db, wholeYear)); });
             contactBare.run([&] { bareLoop(file, contactSql); });
-            calendar.run([&] { benchmark::DoNotOptimize(calendarConfirmations(db, {types, wholeYear}, Side::Client)); });
+            calendar.run([&] {
+                benchmark::DoNotOptimize(calendarConfirmations(db, {types, wholeYear}, Side::Client));
+            });
             calendarBare.run([&] { bareLoop(file, calendarSql); });
         }
         state.counters["contact_report_ms"] = contact.milliseconds();
