@@ -19,6 +19,12 @@ Report& setDates(Report& report, DateRange dates)
     return report.set("sdate", dates.first).set("fdate", dates.last);
 }
 
+/// The type filter, and the types for the heading.
+Report& ofChosenTypes(Report& report, const Term& qtype, const CodeSet& types)
+{
+    return report.where(ofTypes(qtype, types)).set("types", listed(types));
+}
+
 /// "09:30 AM"
 std::string clockTime(DateTime moment)
 {
@@ -102,7 +108,7 @@ Report currentConfirmations(const Database& db, const ConfirmationCriteria& crit
     if (side != Side::Staffer)
         outputs.push_back(out(&Joborder::reportto));
     Report report{side == Side::Staffer ? "actjobs" : "actjob", selectRows<Actjob>(assignments, outputs)};
-    report.where(ofTypes(col(&Actjob::qtype), criteria.types));
+    ofChosenTypes(report, col(&Actjob::qtype), criteria.types);
     relateTypeOrderAndDepartment(report, db);
     return setDates(report, criteria.dates);
 }
@@ -160,7 +166,7 @@ Report calendarConfirmations(const Database& db, const ConfirmationCriteria& cri
 
     const char* layout = side == Side::Employee ? "actjobe_CAL" : side == Side::Staffer ? "actjobs_cal" : "actjob_CAL";
     Report report{layout, std::move(rows)};
-    report.where(ofTypes(col(&CalendarShift::qtype), criteria.types));
+    ofChosenTypes(report, col(&CalendarShift::qtype), criteria.types);
     relateTypeOrderAndDepartment(report, db);
     return setDates(report, criteria.dates);
 }
@@ -187,7 +193,7 @@ Report dailyConfirmations(const Database& db, const DailyCriteria& criteria, Sid
                                    out(&Joborder::reportat), out(&Joborder::ponumber), out(&Joborder::enddate),
                                    out(&Prassign::qtype), out("cphone1", &Arcldept::phone)});
     Report report{side == Side::Staffer ? "dailysd" : "daily", std::move(rows)};
-    report.where(ofTypes(col(&Daily::qtype), criteria.types)).set("statuses", listed(criteria.statuses));
+    ofChosenTypes(report, col(&Daily::qtype), criteria.types).set("statuses", listed(criteria.statuses));
     return setDates(report, criteria.dates);
 }
 
@@ -213,7 +219,7 @@ Report jobOrdersEnding(const Database& db, const DailyCriteria& criteria, Side s
                                     out(&Arcustmr::location), out(&Arcustmr::phone1ext), out(&Joborder::reportto),
                                     out(&Joborder::reportat), out(&Prassign::qtype), out(&Arcustmr::cphone1)});
     Report report{side == Side::Staffer ? "edailysd" : "edaily", std::move(rows)};
-    report.where(ofTypes(col(&Edaily::qtype), criteria.types))
+    ofChosenTypes(report, col(&Edaily::qtype), criteria.types)
         .set("statuses", listed(criteria.statuses))
         .relate("client", db.from(arcustmr).all(), &Arcustmr::number, "number");
     return setDates(report, criteria.dates);
@@ -255,7 +261,7 @@ Report assignmentsEnded(const Database& db, const DailyCriteria& criteria)
                                                     out(&Prskill::skill_code),
                                                     out(&Prskill::skill_text)});
     Report report{"endassign", std::move(rows)};
-    report.where(ofTypes(col(&Endassign::qtype), criteria.types)).set("statuses", listed(criteria.statuses));
+    ofChosenTypes(report, col(&Endassign::qtype), criteria.types).set("statuses", listed(criteria.statuses));
     return setDates(report, criteria.dates);
 }
 

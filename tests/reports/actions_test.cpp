@@ -54,6 +54,7 @@ TEST_F(ReportActions, CurrentConfirmationsAskTheirQuestionsInTheOrderOfTheirSide
     onScreen();
     EXPECT_EQ(printed.of("actjobs").line("Staffer:"), "Staffer: TESTER");
     EXPECT_EQ(printed.of("actjobs").line("Confirmed:"), "Confirmed: 1 32.50");
+    EXPECT_THAT(printed.of("actjobs").line("Job types:"), testing::EndsWith("Job types: 2"));
 }
 
 TEST_F(ReportActions, DailyConfirmationsTakeTheStatusesPeriodAndClient)
