@@ -164,6 +164,16 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"emplump", "emplump"},
         {"endassign", "endassign"},
         {"openrepc", "opening"},
+        // Profitability
+        {"dogmgp", "tooksumm"},
+        {"dogmgp2", "tooksumm"},
+        {"gmgph", "gmgprs gmgprsum"},
+        {"gmgphin", "gmgprs"},
+        {"gmgpin", "gmgprs"},
+        {"grsalesin", "grsales"},
+        {"newsales", "newsales news2"},
+        {"profit", "cprofit gmgprs"},
+        {"wcpay", "wcpay"},
     };
     return layouts;
 }
