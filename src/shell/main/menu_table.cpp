@@ -12,6 +12,7 @@
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
+#include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
 
@@ -112,17 +113,19 @@ Entries staffingReports()
     constexpr Right daily = Right::DailyConfirmations;
     constexpr Right ending = Right::JobOrdersEnding;
     return {
-        entry("Contact Report", Right::ContactReport, "applcant"),
+        entry("Contact Report", Right::ContactReport, screens::applcant),
         entry("Availability List", Right::AvailabilityList, "getavltp"),
         popup("Current Confirmations",
-              {entry("By Client Type", current, "actjob"), entry("By Staffer", current, "actjobs")}),
-        popup("Daily Confirmations", {entry("By Client", daily, "daily"), entry("By Staffer", daily, "dailysd")}),
+              {entry("By Client Type", current, screens::actjob), entry("By Staffer", current, screens::actjobs)}),
+        popup("Daily Confirmations",
+              {entry("By Client", daily, screens::daily), entry("By Staffer", daily, screens::dailysd)}),
         popup("Calendar Confirmations",
-              {entry("Client Type", current, "actjob_cal"), entry("Employee", current, "actjobe_cal"),
-               entry("Staffer", current, "actjobs_cal")}),
-        popup("Job Orders Ending", {entry("By Client", ending, "edaily"), entry("By Staffer", ending, "edailysd")}),
-        entry("Assignments Ended", ending, "endassign"),
-        entry("Unemployment", Right::UnemploymentReport, "emplump"),
+              {entry("Client Type", current, screens::actjob_cal), entry("Employee", current, screens::actjobe_cal),
+               entry("Staffer", current, screens::actjobs_cal)}),
+        popup("Job Orders Ending",
+              {entry("By Client", ending, screens::edaily), entry("By Staffer", ending, screens::edailysd)}),
+        entry("Assignments Ended", ending, screens::endassign),
+        entry("Unemployment", Right::UnemploymentReport, screens::emplump),
         entry("Drug Screen/Police Expirations", Right::ScreeningReport, "drugdate"),
     };
 }

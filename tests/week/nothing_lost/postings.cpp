@@ -1,5 +1,6 @@
 #include "postings.h"
 
+#include "clients/departments.h"
 #include "data/clients.h"
 #include "data/contacts.h"
 #include "data/employees.h"
@@ -15,6 +16,7 @@
 #include "shell/screens/maintenance.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
+#include "shell/screens/reports.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -67,6 +69,19 @@ void repeatSkillLists(Clerk& clerk)
 void mendSkillLists(Clerk& clerk)
 {
     maintenance::uniquePallskill(clerk.db());
+}
+
+/// Each client gets a personnel contact whose copy on the client is out of date.
+void newPersonnelContacts(Clerk& clerk)
+{
+    for (const Arcustmr& client : clerk.db().from(arcustmr).all()) {
+        clerk.db().transaction([&] {
+            clerk.db().insert(arcldept, {.number = client.number,
+                                         .deptname = personnelDepartment,
+                                         .contact = "NEW CONTACT",
+                                         .cliid = newDepartmentId(clerk.db())});
+        });
+    }
 }
 
 /// The clients who pay finance charges owe them a week after an invoice, so that last week's invoices are late.
@@ -158,6 +173,11 @@ std::vector<Posting> postings()
          .press = mendSkillLists,
          .way = {screens::vpackdat, {}, {"Unique Pallskill", "OK", "Close"}},
          .writes = {"pallskill"}},
+        {.name = "ClientContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
         {.name = "FinanceCharges",
          .preparation = {chargeLateInvoices},
          .press = addFinanceCharges,
