@@ -61,13 +61,16 @@ def chart(book):
     yield "title " + "".join(text.text or "" for text in root.iterfind("c:chart/c:title//a:t", NS))
     drawing = ElementTree.fromstring(book.read("xl/drawings/drawing1.xml"))
     anchor = drawing.find("x:twoCellAnchor", NS)
-    start = anchor.find("x:from", NS)
-    # Columns of 48 points and rows of 15, as a new sheet has them.
-    left = int(start.findtext("x:col", "", NS)) * 48 + int(start.findtext("x:colOff", "", NS)) / EMU_PER_POINT
-    top = int(start.findtext("x:row", "", NS)) * 15 + int(start.findtext("x:rowOff", "", NS)) / EMU_PER_POINT
-    size = anchor.find(".//a:ext", NS)
-    yield (f"place {round(left)} {round(top)} {round(int(size.get('cx')) / EMU_PER_POINT)} "
-           f"{round(int(size.get('cy')) / EMU_PER_POINT)}")
+
+    def corner(name):
+        # Columns of 48 points and rows of 15, as a new sheet has them.
+        point = anchor.find(name, NS)
+        x = int(point.findtext("x:col", "", NS)) * 48 + int(point.findtext("x:colOff", "", NS)) / EMU_PER_POINT
+        y = int(point.findtext("x:row", "", NS)) * 15 + int(point.findtext("x:rowOff", "", NS)) / EMU_PER_POINT
+        return x, y
+
+    (left, top), (right, bottom) = corner("x:from"), corner("x:to")
+    yield f"place {round(left)} {round(top)} {round(right - left)} {round(bottom - top)}"
 
 
 with zipfile.ZipFile(sys.argv[1]) as workbook:
