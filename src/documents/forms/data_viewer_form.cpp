@@ -53,8 +53,10 @@ DataViewerForm::DataViewerForm(Workstation& station, screens::CurrentResult curr
     onClose([this] { rows_->keepView(); });
     const bool hasOk = result().type().find("ok") != nullptr;
     setContents(Column{
-        Label{[this] { return result().alias() + ": " + std::to_string(rows_->count()) + " rows in view"; }}.tone(
-            Tone::Muted),
+        Label{[this] {
+            const int count = rows_->count();
+            return result().alias() + ": " + std::to_string(count) + (count == 1 ? " row" : " rows") + " in view";
+        }}.tone(Tone::Muted),
         Grid{*rows_}.editable().growsAtEnd().rows(16),
         Row{SortBar{*rows_},
             Button{"ALL / NONE", [this] { tickAll(true); }}

@@ -30,7 +30,10 @@ TEST_P(PostingButton, CommitsOnce)
     Clerk clerk(db);
     for (const Work& step : posting.preparation)
         step(clerk);
-    open(posting.way.screen);
+    if (posting.way.call)
+        run([this, call = posting.way.call(db)] { station.open(call); });
+    else
+        open(posting.way.screen);
     click(posting.way.approach);
 
     std::vector<std::string> writes;

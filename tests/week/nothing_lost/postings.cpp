@@ -1,7 +1,10 @@
 #include "postings.h"
 
 #include "data/clients.h"
+#include "data/employees.h"
+#include "documents/merge_notes.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
 
@@ -22,6 +25,30 @@ void saveBatch(Clerk& clerk)
 void postSavedBatch(Clerk& clerk)
 {
     clerk.postPayments(receivables::SavedBatch(clerk.db()).restore());
+}
+
+/// A mail-merge data set of the agency's first employees, all ticked.
+screens::CurrentResult tickedEmployees(const Database& db)
+{
+    std::vector<std::vector<Value>> rows;
+    db.from(premploy).limit(3).each([&](const Premploy& employee) {
+        rows.push_back({true, employee.emp_number, employee.emp_name});
+    });
+    const auto folder = std::filesystem::temp_directory_path() / ("merge notes " + std::to_string(getpid()));
+    screens::CurrentResult current;
+    current.result->emplace(ResultFile::create(folder / "qbeemploy.db",
+                                               {{.name = "ok", .kind = Kind::Flag},
+                                                {.name = "ssn", .kind = Kind::Text, .width = 9},
+                                                {.name = "emp_name", .kind = Kind::Text, .width = 40}},
+                                               rows));
+    return current;
+}
+
+void addMergeNotes(Clerk& clerk)
+{
+    const screens::CurrentResult current = tickedEmployees(clerk.db());
+    documents::addMergeNotes(clerk.db(), **current.result, documents::NoteKind::Employee,
+                             {"Spring letter", {}, "CLK", DateTime(wednesday, 9, 30)});
 }
 
 } // namespace
@@ -68,6 +95,16 @@ std::vector<Posting> postings()
          .press = postSavedBatch,
          .way = {screens::arpaywho, {"Restore", "OK"}, {"Post Transactions", "OK"}},
          .writes = {"artrans", "cashrecp", "arcustmr", "arpayments"}},
+        {.name = "MergeNotes",
+         .press = addMergeNotes,
+         .way = {{},
+                 {},
+                 {"Create Employee MSG", "OK", "OK", "Cancel"},
+                 [](const Database& db) {
+                     const screens::CurrentResult current = tickedEmployees(db);
+                     return ScreenCall::to(screens::mailgrid, current, {});
+                 }},
+         .writes = {"prcontac"}},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clerk.h"
+#include "shell/screen_call.h"
 #include "shell/screen_key.h"
 
 namespace talvs::nothing_lost {
@@ -12,6 +13,8 @@ struct Way {
     ScreenKey<> screen;
     std::vector<std::string> approach; // what is clicked first
     std::vector<std::string> button;   // the button, and the answers up to the posting
+    /// For a screen that needs arguments: the opening, made when the test runs, in place of `screen`.
+    std::function<ScreenCall(const Database&)> call;
 };
 
 struct Posting {
