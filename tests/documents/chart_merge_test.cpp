@@ -147,6 +147,15 @@ TEST_F(ChartMergeTest, OpensWithACallersChartFileAndItsValues)
     EXPECT_EQ(ui.text("TITLE"), "grsale + emplname");
 }
 
+TEST_F(ChartMergeTest, OpensFromTheMenuByItsName)
+{
+    run([this] { station.open({"talvcrht"}); });
+    EXPECT_EQ(ui.title(), "SEND DATA TO EXCEL CHART");
+    EXPECT_EQ(ui.text("CHART TYPE"), "Area (1)");
+    EXPECT_THAT(ui.entries("CHART TYPE"), Contains("XYScatterSmoothNoMarkers (73)"));
+    EXPECT_EQ(ui.entries("CHART TYPE").size(), 73u);
+}
+
 TEST_F(ChartMergeTest, WithoutItsRightChartsOnlyTheCallersFile)
 {
     revoke(Right::ChartMerge);

@@ -78,7 +78,7 @@ ResultBar::ResultBar(Form& form, const screens::CurrentResult& current)
 
 ResultBar::~ResultBar()
 {
-    keepView();
+    release();
 }
 
 void ResultBar::keepView()
