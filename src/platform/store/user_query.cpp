@@ -248,6 +248,7 @@ std::optional<TotalKind> totalKindOf(const std::vector<Token>& tokens, std::size
 
 /// An expression of a box, ready for the rows.
 struct Compiled {
+    std::string caption, boxText;            // of the box that it comes from, for the messages
     Piece piece;                             // as written, totals replaced by their names
     std::optional<Expression> expression;    // worked out over the rows read
     std::optional<Term> term;                // the same, when the store can work it out
@@ -276,6 +277,8 @@ public:
     std::shared_ptr<Compiled> compile(const Box& box, Piece piece, bool totalsAllowed, bool outputsAllowed)
     {
         auto compiled = std::make_shared<Compiled>();
+        compiled->caption = box.caption;
+        compiled->boxText = box.text;
         compiled->piece = rewriteTotals(box, std::move(piece), totalsAllowed, compiled->hasTotals);
         const Piece& written = compiled->piece;
         try {
@@ -899,11 +902,31 @@ private:
     const std::unordered_map<std::string, Reference>& references_;
 };
 
+/// A value that cannot be worked out is told by its box and place, as a mistake in the box would be.
+[[noreturn]] void failIn(const Compiled& compiled, const ExpressionError& error)
+{
+    throw UserQueryError(compiled.caption, error.problem(), compiled.boxText,
+                         compiled.piece.offset + std::min(error.position(), compiled.piece.text.size()));
+}
+
 Value valueOf(const Compiled& compiled, const RowScope& scope)
 {
     if (compiled.plainSlot)
         return (*scope.row)[*compiled.plainSlot];
-    return compiled.expression->evaluate(scope);
+    try {
+        return compiled.expression->evaluate(scope);
+    } catch (const ExpressionError& error) {
+        failIn(compiled, error);
+    }
+}
+
+bool holds(const Compiled& compiled, const RowScope& scope)
+{
+    try {
+        return compiled.expression->holds(scope);
+    } catch (const ExpressionError& error) {
+        failIn(compiled, error);
+    }
 }
 
 struct Accumulator {
@@ -920,8 +943,8 @@ void accumulate(const Total& total, Accumulator& into, const RowScope& scope)
     const Value value = valueOf(*total.argument, scope);
     if (total.kind == TotalKind::Sum || total.kind == TotalKind::Avg) {
         if (value.type() != Value::Type::Number)
-            throw ExpressionError("A total of numbers is asked for, but this is not a number",
-                                  total.argument->piece.text, 0);
+            failIn(*total.argument,
+                   ExpressionError("Only numbers can be totalled here", total.argument->piece.text, 0));
         into.sum += value.number();
     }
     if (!into.least || value < *into.least)
@@ -1069,7 +1092,7 @@ UserQueryResult runUserQuery(const Database& db, const UserQueryText& query, con
             values[i] = valueOf(*plan.fields[i].compiled, scope);
         scope.outputs = &values;
         scope.totals = totals;
-        if (plan.having && !plan.having->expression->holds(scope))
+        if (plan.having && !holds(*plan.having, scope))
             return;
         OutputRow out{values, {}};
         if (orderHere) {
@@ -1086,7 +1109,7 @@ UserQueryResult runUserQuery(const Database& db, const UserQueryText& query, con
         scope.row = &row;
         scope.outputs = nullptr;
         scope.totals = nullptr;
-        if (plan.memoryFilter && !plan.memoryFilter->expression->holds(scope))
+        if (plan.memoryFilter && !holds(*plan.memoryFilter, scope))
             return;
         if (!plan.grouped) {
             finish(nullptr);
@@ -1158,6 +1181,7 @@ UserQueryResult runUserQuery(const Database& db, const UserQueryText& query, con
             try {
                 blankValue = valueOf(*plan.fields[i].compiled, scope);
             } catch (const Error&) {
+                // Over no rows a field that cannot be worked out on blanks is kept as text.
             }
         }
         result.columns.push_back(

@@ -184,6 +184,10 @@ TEST_F(UserQueries, RefuseABadBoxByItsNameAndPlace)
         {{.fields = "code", .tables = "entries JOIN accounts"}, "Table Names: ON and the join's condition are missing"},
         {{.fields = "sum(max(units))", .tables = "entries"}, "Fields: A total cannot hold another total"},
         {{.fields = "code", .orderBy = "code, ", .tables = "entries"}, "Order By: A name or an expression is missing"},
+        // Found only when the rows are read: the places are those of the box.
+        {{.fields = "code, name + 1", .tables = "entries"}, "Fields: "},
+        {{.fields = "sum(name)", .tables = "entries"}, "Fields: Only numbers can be totalled here (at character 5"},
+        {{.fields = "code", .tables = "entries", .where = "units > 1 and len(name) + \"x\" > 1"}, "How Related: "},
     };
     for (const auto& [query, message] : cases)
         EXPECT_THAT([&] { runUserQuery(db, query); }, Says<UserQueryError>(message)) << message;
