@@ -12,7 +12,6 @@
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 namespace talvs {
@@ -86,9 +85,9 @@ void userQuery(benchmark::State& state)
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["user_query"] = user.milliseconds();
-    state.counters["bare"] = bare.milliseconds();
-    state.counters["user_query/bare"] = user / bare;
+    state.counters["user_query_ms"] = user.milliseconds();
+    state.counters["bare_ms"] = bare.milliseconds();
+    state.counters["user_query_vs_bare"] = user / bare;
 }
 BENCHMARK(userQuery)->Iterations(1)->Unit(benchmark::kSecond);
 
