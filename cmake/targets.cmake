@@ -87,21 +87,36 @@ endfunction()
 include(GoogleTest)
 
 # talvs_area(name [LINK ...] [PRIVATE ...] [FORMS_LINK ...]): an area of the business, named once more in TALVS_AREAS.
-# Its root .cpp files are the rules library `name`, which other areas may call and which sees no widget; its forms/ are
+# Its root .cpp files, and those of its folders but forms/ and widgets/, are the rules library `name`, which other areas
+# may call and which sees no widget; its widgets/, the pickers, panels and pages that later areas may embed, are
+# `name_widgets`; its forms/, its own windows, are
 # `name_forms`, whose `name::registerScreens(ScreenRegistry&)` in forms/screens.h the program calls by itself. An area
 # without windows has no forms/ folder, an area without rules no root .cpp file.
 function(talvs_area name)
     cmake_parse_arguments(arg "" "" "LINK;PRIVATE;FORMS_LINK" ${ARGN})
-    file(GLOB rules CONFIGURE_DEPENDS *.cpp)
+    # The rules are the root and every folder of it but the windows' own (a file format's records, say).
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *)
+    set(rule_folders .)
+    foreach(folder ${folders})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder} AND NOT folder MATCHES "^(forms|widgets)$")
+            list(APPEND rule_folders ${folder})
+        endif()
+    endforeach()
+    list(TRANSFORM rule_folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB rules CONFIGURE_DEPENDS ${patterns})
     if(rules)
-        talvs_rules(${name} LINK ${arg_LINK} PRIVATE ${arg_PRIVATE})
+        talvs_rules(${name} FOLDERS ${rule_folders} LINK ${arg_LINK} PRIVATE ${arg_PRIVATE})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${arg_LINK})
     endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/widgets)
+        talvs_windows(${name}_widgets FOLDERS widgets LINK ${name} shell ${arg_FORMS_LINK})
+        set(widgets ${name}_widgets)
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/forms/screens.h)
-        talvs_windows(${name}_forms FOLDERS forms LINK ${name} shell ${arg_FORMS_LINK})
+        talvs_windows(${name}_forms FOLDERS forms LINK ${name} ${widgets} shell ${arg_FORMS_LINK})
         set_property(GLOBAL APPEND PROPERTY TALVS_AREA_SCREENS ${name})
     endif()
 endfunction()

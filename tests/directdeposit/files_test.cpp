@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 /// Reads a file as a bank does, with none of the writer's code, and checks its controls against its entries.
@@ -204,7 +205,8 @@ TEST_F(DepositFilesTest, EachPayrollGetsItsOwnFileOnce)
 
     ui.type({"Filename", 2}, "no such folder/TEMPS.TXT");
     ui.click({"Create File", 2});
-    EXPECT_EQ(ui.notice(), "Cannot open or create output file");
+    EXPECT_THAT(ui.notice(), StartsWith("Cannot open or create output file\n" +
+                                        fileNamed("no such folder/TEMPS.TXT").string() + ": "));
     ui.type({"Filename", 2}, "TEMPS.TXT");
     ui.click({"Create File", 2});
     ui.answer();

@@ -150,6 +150,16 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Profitability
+        {"dogmgp", "tooksumm"},
+        {"dogmgp2", "tooksumm"},
+        {"gmgph", "gmgprs gmgprsum"},
+        {"gmgphin", "gmgprs"},
+        {"gmgpin", "gmgprs"},
+        {"grsalesin", "grsales"},
+        {"newsales", "newsales news2"},
+        {"profit", "cprofit gmgprs"},
+        {"wcpay", "wcpay"},
     };
     return layouts;
 }

@@ -20,6 +20,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
 #include "shell/screens/paycalc.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
@@ -117,7 +118,7 @@ private:
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
-        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect);
+        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
 
@@ -189,8 +190,8 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // Whole areas, the carrier editor, which comes with text messages, and the merges and messages of documents.
-    const std::set<std::string> toBeBuilt{"benefits", "maintenance", "payables", "profitability", "mod_cellphone",
-                                          "mailmrg",  "empldocs",    "clidocs",  "text_job_list", "email_job_list"};
+    const std::set<std::string> toBeBuilt{"benefits", "maintenance", "payables",      "mod_cellphone", "mailmrg",
+                                          "empldocs", "clidocs",     "text_job_list", "email_job_list"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

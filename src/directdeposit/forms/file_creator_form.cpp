@@ -6,7 +6,7 @@
 #include "platform/core/files.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::directdeposit {
 namespace {
@@ -95,8 +95,8 @@ bool FileCreatorForm::write(const std::string& fileName, const std::string& cont
     try {
         writeFile(station().home.directory() / trimmed(fileName), contents);
         return true;
-    } catch (const FileError&) {
-        notify("Cannot open or create output file");
+    } catch (const FileError& failure) {
+        notify(failure.beneath("Cannot open or create output file"));
         return false;
     }
 }

@@ -53,8 +53,8 @@ void VendorFileForm::write()
     const std::string name = vendorFileName(rows_);
     try {
         writeFile(station().home.directory() / name, vendorFileText(rows_));
-    } catch (const FileError&) {
-        return notify("Cannot open or create output file");
+    } catch (const FileError& failure) {
+        return notify(failure.beneath("Cannot open or create output file"));
     }
     inform("File " + name + " has been written.", "Success");
 }

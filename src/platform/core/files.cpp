@@ -63,8 +63,15 @@ bool isDeviceName(std::string_view name)
 } // namespace
 
 FileError::FileError(std::string_view action, const fs::path& path, std::error_code reason)
-    : Refusal("Could not " + std::string(action) + " " + path.string() + ": " + reason.message() + ".", "File Error")
+    : Refusal("Could not " + std::string(action) + " " + path.string() + ": " + reason.message() + ".", "File Error"),
+      path_(path),
+      reason_(reason)
 {
+}
+
+std::string FileError::beneath(std::string_view message) const
+{
+    return std::string(message) + "\n" + path_.string() + ": " + reason_.message();
 }
 
 std::string readFile(const fs::path& file)

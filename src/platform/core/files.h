@@ -13,6 +13,14 @@ namespace talvs {
 class FileError : public Refusal {
 public:
     FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+
+    /// A caller's own message with the path and the system's reason on the line beneath it, for a file that could not
+    /// be written: "Cannot open or create output file\n/home/TEMPS.TXT: No such file or directory".
+    std::string beneath(std::string_view message) const;
+
+private:
+    std::filesystem::path path_;
+    std::error_code reason_;
 };
 
 /// Every byte of the file. Throws FileError.

@@ -173,12 +173,12 @@ Entries clientReports()
         entry("Contacts By Salesperson", sales, "client_contact"),
         entry("Contacts By Staffer", sales, "ch_staffer"),
         entry("Callback", Right::ClientCallbackReport, "callback"),
-        entry("GMGP History", Right::GrossMarginHistory, "gmgph"),
+        entry("GMGP History", Right::GrossMarginHistory, screens::gmgph),
         entry("GMGP History From Invoices", Right::GrossMarginFromInvoices, screens::gmgphin),
         entry("Utilization Report", Right::Utilization, "utiliza"),
         entry("Utilization Report w/Pay", Right::Utilization, "payutiliza"),
         entry("Gross Sales", Right::GrossSales, "grsales"),
-        entry("Gross Sales By Invoice", Right::GrossSales, "grsalesin"),
+        entry("Gross Sales By Invoice", Right::GrossSales, screens::grsalesin),
         entry("Sales By Hours", Right::GrossSales, "salesfighr"),
     };
 }
@@ -187,9 +187,9 @@ Entries managementReports()
 {
     return {
         entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, "salesrep"),
-        entry("Sales By Invoice", Right::SalesByInvoice, "newsales"),
-        entry("Staffer Productivity", Right::StafferProductivity, "dogmgp2"),
-        entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, "dogmgp"),
+        entry("Sales By Invoice", Right::SalesByInvoice, screens::newsales),
+        entry("Staffer Productivity", Right::StafferProductivity, screens::dogmgp2),
+        entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, screens::dogmgp),
         entry("Hire Act Retention Credit", Right::StafferInvoicesAndCallService, "retention"),
     };
 }
@@ -199,7 +199,7 @@ Entries workersCompReports()
     constexpr Right analysis = Right::WorkersCompAnalysis;
     return {
         entry("Workers Comp Analysis From Timecards", analysis, "wcdates"),
-        entry("Workers Comp Analysis By Check", analysis, "wcpay"),
+        entry("Workers Comp Analysis By Check", analysis, screens::wcpay),
         entry("Workers Comp Analysis By Client", analysis, "wcclient"),
         entry("Workers Comp Analysis By Client Summary", analysis, "wcclient2"),
         entry("Skill Code Analysis", Right::SkillCodeAnalysis, "skdates"),

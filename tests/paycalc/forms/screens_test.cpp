@@ -340,7 +340,7 @@ TEST_F(PayScreens, TheVendorFileIsReportedWrittenOnlyWhenItIs)
     makeFolder(file / "in the way");
     ui.click("Write File");
     EXPECT_EQ(ui.message().text, "");
-    EXPECT_EQ(ui.notice(), "Cannot open or create output file");
+    EXPECT_THAT(ui.notice(), testing::StartsWith("Cannot open or create output file\n" + file.string() + ": "));
 
     std::filesystem::remove_all(file);
     ui.click("Write File");
