@@ -15,6 +15,7 @@
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
@@ -134,8 +135,25 @@ private:
 
         about({sample::thisWeek(payDay)}, pay_calculator);
         about("1000", dirdepb);
+        about(employeeSet(), mailgrid, creaquer);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
+    }
+
+    /// A mail-merge data set of the first employees, the first of them ticked.
+    screens::CurrentResult employeeSet()
+    {
+        std::vector<std::vector<Value>> rows;
+        db.from(premploy).limit(3).each([&](const Premploy& employee) {
+            rows.push_back({rows.empty(), employee.emp_number, employee.emp_name});
+        });
+        screens::CurrentResult current;
+        current.result->emplace(ResultFile::create(station.home.directory() / "qbeemploy.db",
+                                                   {{.name = "ok", .kind = Kind::Flag},
+                                                    {.name = "ssn", .kind = Kind::Text, .width = 9},
+                                                    {.name = "emp_name", .kind = Kind::Text, .width = 40}},
+                                                   rows));
+        return current;
     }
 
     std::map<std::string, std::any> subjects_;
@@ -171,8 +189,10 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, the carrier editor, which comes with text messages, and the transaction editors.
-    const std::set<std::string> toBeBuilt{"benefits", "documents", "payables", "mod_cellphone", "timelist"};
+    // Whole areas, the carrier editor, which comes with text messages, the transaction editors, and the merges and
+    // messages of documents.
+    const std::set<std::string> toBeBuilt{"benefits", "payables", "mod_cellphone", "timelist",      "mailmrg",
+                                          "empldocs", "clidocs",  "text_job_list", "email_job_list"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

@@ -6,12 +6,14 @@
 #include "data/employees.h"
 #include "data/job_orders.h"
 #include "data/skills.h"
+#include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
 #include "maintenance/pack_data.h"
 #include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/profitability.h"
@@ -114,6 +116,30 @@ void upperCaseStaffers(Clerk& clerk)
     profitability::upperCaseStaffers(clerk.db());
 }
 
+/// A mail-merge data set of the agency's first employees, all ticked.
+screens::CurrentResult tickedEmployees(const Database& db)
+{
+    std::vector<std::vector<Value>> rows;
+    db.from(premploy).limit(3).each([&](const Premploy& employee) {
+        rows.push_back({true, employee.emp_number, employee.emp_name});
+    });
+    const auto folder = std::filesystem::temp_directory_path() / ("merge notes " + std::to_string(getpid()));
+    screens::CurrentResult current;
+    current.result->emplace(ResultFile::create(folder / "qbeemploy.db",
+                                               {{.name = "ok", .kind = Kind::Flag},
+                                                {.name = "ssn", .kind = Kind::Text, .width = 9},
+                                                {.name = "emp_name", .kind = Kind::Text, .width = 40}},
+                                               rows));
+    return current;
+}
+
+void addMergeNotes(Clerk& clerk)
+{
+    const screens::CurrentResult current = tickedEmployees(clerk.db());
+    documents::addMergeNotes(clerk.db(), **current.result, documents::NoteKind::Employee,
+                             {"Spring letter", {}, "CLK", DateTime(wednesday, 9, 30)});
+}
+
 } // namespace
 
 std::vector<Posting> postings()
@@ -194,6 +220,16 @@ std::vector<Posting> postings()
          .press = upperCaseStaffers,
          .way = {screens::dogmgp, {}, {"OK"}},
          .writes = {"joborder"}},
+        {.name = "MergeNotes",
+         .press = addMergeNotes,
+         .way = {{},
+                 {},
+                 {"Create Employee MSG", "OK", "OK", "Cancel"},
+                 [](const Database& db) {
+                     const screens::CurrentResult current = tickedEmployees(db);
+                     return ScreenCall::to(screens::mailgrid, current, {});
+                 }},
+         .writes = {"prcontac"}},
     };
 }
 

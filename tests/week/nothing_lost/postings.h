@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clerk.h"
+#include "shell/screen_call.h"
 #include "shell/screen_key.h"
 
 namespace talvs::nothing_lost {
@@ -14,6 +15,8 @@ struct Way {
     /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
     /// entry that runs at once.
     std::vector<std::string> button;
+    /// For a screen that needs arguments: the opening, made when the test runs, in place of `screen`.
+    std::function<ScreenCall(const Database&)> call;
 };
 
 struct Posting {
