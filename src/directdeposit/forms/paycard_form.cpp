@@ -87,11 +87,15 @@ void PaycardForm::writeOfficeCards()
 
 void PaycardForm::writeServerCards()
 {
+    // One connection serves the selection and the marks, so that a log-in typed for it is asked once and then
+    // forgotten with it.
     const std::string dataSource = trimmed(station().home.get(talvsserver::data_source));
+    std::optional<odbc::Connection> server;
     std::vector<ServerHolder> holders;
     try {
-        holders = unsentServerHolders(odbc::Connection::open(dataSource, askLogIn));
-    } catch (const odbc::OdbcError& failure) {
+        server = odbc::Connection::open(dataSource, askLogIn);
+        holders = unsentServerHolders(*server);
+    } catch (const Error& failure) { // the driver's reason, or a name that is no data source's
         throw Refusal("There was a problem creating the file.\n" + std::string(failure.what()));
     }
     if (holders.empty())
@@ -102,7 +106,7 @@ void PaycardForm::writeServerCards()
     for (const ServerHolder& holder : holders)
         ids.push_back(holder.record_id);
     try {
-        markSentOnServer(odbc::Connection::open(dataSource, askLogIn), ids, today());
+        markSentOnServer(*server, ids, today());
     } catch (const odbc::OdbcError& failure) {
         refuseMarks(failure.what());
     }

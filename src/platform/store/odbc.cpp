@@ -44,25 +44,13 @@ void check(SQLRETURN result, SQLSMALLINT type, SQLHANDLE handle)
         throw OdbcError(diagnostics(type, handle));
 }
 
-/// ODBC forbids these in a data-source name, and in a connection string they would change its meaning.
+/// ODBC forbids these in a data-source name.
 bool isPlainName(const std::string& name)
 {
     return !name.empty() && name.size() <= SQL_MAX_DSN_LENGTH && std::ranges::none_of(name, [](char c) {
         return std::string_view("[]{}(),;?*=!@\\").find(c) != std::string_view::npos ||
                static_cast<unsigned char>(c) < ' ';
     });
-}
-
-/// A connection-string value in braces, which may hold any character but a closing brace, which is doubled.
-std::string braced(std::string_view value)
-{
-    std::string text = "{";
-    for (const char c : value) {
-        text += c;
-        if (c == '}')
-            text += '}';
-    }
-    return text + "}";
 }
 
 std::string profileValue(const std::string& dataSource, const char* key)
@@ -232,17 +220,21 @@ Connection Connection::open(const std::string& dataSource, const AskCredentials&
     check(SQLAllocHandle(SQL_HANDLE_DBC, handles->environment, &handles->connection), SQL_HANDLE_ENV,
           handles->environment);
 
-    std::string settings = "DSN=" + dataSource + ";";
-    if (!definesUser(dataSource)) {
+    // The log-in goes as its own arguments, never into a connection string where it could change the meaning.
+    const auto text = [](const std::string& value) {
+        return reinterpret_cast<SQLCHAR*>(const_cast<char*>(value.c_str()));
+    };
+    SQLRETURN result = SQL_ERROR;
+    if (definesUser(dataSource)) {
+        result = SQLConnect(handles->connection, text(dataSource), SQL_NTS, nullptr, 0, nullptr, 0);
+    } else {
         std::optional<Credentials> typed = ask ? ask(dataSource) : std::nullopt;
         if (!typed)
             throw OdbcError("No log-in name was given for " + dataSource + ".");
-        settings += "UID=" + braced(typed->user) + ";PWD=" + braced(typed->password) + ";";
+        result = SQLConnect(handles->connection, text(dataSource), SQL_NTS, text(typed->user), SQL_NTS,
+                            text(typed->password), SQL_NTS);
         wipe(typed->password);
     }
-    const SQLRETURN result = SQLDriverConnect(handles->connection, nullptr, reinterpret_cast<SQLCHAR*>(settings.data()),
-                                              SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-    wipe(settings);
     check(result, SQL_HANDLE_DBC, handles->connection);
     handles->connected = true;
     return Connection(std::move(handles));
