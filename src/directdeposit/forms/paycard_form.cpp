@@ -5,6 +5,8 @@
 #include "platform/core/text.h"
 #include "platform/forms/prompt.h"
 
+#include <QFontMetrics>
+
 namespace talvs::directdeposit {
 namespace {
 
@@ -58,6 +60,9 @@ PaycardForm::PaycardForm(Workstation& station, CardLayout layout, Source source)
         Row{Button{"Create File", [this] { writeCard(); }}.primary(), Stretch{}},
         Label{"Powered By Your Paycard Provider"}.tone(Tone::Muted),
     });
+    // The strip is narrow, and the server edition's title is long: the title bar shows it whole.
+    constexpr int titleBarRoom = 160;
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromUtf8(titleOf(source))) + titleBarRoom);
 }
 
 void PaycardForm::writeCard()

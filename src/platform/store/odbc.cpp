@@ -212,6 +212,8 @@ Connection Connection::open(const std::string& dataSource, const AskCredentials&
 {
     if (!isPlainName(dataSource))
         throw Refusal("\"" + dataSource + "\" is not the name of a data source.");
+    if (profileValue(dataSource, "Driver").empty())
+        throw OdbcError("The ODBC driver manager defines no data source " + dataSource + ".");
     auto handles = std::make_unique<Handles>();
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handles->environment)))
         throw OdbcError("The ODBC driver manager cannot be started.");

@@ -73,6 +73,12 @@ TEST_F(OdbcTest, ABadNameOrAMissingDatabaseIsRefused)
 {
     for (const char* name : {"", "talvs_test;DATABASE=postgres", "talvs_test}", "a=b"})
         EXPECT_THROW(Connection::open(name, {}), Refusal) << name;
+    EXPECT_THROW(Connection::open("talvs_undefined",
+                                  [](const std::string&) -> std::optional<Credentials> {
+                                      ADD_FAILURE() << "a log-in is asked for a data source that is not there";
+                                      return std::nullopt;
+                                  }),
+                 OdbcError);
     try {
         Connection::open(OdbcDatabase::missing, {});
         ADD_FAILURE() << "connected to a database that is not there";

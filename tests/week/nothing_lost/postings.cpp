@@ -1,12 +1,15 @@
 #include "postings.h"
 
 #include "data/clients.h"
+#include "data/employees.h"
 #include "data/job_orders.h"
+#include "directdeposit/paycards.h"
 #include "invoicing/invoice_run.h"
 #include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/directdeposit.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
@@ -58,6 +61,24 @@ void lowerCaseStaffers(Clerk& clerk)
 void upperCaseStaffers(Clerk& clerk)
 {
     profitability::upperCaseStaffers(clerk.db());
+}
+
+/// Two employees hold paycards that have not gone out.
+void givePaycards(Clerk& clerk)
+{
+    for (const Premploy& employee : clerk.db().from(premploy).limit(2).all()) {
+        AddEmpInfo facts = extraFacts(clerk.db(), employee.emp_number);
+        facts.log1 = true;
+        clerk.db().update(add_emp_info, facts);
+    }
+}
+
+void markPaycardsSent(Clerk& clerk)
+{
+    std::vector<std::string> numbers;
+    for (const directdeposit::CardHolder& holder : directdeposit::unsentHolders(clerk.db()))
+        numbers.push_back(holder.emp_number);
+    directdeposit::markSent(clerk.db(), numbers, wednesday);
 }
 
 } // namespace
@@ -125,6 +146,11 @@ std::vector<Posting> postings()
          .press = upperCaseStaffers,
          .way = {screens::dogmgp, {}, {"OK"}},
          .writes = {"joborder"}},
+        {.name = "PaycardsSent",
+         .preparation = {givePaycards},
+         .press = markPaycardsSent,
+         .way = {screens::instant_cardsend, {}, {"Create File", "OK", "OK"}},
+         .writes = {"add_emp_info"}},
     };
 }
 
