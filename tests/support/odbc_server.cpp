@@ -102,11 +102,14 @@ std::map<std::string, std::string> server()
     return {{"host", "127.0.0.1"}, {"port", std::to_string(cluster.port())}, {"user", "postgres"}};
 }
 
+/// The driver is registered under a name of the tests' own, so that its log of the traffic stays off.
+constexpr const char* driver = "TALVS Test PostgreSQL";
+
 std::string definition(const std::string& name, const std::string& database, bool withUser)
 {
     const auto settings = server();
-    std::string text = "[" + name + "]\nDriver=PostgreSQL Unicode\nServername=" + settings.at("host") +
-                       "\nPort=" + settings.at("port") + "\nDatabase=" + database + "\nCommLog=0\nDebug=0\n";
+    std::string text = "[" + name + "]\nDriver=" + driver + "\nServername=" + settings.at("host") +
+                       "\nPort=" + settings.at("port") + "\nDatabase=" + database + "\n";
     if (withUser)
         text += "Username=" + settings.at("user") + "\n";
     return text;
@@ -117,6 +120,10 @@ std::string definition(const std::string& name, const std::string& database, boo
 struct Definitions {
     Definitions()
     {
+        std::filesystem::create_directory(folder);
+        writeFile(folder / "odbcinst.ini", std::string("[") + driver + "]\nDriver=psqlodbcw.so\nCommLog=0\nDebug=0\n");
+        writeFile(folder / "odbc.ini", "");
+        setenv("ODBCSYSINI", folder.c_str(), 1);
         writeFile(file, definition("talvs_admin", "postgres", true) +
                             definition(OdbcDatabase::dataSource, database, true) +
                             definition(OdbcDatabase::anonymous, database, false) +
@@ -131,11 +138,12 @@ struct Definitions {
         } catch (const std::exception&) {
             // A throwaway cluster goes whole, and the tests' own server too.
         }
-        std::filesystem::remove(file);
+        std::filesystem::remove_all(folder);
     }
 
     std::string database = "talvs_odbc_" + randomHex(8);
-    std::filesystem::path file = std::filesystem::temp_directory_path() / (database + ".ini");
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / database;
+    std::filesystem::path file = folder / "user.ini";
 };
 
 } // namespace
