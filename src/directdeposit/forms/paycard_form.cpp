@@ -34,11 +34,12 @@ void refuseEmpty()
 /// is being made.
 std::optional<odbc::Credentials> askLogIn(const std::string& dataSource)
 {
-    odbc::Credentials typed;
-    const Item boxes =
-        Fields{{"Log-in name", field(typed.user).limit(64)}, {"Password", field(typed.password).limit(128).password()}};
+    // Built in place and returned as it is, so that no copy of the password is left behind.
+    std::optional<odbc::Credentials> typed(std::in_place);
+    const Item boxes = Fields{{"Log-in name", field(typed->user).limit(64)},
+                              {"Password", field(typed->password).limit(128).password()}};
     if (!dialog("Log In To " + dataSource, boxes))
-        return std::nullopt;
+        typed.reset();
     return typed;
 }
 
