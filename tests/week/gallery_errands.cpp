@@ -143,6 +143,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"ben_contr", "ben_contr"},
         {"ckregister_by_emp", "ckregister_by_emp"},
         {"get_ck", "pay_log"},
+        {"paycard_verify", "cardlist"},
         {"payedit", "translog"},
         {"payview", "payprt paysum"},
         {"prepayck", "prepay"},

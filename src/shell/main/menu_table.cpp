@@ -3,6 +3,7 @@
 #include "shell/main/menu_steps.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
+#include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
@@ -15,6 +16,7 @@
 #include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
+#include "shell/workstation.h"
 
 // Every entry with its steps, in the order in which they run. A screen that has no key is named in plain text.
 namespace talvs {
@@ -249,6 +251,14 @@ Entries reports()
     };
 }
 
+/// Opens the paycard upload with `lvar`: the layout of card account numbers, or of card numbers.
+MenuStep paycardUpload(bool lvar)
+{
+    MenuStep step([lvar](Workstation& station) { return station.open(screens::paycard_cardsend, lvar), true; });
+    step.screen = screens::paycard_cardsend.name;
+    return step;
+}
+
 Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
@@ -256,9 +266,9 @@ Entries integratedSolutions()
         entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
-        entry("Paycard Verification", paycards, "paycard_verify"),
-        entry("Upload Paycard Data", paycards, "paycard_cardsend"),
-        entry("Upload Account # Paycard Data", paycards, "paycard_cardsend_account"),
+        entry("Paycard Verification", paycards, screens::paycard_verify),
+        entry("Upload Paycard Data", paycards, paycardUpload(false)),
+        entry("Upload Account # Paycard Data", paycards, paycardUpload(true)),
         entry("Upload Paycard W2 Data", paycards, "w2upload"),
         separator,
         entry("Tax Credit Reporting", Right::TaxCreditReporting, "netpay"),

@@ -6,6 +6,7 @@
 #include "data/employees.h"
 #include "data/job_orders.h"
 #include "data/skills.h"
+#include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
 #include "maintenance/pack_data.h"
@@ -13,6 +14,7 @@
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/maintenance.h"
@@ -140,6 +142,24 @@ void addMergeNotes(Clerk& clerk)
                              {"Spring letter", {}, "CLK", DateTime(wednesday, 9, 30)});
 }
 
+/// Two employees hold paycards that have not gone out.
+void givePaycards(Clerk& clerk)
+{
+    for (const Premploy& employee : clerk.db().from(premploy).limit(2).all()) {
+        AddEmpInfo facts = extraFacts(clerk.db(), employee.emp_number);
+        facts.log1 = true;
+        clerk.db().update(add_emp_info, facts);
+    }
+}
+
+void markPaycardsSent(Clerk& clerk)
+{
+    std::vector<std::string> numbers;
+    for (const directdeposit::CardHolder& holder : directdeposit::unsentHolders(clerk.db()))
+        numbers.push_back(holder.emp_number);
+    directdeposit::markSent(clerk.db(), numbers, wednesday);
+}
+
 } // namespace
 
 std::vector<Posting> postings()
@@ -230,6 +250,11 @@ std::vector<Posting> postings()
                      return ScreenCall::to(screens::mailgrid, current, {});
                  }},
          .writes = {"prcontac"}},
+        {.name = "PaycardsSent",
+         .preparation = {givePaycards},
+         .press = markPaycardsSent,
+         .way = {screens::instant_cardsend, {}, {"Create File", "OK", "OK"}},
+         .writes = {"add_emp_info"}},
     };
 }
 
