@@ -91,6 +91,15 @@ std::set<std::string> write(const Database& db, Kind kind, const Inputs& inputs,
     return refused;
 }
 
+/// A tier-1 step of 0 and an unknown mode are refused before anything is read or written.
+void refuseUnworkable(const AccrualSettings& settings)
+{
+    if (settings.hrs1stday <= 0)
+        throw Refusal("Error", "Not Complete");
+    if (!modeOf(settings.ui))
+        throw Refusal("Hours was not selected", "NOT HRS");
+}
+
 } // namespace
 
 Inputs readInputs(const Database& db, const Calculator& calculator, const std::set<std::string>* only)
@@ -136,13 +145,15 @@ Inputs readInputs(const Database& db, const Calculator& calculator, const std::s
 std::vector<std::string> calculate(const Database& db, const Calculator& calculator, const AccrualSettings& settings,
                                    Date today)
 {
-    if (settings.hrs1stday <= 0)
-        throw Refusal("Error", "Not Complete");
-    if (!modeOf(settings.ui))
-        throw Refusal("Hours was not selected", "NOT HRS");
+    refuseUnworkable(settings);
+    return calculate(db, calculator, settings, today, readInputs(db, calculator));
+}
 
+std::vector<std::string> calculate(const Database& db, const Calculator& calculator, const AccrualSettings& settings,
+                                   Date today, Inputs inputs)
+{
+    refuseUnworkable(settings);
     const bool wholeTable = calculator.reach == Reach::Everyone;
-    Inputs inputs = readInputs(db, calculator);
     std::set<std::string> refused =
         write(db, calculator.kind, inputs, accrue(calculator.kind, settings, inputs.history, inputs.scope, today),
               wholeTable);

@@ -32,6 +32,9 @@ Inputs readInputs(const Database& db, const Calculator& calculator, const std::s
 /// were. Refuses a tier-1 step of 0 and a mode that is none of the three, and then changes nothing.
 std::vector<std::string> calculate(const Database& db, const Calculator& calculator, const AccrualSettings& settings,
                                    Date today);
+/// The same from a reading made already.
+std::vector<std::string> calculate(const Database& db, const Calculator& calculator, const AccrualSettings& settings,
+                                   Date today, Inputs firstReading);
 
 /// One line of the printed balances: an employee of the print scope.
 struct BenefitLine : Record {
