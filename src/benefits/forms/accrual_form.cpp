@@ -37,9 +37,10 @@ AccrualForm::AccrualForm(Workstation& station, Calculator calculator)
     const auto unit = [this] { return Label{[this] { return settings_.ui; }}; };
     setContents(Column{
         Row{Group{"Accrue By", field(settings_.ui).radiosInRow({"Hrs", "Mos", "Yrs"}).named("ui")}, Stretch{}},
-        Group{"Accrual", tierLine(Label{""}, settings_.hrs1stday, settings_.earned1, settings_.reached1, "1"),
-              tierLine(tick("Then", settings_.then1), settings_.hrs2nd, settings_.earned2, settings_.reached2, "2"),
-              tierLine(tick("Then", settings_.then2), settings_.hrs3rd, settings_.earned3, settings_.reached3, "3"),
+        Group{"Accrual",
+              tierLine(settings_.hrs1stday, settings_.earned1, settings_.reached1, "1", tick("Then", settings_.then1)),
+              tierLine(settings_.hrs2nd, settings_.earned2, settings_.reached2, "2", tick("Then", settings_.then2)),
+              tierLine(settings_.hrs3rd, settings_.earned3, settings_.reached3, "3", Stretch{}),
               Row{Label{"Hours needed to requalify:"},
                   hoursBox(settings_.hrstorequal, 9999, 100, 0).named("hrstorequal"), unit(), Stretch{}}},
         Group{"Counting",
@@ -63,11 +64,10 @@ AccrualForm::AccrualForm(Workstation& station, Calculator calculator)
     });
 }
 
-Item AccrualForm::tierLine(Item opening, Decimal& step, Decimal& earned, Decimal& reached, const std::string& number)
+Item AccrualForm::tierLine(Decimal& step, Decimal& earned, Decimal& reached, const std::string& number, Item next)
 {
     const auto unit = [this] { return Label{[this] { return settings_.ui; }}; };
-    return Row{opening,
-               Label{"Each "},
+    return Row{Label{"Each "},
                hoursBox(step, 9999, 100, 0).named("step" + number),
                unit(),
                Label{"Worked Earns"},
@@ -77,6 +77,7 @@ Item AccrualForm::tierLine(Item opening, Decimal& step, Decimal& earned, Decimal
                hoursBox(reached, 99999, 100, 0).named("reached" + number),
                unit(),
                Label{"Is reached"},
+               next,
                Stretch{}};
 }
 

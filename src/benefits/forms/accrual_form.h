@@ -15,7 +15,8 @@ public:
 private:
     AccrualForm(Workstation& station, Calculator calculator);
 
-    Item tierLine(Item opening, Decimal& step, Decimal& earned, Decimal& reached, const std::string& number);
+    /// A tier's step, hours per step and bound, and what follows on the line: the Then that opens the next tier.
+    Item tierLine(Decimal& step, Decimal& earned, Decimal& reached, const std::string& number, Item next);
     void calculateNow();
     void printBalances(bool nonZeroOnly);
 
