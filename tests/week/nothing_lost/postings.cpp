@@ -1,9 +1,12 @@
 #include "postings.h"
 
+#include "benefits/calculation.h"
+#include "benefits/saved_settings.h"
 #include "data/clients.h"
 #include "invoicing/invoice_run.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
@@ -44,6 +47,25 @@ void updateStatements(Clerk& clerk)
 {
     Progress silent;
     receivables::artset(clerk.db(), silent);
+}
+
+/// The calculators earn an hour for every ten worked, so that everyone paid has hours to show.
+void accrueHourly(Clerk& clerk)
+{
+    benefits::AccrualSettings settings;
+    settings.hrs1stday = 10;
+    settings.earned1 = 1;
+    settings.reached1 = 9999;
+    settings.then1 = false;
+    for (const benefits::Kind kind : {benefits::Kind::Vacation, benefits::Kind::SickPay})
+        benefits::saveSettings(clerk.db(), kind, settings);
+}
+
+void accrue(Clerk& clerk, const benefits::Calculator& calculator)
+{
+    benefits::AccrualSettings settings;
+    benefits::restoreSettings(clerk.db(), calculator.kind, settings);
+    benefits::calculate(clerk.db(), calculator, settings, wednesday);
 }
 
 } // namespace
@@ -106,6 +128,22 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "VacationAccrual",
+         .preparation = {accrueHourly},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::Vacation, benefits::Reach::Everyone, {}});
+             },
+         .way = {screens::figvac, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
+        {.name = "BatchSickPayAccrual",
+         .preparation = {accrueHourly, post, calculate},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::SickPay, benefits::Reach::Batch, {}});
+             },
+         .way = {screens::payfigsick, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
     };
 }
 
