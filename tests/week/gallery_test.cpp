@@ -12,6 +12,7 @@
 #include "sample/week.h"
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
@@ -133,6 +134,7 @@ private:
 
         about({sample::thisWeek(payDay)}, pay_calculator);
         about("1000", dirdepb);
+        about(number, epayfigvac, epayfigsick);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
     }
@@ -171,8 +173,7 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // Whole areas, and the carrier editor, which comes with text messages.
-    const std::set<std::string> toBeBuilt{"benefits", "documents",     "maintenance",
-                                          "payables", "profitability", "mod_cellphone"};
+    const std::set<std::string> toBeBuilt{"documents", "maintenance", "payables", "profitability", "mod_cellphone"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
