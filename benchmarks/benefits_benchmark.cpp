@@ -1,71 +1,59 @@
-// The vacation calculator for everyone on file, on an agency of 100,000 people with 130,000 lines of this year's
-// check history and 520,000 of earlier years', against a bare SQLite loop that reads the same lines and writes the
-// same benefit rows. The counters are milliseconds, their ratio and the megabytes that the calculation held at most.
+// The vacation calculator for everyone on file, on the large sample agency (100,000 people, 130,000 lines of this
+// year's check history) with 520,000 lines of earlier years' hours, against a bare SQLite loop that reads the same
+// lines and writes the same benefit rows. The counters are milliseconds, their ratio and the megabytes that the
+// calculation held at most.
 
 #include "benefits/calculation.h"
 #include "data/checks.h"
 #include "data/employees.h"
 #include "data/schema.h"
 #include "floor.h"
-#include "platform/core/text.h"
+#include "sample/agency.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 
 namespace talvs::benefits {
 namespace {
 
-constexpr int people = 100'000;
-constexpr int paid = 10'000;      // those with checks
-constexpr int weeksThisYear = 13; // 130,000 lines
-constexpr int earlierWeeks = 52;  // 520,000 lines
-const Date today(2026, 3, 31);
+const Date today(2026, 6, 17);
+constexpr int earlierYears = 4; // 4 times this year's 130,000 lines
 
-std::string employeeNumber(int index)
+/// The large sample agency, its history copied into each of the four years before as the earlier years' hours. In a
+/// process of its own, so that what the making holds in memory does not count as the calculation's.
+void makeAgency(const std::filesystem::path& directory)
 {
-    return zeroFilled(100'000'000 + index, 9);
-}
-
-void addAgency(const Database& db)
-{
-    std::vector<Premploy> employees;
-    std::vector<Benefit> rows;
-    for (int i = 0; i < people; ++i) {
-        employees.push_back(
-            {.emp_number = employeeNumber(i), .emp_name = "EMPLOYEE " + std::to_string(i * 7919 % people)});
-        rows.push_back({.emp_number = employeeNumber(i), .pvcearned = i % 5});
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, sample::large, today, silent);
+            const Database db = Database::open(directory, agencySchema());
+            const std::vector<Thedata> thisYear = thedata(db, {&prsnpsht});
+            std::vector<Thedata> earlier;
+            earlier.reserve(thisYear.size() * earlierYears);
+            for (int year = 1; year <= earlierYears; ++year) {
+                for (Thedata line : thisYear) {
+                    line.snp_ckdate -= 364 * year;
+                    line.snp_wkend -= 364 * year;
+                    earlier.push_back(line);
+                }
+            }
+            db.insertAll(prhistory, earlier);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
     }
-    db.insertAll(premploy, employees);
-    db.insertAll(benefit, rows);
-
-    std::vector<Check> checks;
-    const Date firstWeek(2026, 1, 4);
-    for (int week = 0; week < weeksThisYear; ++week) {
-        for (int i = 0; i < paid; ++i)
-            checks.push_back({.snp_number = employeeNumber(i * 10),
-                              .snp_wkend = firstWeek + 7 * week,
-                              .snp_ckdate = firstWeek + 7 * week + 5,
-                              .snp_reghrs = 40,
-                              .snp_othrs = i % 7,
-                              .snp_vchrs = week == 5 ? 8 : 0,
-                              .snp_gross = 600});
-    }
-    db.insertAll(prsnpsht, checks);
-
-    std::vector<Thedata> earlier;
-    const Date earlierStart(2022, 1, 2);
-    for (int week = 0; week < earlierWeeks; ++week) {
-        for (int i = 0; i < paid; ++i)
-            earlier.push_back({.snp_number = employeeNumber(i * 10),
-                               .snp_ckdate = earlierStart + 28 * week + 5,
-                               .snp_wkend = earlierStart + 28 * week,
-                               .snp_gross = 600,
-                               .snp_reghrs = 40,
-                               .snp_skhrs = week % 9 == 0 ? 8 : 0});
-    }
-    db.insertAll(prhistory, earlier);
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
 }
 
 /// Reads the kernel's high-water mark of resident memory, lowered to what is resident now when counting starts.
@@ -116,8 +104,10 @@ void figvac(benchmark::State& state)
 {
     for (auto _ : state) {
         const TempFolder folder;
-        const Database db = Database::create(folder / "agency", agencySchema());
-        addAgency(db);
+        makeAgency(folder / "agency");
+        const Database db = Database::open(folder / "agency", agencySchema());
+        state.counters["history_lines"] = static_cast<double>(db.from(prsnpsht).count());
+        state.counters["earlier_lines"] = static_cast<double>(db.from(prhistory).count());
         BestTime calculation, reads, writes;
         readBare(db, reads);
         Floor floor(db);
@@ -125,7 +115,9 @@ void figvac(benchmark::State& state)
         {
             const PeakMemory memory;
             calculation.run([&] {
-                if (!calculate(db, {Kind::Vacation, Reach::Everyone, {}}, {}, today).empty())
+                AccrualSettings settings;
+                settings.hrs1stday = 40; // so that this year's hours earn, and most rows change
+                if (!calculate(db, {Kind::Vacation, Reach::Everyone, {}}, settings, today).empty())
                     throw Error("The calculation left rows out.");
             });
             megabytes = memory.megabytes();
