@@ -142,6 +142,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"advcheck", "pacheck"},
         {"ben_contr", "ben_contr"},
         {"ckregister_by_emp", "ckregister_by_emp"},
+        {"figvac", "benefit"},
         {"get_ck", "pay_log"},
         {"paycard_verify", "cardlist"},
         {"payedit", "translog"},

@@ -12,6 +12,7 @@
 #include "sample/week.h"
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
@@ -136,6 +137,7 @@ private:
         about({sample::thisWeek(payDay)}, pay_calculator);
         about("1000", dirdepb);
         about(employeeSet(), mailgrid, creaquer);
+        about(number, epayfigvac, epayfigsick);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
     }
@@ -191,8 +193,8 @@ TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // Whole areas, the carrier editor, which comes with text messages, the transaction editors, and the merges and
     // messages of documents.
-    const std::set<std::string> toBeBuilt{"benefits", "payables", "mod_cellphone", "timelist",      "mailmrg",
-                                          "empldocs", "clidocs",  "text_job_list", "email_job_list"};
+    const std::set<std::string> toBeBuilt{"payables", "mod_cellphone", "timelist",      "mailmrg",
+                                          "empldocs", "clidocs",       "text_job_list", "email_job_list"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

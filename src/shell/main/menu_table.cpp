@@ -1,6 +1,7 @@
 #include "data/clients.h"
 #include "data/payables.h"
 #include "shell/main/menu_steps.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
@@ -55,8 +56,8 @@ Entries payroll()
         entry("Advance Check", Right::AdvanceCheck, screens::advcheck),
         entry("Payroll Voided Checks", Right::PayrollVoidedChecks, screens::voided_paychecks),
         separator,
-        entry("Vacation Calculator", Module::Vacation, Right::PayCalculator, "figvac"),
-        entry("Sick Pay  Calculator", Module::SickPay, Right::PayCalculator, "figsick"),
+        entry("Vacation Calculator", Module::Vacation, Right::PayCalculator, screens::figvac),
+        entry("Sick Pay  Calculator", Module::SickPay, Right::PayCalculator, screens::figsick),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "postings.h"
 
+#include "benefits/calculation.h"
+#include "benefits/saved_settings.h"
 #include "clients/departments.h"
 #include "data/clients.h"
 #include "data/contacts.h"
@@ -13,6 +15,7 @@
 #include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
@@ -160,6 +163,25 @@ void markPaycardsSent(Clerk& clerk)
     directdeposit::markSent(clerk.db(), numbers, wednesday);
 }
 
+/// The calculators earn an hour for every ten worked, so that everyone paid has hours to show.
+void accrueHourly(Clerk& clerk)
+{
+    benefits::AccrualSettings settings;
+    settings.hrs1stday = 10;
+    settings.earned1 = 1;
+    settings.reached1 = 9999;
+    settings.then1 = false;
+    for (const benefits::Kind kind : {benefits::Kind::Vacation, benefits::Kind::SickPay})
+        benefits::saveSettings(clerk.db(), kind, settings);
+}
+
+void accrue(Clerk& clerk, const benefits::Calculator& calculator)
+{
+    benefits::AccrualSettings settings;
+    benefits::restoreSettings(clerk.db(), calculator.kind, settings);
+    benefits::calculate(clerk.db(), calculator, settings, wednesday);
+}
+
 } // namespace
 
 std::vector<Posting> postings()
@@ -255,6 +277,22 @@ std::vector<Posting> postings()
          .press = markPaycardsSent,
          .way = {screens::instant_cardsend, {}, {"Create File", "OK", "OK"}},
          .writes = {"add_emp_info"}},
+        {.name = "VacationAccrual",
+         .preparation = {accrueHourly},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::Vacation, benefits::Reach::Everyone, {}});
+             },
+         .way = {screens::figvac, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
+        {.name = "BatchSickPayAccrual",
+         .preparation = {accrueHourly, post, calculate},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::SickPay, benefits::Reach::Batch, {}});
+             },
+         .way = {screens::payfigsick, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
     };
 }
 
