@@ -126,9 +126,6 @@ std::vector<Report> qded(const Database& db)
                 continue;
             QdedRow& row = rows.emplace_back();
             static_cast<Check&>(row) = year;
-            row.m_code = text.t_dedcode;
-            row.m_text = text.t_dedtext;
-            row.m_varnam = m_varnam;
             row.qtr_amount = get_d_v3(2, &quarter, &year, m_varnam).value_or(0);
             row.year_amount = *yearAmount;
         }

@@ -39,11 +39,9 @@ QuarterRow quarterRow(const Check& quarter, const Check& year, const WageLimits&
 Report newQTR(const Database& db);
 
 /// One employee's line in the register of one deduction code: the year row, with the code's quarter and year amount.
+/// The code, its text and `m_varnam` are variables of the register.
 struct QdedRow : Check {
     DERIVED_RECORD(QdedRow, Check);
-    COLUMN(m_code, Text<1>);
-    COLUMN(m_text, Text<30>);
-    COLUMN(m_varnam, Text<4>);
     COLUMN(qtr_amount, Money);  // get_d_v3(2)
     COLUMN(year_amount, Money); // get_d_v3(3)
 };

@@ -118,11 +118,9 @@ void ReconciliationForm::transfer(ReconRow row)
 {
     if (!canPost(row, recon_))
         return;
-    if (figures(row).owed == 0) {
-        sums_ = qtrrecon(db(), recon_);
-        if (figures(row).owed == 0)
-            return;
-    }
+    sums_ = qtrrecon(db(), recon_); // another workstation may have posted since
+    if (figures(row).owed == 0)
+        return;
     const Date date = datepick(*this, today());
     postDifference(db(), row, recon_, date);
     sums_ = qtrrecon(db(), recon_);
