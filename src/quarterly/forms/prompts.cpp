@@ -44,7 +44,7 @@ Decimal get_var(const screens::VarPrompt& asked)
 {
     Decimal value = asked.value;
     ButtonOnly form;
-    form.setContents(Column{Label{asked.message}.wrapped(),
+    form.setContents(Column{Row{Stretch{}, Label{asked.message}, Stretch{}},
                             Row{Stretch{}, field(value).named("Value").onReturn([&form] { form.go(); }), Stretch{}},
                             Row{Stretch{}, Button{"GO", [&form] { form.go(); }}.primary(), Stretch{}}});
     form.setOpeningSize(420, 0);

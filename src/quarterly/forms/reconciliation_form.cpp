@@ -10,7 +10,7 @@ namespace talvs::quarterly {
 
 namespace {
 
-constexpr int amountCharacters = 14;
+constexpr int amountCharacters = 12;
 
 bool separatesFica(ReconRow row)
 {
@@ -35,14 +35,14 @@ ReconciliationForm::ReconciliationForm(Workstation& station, const QuarterLiabil
         Label{[this] {
             return "Quarter " + std::to_string(recon_.mwhqtr) + " of " + std::to_string(recon_.myyear);
         }}.heading(),
-        Row{liabilityBlock(), payeeBlock()}.shares({2, 5}),
+        Row{liabilityBlock(), payeeBlock()}.shares({0, 1}),
         Row{shown([this] { return std::string("Combined Federal Deposit Is ") + (recon_.whmeth ? "On" : "Off"); })
                 .named("Combined Federal Deposit")
                 .characters(34),
             Stretch{}, Button{"Get Balances", [this] { getBalances(); }},
             Button{"Print", [this] { printReconciliation(); }}},
     });
-    setOpeningSize(1150, 0);
+    setOpeningSize(1200, 0);
 }
 
 Item ReconciliationForm::liabilityBlock()
@@ -63,41 +63,45 @@ Item ReconciliationForm::liabilityBlock()
                         money("Total Amount To Pay", [&owed] { return totalToPay(owed); })}};
 }
 
+/// A column for each heading, so that the headings stand over their boxes.
 Item ReconciliationForm::payeeBlock()
 {
-    Items cells{Label{""},
-                Label{"Payee"}.bold(),
-                Label{"QTR Total"}.bold(),
-                Label{"Balance"}.bold(),
-                Label{"Actually\nOwe"}.bold(),
-                Label{""}};
+    std::array<Items, 6> columns{Items{Label{"\n"}},
+                                 Items{Label{"\nPayee"}.bold()},
+                                 Items{Label{"\nQTR Total"}.bold()},
+                                 Items{Label{"\nBalance"}.bold()},
+                                 Items{Label{"Actually\nOwe"}.bold()},
+                                 Items{Label{"\n"}}};
     const std::pair<ReconRow, const char*> rows[] = {{ReconRow::Federal, "Fed W/H"},
                                                      {ReconRow::Fica, "FICA"},
                                                      {ReconRow::Medicare, "Medicare"},
                                                      {ReconRow::Unemployment, "Unemploy"}};
     for (const auto& [row, caption] : rows) {
-        for (Item& cell : payeeRow(row, caption))
-            cells.push_back(std::move(cell));
+        Items cells = payeeRow(row, caption);
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            columns[column].push_back(std::move(cells[column]));
     }
-    return Group{"Payees", Tiles{6, cells}};
+    Items block;
+    for (Items& column : columns)
+        block.push_back(Column{std::move(column)});
+    return Group{"Payees", Row{std::move(block)}.shares({0, 1, 0, 0, 0, 0})};
 }
 
 Items ReconciliationForm::payeeRow(ReconRow row, const char* caption)
 {
     const std::string name = caption;
     const auto amount = [this, row, name](const char* heading, Decimal RowFigures::*figure) {
-        return Item(shown([this, row, figure] { return figures(row).*figure; })
-                        .characters(amountCharacters)
-                        .named(name + " " + heading));
+        return Item(
+            shown([this, row, figure] { return figures(row).*figure; }).characters(10).named(name + " " + heading));
     };
-    return {Button{caption, [this, row] { choosePayee(row); }},
-            shown([this, row] {
-                return recon_.whmeth && separatesFica(row) ? std::string() : recon_.payees[row].name;
-            }).named(name + " payee"),
+    return {Button{caption, [this, row] { choosePayee(row); }}.characters(9),
+            shown([this, row] { return recon_.whmeth && separatesFica(row) ? std::string() : recon_.payees[row].name; })
+                .characters(24)
+                .named(name + " payee"),
             amount("QTR Total", &RowFigures::due),
             amount("Balance", &RowFigures::balance),
             amount("Owe", &RowFigures::owed),
-            Button{"Tran", [this, row] { transfer(row); }}.named(name + " Tran").enabledIf([this, row] {
+            Button{"Tran", [this, row] { transfer(row); }}.characters(6).named(name + " Tran").enabledIf([this, row] {
                 return separatesFica(row) || !isBlank(recon_.payees[row].code);
             })};
 }
