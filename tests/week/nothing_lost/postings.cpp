@@ -1,11 +1,15 @@
 #include "postings.h"
 
+#include "checkrun/period_totals.h"
 #include "data/clients.h"
+#include "data/company.h"
 #include "invoicing/invoice_run.h"
+#include "quarterly/registers.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 
 namespace talvs::nothing_lost {
@@ -44,6 +48,31 @@ void updateStatements(Clerk& clerk)
 {
     Progress silent;
     receivables::artset(clerk.db(), silent);
+}
+
+/// The quarter's totals are up to date, and the unemployment row of the federal reconciliation has its payee.
+void readyReconciliation(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+    quarterly::ReconPayees payees = quarterly::savedPayees(clerk.db());
+    payees[quarterly::ReconRow::Unemployment] = {"1000000004", "US TREASURY - FUTA"};
+    quarterly::savePayees(clerk.db(), payees);
+}
+
+/// "Tran" on the unemployment row, which no pay run charges.
+void reconcileUnemployment(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const quarterly::FederalRates rates = quarterly::federalRates(db);
+    const quarterly::FederalQuarter federal =
+        quarterly::federalQuarter(db, rates.m_ficlmt.value(), rates.m_ficarate.value(), rates.mmedrate.value());
+    const quarterly::Reconciliation recon{.liabilities = federal.liabilities,
+                                          .mwhqtr = federal.mwhqtr,
+                                          .myyear = federal.myyear,
+                                          .whmeth = readCompany(db).fedeposit,
+                                          .payees = quarterly::savedPayees(db)};
+    quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
 }
 
 } // namespace
@@ -106,6 +135,11 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "QuarterReconciliation",
+         .preparation = {readyReconciliation},
+         .press = reconcileUnemployment,
+         .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
+         .writes = {"aptrans"}},
     };
 }
 
