@@ -2,6 +2,7 @@
 #include "checkrun/pay_runs.h"
 #include "checkrun/period_totals.h"
 #include "data/code_tables.h"
+#include "data/employees.h"
 #include "data/tax_tables.h"
 #include "quarterly/forms/reconciliation_form.h"
 #include "quarterly/forms/screens.h"
@@ -273,6 +274,37 @@ TEST_F(QuarterWindows, TheHireActDiscountAsksFirstAndRefusesARangeOutsideTheExem
     ui.click("OK"); // today, in 2026
     EXPECT_EQ(ui.answer(), "Invalid Date Range");
     EXPECT_EQ(db.from(aptrans).where(&Aptrans::reference, std::string("HIRE ACT DISCOUNT")).count(), 0);
+}
+
+TEST_F(QuarterWindows, TheHireActDiscountCreditsAndListsTheChecksOfTheRange)
+{
+    add(hire_emp_info, {}, [&](HireEmpInfo& info) {
+        info.emp_number = bob.emp_number;
+        info.eligible = true;
+        info.eli_date = {2010, 3, 1};
+    });
+    for (const Date date : {Date(2010, 3, 19), Date(2010, 4, 16)}) {
+        add(prsnpsht, {.snp_number = bob.emp_number,
+                       .snp_ename = bob.emp_name,
+                       .snp_wkend = date - 5,
+                       .snp_ckdate = date,
+                       .snp_check = "      4711",
+                       .snp_gross = 515,
+                       .snp_fica = 31.93_d});
+    }
+    station.clock.set(DateTime(today, 10, 15));
+    open(screens::quarter);
+    ui.click("Hire Act Discount");
+    ui.answer("OK");
+    ui.type("Start Date", "04/01/2010");
+    ui.type("End Date", "06/30/2010");
+    ui.click("OK");
+    ui.click("Screen");
+    EXPECT_EQ(printed.last().layout, "hire_disc");
+    EXPECT_THAT(printed.last().text, HasSubstr("Checks dated 03/19/2010 to 06/30/2010   Batch 311261015"));
+    EXPECT_EQ(printed.last().line("Total credit"), "Total credit 1,030.00 63.86");
+    EXPECT_THAT(lines(aptrans, {"number", "transcode", "amount", "reference", "invoicenbr"}),
+                testing::Contains("1000000002 500 -31.93 HIRE ACT DISCOUNT 311261015").Times(2));
 }
 
 } // namespace
