@@ -111,11 +111,13 @@ void federalQuarterFigures(benchmark::State& state)
 
         getnowks(db); // gives the checks their quarters, which the bare loop leaves alone
         BestTime figures;
+        BestTime count;
+        BestTime report;
         for (int run = 0; run < 3; ++run) {
             db.from(sq).update({{&Check::skillcode, std::string()}}); // so that every count is written
             figures.run([&] {
-                getnowks(db);
-                benchmark::DoNotOptimize(federalQuarter(db, 184500, 6.2_d, 1.45_d));
+                count.run([&] { getnowks(db); });
+                report.run([&] { benchmark::DoNotOptimize(federalQuarter(db, 184500, 6.2_d, 1.45_d)); });
             });
         }
         BestTime floor;
@@ -123,6 +125,9 @@ void federalQuarterFigures(benchmark::State& state)
         for (int run = 0; run < 3; ++run)
             floor.run([&] { bare.run(); });
         state.counters["federal_ms"] = figures.milliseconds();
+        state.counters["count_ms"] = count.milliseconds();
+        state.counters["figures_ms"] = report.milliseconds();
+        state.counters["floor_ms"] = floor.milliseconds();
         state.counters["federal_vs_floor"] = figures / floor;
     }
 }

@@ -4,11 +4,19 @@
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
+#include <unordered_map>
+
 namespace talvs::quarterly {
 
 namespace {
 
-using Counts = std::map<std::pair<std::string, std::string>, int>;
+/// By employee number and quarter digit, one after the other.
+using Counts = std::unordered_map<std::string, int>;
+
+std::string countKey(const std::string& number, const std::string& quarter)
+{
+    return number + '|' + quarter;
+}
 
 /// Mends the quarter digits of the history and counts the checks of each employee and quarter.
 Counts countChecks(const Database& db)
@@ -22,7 +30,7 @@ Counts countChecks(const Database& db)
             row.rowId = check.rowId;
             row.qtrnum = quarter;
         }
-        ++counts[{check.snp_number, quarter}];
+        ++counts[countKey(check.snp_number, quarter)];
     });
     if (!mended.empty()) {
         std::vector<Record*> rows;
@@ -35,7 +43,7 @@ Counts countChecks(const Database& db)
 
 std::string countOf(const Counts& counts, const Check& row)
 {
-    const auto found = counts.find({row.snp_number, row.qtrnum});
+    const auto found = counts.find(countKey(row.snp_number, row.qtrnum));
     return checkCount(found == counts.end() ? 0 : found->second);
 }
 

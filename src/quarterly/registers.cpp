@@ -12,6 +12,8 @@
 #include "platform/store/query.h"
 #include "quarterly/wage_limits.h"
 
+#include <unordered_map>
+
 namespace talvs::quarterly {
 
 namespace {
@@ -31,6 +33,17 @@ const Check& rowOf(const Totals& rows, const std::string& number)
 std::vector<Premploy> employees(const Database& db)
 {
     return db.from(premploy).all();
+}
+
+/// The columns of the quarter's checks that its liabilities are made of.
+constexpr std::array<Decimal Check::*, 9> liabilityColumns{&Check::snp_gross, &Check::snp_nontax, &Check::snp_ded7,
+                                                           &Check::snp_ded8,  &Check::snp_ded9,   &Check::snp_fedwh,
+                                                           &Check::snp_dedf,  &Check::snp_fica,   &Check::snp_locwh};
+
+void addLiabilities(Check& total, const Check& check)
+{
+    for (Decimal Check::*column : liabilityColumns)
+        total.*column += check.*column;
 }
 
 /// The employer's Medicare as the Append charges it: once for each pay run and side, on their totals.
@@ -194,24 +207,24 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
         if (federal.qtrmon == 0)
             return;
 
+        // One pass over the year to the quarter's end: the quarter's liabilities, and each employee's gross.
         const int firstMonth = federal.qtrmon - monthsInQuarter + 1;
+        std::unordered_map<std::string, Decimal> grosses;
         db.from(prsnpsht)
-            .where(checkrun::datedInMonths(db, prsnpsht, firstMonth, federal.qtrmon))
-            .only({&Check::snp_ckdate, &Check::staff, &Check::snp_gross, &Check::snp_nontax, &Check::snp_ded7,
-                   &Check::snp_ded8, &Check::snp_ded9, &Check::snp_fedwh, &Check::snp_dedf, &Check::snp_fica,
-                   &Check::snp_locwh})
+            .where(checkrun::datedInMonths(db, prsnpsht, 0, federal.qtrmon))
+            .only({&Check::snp_number, &Check::snp_ckdate, &Check::staff, &Check::snp_gross, &Check::snp_nontax,
+                   &Check::snp_ded7, &Check::snp_ded8, &Check::snp_ded9, &Check::snp_fedwh, &Check::snp_dedf,
+                   &Check::snp_fica, &Check::snp_locwh})
             .each([&](const Check& check) {
-                addAmounts(runs[{check.snp_ckdate, check.staff}], check);
-                addAmounts(checks, check);
-                addAmounts(byMonth[check.snp_ckdate.month() - firstMonth], check);
+                grosses[check.snp_number] += check.snp_gross;
+                if (check.snp_ckdate.month() < firstMonth)
+                    return;
+                addLiabilities(runs[{check.snp_ckdate, check.staff}], check);
+                addLiabilities(checks, check);
+                addLiabilities(byMonth[check.snp_ckdate.month() - firstMonth], check);
             });
-
-        const std::vector<AnyRecord> grosses =
-            db.from(prsnpsht)
-                .where(checkrun::datedInMonths(db, prsnpsht, 0, federal.qtrmon))
-                .select({{"snp_number", &Check::snp_number}, {"gross", &Check::snp_gross, Output::Total::Sum}});
-        federal.doisover = std::ranges::any_of(
-            grosses, [](const AnyRecord& employee) { return employee.get("gross").number() > highWages; });
+        federal.doisover =
+            std::ranges::any_of(grosses, [](const auto& employee) { return employee.second > highWages; });
     });
 
     federal.mmuseap = company.useap;
