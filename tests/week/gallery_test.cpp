@@ -170,9 +170,11 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, and the carrier editor, which comes with text messages.
-    const std::set<std::string> toBeBuilt{"benefits", "documents",     "maintenance",
-                                          "payables", "profitability", "mod_cellphone"};
+    // Whole areas, the carrier editor, which comes with text messages, and the state and local quarterly media.
+    const std::set<std::string> toBeBuilt{
+        "benefits",       "documents",        "maintenance",    "payables",        "profitability",
+        "mod_cellphone",  "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
+        "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
