@@ -1,6 +1,7 @@
 #include "checkrun/pay_runs.h"
 #include "quarterly/forms/screens.h"
 #include "shell/screens/quarterly.h"
+#include "support/main_window.h"
 #include "support/office.h"
 
 namespace talvs::quarterly {
@@ -114,6 +115,25 @@ TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
     ui.click("Get Data");
     EXPECT_THAT(ui.grid().rows(),
                 ElementsAre(Texts{"2026", "1", "120.00", "2.00"}, Texts{"2026", "2", "60.00", "1.00"}));
+}
+
+class QuarterlyMenu : public MainWindowTest {
+protected:
+    QuarterlyMenu() : MainWindowTest(registerScreens) {}
+};
+
+TEST_F(QuarterlyMenu, TheQuarterNeedsItsRightAndTheLargeEmployerNone)
+{
+    revoke(Right::QuarterlyYearly);
+    ui.menu({"Payroll", "Quarterly Cycle Processing"});
+    expectNoAccess();
+    ui.menu({"Reports", "ACA", "Large Employer Calculation"});
+    EXPECT_EQ(ui.title(), "Large Employer Calculation");
+    ui.close();
+
+    grant(Right::QuarterlyYearly);
+    ui.menu({"Payroll", "Quarterly Cycle Processing"});
+    EXPECT_EQ(ui.title(), "Quarterly Processing");
 }
 
 } // namespace

@@ -150,9 +150,8 @@ TEST_F(QuarterWindows, TheCombinedDepositLeavesFicaAndMedicareToTheFederalRow)
         1, 2026);
     EXPECT_EQ(ui.text("Combined Federal Deposit"), "Combined Federal Deposit Is On");
     EXPECT_EQ(owed("Fed W/H"), "815.94");
-    ui.click("FICA"); // no picker
-    EXPECT_EQ(ui.title(), "Quarterly Reconciliation ");
-    ui.click("FICA Tran");
+    EXPECT_FALSE(ui.isEnabled("FICA") || ui.isEnabled("Medicare"));
+    EXPECT_FALSE(ui.isEnabled("FICA Tran"));
     EXPECT_EQ(owed("FICA"), "0.00");
     EXPECT_EQ(db.from(aptrans).where(&Aptrans::transcode, std::string("575")).count(), 0);
     EXPECT_FALSE(ui.isEnabled("Fed W/H Tran"));

@@ -94,7 +94,8 @@ Items ReconciliationForm::payeeRow(ReconRow row, const char* caption)
         return Item(
             shown([this, row, figure] { return figures(row).*figure; }).characters(10).named(name + " " + heading));
     };
-    return {Button{caption, [this, row] { choosePayee(row); }}.characters(9),
+    return {Button{caption, [this, row] { choosePayee(row); }}.characters(9).enabledIf(
+                [this, row] { return !(recon_.whmeth && separatesFica(row)); }),
             shown([this, row] { return recon_.whmeth && separatesFica(row) ? std::string() : recon_.payees[row].name; })
                 .characters(24)
                 .named(name + " payee"),
@@ -102,7 +103,7 @@ Items ReconciliationForm::payeeRow(ReconRow row, const char* caption)
             amount("Balance", &RowFigures::balance),
             amount("Owe", &RowFigures::owed),
             Button{"Tran", [this, row] { transfer(row); }}.characters(6).named(name + " Tran").enabledIf([this, row] {
-                return separatesFica(row) || !isBlank(recon_.payees[row].code);
+                return canPost(row, recon_);
             })};
 }
 
