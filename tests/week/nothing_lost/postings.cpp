@@ -60,6 +60,18 @@ void readyReconciliation(Clerk& clerk)
     quarterly::savePayees(clerk.db(), payees);
 }
 
+/// The quarter's totals, whose check counts are still to be made.
+void rebuildQuarter(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+}
+
+void countQuarterChecks(Clerk& clerk)
+{
+    quarterly::getnowks(clerk.db());
+}
+
 /// "Tran" on the unemployment row, which no pay run charges.
 void reconcileUnemployment(Clerk& clerk)
 {
@@ -135,6 +147,11 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "QuarterCheckCount",
+         .preparation = {rebuildQuarter},
+         .press = countQuarterChecks,
+         .way = {screens::quarter, {}, {"Print Federal Quarterly Report", "Cancel"}},
+         .writes = {"sq"}},
         {.name = "QuarterReconciliation",
          .preparation = {readyReconciliation},
          .press = reconcileUnemployment,
