@@ -36,6 +36,8 @@ HireCredits postHireCredits(const Database& db, DateRange asked, std::int64_t ba
     HireCredits credits{.batch = batch, .dates = exemptionRange(asked)};
     db.transaction([&] {
         const Prclient company = readCompany(db);
+        credits.pfiap = company.pfiap;
+        credits.pfiapn = company.pfiapn;
         const auto infos = db.from(hire_emp_info).byKey(&HireEmpInfo::emp_number);
         const auto people = db.from(premploy).byKey(&Premploy::emp_number);
         std::set<std::string> employees;
@@ -89,7 +91,9 @@ Report hireDisc(const HireCredits& credits)
         .set("thecount", credits.thecount)
         .set("sdate", credits.dates.first)
         .set("fdate", credits.dates.last)
-        .set("batch", credits.batch);
+        .set("batch", credits.batch)
+        .set("pfiap", credits.pfiap)
+        .set("pfiapn", credits.pfiapn);
 }
 
 } // namespace talvs::quarterly

@@ -32,6 +32,8 @@ struct HireCredits {
     std::int64_t thecount = 0; // distinct employees
     std::int64_t batch = 0;
     DateRange dates;
+    std::string pfiap; // the FICA payee credited
+    std::string pfiapn;
 };
 
 /// Throws "Invalid Date Range" unless the range lies from April 1 to December 31, 2010. A range from April 1 is

@@ -168,6 +168,19 @@ TEST_F(QuarterWindows, WithoutPayablesTheFederalReportOpensNoReconciliation)
     EXPECT_EQ(lines(sq, {"snp_ename", "skillcode"}), (Lines{"BAKER, BOB 2", "ABLE, ANN B. 3", "STONE, SUE 2"}));
 }
 
+TEST_F(QuarterWindows, ACancelledReportStillOpensTheReconciliation)
+{
+    open(screens::quarter);
+    regenerate();
+    ui.click("Print Federal Quarterly Report");
+    ui.click("Cancel");
+    EXPECT_TRUE(printed.all().empty());
+    EXPECT_EQ(ui.title(), "Quarterly Reconciliation ");
+    EXPECT_EQ(ui.text("Total Amount To Pay"), "837.12");
+    ui.close();
+    EXPECT_EQ(ui.title(), "Quarterly Processing");
+}
+
 TEST_F(QuarterWindows, MissingTaxFiguresAreAskedFor)
 {
     db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in(std::vector<Value>{"FICA", "MDCR"})).remove();
@@ -301,6 +314,8 @@ TEST_F(QuarterWindows, TheHireActDiscountCreditsAndListsTheChecksOfTheRange)
     ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "hire_disc");
     EXPECT_THAT(printed.last().text, HasSubstr("Checks dated 03/19/2010 to 06/30/2010   Batch 311261015"));
+    EXPECT_THAT(printed.last().text,
+                HasSubstr("1 qualified employees; each check's FICA is credited to US TREASURY - FICA"));
     EXPECT_EQ(printed.last().line("Total credit"), "Total credit 1,030.00 63.86");
     EXPECT_THAT(lines(aptrans, {"number", "transcode", "amount", "reference", "invoicenbr"}),
                 testing::Contains("1000000002 500 -31.93 HIRE ACT DISCOUNT 311261015").Times(2));
