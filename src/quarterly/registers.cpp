@@ -109,7 +109,7 @@ Report newQTR(const Database& db)
         .relate("premploy", people, &Premploy::emp_number, "snp_number");
 }
 
-std::vector<Report> qded(const Database& db)
+Report qded(const Database& db)
 {
     std::vector<Check> years;
     Totals quarters;
@@ -124,12 +124,11 @@ std::vector<Report> qded(const Database& db)
         dates = savedPayDates(db);
     });
 
-    std::vector<Report> reports;
+    std::vector<QdedRow> rows;
     for (const Prdedtxt& text : texts) {
         if (isBlank(text.t_dedcode) || text.t_dedcode == hiddenDeductionCode)
             continue;
         const std::string m_varnam = "DED" + trimmed(text.t_dedcode);
-        std::vector<QdedRow> rows;
         for (const Check& year : years) {
             const Check& quarter = rowOf(quarters, year.snp_number);
             const std::optional<Decimal> yearAmount = get_d_v3(3, &quarter, &year, m_varnam);
@@ -139,32 +138,29 @@ std::vector<Report> qded(const Database& db)
                 continue;
             QdedRow& row = rows.emplace_back();
             static_cast<Check&>(row) = year;
+            row.m_code = text.t_dedcode;
+            row.m_text = text.t_dedtext;
+            row.m_varnam = m_varnam;
             row.qtr_amount = get_d_v3(2, &quarter, &year, m_varnam).value_or(0);
             row.year_amount = *yearAmount;
         }
-        if (rows.empty())
-            continue;
-        reports.push_back(Report{"Qded", rows}
-                              .set("m_code", text.t_dedcode)
-                              .set("m_text", text.t_dedtext)
-                              .set("m_varnam", m_varnam)
-                              .set("m_status", std::string("N"))
-                              .set("m_space", std::string(" "))
-                              .set("m_line", 66)
-                              .set("m_maxcnt", 14)
-                              .set("m_page", 1)
-                              .set("rtitle", std::string(60, ' '))
-                              .set("rchecks", false)
-                              .set("rqtrs", true)
-                              .set("ryears", true)
-                              .set("rgtotals", true)
-                              .set("mqmonth", false)
-                              .set("cc_check", dates.checkDate)
-                              .set("cc_wkend", dates.weekEnding)
-                              .relate("sq", quarters, &Check::snp_number, "snp_number")
-                              .relate("premploy", people, &Premploy::emp_number, "snp_number"));
     }
-    return reports;
+    return Report{"Qded", rows}
+        .set("m_status", std::string("N"))
+        .set("m_space", std::string(" "))
+        .set("m_line", 66)
+        .set("m_maxcnt", 14)
+        .set("m_page", 1)
+        .set("rtitle", std::string(60, ' '))
+        .set("rchecks", false)
+        .set("rqtrs", true)
+        .set("ryears", true)
+        .set("rgtotals", true)
+        .set("mqmonth", false)
+        .set("cc_check", dates.checkDate)
+        .set("cc_wkend", dates.weekEnding)
+        .relate("sq", quarters, &Check::snp_number, "snp_number")
+        .relate("premploy", people, &Premploy::emp_number, "snp_number");
 }
 
 FederalRates federalRates(const Database& db)

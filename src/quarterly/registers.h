@@ -38,16 +38,20 @@ QuarterRow quarterRow(const Check& quarter, const Check& year, const WageLimits&
 /// `newQTR`, the quarterly payroll register: a line for each employee's year, with the month and quarter beside it.
 Report newQTR(const Database& db);
 
-/// One employee's line in the register of one deduction code: the year row, with the code's quarter and year amount.
-/// The code, its text and `m_varnam` are variables of the register.
+/// One employee's line in the register of one deduction code: the year row, with the code and the code's quarter and
+/// year amount.
 struct QdedRow : Check {
     DERIVED_RECORD(QdedRow, Check);
+    COLUMN(m_code, Text<1>);
+    COLUMN(m_text, Text<30>);
+    COLUMN(m_varnam, Text<4>);  // "DED" and the code: the amount's column on the check, after "snp_"
     COLUMN(qtr_amount, Money);  // get_d_v3(2)
     COLUMN(year_amount, Money); // get_d_v3(3)
 };
-/// `Qded`, once for each code of the deduction texts, in their stored order, that somebody has a positive year amount
-/// of. A code that the check has no column for is passed over.
-std::vector<Report> qded(const Database& db);
+/// `Qded`: the register of each code of the deduction texts that somebody has a positive year amount of, in the
+/// texts' stored order, one after another without a page between them. A code that the check has no column for is
+/// passed over. No rows when there is no register to print.
+Report qded(const Database& db);
 
 /// The FICA and Medicare figures of the tax table; nothing where it has no row.
 struct FederalRates {

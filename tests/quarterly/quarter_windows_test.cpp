@@ -205,6 +205,7 @@ TEST_F(QuarterWindows, MissingTaxFiguresAreAskedFor)
 TEST_F(QuarterWindows, RegistersPrintTheQuarterAndEachDeduction)
 {
     db.from(prsnpsht).where(&Check::snp_number, ann.emp_number).update({{&Check::snp_dedz, 20}});
+    db.from(prsnpsht).where(&Check::snp_number, bob.emp_number).update({{&Check::snp_dedx, 12.5_d}});
     add(prdedtxt, {.t_dedcode = "D", .t_dedtext = "NO SUCH COLUMN"});
     open(screens::quarter);
     regenerate();
@@ -223,6 +224,9 @@ TEST_F(QuarterWindows, RegistersPrintTheQuarterAndEachDeduction)
     EXPECT_EQ(ui.title(), "Quarterly Processing") << ui.message().text;
     EXPECT_EQ(printed.last().layout, "qded");
     EXPECT_EQ(printed.last().line("ABLE, ANN B."), "ABLE, ANN B. 900-00-0002 1 60.00 60.00");
+    EXPECT_EQ(printed.last().line("Total 401K"), "Total 401K: 1 employees 60.00 60.00");
+    EXPECT_EQ(printed.last().line("Total HEALTH"), "Total HEALTH INSURANCE: 1 employees 25.00 25.00");
+    EXPECT_EQ(printed.last().pages.size(), 1U); // one register after the other
     EXPECT_THAT(printed.last().text, Not(HasSubstr("NO SUCH COLUMN")));
 }
 

@@ -71,9 +71,9 @@ void QuarterForm::printRegisters()
 void QuarterForm::printDeductionRegisters()
 {
     const PrintTarget target = askPrintTarget();
-    std::vector<Report> reports = qded(db());
-    if (!reports.empty())
-        printTo(target, std::move(reports));
+    Report registers = qded(db());
+    if (registers.rows().size() > 0)
+        printTo(target, std::move(registers));
 }
 
 void QuarterForm::printFederalReport()
