@@ -93,6 +93,22 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The totals to the end of the quarter first, then the registers over them, and the hiring credit of a 2010 quarter.
+void closeTheQuarter(Driver& ui, Visitor& visitor)
+{
+    ui.click("Re-Generate Quarter Totals");
+    ui.choose("Quarter", "2");
+    ui.choose({"Month", 2}, "6");
+    ui.click("Start");
+    visitor.visit([&] { ui.click("Print Quarterly Deduction Registers"); });
+    ui.click("Hire Act Discount");
+    ui.answer("OK");
+    ui.type("Start Date", "04/01/2010");
+    ui.type("End Date", "06/30/2010");
+    ui.click("OK");
+    ui.click("Screen");
+}
+
 /// Makes a copy of the named clients in name order, and prints the first.
 void printOneClient(Driver& ui, Visitor&)
 {
@@ -150,6 +166,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"prepayck", "prepay"},
         {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
         {"voided_paychecks", "prtrslog"},
+        {"quarter", "newqtr qded qfed qtrrec1 locqtrly locqtrlysdi hire_disc"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
@@ -199,7 +216,7 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},
+        {"runprog", printOneClient},   {"quarter", closeTheQuarter},
     };
     return all;
 }

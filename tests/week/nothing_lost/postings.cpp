@@ -2,8 +2,10 @@
 
 #include "benefits/calculation.h"
 #include "benefits/saved_settings.h"
+#include "checkrun/period_totals.h"
 #include "clients/departments.h"
 #include "data/clients.h"
+#include "data/company.h"
 #include "data/contacts.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
@@ -13,6 +15,7 @@
 #include "invoicing/invoice_run.h"
 #include "maintenance/pack_data.h"
 #include "profitability/staffer_productivity.h"
+#include "quarterly/registers.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/benefits.h"
@@ -22,6 +25,7 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/profitability.h"
+#include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 
@@ -108,6 +112,43 @@ void updateStatements(Clerk& clerk)
 {
     Progress silent;
     receivables::artset(clerk.db(), silent);
+}
+
+/// The quarter's totals are up to date, and the unemployment row of the federal reconciliation has its payee.
+void readyReconciliation(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+    quarterly::ReconPayees payees = quarterly::savedPayees(clerk.db());
+    payees[quarterly::ReconRow::Unemployment] = {"1000000004", "US TREASURY - FUTA"};
+    quarterly::savePayees(clerk.db(), payees);
+}
+
+/// The quarter's totals, whose check counts are still to be made.
+void rebuildQuarter(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+}
+
+void countQuarterChecks(Clerk& clerk)
+{
+    quarterly::getnowks(clerk.db());
+}
+
+/// "Tran" on the unemployment row, which no pay run charges.
+void reconcileUnemployment(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const quarterly::FederalRates rates = quarterly::federalRates(db);
+    const quarterly::FederalQuarter federal =
+        quarterly::federalQuarter(db, rates.m_ficlmt.value(), rates.m_ficarate.value(), rates.mmedrate.value());
+    const quarterly::Reconciliation recon{.liabilities = federal.liabilities,
+                                          .mwhqtr = federal.mwhqtr,
+                                          .myyear = federal.myyear,
+                                          .whmeth = readCompany(db).fedeposit,
+                                          .payees = quarterly::savedPayees(db)};
+    quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
 }
 
 /// Staffers as a user may have typed them.
@@ -293,6 +334,16 @@ std::vector<Posting> postings()
              },
          .way = {screens::payfigsick, {}, {"Calculate", "OK"}},
          .writes = {"benefit"}},
+        {.name = "QuarterCheckCount",
+         .preparation = {rebuildQuarter},
+         .press = countQuarterChecks,
+         .way = {screens::quarter, {}, {"Print Federal Quarterly Report", "Cancel"}},
+         .writes = {"sq"}},
+        {.name = "QuarterReconciliation",
+         .preparation = {readyReconciliation},
+         .press = reconcileUnemployment,
+         .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
+         .writes = {"aptrans"}},
     };
 }
 
