@@ -1,5 +1,8 @@
 #include "payables/forms/screens.h"
 
+#include "payables/forms/history_view.h"
+#include "payables/forms/payee_form.h"
+#include "payables/forms/payee_log.h"
 #include "payables/forms/report_runs.h"
 #include "shell/screens/payables.h"
 
@@ -7,6 +10,11 @@ namespace talvs::payables {
 
 void registerScreens(ScreenRegistry& registry)
 {
+    registry.modeless<PayeeForm>(screens::payable, PayeeOpener::Menu);
+    registry.modeless<PayeeForm>(screens::payable_from_check_writer, PayeeOpener::CheckWriter);
+    registry.modeless<HistoryView>(screens::ptrans);
+    registry.modal<DeductionPayers>(screens::apdedu);
+    registry.modeless<PayeeLog>(screens::apcontac);
     registry.function(screens::ap_balance, printBalances);
     registry.function(screens::apage, printAgedAnalysis);
     registry.function(screens::ap_charges_by_ledger, printChargesByLedger);

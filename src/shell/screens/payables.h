@@ -9,6 +9,8 @@ namespace talvs::screens {
 
 /// The payee master, on the payee of that number or else on the first by name.
 inline constexpr ScreenKey<std::string> payable{"payable"};
+/// The same from the check writer, where it adds no transactions.
+inline constexpr ScreenKey<std::string> payable_from_check_writer{"payable_from_check_writer"};
 /// AP transaction entry (Invoice Payments/Adjustments), on the payee given or on none.
 inline constexpr ScreenKey<Picked> apinppay{"apinppay"};
 /// The manual AP transaction menu of one payee, by its number.
