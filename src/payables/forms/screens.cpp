@@ -1,6 +1,8 @@
 #include "payables/forms/screens.h"
 
+#include "payables/forms/entry_form.h"
 #include "payables/forms/history_view.h"
+#include "payables/forms/manual_menu.h"
 #include "payables/forms/payee_form.h"
 #include "payables/forms/payee_log.h"
 #include "payables/forms/report_runs.h"
@@ -12,6 +14,9 @@ void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<PayeeForm>(screens::payable, PayeeOpener::Menu);
     registry.modeless<PayeeForm>(screens::payable_from_check_writer, PayeeOpener::CheckWriter);
+    registry.modal<EntryForm>(screens::apinppay);
+    registry.modal<JournalView>(screens::gjshow);
+    registry.modal<ManualMenu>(screens::apmisc);
     registry.modeless<HistoryView>(screens::ptrans);
     registry.modal<DeductionPayers>(screens::apdedu);
     registry.modeless<PayeeLog>(screens::apcontac);
