@@ -5,6 +5,7 @@
 #include "data/code_tables.h"
 #include "data/ledger.h"
 #include "data/payables.h"
+#include "data/schema.h"
 #include "payables/forms/screens.h"
 #include "shell/screens/payables.h"
 #include "support/office.h"
