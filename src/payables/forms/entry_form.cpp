@@ -25,7 +25,7 @@ EntryForm::EntryForm(Workstation& station, const Picked& payee) : Screen(station
         entry_.payeeName = payee.name;
 
     setContents(Column{payeeRow(), Row{kindButtons(), entryBoxes()}.shares({0, 1}), commands()});
-    setOpeningSize(900, 560);
+    setOpeningSize(900, 0);
 }
 
 Item EntryForm::payeeRow()
@@ -74,9 +74,9 @@ Item EntryForm::entryBoxes()
                  .named("Amount")
                  .as(amount_)},
             {"Invoice #", field(entry_.invoice).limit(10).range(0, 9'999'999'999_d).blankZero().as(invoice_)},
-            {"Transaction Code", Button{"Transaction Code", [this] { pickCode(); }}.as(code_),
+            {"Code", Button{"Transaction Code", [this] { pickCode(); }}.as(code_),
              shown([this] { return entry_.codeText; }).named("Code text").characters(30)},
-            {"Select Ledger Account",
+            {"Ledger",
              Button{"Select Ledger Account", [this] { pickLedger(false); }}
                  .tip("Right click for every account")
                  .onRightClick("every account", [this] { pickLedger(true); })
