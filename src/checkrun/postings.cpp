@@ -9,31 +9,20 @@ Postings::Postings(const Database& db, const PayDates& dates, DateTime now, Date
     : db_(db),
       dates_(dates),
       today_(now.date()),
-      newinvnum_(timeStampInvoiceNumber(invoiceMoment)),
-      chart_(db.from(gl).byKey(&Gl::glno))
+      chart_(db.from(gl).byKey(&Gl::glno)),
+      books_(dates.checkDate, {.invoice = timeStampInvoiceNumber(invoiceMoment)})
 {
 }
 
 void Postings::charge(const Apcustmr& payee, const LedgerAccount& expense, Decimal amount)
 {
-    charges_.push_back({.number = payee.number,
-                        .c_name = payee.name,
-                        .transdate = dates_.checkDate,
-                        .transcode = apcode::invoice,
-                        .amount = amount,
-                        .batchdate = today_,
-                        .invoicenbr = newinvnum_,
-                        .lednum = expense.number,
-                        .ledname = expense.name});
+    books_.charge(payee, expense, amount, today_);
 }
 
 Acccheck& Postings::check(const Apcustmr& payee, const LedgerAccount& account, Decimal amount,
                           const std::string& origin)
 {
-    Acccheck& check = checks_.emplace_back(checkTo(payee, amount, dates_.checkDate, origin));
-    check.invoicenbr = newinvnum_;
-    check.desc = checkmemo::payrollLiability(heading(payee, account));
-    return check;
+    return books_.check(payee, amount, origin, checkmemo::payrollLiability(heading(payee, account)));
 }
 
 Acccheck& Postings::federalDeposit(const Apcustmr& payee, const LedgerAccount& account, Decimal amount,
@@ -46,7 +35,7 @@ Acccheck& Postings::federalDeposit(const Apcustmr& payee, const LedgerAccount& a
 
 void Postings::journal(const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount, const std::string& text)
 {
-    entries_.push_back(journalEntry(dates_.checkDate, debit, credit, amount, text));
+    books_.journal(debit, credit, amount, text);
 }
 
 void Postings::list(const Deduback& deduction)
@@ -66,10 +55,7 @@ void Postings::list(const Deduback& deduction)
 
 void Postings::save()
 {
-    db_.insertAll(apsnpsht, bankRows_);
-    db_.insertAll(aptrans, charges_);
-    db_.insertAll(acccheck, checks_);
-    db_.insertAll(gjadj, entries_);
+    books_.write(db_);
     db_.insertAll(aplist, listed_);
     db_.insertAll(pay_append_log, log_);
 }
@@ -78,11 +64,6 @@ MemoHeading Postings::heading(const Apcustmr& payee, const LedgerAccount& accoun
 {
     const auto row = chart_.find(account.number);
     return {row == chart_.end() ? "" : row->second.crename, account.name, payee.name, dates_.checkDate};
-}
-
-LedgerAccount ownAccount(const Apcustmr& payee)
-{
-    return {payee.lednum, payee.ledname};
 }
 
 } // namespace talvs::checkrun

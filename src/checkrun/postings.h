@@ -1,16 +1,13 @@
 #pragma once
 
-#include "data/ap_checks.h"
 #include "data/append_records.h"
-#include "data/banking.h"
-#include "data/ledger.h"
+#include "data/books.h"
 #include "data/pay_cycle.h"
-#include "data/payables.h"
 
 namespace talvs::checkrun {
 
-/// The rows that posting a pay run adds to the books, gathered to be written in bulk. They share the run's check date
-/// and one invoice number.
+/// What posting a pay run writes: its books, dated on the run's check date and sharing one invoice number, the
+/// deductions listed for their payees' checks, and the log of the Append.
 class Postings {
 public:
     /// The invoice number is made from `invoiceMoment`.
@@ -23,7 +20,7 @@ public:
     Acccheck& federalDeposit(const Apcustmr& payee, const LedgerAccount& account, Decimal amount,
                              const std::string& origin, Decimal fica, Decimal medicare, Decimal federal);
     void journal(const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount, const std::string& text);
-    void bank(Apsnpsht row) { bankRows_.push_back(std::move(row)); }
+    void bank(Apsnpsht row) { books_.bank(std::move(row)); }
     /// Adds a deduction to the list that goes out with its payee's next check.
     void list(const Deduback& deduction);
     void log(std::string item, Decimal amount = 0) { log_.push_back({.item = std::move(item), .amount = amount}); }
@@ -38,17 +35,10 @@ private:
     const Database& db_;
     PayDates dates_;
     Date today_;
-    std::int64_t newinvnum_;
     std::map<std::string, Gl, std::less<>> chart_;
-    std::vector<Aptrans> charges_;
-    std::vector<Acccheck> checks_;
-    std::vector<Gjadj> entries_;
-    std::vector<Apsnpsht> bankRows_;
+    Books books_;
     std::vector<Aplist> listed_;
     std::vector<PayAppendLog> log_;
 };
-
-/// The expense account that a payee's own record names.
-LedgerAccount ownAccount(const Apcustmr& payee);
 
 } // namespace talvs::checkrun

@@ -1,7 +1,8 @@
 #include "checkrun/void_check.h"
 
-#include "checkrun/postings.h"
 #include "checkrun/sides.h"
+#include "data/append_records.h"
+#include "data/books.h"
 #include "data/timecards.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
@@ -23,12 +24,12 @@ public:
     Reversal(const Database& db, const Check& check, Date today, VoidedCheck& outcome)
         : db_(db),
           check_(check),
-          today_(today),
           outcome_(outcome),
           company_(readCompany(db)),
           payExpense_(accountsOf(company_, check.staff).payExpense),
           serial_(trimmed(check.snp_check) + " " + check.snp_ename),
-          deductions_(db.from(deduhist).where(deductionsOf(check)).all())
+          deductions_(db.from(deduhist).where(deductionsOf(check)).all()),
+          books_(today, {.text = bankmark::paycheckVoid})
     {
     }
 
@@ -48,6 +49,7 @@ public:
             stded({code});
         nonCashBenefits();
         netPay();
+        books_.write(db_);
         db_.insertAll(voidhist, outcome_.log);
     }
 
@@ -93,7 +95,7 @@ private:
     {
         if (amount <= 0)
             return;
-        db_.insert(gjadj, journalEntry(today_, advanceAccount(company_), payExpense_, amount, "PA-VOID " + serial_));
+        books_.journal(advanceAccount(company_), payExpense_, amount, "PA-VOID " + serial_);
         crelog("Advance Pay Reduced", "General Ledger Pay Advance", amount);
     }
 
@@ -102,7 +104,7 @@ private:
         const Decimal amount = check_.snp_dede;
         if (amount <= 0)
             return;
-        db_.insert(gjadj, journalEntry(today_, payExpense_, creditAccount(company_), amount, "EIC-VOID " + serial_));
+        books_.journal(payExpense_, creditAccount(company_), amount, "EIC-VOID " + serial_);
         crelog("EIC Reduced", "General Ledger EIC", amount);
     }
 
@@ -160,15 +162,14 @@ private:
     {
         if (check_.snp_net <= 0)
             return;
-        db_.insert(apsnpsht, {.transcode = bankcode::payroll,
-                              .ckdate = today_,
-                              .cknumber = bankmark::paycheckVoid,
-                              .amount = -check_.snp_net,
-                              .bank_acct = check_.bank_acct,
-                              .bank_name = serial_,
-                              .name = serial_,
-                              .lednum = payExpense_.number,
-                              .ledname = payExpense_.name});
+        books_.bank({.transcode = bankcode::payroll,
+                     .cknumber = bankmark::paycheckVoid,
+                     .amount = -check_.snp_net,
+                     .bank_acct = check_.bank_acct,
+                     .bank_name = serial_,
+                     .name = serial_,
+                     .lednum = payExpense_.number,
+                     .ledname = payExpense_.name});
         crelog("Net Pay Reduced", company_.payname, -check_.snp_net);
     }
 
@@ -181,15 +182,13 @@ private:
                                 .where(&Aptrans::transdate, check_.snp_ckdate)
                                 .where(val(col(&Aptrans::transcode)) == val(apcode::invoice))
                                 .first();
-        db_.insert(aptrans, {.number = payee,
-                             .transdate = today_,
-                             .transcode = apcode::voidedPaycheck,
-                             .amount = -amount,
-                             .invoicenbr = charge ? charge->invoicenbr : 0,
-                             .bank_name = serial_,
-                             .lednum = account.number,
-                             .ledname = account.name,
-                             .reference = bankmark::paycheckVoid});
+        books_.payable({.number = payee,
+                        .transcode = apcode::voidedPaycheck,
+                        .amount = -amount,
+                        .invoicenbr = charge ? charge->invoicenbr : 0,
+                        .bank_name = serial_,
+                        .lednum = account.number,
+                        .ledname = account.name});
         crelog(item, payeeName, -amount);
     }
 
@@ -212,12 +211,12 @@ private:
 
     const Database& db_;
     const Check& check_;
-    Date today_;
     VoidedCheck& outcome_;
     Prclient company_;
     LedgerAccount payExpense_;
     std::string serial_;
     std::vector<Deduback> deductions_;
+    Books books_;
 };
 
 Check withoutMemos(Check check)

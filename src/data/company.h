@@ -129,7 +129,7 @@ struct Prclient : Record {
     COLUMN(pfuap, Text<10>); // of federal unemployment
     COLUMN(pfuapn, Text<40>);
 
-    COLUMN(invform, Text<250>); // the web applicant service's password, encrypted; see webPassword()
+    COLUMN(invform, Text<250>); // where older versions kept the web password; blank since, see webPassword()
     COLUMN(ar_paswrd, Text<3>);
 };
 extern const Table<Prclient> prclient;
@@ -148,8 +148,10 @@ Prclient readCompany(const Database& db);
 Prclient readCompanyBeforeUpgrade(const Database& db);
 
 /// Brings every table of the directory up to date. An option that the company record lacked starts as the program
-/// always had it (`usener`, `p_invoice` and `p_paycheck` on, `lump` 30), not as off or zero.
-void upgradeAgency(const Database& db);
+/// always had it (`usener`, `p_invoice` and `p_paycheck` on, `lump` 30), not as off or zero. A web password that the
+/// data directory still holds goes to the upgrading workstation's `ownFolder` (when one is given), and no copy is left
+/// in the directory.
+void upgradeAgency(const Database& db, const std::filesystem::path& ownFolder = {});
 
 /// What the module switches turn off. The last three share one switch and differ in the refusal's words.
 enum class Module { Payroll, Payables, Receivables, Ledger, Vacation, SickPay, VacationAndSickPay };
@@ -157,9 +159,13 @@ enum class Module { Payroll, Payables, Receivables, Ledger, Vacation, SickPay, V
 /// Reads the switch afresh, and throws the module's Refusal when it is off.
 void requireModule(const Database& db, Module module);
 
-/// The password of the agency's account at the web applicant service, in the clear: only to be sent.
-std::string webPassword(const Database& db);
-/// Stores it encrypted, under a key that the data directory makes for itself.
-void setWebPassword(const Database& db, std::string_view password);
+/// The password of the agency's account at the web applicant service belongs to the workstation that uses the service.
+/// It is kept in `ownFolder`, the user's application folder, one for each data directory, sealed with a key that is
+/// kept there too and never enters the data directory; only the user may open the folder. This gives it in the clear,
+/// only to be sent, and nothing when this workstation holds none. Throws Refusal when it cannot be opened.
+std::optional<std::string> webPassword(const std::filesystem::path& ownFolder, const Database& db);
+bool holdsWebPassword(const std::filesystem::path& ownFolder, const Database& db);
+/// A blank password takes this workstation's away. Throws FileError.
+void setWebPassword(const std::filesystem::path& ownFolder, const Database& db, std::string_view password);
 
 } // namespace talvs

@@ -5,7 +5,7 @@
 namespace talvs {
 
 /// The lock that keeps apart the postings of the pay cycle: the pay calculator, DELETE CHECK and the Append.
-inline constexpr auto payCycleLock = "pay cycle";
+inline const LockName payCycleLock{"pay cycle"};
 
 /// What all workstations share of the open pay cycle.
 namespace ckdate {

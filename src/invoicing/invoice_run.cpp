@@ -1,8 +1,7 @@
 #include "invoicing/invoice_run.h"
 
-#include "data/ap_checks.h"
+#include "data/books.h"
 #include "data/code_tables.h"
-#include "data/ledger.h"
 
 namespace talvs::invoicing {
 namespace {
@@ -28,19 +27,12 @@ void moveLastRunToHistory(const Database& db)
 void bookSalesTax(const Database& db, Decimal tax, Date runDate, Date today, Random& random)
 {
     const Apcustmr payee = salesTaxPayee(db, random);
-    db.insert(aptrans, {.number = payee.number,
-                        .c_name = payee.name,
-                        .transdate = runDate,
-                        .transcode = apcode::invoice,
-                        .amount = tax,
-                        .batchdate = today,
-                        .lednum = payee.lednum,
-                        .ledname = payee.ledname});
-
     const Gl account = db.find(gl, &Gl::glno, payee.lednum).value_or(Gl{});
-    Acccheck check = checkTo(payee, tax, runDate, checkorigin::salesTax);
-    check.desc = checkmemo::salesTax({account.crename, payee.ledname, payee.name, runDate});
-    db.insert(acccheck, check);
+    Books books{runDate};
+    books.charge(payee, ownAccount(payee), tax, today);
+    books.check(payee, tax, checkorigin::salesTax,
+                checkmemo::salesTax({account.crename, payee.ledname, payee.name, runDate}));
+    books.write(db);
 }
 
 /// `posted` is all of postempt, as read in this transaction and billed since.

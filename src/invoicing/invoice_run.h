@@ -5,7 +5,7 @@
 
 namespace talvs::invoicing {
 
-inline constexpr auto invoiceRunLock = "invoice run";
+inline const LockName invoiceRunLock{"invoice run"};
 
 /// The invoice run, in one transaction. It moves the last run's invoices to the history, bills the posted time under
 /// `runDate`, books the sales tax as a payable, marks the lines billed, and retires those that are paid as well.

@@ -46,7 +46,7 @@ std::optional<Artrans> financeCharge(const InvoiceRows& rows, const Arcustmr& cl
 
 std::size_t dofinchg(const Database& db, Date today, Progress& progress)
 {
-    const Lock lock = db.lock("finance charges");
+    const Lock lock = db.lock(financeChargesLock);
     std::vector<Artrans> charges;
     db.transaction([&] {
         const auto takingPart = db.from(arcustmr).where(col(&Arcustmr::financechg) && col(&Arcustmr::fchgrt) > 0 &&

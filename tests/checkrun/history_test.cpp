@@ -205,7 +205,7 @@ TEST_F(History, AVoidHappensWholeOrNotAtAll)
     deduct(check, "C", 10, court);
     append();
 
-    failAtEveryWrite([&] { voidFirst(); });
+    failAtEveryWrite(db, [&] { voidFirst(); });
 
     EXPECT_EQ(db.from(prsnpsht).count(), 2);
     EXPECT_EQ(bankBalance(db, "1000"), 0);

@@ -3,8 +3,8 @@
 #include "checkrun/append.h"
 #include "data/payables.h"
 #include "platform/core/text.h"
-#include "platform/store/write_hook.h"
 #include "support/agency.h"
+#include "support/all_or_nothing.h"
 
 #include <gmock/gmock.h>
 
@@ -83,25 +83,6 @@ protected:
     {
         Progress silent;
         return appendChecks(this->db, savedPayDates(this->db), DateTime(this->today, 14, 7), silent);
-    }
-
-    /// Fails the posting at each of its writes in turn, which must change nothing, until it gets through.
-    void failAtEveryWrite(const std::function<void()>& post)
-    {
-        const std::string before = dump(this->db);
-        for (int failing = 0;; ++failing) {
-            int step = 0;
-            const WriteHook hook([&](const std::string&) {
-                if (step++ == failing)
-                    throw Error("The disk is full.");
-            });
-            try {
-                return post();
-            } catch (const Error&) {
-                ASSERT_GT(step, failing) << "it failed by itself";
-                ASSERT_EQ(dump(this->db), before) << "write " << failing;
-            }
-        }
     }
 
     /// Each row of a table as a line of the columns named.

@@ -2,7 +2,7 @@
 #include "data/code_tables.h"
 #include "invoicing/billing_test.h"
 #include "invoicing/invoice.h"
-#include "platform/store/write_hook.h"
+#include "support/all_or_nothing.h"
 
 namespace talvs::invoicing {
 namespace {
@@ -187,20 +187,8 @@ TEST_F(InvoiceRun, HappensWholeOrNotAtAllAndOneAtATime)
         const Lock running = other.lock(invoiceRunLock);
         EXPECT_THROW(runInvoices(), InUse);
     }
-    for (int failing = 0;; ++failing) {
-        ASSERT_EQ(dump(db), before) << "after failing write " << failing;
-        int writes = 0;
-        const WriteHook hook([&](const auto&) {
-            if (writes++ == failing)
-                throw Error("disk full");
-        });
-        try {
-            runInvoices();
-            EXPECT_GT(failing, 8);
-            break;
-        } catch (const Error&) {
-        }
-    }
+    EXPECT_EQ(dump(db), before);
+    failAtEveryWrite(db, [&] { runInvoices(); });
     EXPECT_EQ(ledgerRow(2).amount, 21.20_d);
 }
 

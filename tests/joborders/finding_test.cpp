@@ -1,8 +1,8 @@
 #include "data/job_criteria.h"
 #include "joborders/orders.h"
 #include "joborders/orders_office.h"
-#include "platform/store/write_hook.h"
 #include "shell/screens/matching.h"
+#include "support/all_or_nothing.h"
 
 namespace talvs::joborders {
 namespace {
@@ -186,23 +186,8 @@ TEST_F(FindingOrders, CopyAndDeleteHappenWholeOrNotAtAll)
     const Joborder order = addJobOrder(acme);
     addCriteria(order.jobno);
     const std::function<void()> rules[] = {[&] { copyOrder(db, order, today); }, [&] { deleteOrder(db, order); }};
-    for (const auto& rule : rules) {
-        const std::string before = dump(db);
-        for (int failAt = 1;; ++failAt) {
-            int writes = 0;
-            try {
-                const WriteHook hook([&](const auto&) {
-                    if (++writes == failAt)
-                        throw Error("the disk is full");
-                });
-                rule();
-                EXPECT_GT(failAt, 6);
-                break;
-            } catch (const Error&) {
-                ASSERT_EQ(dump(db), before);
-            }
-        }
-    }
+    for (const auto& rule : rules)
+        failAtEveryWrite(db, rule);
 }
 
 TEST_F(FindingOrders, DeletesAnEmptyOrderAndShowsTheNextVisibleOne)

@@ -2,8 +2,8 @@
 #include "data/job_criteria.h"
 #include "matching/search.h"
 #include "platform/core/text.h"
-#include "platform/store/write_hook.h"
 #include "support/agency.h"
+#include "support/all_or_nothing.h"
 
 namespace talvs::matching {
 namespace {
@@ -287,20 +287,7 @@ TEST_F(SearchTest, ProposesEveryoneOrNobody)
     db.from(premploy).copyTo(premplo2);
     db.from(premploy).copyTo(pallskill);
 
-    const std::string before = dump(db);
-    for (int failing = 0;; ++failing) {
-        int writes = 0;
-        try {
-            const WriteHook hook{[&](const auto&) {
-                if (writes++ == failing)
-                    throw Error("The disk is full.");
-            }};
-            srchstart(db, order.jobno, {status::available}, today, progress);
-            break;
-        } catch (const Error&) {
-            ASSERT_TRUE(dump(db) == before) << "after failing write " << failing;
-        }
-    }
+    failAtEveryWrite(db, [&] { srchstart(db, order.jobno, {status::available}, today, progress); });
     EXPECT_EQ(db.from(prassign).distinct(&Prassign::record_id).size(), people.size());
     EXPECT_EQ(db.from(prassign).distinct(&Prassign::emp_number).size(), people.size());
 }

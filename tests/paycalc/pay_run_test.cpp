@@ -1,5 +1,5 @@
 #include "paycalc/pay_test.h"
-#include "platform/store/write_hook.h"
+#include "support/all_or_nothing.h"
 
 namespace talvs::paycalc {
 namespace {
@@ -168,23 +168,7 @@ TEST_F(PayCalculator, HappensWholeOrNotAtAll)
     post(paycode::vacation, 8);
     post(paycode::placement, 1);
     deduct({.ded_code = "W", .ded_type = "R", .ded_amount = 10});
-    const std::string before = dump(db);
-
-    int failures = 0;
-    for (;; ++failures) {
-        int steps = 0;
-        const WriteHook hook([&](const std::string&) {
-            if (steps++ == failures)
-                throw StoreError("The disk is full.");
-        });
-        try {
-            calculate();
-            break;
-        } catch (const StoreError&) {
-            ASSERT_EQ(dump(db), before);
-        }
-    }
-    EXPECT_GT(failures, 7);
+    failAtEveryWrite(db, [&] { calculate(); });
     calculate();
     EXPECT_THAT(valuesOf(prsnapc, &Check::snp_gross), ElementsAre(576));
 }

@@ -1,8 +1,8 @@
 #include "data/code_tables.h"
 #include "data/postinst.h"
 #include "platform/core/files.h"
-#include "platform/store/write_hook.h"
 #include "support/agency.h"
+#include "support/all_or_nothing.h"
 #include "support/temp_folder.h"
 #include "timecards/cycle.h"
 #include "timecards/generation.h"
@@ -103,26 +103,6 @@ protected:
     {
         Empltrns line{{.employee = ann.emp_number, .number = acme.number, .skillcode = skill, .transcode = "R"}};
         return add(empltrns, line, adjust);
-    }
-
-    /// Fails the posting at each of its writes in turn, and expects no trace of it.
-    void expectAllOrNothing(const std::function<void()>& posting)
-    {
-        const std::string before = dump(db);
-        for (int failing = 0;; ++failing) {
-            int writes = 0;
-            const WriteHook hook([&](auto&&) {
-                if (writes++ == failing)
-                    throw Error("disk full");
-            });
-            try {
-                posting();
-                EXPECT_GT(failing, 1);
-                return;
-            } catch (const Error&) {
-                ASSERT_EQ(dump(db), before) << "failing write " << failing;
-            }
-        }
     }
 
     Progress progress;
@@ -354,8 +334,8 @@ TEST_F(TimecardRules, GenerationAndPostingHappenWholeOrNotAtAll)
     addAssignment(ann, order);
     addLine();
     addLine([](Empltrns& line) { line.number = "99999"; });
-    expectAllOrNothing([&] { doupcard(db, SortBy::ClientName, progress); });
-    expectAllOrNothing([&] { generate(); });
+    failAtEveryWrite(db, [&] { doupcard(db, SortBy::ClientName, progress); });
+    failAtEveryWrite(db, [&] { generate(); });
 }
 
 TEST_F(TimecardRules, NeitherRunsOverAnotherWorkstationsWork)

@@ -36,11 +36,11 @@ Labelled ClientLog::firstEntered()
     return {"First Entered", dateField(*this, field(client_, &Arcustmr::start))};
 }
 
-Button ClientLog::printButton(std::string layout, int daysBack)
+Button ClientLog::printButton(std::string layout)
 {
-    const auto printPeriod = [this, layout, daysBack] {
+    const auto printPeriod = [this, layout] {
         const PrintTarget target = askPrintTarget();
-        const DateRange dates = drange(*this, {today() - daysBack, today()});
+        const DateRange dates = drange(*this);
         printTo(target, Report{layout, entries_.records()}
                             .where(col(&Arcontac::date).within(dates))
                             .with("client", *client_)
@@ -70,7 +70,7 @@ SalesLog::SalesLog(Workstation& station, const Picked& client)
         .columns = {column("Job", &Arcontac::joborder)},
         .details = {Row{Fields{{"Visit Type:", kindButtons()}}, Stretch{},
                         tick("Job", entries_, &Arcontac::joborder).tip("The contact concerns a job order")}},
-        .commands = {printButton("arcon1", 30)}, // the month to today
+        .commands = {printButton("arcon1")},
     });
 }
 

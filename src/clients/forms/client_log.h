@@ -16,9 +16,8 @@ protected:
     const std::string& number() const { return number_; }
     /// The box "First Entered" with its label, for a Fields beside the heading.
     Labelled firstEntered();
-    /// Prints the entries of a period, as they are listed. The layout also gets `client`, `sdate` and `fdate`. The
-    /// period offered ends today and starts `daysBack` days before.
-    Button printButton(std::string layout, int daysBack = 0);
+    /// Prints the entries of a period, as they are listed. The layout also gets `client`, `sdate` and `fdate`.
+    Button printButton(std::string layout);
 
     Cursor<Arcustmr> client_;
 

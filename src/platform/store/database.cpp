@@ -123,9 +123,29 @@ Lock Database::lockTable(const TableInfo& table) const
     return holding(handle_->connection, handle_->connection->locks().lockTable(handle_->owner, table));
 }
 
-Lock Database::lock(const std::string& name) const
+Lock Database::lock(const LockName& name) const
 {
-    return holding(handle_->connection, handle_->connection->locks().lockName(handle_->owner, name));
+    return holding(handle_->connection, handle_->connection->locks().lockName(handle_->owner, name.text()));
+}
+
+namespace {
+
+std::set<std::string>& lockNames()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+} // namespace
+
+LockName::LockName(std::string name) : name_(std::move(name))
+{
+    lockNames().insert(name_);
+}
+
+std::set<std::string> LockName::all()
+{
+    return lockNames();
 }
 
 std::set<RowId> Database::rowsLockedElsewhere(const TableInfo& table) const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace talvs {
@@ -38,6 +39,22 @@ public:
 
 private:
     std::shared_ptr<void> hold_;
+};
+
+/// The name of a lock that guards a posting. Each is declared once, at namespace scope, so that every name that the
+/// program can take is known: `inline const LockName payCycleLock{"pay cycle"};`
+class LockName {
+public:
+    explicit LockName(std::string name);
+    LockName(const LockName&) = delete;
+    LockName& operator=(const LockName&) = delete;
+
+    const std::string& text() const { return name_; }
+    /// The names of every LockName that this program declares.
+    static std::set<std::string> all();
+
+private:
+    std::string name_;
 };
 
 template <class R>
@@ -168,8 +185,9 @@ public:
 
     Lock lockRow(const TableInfo& table, RowId id) const;
     Lock lockTable(const TableInfo& table) const;
-    /// Guards a posting: lock("pay cycle").
-    Lock lock(const std::string& name) const;
+    /// Guards a posting: lock(payCycleLock). A name made on the spot is refused, for it would be known to no one.
+    Lock lock(const LockName& name) const;
+    Lock lock(const LockName&& name) const = delete;
     /// The rows that other owners hold.
     std::set<RowId> rowsLockedElsewhere(const TableInfo& table) const;
 

@@ -56,7 +56,7 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
                              .tip("Add department information")
                              .needs(Right::ClientDepartments)
                              .needsRow(entries_),
-                         printButton("arcollect", 30)},
+                         printButton("arcollect")},
             .unnamedDocument = "Newdocument1.doc"});
     describePartner();
 }

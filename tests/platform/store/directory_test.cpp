@@ -109,8 +109,8 @@ TEST_F(Directory, SeveralDirectoriesAreOpenAtOnceAndKeepApart)
     const TestDatabase branch{schema};
     const Account own = branch.insert(accounts, {.code = "B"});
     ASSERT_EQ(own.rowId, account.rowId);
-    const Lock locks[] = {db.lockRow(accounts, account.rowId), db.lockTable(entries), db.lock("posting")};
-    EXPECT_TRUE(branch.lockRow(accounts, own.rowId) && branch.lockTable(entries) && branch.lock("posting"));
+    const Lock locks[] = {db.lockRow(accounts, account.rowId), db.lockTable(entries), db.lock(posting)};
+    EXPECT_TRUE(branch.lockRow(accounts, own.rowId) && branch.lockTable(entries) && branch.lock(posting));
     EXPECT_TRUE(branch.connect().lockRow(accounts, own.rowId)) << "another workstation of the branch";
 
     db.writeSetting("payday", Date(2026, 1, 2));

@@ -1,4 +1,5 @@
 #include "platform/store/connection.h"
+#include "platform/store/data_files.h"
 #include "platform/store/write_hook.h"
 #include "support/child_process.h"
 #include "tables.h"
@@ -27,10 +28,10 @@ protected:
         EXPECT_THAT([&] { other.from(entries).update({{&Entry::paid, true}}); }, Says<InUse>(rowMessage));
         EXPECT_THAT([&] { other.from(entries).limit(2).remove(); }, Says<InUse>(rowMessage));
         EXPECT_THAT([&] { std::ignore = other.lockTable(entries); }, Says<InUse>(filesMessage));
-        EXPECT_THAT([&] { std::ignore = other.lock("posting"); }, Says<InUse>(filesMessage));
+        EXPECT_THAT([&] { std::ignore = other.lock(posting); }, Says<InUse>(filesMessage));
         EXPECT_THAT(other.rowsLockedElsewhere(entries), ElementsAre(2));
 
-        EXPECT_TRUE(other.lockRow(entries, 1) && other.lockRow(history, 2) && other.lock("another posting"));
+        EXPECT_TRUE(other.lockRow(entries, 1) && other.lockRow(history, 2) && other.lock(anotherPosting));
         EXPECT_EQ(other.from(entries).where(rowId() != 2).update({{&Entry::units, 1}}), 2);
         EXPECT_EQ(other.from(entries).limit(1).update({{&Entry::units, 2}}), 1);
     }
@@ -51,7 +52,7 @@ TEST_F(Sharing, AnotherProcessHoldsItsLocksUntilItIsKilled)
 {
     ChildProcess child([&](const Tell& tell) {
         const Database own = db.connect();
-        const Lock locks[] = {own.lockRow(entries, 2), own.lock("posting")};
+        const Lock locks[] = {own.lockRow(entries, 2), own.lock(posting)};
         tell("locked");
         pause();
     });
@@ -61,10 +62,50 @@ TEST_F(Sharing, AnotherProcessHoldsItsLocksUntilItIsKilled)
     expectFreeAtOnce();
 }
 
+TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const std::string leave = "Have everyone leave the program";
+    const std::filesystem::path file = db.directory() / store::lockFile;
+    const Lock held = db.lock(posting);
+    ChildProcess child([&](const Tell& tell) {
+        const Database own = db.connect();
+        const Lock row = own.lockRow(entries, 1);
+        tell("open");
+        while (std::filesystem::exists(file))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const auto& attempt : std::vector<std::function<void()>>{
+                 [&] { std::ignore = own.lock(posting); }, [&] { std::ignore = own.lockRow(entries, 2); },
+                 [&] {
+                     own.from(entries).update({{&Entry::paid, true}});
+                 }}) {
+            try {
+                attempt();
+                tell("granted");
+            } catch (const StoreError& error) {
+                tell(error.what());
+            }
+        }
+        pause();
+    });
+    ASSERT_EQ(child.heard(), "open");
+    std::filesystem::remove(file);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_THAT(child.heard(), testing::HasSubstr(leave));
+
+    // A workstation started now makes the file again, and this one, whose file is no longer the directory's, stops.
+    const Database later = db.connect();
+    EXPECT_TRUE(later.lock(posting));
+    EXPECT_THAT([&] { std::ignore = db.lock(anotherPosting); }, Says<StoreError>(leave));
+    EXPECT_THAT([&] { std::ignore = db.rowsLockedElsewhere(entries); }, Says<StoreError>(leave));
+    EXPECT_FALSE(dump(db).empty()) << "reading goes on";
+}
+
 TEST_F(Sharing, WindowsAndConnectionsOfOneProcessExcludeEachOther)
 {
     for (const Database& other : {db.asNewOwner(), db.connect()}) {
-        Lock locks[] = {db.lockRow(entries, 2), db.lock("posting")};
+        Lock locks[] = {db.lockRow(entries, 2), db.lock(posting)};
         db.lockRow(entries, 2).release(); // taken twice, and still held once
         expectKeptOut(other);
         EXPECT_EQ(db.from(entries).update({{&Entry::paid, true}}), 3) << "its owner may write it";
@@ -76,8 +117,22 @@ TEST_F(Sharing, WindowsAndConnectionsOfOneProcessExcludeEachOther)
         EXPECT_THAT([&] { other.from(history).copyTo(entries); }, Says<InUse>(filesMessage));
         table.release();
         locks[1].release();
-        EXPECT_TRUE(other.lockTable(entries) && other.lock("posting"));
+        EXPECT_TRUE(other.lockTable(entries) && other.lock(posting));
     }
+}
+
+// A named lock is taken only by a name that is declared, so that every name the program can take is known.
+template <class Name>
+constexpr bool locksBy = requires(const Database& db, Name&& name)
+{
+    db.lock(std::forward<Name>(name));
+};
+static_assert(locksBy<const LockName&>);
+static_assert(!locksBy<const char*> && !locksBy<std::string> && !locksBy<LockName>);
+
+TEST(LockNames, EveryDeclaredNameIsKnown)
+{
+    EXPECT_THAT(LockName::all(), testing::IsSupersetOf({posting.text(), anotherPosting.text()}));
 }
 
 TEST_F(Sharing, EveryRowLockedElsewhereIsListed)

@@ -36,6 +36,8 @@ inline const Table<Entry> entries{"entries",
 inline const Table<Entry> history{"history"};
 inline const Table<Account> accounts{"accounts", {Index{&Account::code}}};
 inline const Schema schema{1, {&entries, &history, &accounts}};
+inline const LockName posting{"posting"};
+inline const LockName anotherPosting{"another posting"};
 
 class StoreTest : public testing::Test {
 protected:

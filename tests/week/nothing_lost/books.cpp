@@ -94,7 +94,9 @@ void expectBankAndPayablesAgree(const Database& db)
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, bankcode::payroll).sum(&Apsnpsht::amount), paid.snp_net);
     EXPECT_EQ(owedTo(col(&Apcustmr::code) == payeekind::state), checkrun::stateTax(paid));
     EXPECT_EQ(owedTo(col(&Apcustmr::ctype) == payeetype::deductions), paid.snp_dedc + paid.snp_dedx + paid.snp_dedz);
-    EXPECT_EQ(owedTo(col(&Apcustmr::code) == payeekind::salesTax), db.from(artrans).sum(&Artrans::satax));
+    // The statement update copies an invoice's tax onto each of its rows; the invoice row holds it once.
+    EXPECT_EQ(owedTo(col(&Apcustmr::code) == payeekind::salesTax),
+              db.from(artrans).where(&Artrans::transcode, arcode::invoice).sum(&Artrans::satax));
 }
 
 void expectEveryLineBilledOnce(const Database& db)
@@ -113,12 +115,14 @@ void expectEveryLineBilledOnce(const Database& db)
     EXPECT_EQ(booked, billable);
 }
 
-/// These clients pay an invoice whole or not at all.
+/// These clients pay an invoice whole or not at all. A charge added to an invoice is owed with it.
 void expectEveryInvoiceSettledOnce(const Database& db)
 {
     Sums owed, received;
-    for (const Artrans& row : db.from(artrans).all())
-        (row.transcode == arcode::invoice ? owed : received)[row.invoicenbr] += row.amount;
+    for (const Artrans& row : db.from(artrans).all()) {
+        const bool charged = row.transcode == arcode::invoice || arcode::charges.contains(row.transcode);
+        (charged ? owed : received)[row.invoicenbr] += row.amount;
+    }
     for (const auto& [invoice, amount] : received)
         EXPECT_EQ(amount, owed[invoice]) << "on invoice " << invoice;
     EXPECT_EQ(db.from(cashrecp).sum(&Cashrecp::amount),

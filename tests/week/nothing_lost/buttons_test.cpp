@@ -30,13 +30,19 @@ TEST_P(PostingButton, CommitsOnce)
     Clerk clerk(db);
     for (const Work& step : posting.preparation)
         step(clerk);
-    open(posting.way.screen);
-    click(posting.way.approach);
+    const bool openingPosts = posting.way.button.empty();
+    if (!openingPosts) {
+        open(posting.way.screen);
+        click(posting.way.approach);
+    }
 
     std::vector<std::string> writes;
     {
         const WriteHook hook([&](const std::string& write) { writes.push_back(write); });
-        click(posting.way.button);
+        if (openingPosts)
+            open(posting.way.screen);
+        else
+            click(posting.way.button);
     }
     EXPECT_THAT(writes, testing::IsSupersetOf(posting.writes));
     EXPECT_THAT(writes, testing::Contains("commit").Times(1));

@@ -1,6 +1,9 @@
 #include "postings.h"
 
 #include "data/clients.h"
+#include "invoicing/invoice_run.h"
+#include "receivables/finance_charges.h"
+#include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/receivables.h"
@@ -24,6 +27,25 @@ void postSavedBatch(Clerk& clerk)
     clerk.postPayments(receivables::SavedBatch(clerk.db()).restore());
 }
 
+/// The clients who pay finance charges owe them a week after an invoice, so that last week's invoices are late.
+void chargeLateInvoices(Clerk& clerk)
+{
+    constexpr int daysOfGrace = 7;
+    clerk.db().from(arcustmr).where(&Arcustmr::financechg, true).update({{&Arcustmr::chgdaysold, daysOfGrace}});
+}
+
+void addFinanceCharges(Clerk& clerk)
+{
+    Progress silent;
+    receivables::dofinchg(clerk.db(), wednesday, silent);
+}
+
+void updateStatements(Clerk& clerk)
+{
+    Progress silent;
+    receivables::artset(clerk.db(), silent);
+}
+
 } // namespace
 
 std::vector<Posting> postings()
@@ -37,22 +59,26 @@ std::vector<Posting> postings()
         {.name = "TimecardPosting",
          .press = post,
          .way = {screens::vdocheck, {}, {"Validate & Process"}},
-         .writes = {"empltrns", "postempt"}},
+         .writes = {"empltrns", "postempt"},
+         .lock = &payCycleLock},
         {.name = "PayCalculation",
          .preparation = {post},
          .press = calculate,
          .way = {screens::vdocheck, {"Posted Timecards"}, {"Pay Calculator", "Done", "Done"}},
-         .writes = {"postempt", "prdeduct", "prsnapc", "deduback"}},
+         .writes = {"postempt", "prdeduct", "prsnapc", "deduback"},
+         .lock = &payCycleLock},
         {.name = "DeleteCheck",
          .preparation = {post, calculate, print, bill},
          .press = &Clerk::deleteCheck,
          .way = {screens::vdocheck, {"Preview Checks"}, {"DELETE CHECK", "OK"}},
-         .writes = {"prdeduct", "postback", "prsnapc"}},
+         .writes = {"prdeduct", "postback", "prsnapc"},
+         .lock = &payCycleLock},
         {.name = "Append",
          .preparation = {post, calculate, print},
          .press = &Clerk::append,
          .way = {screens::get_ck, {"DirDep", "Close"}, {"Append", "OK"}},
-         .writes = {"prsnpsht", "deduhist", "apsnpsht", "aptrans", "acccheck"}},
+         .writes = {"prsnpsht", "deduhist", "apsnpsht", "aptrans", "acccheck"},
+         .lock = &payCycleLock},
         {.name = "Void",
          .preparation = {&Clerk::finishWeek},
          .press = &Clerk::voidCheck,
@@ -62,12 +88,24 @@ std::vector<Posting> postings()
          .preparation = {post, calculate},
          .press = bill,
          .way = {screens::invoice, {}, {"GENERATE INVOICES", "OK"}},
-         .writes = {"arinvbak", "arinvrcd", "artrans", "aptrans", "postback"}},
+         .writes = {"arinvbak", "arinvrcd", "artrans", "aptrans", "postback"},
+         .lock = &invoicing::invoiceRunLock},
         {.name = "PaymentPosting",
          .preparation = {saveBatch},
          .press = postSavedBatch,
          .way = {screens::arpaywho, {"Restore", "OK"}, {"Post Transactions", "OK"}},
          .writes = {"artrans", "cashrecp", "arcustmr", "arpayments"}},
+        {.name = "FinanceCharges",
+         .preparation = {chargeLateInvoices},
+         .press = addFinanceCharges,
+         .way = {screens::dofinchg, {}, {}},
+         .writes = {"artrans"},
+         .lock = &receivables::financeChargesLock},
+        {.name = "StatementUpdate",
+         .preparation = {saveBatch, postSavedBatch},
+         .press = updateStatements,
+         .way = {screens::update_statements, {}, {}},
+         .writes = {"artrans"}},
     };
 }
 

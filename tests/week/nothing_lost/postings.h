@@ -11,7 +11,9 @@ using Work = std::function<void(Clerk&)>;
 struct Way {
     ScreenKey<> screen;
     std::vector<std::string> approach; // what is clicked first
-    std::vector<std::string> button;   // the button, and the answers up to the posting
+    /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
+    /// entry that runs at once.
+    std::vector<std::string> button;
 };
 
 struct Posting {
@@ -22,6 +24,8 @@ struct Posting {
     Way way;
     /// Some of the tables that it writes, which show that the agency gives it its full work.
     std::vector<std::string> writes;
+    /// The named lock that keeps it apart from itself and its kin, if it takes one.
+    const LockName* lock = nullptr;
 };
 
 std::vector<Posting> postings();
