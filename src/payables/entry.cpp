@@ -1,6 +1,7 @@
 #include "payables/entry.h"
 
 #include "data/ap_checks.h"
+#include "data/books.h"
 #include "platform/store/query.h"
 
 namespace talvs::payables {
@@ -259,14 +260,16 @@ void postTransaction(const Database& db, const ApEntry& entry, Date today)
         throw Refusal("This form is not completley filled out!", "Error");
     const Aptrans row = apRow(entry, today);
     db.transaction([&] {
+        Books books{entry.date, {.invoice = entry.invoice}};
         if (entry.kind == Kind::DepositFromAp || entry.kind == Kind::DepositFromExpense)
-            db.insert(apsnpsht, bankRow(entry));
+            books.bank(bankRow(entry));
         if (entry.kind == Kind::DepositFromExpense) {
             Aptrans payment = row;
             payment.transcode = apcode::checkPayment;
-            db.insert(aptrans, payment);
+            books.payable(payment);
         }
-        db.insert(aptrans, row);
+        books.payable(row);
+        books.write(db);
     });
 }
 
@@ -276,7 +279,8 @@ void writeTheCheck(const Database& db, const ApEntry& entry, Date today)
         throw Refusal("This form is not completley filled out!", "Error");
     const InvoiceItem item{entry.invoice, entry.amount};
     db.transaction([&] {
-        db.insert(aptrans, apRow(entry, today));
+        Books books{entry.date, {.invoice = entry.invoice}};
+        books.payable(apRow(entry, today));
         std::optional<Acccheck> found = db.from(acccheck)
                                             .where(&Acccheck::number, entry.payee)
                                             .where(!col(&Acccheck::printit))
@@ -286,6 +290,7 @@ void writeTheCheck(const Database& db, const ApEntry& entry, Date today)
             found->desc = checkmemo::withItem(found->desc, item);
             found->amount += entry.amount;
             db.update(acccheck, *found, {&Acccheck::desc, &Acccheck::amount});
+            books.write(db);
             return;
         }
         const auto payee = db.find(apcustmr, &Apcustmr::number, entry.payee);
@@ -296,7 +301,8 @@ void writeTheCheck(const Database& db, const ApEntry& entry, Date today)
         check.desc = checkmemo::transactionEntry(
             {.ledgerNumber = entry.controlNumber, .ledgerName = entry.ledger.name, .payee = payee->name, .date = today},
             entry.comment, item);
-        db.insert(acccheck, check);
+        books.check(check);
+        books.write(db);
     });
 }
 

@@ -16,7 +16,7 @@ protected:
             payee.llednum = "310";
             payee.lledname = "TRADE PAYABLES";
         });
-        open(screens::apinppay, {acme.number, acme.name});
+        open(screens::apinppay_on, {acme.number, acme.name});
     }
 
     void bill(std::int64_t invoice, const std::string& amount, const char* kind = "Invoice Received")

@@ -11,6 +11,7 @@ namespace talvs::payables {
 class EntryForm : public Screen {
 public:
     EntryForm(Workstation& station, const Picked& payee);
+    explicit EntryForm(Workstation& station) : EntryForm(station, Picked{}) {}
 
 private:
     Item payeeRow();

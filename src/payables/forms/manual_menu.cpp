@@ -1,5 +1,6 @@
 #include "payables/forms/manual_menu.h"
 
+#include "data/books.h"
 #include "data/code_tables.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
@@ -26,7 +27,11 @@ void ManualMenu::enter(const ManualKind& kind)
     if (!askManualEntry(*this, kind, entry))
         return;
     const Aptrans row = manualRow(kind, entry, payee_, today());
-    db().transaction([&] { db().insert(aptrans, row); });
+    db().transaction([&] {
+        Books books{entry.date};
+        books.payable(row);
+        books.write(db());
+    });
 }
 
 bool askManualEntry(Screen& screen, const ManualKind& kind, ManualEntry& entry)

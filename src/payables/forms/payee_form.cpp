@@ -246,7 +246,7 @@ void PayeeForm::addTransaction()
 {
     if (opener_ == PayeeOpener::CheckWriter)
         throw Refusal("You can't Add transactions from the write a check screen!", "Transaction Not Allowed!");
-    open(screens::apinppay, picked());
+    open(screens::apinppay_on, picked());
 }
 
 void PayeeForm::makeAppointment()

@@ -9,11 +9,6 @@ namespace {
 
 constexpr auto reportDateTitle = "Choose Date For Report";
 
-DateRange thisMonth(Date today)
-{
-    return {Date(today.year(), today.month(), 1), today};
-}
-
 } // namespace
 
 void printBalances(Workstation& station)
@@ -31,13 +26,13 @@ void printAgedAnalysis(Workstation& station)
 
 void printChargesByLedger(Workstation& station)
 {
-    const DateRange period = drange(station, thisMonth(station.today()));
+    const DateRange period = drange(station);
     station.print(chargesByLedger(station.db(), period));
 }
 
 void printEveryChargeByLedger(Workstation& station)
 {
-    const DateRange period = drange(station, thisMonth(station.today()));
+    const DateRange period = drange(station);
     station.print(apexpled(station.db(), period));
 }
 
@@ -54,7 +49,7 @@ void printVoidedChecks(Workstation& station)
 void printCallbacks(Workstation& station)
 {
     const std::optional<std::string> initials = getapdate(station);
-    const DateRange period = drange(station, {station.today() - 30, station.today()});
+    const DateRange period = drange(station);
     const PrintTarget target = station.askPrintTarget();
     if (target.isNowhere())
         return;
@@ -63,13 +58,13 @@ void printCallbacks(Workstation& station)
 
 void printCheckRegister(Workstation& station)
 {
-    const DateRange period = drange(station, {station.today(), station.today()});
+    const DateRange period = drange(station);
     station.print(apcheckreg(station.db(), period));
 }
 
 void printHealthContributions(Workstation& station)
 {
-    const DateRange period = drange(station, {station.today(), station.today()});
+    const DateRange period = drange(station);
     station.print(erHealth(station.db(), period));
 }
 

@@ -15,6 +15,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<PayeeForm>(screens::payable, PayeeOpener::Menu);
     registry.modeless<PayeeForm>(screens::payable_from_check_writer, PayeeOpener::CheckWriter);
     registry.modal<EntryForm>(screens::apinppay);
+    registry.modal<EntryForm>(screens::apinppay_on);
     registry.modal<JournalView>(screens::gjshow);
     registry.modal<ManualMenu>(screens::apmisc);
     registry.modeless<HistoryView>(screens::ptrans);

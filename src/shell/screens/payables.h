@@ -11,8 +11,10 @@ namespace talvs::screens {
 inline constexpr ScreenKey<std::string> payable{"payable"};
 /// The same from the check writer, where it adds no transactions.
 inline constexpr ScreenKey<std::string> payable_from_check_writer{"payable_from_check_writer"};
-/// AP transaction entry (Invoice Payments/Adjustments), on the payee given or on none.
-inline constexpr ScreenKey<Picked> apinppay{"apinppay"};
+/// AP transaction entry (Invoice Payments/Adjustments), on no payee.
+inline constexpr ScreenKey<> apinppay{"apinppay"};
+/// The same on a payee, given by number and name.
+inline constexpr ScreenKey<Picked> apinppay_on{"apinppay_on"};
 /// The manual AP transaction menu of one payee, by its number.
 inline constexpr ScreenKey<std::string> apmisc{"apmisc"};
 

@@ -2,6 +2,7 @@
 
 #include "clerk.h"
 #include "shell/screen_key.h"
+#include "support/driver.h"
 
 namespace talvs::nothing_lost {
 
@@ -14,6 +15,8 @@ struct Way {
     /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
     /// entry that runs at once.
     std::vector<std::string> button;
+    /// What the user does after the approach beyond clicks: picks rows and types.
+    std::function<void(Driver&)> fill = {};
 };
 
 struct Posting {
