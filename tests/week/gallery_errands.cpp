@@ -93,6 +93,15 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+void noteAndPrint(Driver& ui, Visitor&)
+{
+    ui.click("Add Comment");
+    ui.keys("Asked for the March statement");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -150,6 +159,17 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Payables
+        {"ap_balance", "openap"},
+        {"ap_callback", "callbackap"},
+        {"ap_charges_by_ledger", "apexpled"},
+        {"ap_check_register", "apcheckreg"},
+        {"ap_health_contributions", "er_health"},
+        {"ap_voided_checks", "aptrslog"},
+        {"apage", "apage"},
+        {"apcontac", "apcon1"},
+        {"diffapck", "diffapck"},
+        {"ptrans", "apprt"},
     };
     return layouts;
 }
@@ -161,6 +181,7 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
+        {"apcontac", noteAndPrint},
     };
     return all;
 }

@@ -4,6 +4,7 @@
 #include "data/checks.h"
 #include "data/deductions.h"
 #include "data/invoices.h"
+#include "data/payables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/imaging/image_file.h"
@@ -18,6 +19,7 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
@@ -135,6 +137,11 @@ private:
         about("1000", dirdepb);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
+
+        const std::string payable = db.from(aptrans).first().value().number;
+        const Picked payee{payable, db.find(apcustmr, &Apcustmr::number, payable).value().name};
+        about(payee, screens::ptrans, screens::apcontac, screens::apinppay_on);
+        about(payable, screens::payable, screens::payable_from_check_writer, screens::apdedu, screens::apmisc);
     }
 
     std::map<std::string, std::any> subjects_;
@@ -171,8 +178,7 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // Whole areas, and the carrier editor, which comes with text messages.
-    const std::set<std::string> toBeBuilt{"benefits", "documents",     "maintenance",
-                                          "payables", "profitability", "mod_cellphone"};
+    const std::set<std::string> toBeBuilt{"benefits", "documents", "maintenance", "profitability", "mod_cellphone"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
