@@ -150,44 +150,67 @@ Report openap(const Database& db, Date asOf)
 
 std::vector<AgedInvoice> agedInvoices(const Database& db, Date asOf, Date today)
 {
-    const auto payees = payeesByNumber(db);
-    struct Copy {
-        Aptrans row;
-        std::string name;
-    };
-    std::vector<Copy> rows;
-    db.from(aptrans).where(col(&Aptrans::transdate) <= asOf).each([&](const Aptrans& row) {
-        const auto payee = payees.find(row.number);
-        rows.push_back({row, payee == payees.end() ? std::string() : payee->second.name});
+    // Payee names once each, and of each row only what the grouping and the sums need.
+    std::map<std::string, std::string, std::less<>> names;
+    db.from(apcustmr).only({&Apcustmr::number, &Apcustmr::name}).each([&](const Apcustmr& payee) {
+        names.try_emplace(payee.number, payee.name);
     });
-    std::ranges::stable_sort(rows, [](const Copy& a, const Copy& b) {
-        return std::tie(a.name, a.row.number, a.row.invoicenbr) < std::tie(b.name, b.row.number, b.row.invoicenbr);
+    static const std::string noName;
+    struct Line {
+        const std::string* name;
+        std::string number;
+        std::int64_t invoice;
+        int code;
+        Decimal amount;
+        Date transdate;
+        Date duedate;
+    };
+    std::vector<Line> rows;
+    db.from(aptrans)
+        .where(col(&Aptrans::transdate) <= asOf)
+        .only({&Aptrans::number, &Aptrans::invoicenbr, &Aptrans::transcode, &Aptrans::amount, &Aptrans::transdate,
+               &Aptrans::duedate})
+        .each([&](const Aptrans& row) {
+            const auto payee = names.find(row.number);
+            rows.push_back({payee == names.end() ? &noName : &payee->second, row.number, row.invoicenbr,
+                            static_cast<int>(val(row.transcode).whole()), row.amount, row.transdate, row.duedate});
+        });
+    std::ranges::stable_sort(rows, [](const Line& a, const Line& b) {
+        if (const auto order = *a.name <=> *b.name; order != 0)
+            return order < 0;
+        if (const auto order = a.number <=> b.number; order != 0)
+            return order < 0;
+        return a.invoice < b.invoice;
     });
 
+    const auto isCharge = [](int code) { return 300 <= code && code <= 699; };
+    const auto isPaid = [](int code) { return (0 <= code && code <= 299) || (700 <= code && code <= 799); };
     std::vector<AgedInvoice> invoices;
     for (auto group = rows.begin(); group != rows.end();) {
-        const auto end = std::find_if(group, rows.end(), [&](const Copy& copy) {
-            return copy.row.number != group->row.number || copy.row.invoicenbr != group->row.invoicenbr;
+        const auto end = std::find_if(group, rows.end(), [&](const Line& line) {
+            return line.invoice != group->invoice || line.number != group->number;
         });
-        PayeeTotals totals;
+        Decimal balance;
         Date oldest;
         Date due;
-        for (auto row = group; row != end; ++row) {
-            const Aptrans& it = row->row;
-            const bool counted = apcode::charges.contains(it.transcode) || isPayment(it.transcode);
-            count(totals, it);
-            if (counted && (oldest.empty() || it.transdate < oldest))
-                oldest = it.transdate;
-            if (CodeRange{500, 599}.contains(it.transcode) && !it.duedate.empty() && (due.empty() || it.duedate < due))
-                due = it.duedate;
+        for (auto line = group; line != end; ++line) {
+            const bool charge = isCharge(line->code);
+            if (!charge && !isPaid(line->code))
+                continue;
+            balance += charge ? line->amount : -line->amount;
+            if (oldest.empty() || line->transdate < oldest)
+                oldest = line->transdate;
+            if (500 <= line->code && line->code <= 599 && !line->duedate.empty() &&
+                (due.empty() || line->duedate < due))
+                due = line->duedate;
         }
         if (!oldest.empty() && oldest > today)
             oldest = today;
-        const Copy& last = *(end - 1);
-        invoices.push_back({.number = last.row.number,
-                            .c_name = last.name,
-                            .invoicenbr = last.row.invoicenbr,
-                            .amount = totals.charges - totals.payments,
+        const Line& last = *(end - 1);
+        invoices.push_back({.number = last.number,
+                            .c_name = *last.name,
+                            .invoicenbr = last.invoice,
+                            .amount = balance,
                             .transdate = oldest,
                             .duedate = due,
                             .age = oldest.empty() ? 0 : asOf - oldest});
