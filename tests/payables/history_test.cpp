@@ -101,6 +101,8 @@ TEST_F(Diary, AddsStampedRowsAndMakesTheirAppointments)
     EXPECT_TRUE(row.g_p);
     EXPECT_TRUE(row.callback.empty());
     EXPECT_EQ(row.action, "ASKED FOR A NEW PRICE LIST");
+    ui.type("File", "/home/clerk/letters/price list.docx");
+    EXPECT_EQ(stored(apcontac, row).prdocname, "price list.doc");
     ui.picture("apcontac");
 
     ui.rightClick("Add Comment");

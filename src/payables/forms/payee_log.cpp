@@ -17,7 +17,7 @@ PayeeLog::PayeeLog(Workstation& station, const Picked& payee)
     layOut(
         {.heading = payee.name,
          .commands = {Button{"Print", [this] { printPeriod(); }}.tip("Print the diary of a period").needsRow(entries_)},
-         .unnamedDocument = ".doc"});
+         .unnamedDocument = {}});
 }
 
 void PayeeLog::addComment()
