@@ -88,7 +88,7 @@ TEST_F(Entry, RefusesAnIncompleteEntryAndWritesNothing)
     EXPECT_TRUE(ledger().empty());
 }
 
-TEST_F(Entry, AskesOfADateMoreThanNinetyDaysAway)
+TEST_F(Entry, AsksOfADateMoreThanNinetyDaysAway)
 {
     ui.type("Date", (today - 90).text());
     EXPECT_EQ(ui.message().text, "");
