@@ -158,6 +158,7 @@ TEST_F(Entry, DepositFromExpenseLeavesTheBalanceAndRaisesTheBank)
     ui.click("Deposit From Expense");
     ui.pick(bank.name);
     EXPECT_EQ(ui.text("Bank name"), bank.name);
+    ui.picture("apinppay_deposit");
     EXPECT_FALSE(ui.has("Due Date") && ui.isEditable("Due Date"));
     ui.type("Invoice #", "21");
     ui.type("Amount", "100");
