@@ -27,11 +27,6 @@ std::int64_t checkNumberValue(std::string_view cknumber)
     return val(text).whole();
 }
 
-void sortByCheckNumber(std::vector<HistoryRow>& rows)
-{
-    std::ranges::stable_sort(rows, {}, &HistoryRow::cknumber2);
-}
-
 std::vector<HistoryRow> payeeHistory(const Database& db, const Apcustmr& payee)
 {
     std::map<std::string, std::string> texts;
@@ -41,7 +36,6 @@ std::vector<HistoryRow> payeeHistory(const Database& db, const Apcustmr& payee)
     std::vector<HistoryRow> rows;
     db.from(aptrans).where(&Aptrans::number, payee.number).each([&](const Aptrans& row) {
         HistoryRow& line = rows.emplace_back(copyByName<HistoryRow>(row));
-        line.rowId = row.rowId;
         line.amtdisc = (row.amount * row.disc).rounded(2);
         const auto text = texts.find(trimmed(row.transcode));
         if (text != texts.end()) {
@@ -59,10 +53,13 @@ std::vector<HistoryRow> payeeHistory(const Database& db, const Apcustmr& payee)
             return val(a.transcode) > val(b.transcode);
         return a.invoicenbr < b.invoicenbr;
     });
+    // Numbered in this order, which re-sorted rows of equal keys then keep.
     Decimal running;
+    RowId place = 0;
     for (HistoryRow& row : rows) {
         running += raisesRunningBalance(row.transcode) ? row.amount : -row.amount;
         row.currcrd = running;
+        row.rowId = ++place;
     }
     return rows;
 }

@@ -18,8 +18,6 @@ struct HistoryRow : Aptrans {
 
 /// The leading whole number of a check number; 0 when it has none.
 std::int64_t checkNumberValue(std::string_view cknumber);
-/// Check numbers with a leading number after those without one, by that number; ties keep their order.
-void sortByCheckNumber(std::vector<HistoryRow>& rows);
 
 /// The payee's rows by date, a charge before a payment of the same day (codes descending), then by invoice.
 std::vector<HistoryRow> payeeHistory(const Database& db, const Apcustmr& payee);

@@ -63,6 +63,18 @@ TEST_F(History, PrintsTheRowsOfAPeriodInTheOrderShown)
     EXPECT_EQ(ui.answer(), "Sorry no records or dates chosen!!!");
 }
 
+TEST_F(PayablesTest, CheckNumbersSortByTheirNumberAndTiesByDate)
+{
+    const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY");
+    enter(acme, 1, "100", 1, 1, [](Aptrans& row) { row.cknumber = "77"; });
+    enter(acme, 2, "100", 2, 3, [](Aptrans& row) { row.cknumber = "ADJ"; });
+    enter(acme, 3, "100", 3, 2, [](Aptrans& row) { row.cknumber = "9"; });
+    enter(acme, 4, "100", 4, 5, [](Aptrans& row) { row.cknumber = ""; }); // entered last, dated first
+    open(screens::ptrans, {acme.number, acme.name});
+    ui.grid().clickHeader("Ck#");
+    EXPECT_THAT(ui.grid().column("Ck#"), ElementsAre("", "ADJ", "9", "77"));
+}
+
 TEST_F(PayablesTest, DeductionPayersAreEachEmployeeOnce)
 {
     const Apcustmr union_ = addPayee("5550000009", "LOCAL 12 UNION");
