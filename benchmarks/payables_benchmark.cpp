@@ -46,33 +46,65 @@ void addLedger(const Database& db)
     });
 }
 
-/// The same rows as the reports read, each column fetched.
-void readBare(const std::filesystem::path& directory)
-{
-    sqlite3* bare = nullptr;
-    sqlite3_open_v2((directory / store::sqliteFile).c_str(), &bare, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(bare, "SELECT * FROM aptrans WHERE transdate <= ?", -1, &query, nullptr);
-    sqlite3_bind_int64(query, 1, today.serial());
-    std::int64_t cells = 0;
-    while (sqlite3_step(query) == SQLITE_ROW)
-        for (int column = 0; column < sqlite3_column_count(query); ++column)
-            cells += sqlite3_column_bytes(query, column);
-    benchmark::DoNotOptimize(cells);
-    sqlite3_finalize(query);
-    sqlite3_close(bare);
-}
+/// The rows and columns that the aged analysis reads, each fetched, on a connection of its own that is warmed as the
+/// program's is: the balance report reads three of them.
+class BareRead {
+public:
+    explicit BareRead(const std::filesystem::path& directory)
+    {
+        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
+        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "SELECT number, invoicenbr, transcode, amount, transdate, duedate FROM aptrans "
+                           "WHERE transdate <= ?",
+                           -1, &query_, nullptr);
+        sqlite3_bind_int64(query_, 1, today.serial());
+        read();
+    }
+    BareRead(const BareRead&) = delete;
+    ~BareRead()
+    {
+        sqlite3_finalize(query_);
+        sqlite3_close(db_);
+    }
+
+    void read()
+    {
+        std::int64_t cells = 0;
+        while (sqlite3_step(query_) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(query_); ++column) {
+                switch (sqlite3_column_type(query_, column)) {
+                case SQLITE_INTEGER:
+                    cells += sqlite3_column_int64(query_, column);
+                    break;
+                case SQLITE_FLOAT:
+                    cells += static_cast<std::int64_t>(sqlite3_column_double(query_, column));
+                    break;
+                default:
+                    cells += sqlite3_column_bytes(query_, column);
+                }
+            }
+        }
+        sqlite3_reset(query_);
+        benchmark::DoNotOptimize(cells);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* query_ = nullptr;
+};
 
 void agedAnalysisAndBalances(benchmark::State& state)
 {
     TestDatabase db{agencySchema()};
     addLedger(db);
     openap(db, today); // stores the figures once, as a first run on any workstation does
+    BareRead reading(db.directory());
     for (auto _ : state) {
         BestTime aged, balances, bare;
         for (int run = 0; run < 3; ++run) {
-            bare.run([&] { readBare(db.directory()); });
+            bare.run([&] { reading.read(); });
             aged.run([&] { benchmark::DoNotOptimize(agedInvoices(db, today, today)); });
             balances.run([&] { benchmark::DoNotOptimize(openap(db, today)); });
         }
