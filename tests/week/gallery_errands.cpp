@@ -102,6 +102,16 @@ void noteAndPrint(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// Makes a copy of the named clients in name order, and prints the first.
+void printOneClient(Driver& ui, Visitor&)
+{
+    ui.type("Line 1",
+            "select number, name, city, state from arcustmr where not empty(name) order by name into clients");
+    ui.click("Run it");
+    ui.page("Advance Function");
+    ui.click("Print");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -170,6 +180,32 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"apcontac", "apcon1"},
         {"diffapck", "diffapck"},
         {"ptrans", "apprt"},
+        // Reports
+        {"actjob", "actjob"},
+        {"actjob_cal", "actjob_cal"},
+        {"actjobe_cal", "actjobe_cal"},
+        {"actjobs", "actjobs"},
+        {"actjobs_cal", "actjobs_cal"},
+        {"applcant", "applcant"},
+        {"daily", "daily"},
+        {"dailysd", "dailysd"},
+        {"edaily", "edaily"},
+        {"edailysd", "edailysd"},
+        {"emplump", "emplump"},
+        {"endassign", "endassign"},
+        {"openrepc", "opening"},
+        // Profitability
+        {"dogmgp", "tooksumm"},
+        {"dogmgp2", "tooksumm"},
+        {"gmgph", "gmgprs gmgprsum"},
+        {"gmgphin", "gmgprs"},
+        {"gmgpin", "gmgprs"},
+        {"grsalesin", "grsales"},
+        {"newsales", "newsales news2"},
+        {"profit", "cprofit gmgprs"},
+        {"wcpay", "wcpay"},
+        // Maintenance
+        {"runprog", "altprog"},
     };
     return layouts;
 }
@@ -181,7 +217,7 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"apcontac", noteAndPrint},
+        {"apcontac", noteAndPrint},    {"runprog", printOneClient},
     };
     return all;
 }

@@ -21,6 +21,7 @@
 #include "shell/screens/matching.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
@@ -118,7 +119,7 @@ private:
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
-        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect);
+        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
 
@@ -177,8 +178,8 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, and the carrier editor, which comes with text messages.
-    const std::set<std::string> toBeBuilt{"benefits", "documents", "maintenance", "profitability", "mod_cellphone"};
+    // Whole areas, the carrier editor, which comes with text messages, and the transaction editors.
+    const std::set<std::string> toBeBuilt{"benefits", "documents", "mod_cellphone", "timelist"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

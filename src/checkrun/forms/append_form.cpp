@@ -7,7 +7,7 @@
 #include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::checkrun {
 
