@@ -109,6 +109,15 @@ void closeTheQuarter(Driver& ui, Visitor& visitor)
     ui.click("Screen");
 }
 
+void noteAndPrint(Driver& ui, Visitor&)
+{
+    ui.click("Add Comment");
+    ui.keys("Asked for the March statement");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
 /// Makes a copy of the named clients in name order, and prints the first.
 void printOneClient(Driver& ui, Visitor&)
 {
@@ -179,6 +188,17 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Payables
+        {"ap_balance", "openap"},
+        {"ap_callback", "callbackap"},
+        {"ap_charges_by_ledger", "apexpled"},
+        {"ap_check_register", "apcheckreg"},
+        {"ap_health_contributions", "er_health"},
+        {"ap_voided_checks", "aptrslog"},
+        {"apage", "apage"},
+        {"apcontac", "apcon1"},
+        {"diffapck", "diffapck"},
+        {"ptrans", "apprt"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -217,6 +237,7 @@ const std::map<std::string, Errand>& errands()
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
+        {"apcontac", noteAndPrint},
     };
     return all;
 }

@@ -4,6 +4,7 @@
 #include "data/checks.h"
 #include "data/deductions.h"
 #include "data/invoices.h"
+#include "data/payables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/imaging/image_file.h"
@@ -20,6 +21,7 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
@@ -140,6 +142,11 @@ private:
         about(number, epayfigvac, epayfigsick);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
+
+        const std::string payable = db.from(aptrans).first().value().number;
+        const Picked payee{payable, db.find(apcustmr, &Apcustmr::number, payable).value().name};
+        about(payee, screens::ptrans, screens::apcontac, screens::apinppay_on);
+        about(payable, screens::payable, screens::payable_from_check_writer, screens::apdedu, screens::apmisc);
     }
 
     /// A mail-merge data set of the first employees, the first of them ticked.
@@ -194,9 +201,9 @@ TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
     // The carrier editor, which comes with text messages, the transaction editors, the merges and messages of
     // documents, and the state and local quarterly media.
     const std::set<std::string> toBeBuilt{
-        "payables",        "mod_cellphone",         "timelist",       "mailmrg",          "empldocs",
-        "clidocs",         "text_job_list",         "email_job_list", "choose_mag_media", "magqtr99pa_psd",
-        "magqtr99pa_lite", "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc"};
+        "mod_cellphone",         "timelist",       "mailmrg",          "empldocs",       "clidocs",
+        "text_job_list",         "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite",
+        "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

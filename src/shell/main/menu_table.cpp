@@ -65,17 +65,18 @@ Entries payables()
 {
     return {
         entry("Payable Accounts", Right::Payees, screens::payable),
-        entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables, "apinppay"),
+        entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables,
+              screens::apinppay),
         entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
         entry("Check Processing", Right::ApCheckProcessing, Module::Payables, "pachecks"),
         separator,
-        entry("AP Balance Report", Right::ApBalanceReport, "ap_balance"),
-        entry("AP Voided Checks", Right::ApVoidedChecks, "ap_voided_checks"),
-        entry("AP Aged Analysis", Right::ApAgedAnalysis, "apage"),
-        entry("AP Charges by Ledger", Right::ApChargesByLedger, "ap_charges_by_ledger"),
-        entry("AP Callback", Right::PayeeContacts, "ap_callback"),
-        entry("AP Check Register", Right::ApBalanceReport, "ap_check_register"),
-        entry("AP Health Insurance Contribution Report", Right::ApBalanceReport, "ap_health_contributions"),
+        entry("AP Balance Report", Right::ApBalanceReport, screens::ap_balance),
+        entry("AP Voided Checks", Right::ApVoidedChecks, screens::ap_voided_checks),
+        entry("AP Aged Analysis", Right::ApAgedAnalysis, screens::apage),
+        entry("AP Charges by Ledger", Right::ApChargesByLedger, screens::ap_charges_by_ledger),
+        entry("AP Callback", Right::PayeeContacts, screens::ap_callback),
+        entry("AP Check Register", Right::ApBalanceReport, screens::ap_check_register),
+        entry("AP Health Insurance Contribution Report", Right::ApBalanceReport, screens::ap_health_contributions),
     };
 }
 

@@ -39,6 +39,8 @@ TEST_P(PostingButton, CommitsOnce)
         else
             open(posting.way.screen);
         click(posting.way.approach);
+        if (posting.way.fill)
+            posting.way.fill(ui);
     }
 
     std::vector<std::string> writes;

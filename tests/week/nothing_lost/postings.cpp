@@ -14,6 +14,7 @@
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
 #include "maintenance/pack_data.h"
+#include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
 #include "receivables/finance_charges.h"
@@ -24,6 +25,7 @@
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
@@ -149,6 +151,47 @@ void reconcileUnemployment(Clerk& clerk)
                                           .whmeth = readCompany(db).fedeposit,
                                           .payees = quarterly::savedPayees(db)};
     quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
+}
+
+/// A bill of 125.00 from the first payee by name, as AP transaction entry takes it; a deposit gets the first bank.
+payables::ApEntry apEntry(const Database& db, payables::Kind kind)
+{
+    const Apcustmr payee = db.from(apcustmr)
+                               .where(upper(col(&Apcustmr::code)) != payeekind::bankTwin)
+                               .orderBy({&Apcustmr::name})
+                               .first()
+                               .value();
+    payables::ApEntry entry = payables::openEntry(db, payee, wednesday);
+    payables::chooseKind(entry, kind, wednesday);
+    if (payables::settingOf(kind).deposit)
+        payables::chooseBank(db, entry, db.from(cacct).orderBy({&Cacct::name}).first().value());
+    entry.invoice = 4242;
+    entry.amount = 125;
+    return entry;
+}
+
+void postApEntry(Clerk& clerk)
+{
+    payables::postTransaction(clerk.db(), apEntry(clerk.db(), payables::Kind::DepositFromExpense), wednesday);
+}
+
+void writeTheApCheck(Clerk& clerk)
+{
+    payables::writeTheCheck(clerk.db(), apEntry(clerk.db(), payables::Kind::InvoiceReceived), wednesday);
+}
+
+/// The same on the entry's screen: the payee and the bank are the first rows of their pickers.
+std::function<void(Driver&)> enterApBill(const char* kind)
+{
+    return [kind](Driver& ui) {
+        ui.click("Choose the payee");
+        ui.grid().doubleClick(0);
+        ui.click(kind);
+        if (payables::settingOf(payables::Kind::DepositFromExpense).caption == std::string(kind))
+            ui.grid().doubleClick(0);
+        ui.type("Invoice #", "4242");
+        ui.type("Amount", "125.00");
+    };
 }
 
 /// Staffers as a user may have typed them.
@@ -298,6 +341,15 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "ApDeposit",
+         .press = postApEntry,
+         .way = {screens::apinppay, {}, {"Post Transaction", "OK"}, {}, enterApBill("Deposit From Expense")},
+         .writes = {"apsnpsht", "aptrans"}},
+        {.name = "WriteTheApCheck",
+         .preparation = {writeTheApCheck},
+         .press = writeTheApCheck,
+         .way = {screens::apinppay, {}, {"Write The Check", "OK"}, {}, enterApBill("Invoice Received")},
+         .writes = {"aptrans", "acccheck"}},
         {.name = "StafferNames",
          .preparation = {lowerCaseStaffers},
          .press = upperCaseStaffers,

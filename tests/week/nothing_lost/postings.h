@@ -3,6 +3,7 @@
 #include "clerk.h"
 #include "shell/screen_call.h"
 #include "shell/screen_key.h"
+#include "support/driver.h"
 
 namespace talvs::nothing_lost {
 
@@ -17,6 +18,8 @@ struct Way {
     std::vector<std::string> button;
     /// For a screen that needs arguments: the opening, made when the test runs, in place of `screen`.
     std::function<ScreenCall(const Database&)> call;
+    /// What the user does after the approach beyond clicks: picks rows and types.
+    std::function<void(Driver&)> fill = {};
 };
 
 struct Posting {
