@@ -127,6 +127,7 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+                                   &asset,
                                }};
     return schema;
 }
