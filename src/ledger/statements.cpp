@@ -63,11 +63,14 @@ void clearPeriods(Gl& account)
 }
 
 /// A copy that is written as a new row of another table.
-std::vector<Gl> freshRows(const std::vector<Gl>& rows)
+template <class R>
+std::vector<Gl> freshRows(const std::vector<R>& rows)
 {
-    std::vector<Gl> copies = rows;
-    for (Gl& row : copies)
-        row.rowId = row.rowVersion = 0;
+    std::vector<Gl> copies;
+    for (const R& row : rows) {
+        Gl& copy = copies.emplace_back(static_cast<const Gl&>(row));
+        copy.rowId = copy.rowVersion = 0;
+    }
     return copies;
 }
 
@@ -157,12 +160,12 @@ IncomeStatement incomeStatement(const std::vector<Gl>& chart, const std::vector<
     std::ranges::stable_sort(rows, [](const Gl& a, const Gl& b) { return a.theindex < b.theindex; });
 
     for (const Gl& row : rows) {
-        const Decimal share = getexp1(row.period2, statement.totalinc2);
-        statement.percentages.push_back(share);
+        IncomeLine& line = statement.rows.emplace_back();
+        static_cast<Gl&>(line) = row;
+        line.getexp1 = getexp1(row.period2, statement.totalinc2);
         if (isExpense(row.glno))
-            statement.per1 += share;
+            statement.per1 += line.getexp1;
     }
-    statement.rows = std::move(rows);
     return statement;
 }
 

@@ -15,11 +15,16 @@ std::string statementDate(Date date);
 /// "March  1, 2026 TO March 31, 2026".
 std::string statementRange(Date from, Date to);
 
+/// An account as the income statement prints it.
+struct IncomeLine : Gl {
+    DERIVED_RECORD(IncomeLine, Gl);
+    COLUMN(getexp1, Number<12, 2>); // its prior amount as a percentage of the prior income
+};
+
 /// The comparative income statement: the chart with the two periods' amounts, and its copy in print order.
 struct IncomeStatement {
-    std::vector<Gl> chart;            // every account, with `period1` and `period2` set and the rest 0
-    std::vector<Gl> rows;             // `mygl` in print order, 5999 and 8999 left out
-    std::vector<Decimal> percentages; // of each row: its prior amount as a share of the prior income
+    std::vector<Gl> chart;        // every account, with `period1` and `period2` set and the rest 0
+    std::vector<IncomeLine> rows; // `mygl` in print order, 5999 and 8999 left out
     Decimal totalinc1, totalinc2, totalexp1, totalexp2, totalnet1, totalnet2;
     Decimal per1; // the expense accounts' share of the prior income, summed
 };

@@ -95,6 +95,20 @@ Pick locgl(Workstation& station, const std::string& current, const AccountType& 
     return locate(picker.where(type.holds(&Gl::glno)), &Gl::glno, &Gl::name, current);
 }
 
+Picked locgltyp(Workstation& station, const std::string& current)
+{
+    const GridColumns columns{column("Type", &Gl::gltype).characters(22), column("Name", &Gl::name),
+                              column("Number", &Gl::glno)};
+    Picker picker{"Find A GL Acct", station.db(), gl, columns};
+    picker.where(val(col(&Gl::glno)).between(0, 9999));
+    const std::optional<Gl> row =
+        picker.orderBy({&Gl::gltype, &Gl::name}).startAt(&Gl::glno, trimmedRight(current)).pick();
+    if (row)
+        return {row->glno, row->name};
+    const std::optional<Gl> given = station.db().find(gl, &Gl::glno, trimmedRight(current));
+    return {current, given ? given->name : ""};
+}
+
 Button searchButton(const std::string& caption, std::function<void(By)> search)
 {
     Button button{caption, [search] { search(By::Name); }};

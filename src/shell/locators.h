@@ -27,6 +27,9 @@ Pick locbank(Workstation& station, const std::string& current = {}, By by = By::
 
 /// The ledger accounts of one type: locgl(*this, order->lednum, accounts::income).
 Pick locgl(Workstation& station, const std::string& current, const AccountType& type);
+/// Every account, grouped by type and then by name. It has no Cancel: closed without a choice, it answers with the
+/// number that it was given and that account's name, blank when no account has it.
+Picked locgltyp(Workstation& station, const std::string& current);
 
 namespace accounts {
 /// The assets that the company, payroll and fixed-asset settings offer: not those from 200 to 299.

@@ -7,6 +7,7 @@
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -101,7 +102,7 @@ Entries ledger()
 {
     return {
         entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, "asset"),
-        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, "plcalc"),
+        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc),
     };
 }
 

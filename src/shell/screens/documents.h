@@ -4,7 +4,9 @@
 
 namespace talvs::screens {
 
-inline constexpr ScreenKey<> mailmrg{"mailmrg"};              // Mail Merge
+inline constexpr ScreenKey<> mailmrg{"mailmrg"}; // Mail Merge
+/// The chart merge, given the name of a chart settings file
+inline constexpr ScreenKey<std::string> talvcrht{"talvcrht"};
 inline constexpr ScreenKey<EmployeeRef> empldocs{"empldocs"}; // merges one employee into a document
 inline constexpr ScreenKey<Picked> clidocs{"clidocs"};        // and one client
 
