@@ -1,5 +1,6 @@
 #include "ledger/forms/screens.h"
 
+#include "ledger/forms/chart_editor.h"
 #include "ledger/forms/statements_screen.h"
 #include "shell/registry.h"
 #include "shell/screens/ledger.h"
@@ -9,6 +10,11 @@ namespace talvs::ledger {
 void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<StatementsScreen>(screens::plcalc);
+    registry.modeless<ChartEditor>(screens::editgl);
+    registry.function(screens::browgl, browgl);
+    registry.function(screens::getmseq, [](Workstation& station, const screens::LedgerRange& range) {
+        return getmseq(station, range.low, range.high);
+    });
 }
 
 } // namespace talvs::ledger
