@@ -107,16 +107,15 @@ TEST_F(StatementsScreenTest, CreateDataIsRefusedWhileAnotherWorkstationHasTheJou
 TEST_F(StatementsScreenTest, TheChartsAndTheOtherScreensOpenByTheirKeys)
 {
     const auto& charts = standIn(screens::talvcrht);
-    const auto& chart = standIn(screens::editgl);
-    const auto& entries = standIn(screens::mgjcre);
     openStatements();
     ui.click("Graph Income");
     ui.click("Graph Expenses");
-    ui.click("General Ledger");
-    ui.click("Create GJ Transaction");
     EXPECT_THAT(charts, ElementsAre("COMPARITIVE INCOME.CHR", "COMPARITIVE EXPENSE.CHR"));
-    EXPECT_EQ(chart.size(), 1u);
-    EXPECT_EQ(entries.size(), 1u);
+    ui.click("General Ledger");
+    EXPECT_EQ(ui.title(), "Edit GL Accounts");
+    ui.close();
+    ui.click("Create GJ Transaction");
+    EXPECT_EQ(ui.title(), "General Journal Manual and Depreciation Transactions");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ledger/forms/screens.h"
 
 #include "ledger/forms/chart_editor.h"
+#include "ledger/forms/entries_screen.h"
 #include "ledger/forms/statements_screen.h"
 #include "shell/registry.h"
 #include "shell/screens/ledger.h"
@@ -11,6 +12,7 @@ void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<StatementsScreen>(screens::plcalc);
     registry.modeless<ChartEditor>(screens::editgl);
+    registry.modeless<EntriesScreen>(screens::mgjcre);
     registry.function(screens::browgl, browgl);
     registry.function(screens::getmseq, [](Workstation& station, const screens::LedgerRange& range) {
         return getmseq(station, range.low, range.high);
