@@ -535,7 +535,7 @@ Lock lockJournal(const Database& db)
     try {
         return db.lock(generalJournalLock);
     } catch (const InUse&) {
-        throw Refusal("Must have exclusive use to the GJ when recreating data", "error");
+        throw InUse("Must have exclusive use to the GJ when recreating data", "error");
     }
 }
 

@@ -34,6 +34,8 @@ TEST_P(PostingButton, CommitsOnce)
     if (!openingPosts) {
         open(posting.way.screen);
         click(posting.way.approach);
+        if (posting.way.keying)
+            posting.way.keying(ui);
     }
 
     std::vector<std::string> writes;

@@ -2,10 +2,13 @@
 
 #include "data/clients.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/entries.h"
+#include "ledger/journal.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/receivables.h"
 
 namespace talvs::nothing_lost {
@@ -44,6 +47,33 @@ void updateStatements(Clerk& clerk)
 {
     Progress silent;
     receivables::artset(clerk.db(), silent);
+}
+
+/// The journal made afresh up to the day, and every balance.
+void createData(Clerk& clerk)
+{
+    Progress silent;
+    const Lock lock = ledger::lockJournal(clerk.db());
+    ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
+}
+
+/// Ten dollars of pay, taken from the checking account.
+void postManualEntry(Clerk& clerk)
+{
+    ledger::ManualEntry entry{.date = wednesday};
+    entry.debits[0] = {"5000", "Temporary Employee Pay", 10};
+    entry.credits[0] = {"7000", "Checking Account", 10};
+    ledger::postEntry(clerk.db(), entry);
+}
+
+void keyManualEntry(Driver& ui)
+{
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "10");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("ca1", "10");
 }
 
 } // namespace
@@ -106,6 +136,16 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "CreateData",
+         .preparation = {post, calculate, print, bill},
+         .press = createData,
+         .way = {screens::plcalc, {}, {"Create Data", "Done", "OK"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ManualEntry",
+         .press = postManualEntry,
+         .way = {screens::mgjcre, {}, {"Post this Transaction", "OK"}, keyManualEntry},
+         .writes = {"gjadj"}},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "clerk.h"
 #include "shell/screen_key.h"
+#include "support/driver.h"
 
 namespace talvs::nothing_lost {
 
@@ -14,6 +15,8 @@ struct Way {
     /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
     /// entry that runs at once.
     std::vector<std::string> button;
+    /// What is typed and picked before the button, for a posting whose input is keyed.
+    std::function<void(Driver&)> keying = {};
 };
 
 struct Posting {
