@@ -93,6 +93,28 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Pay split between two expense accounts, paid from the bank; then the stored rows of the month are printed.
+void keyJournalEntry(Driver& ui, Visitor&)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "120");
+    ui.rightClick("d2");
+    ui.pick("STAFF PAY");
+    ui.type("da2", "80");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("Debit Description", "PAY CORRECTION");
+    ui.type("Credit Description", "FROM OPERATING ACCOUNT");
+    ui.picture("mgjcre debit");
+    ui.click("Post this Transaction");
+    ui.answer("OK");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -150,6 +172,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Ledger
+        {"editgl", "chartbal tacct"},
+        {"mgjcre", "gj"},
+        {"plcalc", "incompare inbalance"},
     };
     return layouts;
 }
@@ -159,8 +185,9 @@ const std::map<std::string, Errand>& errands()
     static const std::map<std::string, Errand> all{
         {"advcheck", writeAdvance},    {"get_ck", append},
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
-        {"month_view", scheduleTwice}, {"payedit", voidCheck},
-        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
+        {"mgjcre", keyJournalEntry},   {"month_view", scheduleTwice},
+        {"payedit", voidCheck},        {"vjobsearch", fillEveryList},
+        {"vdocheck", keyTooManyHours},
     };
     return all;
 }
