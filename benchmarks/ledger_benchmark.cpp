@@ -35,16 +35,27 @@ void addAgency(const Database& db, int clients)
     company.cashno = "7050", company.cashname = "UNDEPOSITED RECEIPTS";
     db.insert(prclient, company);
     std::vector<Gl> chart;
-    for (const auto& [number, name] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"7000", "CHECKING"}, {"7050", "UNDEPOSITED RECEIPTS"}, {"7100", "ACCOUNTS RECEIVABLE"},
-             {"3100", "TAXES PAYABLE"}, {"3999", "ACCOUNTS PAYABLE"}, {"400", "OWNER EQUITY"},
-             {"498", "RETAINED EARNINGS"}, {"499", "CURRENT INCOME"}, {"8000", "STAFFING SALES"},
-             {"5000", "TEMPORARY PAY"}, {"5010", "EMPLOYER TAXES"}})
+    for (const auto& [number, name] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"7000", "CHECKING"},
+                                                                    {"7050", "UNDEPOSITED RECEIPTS"},
+                                                                    {"7100", "ACCOUNTS RECEIVABLE"},
+                                                                    {"3100", "TAXES PAYABLE"},
+                                                                    {"3999", "ACCOUNTS PAYABLE"},
+                                                                    {"400", "OWNER EQUITY"},
+                                                                    {"498", "RETAINED EARNINGS"},
+                                                                    {"499", "CURRENT INCOME"},
+                                                                    {"8000", "STAFFING SALES"},
+                                                                    {"5000", "TEMPORARY PAY"},
+                                                                    {"5010", "EMPLOYER TAXES"}})
         chart.push_back({.glno = number, .name = name});
     db.insertAll(gl, chart);
     db.insert(cacct, Cacct{.number = "1000", .name = "OPERATING", .lednum = "7000", .ledname = "CHECKING"});
-    db.insert(apcustmr, Apcustmr{.number = "1", .name = "TREASURY", .lednum = "5010", .ledname = "EMPLOYER TAXES",
-                                 .llednum = "3100", .lledname = "TAXES PAYABLE"});
+    db.insert(apcustmr, Apcustmr{.number = "1",
+                                 .name = "TREASURY",
+                                 .lednum = "5010",
+                                 .ledname = "EMPLOYER TAXES",
+                                 .llednum = "3100",
+                                 .lledname = "TAXES PAYABLE"});
     std::vector<Arcustmr> masters(clients);
     for (int i = 0; i < clients; ++i) {
         masters[i].number = clientNumber(i);
@@ -62,13 +73,24 @@ void addWeek(const Database& db, int clients, int& week)
     std::vector<Cashrecp> undeposited;
     for (int i = 0; i < clients; ++i) {
         const std::int64_t invoice = week * 100'000 + i;
-        rows.push_back({.number = clientNumber(i), .c_name = "CLIENT", .invoicenbr = invoice, .transcode = "500",
-                        .transdate = friday, .amount = 3'000});
-        rows.push_back({.number = clientNumber(i), .c_name = "CLIENT", .invoicenbr = invoice - 100'000,
-                        .transcode = "100", .transdate = friday, .amount = 3'000});
+        rows.push_back({.number = clientNumber(i),
+                        .c_name = "CLIENT",
+                        .invoicenbr = invoice,
+                        .transcode = "500",
+                        .transdate = friday,
+                        .amount = 3'000});
+        rows.push_back({.number = clientNumber(i),
+                        .c_name = "CLIENT",
+                        .invoicenbr = invoice - 100'000,
+                        .transcode = "100",
+                        .transdate = friday,
+                        .amount = 3'000});
         if (i % 10 == 0)
-            undeposited.push_back({{.number = clientNumber(i), .invoicenbr = invoice - 100'000, .transcode = "100",
-                                    .transdate = friday, .amount = 3'000}});
+            undeposited.push_back({{.number = clientNumber(i),
+                                    .invoicenbr = invoice - 100'000,
+                                    .transcode = "100",
+                                    .transdate = friday,
+                                    .amount = 3'000}});
     }
     db.insertAll(artrans, rows);
     db.insertAll(cashrecp, undeposited);
@@ -76,8 +98,14 @@ void addWeek(const Database& db, int clients, int& week)
     std::vector<Apsnpsht> bank = {
         {.transcode = "199", .ckdate = friday, .amount = net, .bank_acct = "1000", .lednum = "5000"},
         {.transcode = "599", .ckdate = friday, .amount = clients * 2'700, .bank_acct = "1000", .lednum = "7050"},
-        {.transcode = "", .ckdate = friday, .cknumber = "T" + std::to_string(week), .amount = net / 5,
-         .bank_acct = "1000", .name = "TREASURY", .number = "1", .lednum = "3100"}};
+        {.transcode = "",
+         .ckdate = friday,
+         .cknumber = "T" + std::to_string(week),
+         .amount = net / 5,
+         .bank_acct = "1000",
+         .name = "TREASURY",
+         .number = "1",
+         .lednum = "3100"}};
     db.insertAll(apsnpsht, bank);
     std::vector<Aptrans> payables = {
         {.number = "1", .transdate = friday, .transcode = "500", .amount = net / 5, .invoicenbr = week},

@@ -156,6 +156,9 @@ TEST_F(ChartTest, TheTAccountBringsTheEarlierLinesForward)
     ui.tick("Beg Bal", false);
     ui.click("T Acct");
     ui.click("Screen");
+    EXPECT_EQ(ui.text("Start Date"), today.text()); // the range opens on today
+    ui.type("Start Date", "02/01/2026");
+    ui.type("End Date", "02/28/2026");
     ui.click("OK");
     EXPECT_EQ(printed.of("tacct").line("BROUGHT"), "");
     EXPECT_EQ(printed.of("tacct").line("Total"), "Total 1,015.00 765.00");

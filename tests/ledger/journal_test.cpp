@@ -186,10 +186,20 @@ TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
 
 TEST_F(LedgerTest, EveryCodeRangeGivesBooksThatBalance)
 {
-    // Every code of every register, a step of ten apart, on accounts of the ledger's types
+    // Every code of every register, a step of ten apart and at the edges of the ranges, on accounts of the ledger's
+    // types; and stored entries between accounts of every type
+    for (const char* number : {"1050", "2050", "3100", "610", "6100", "9100"}) {
+        const AccountType* type = accountTypeOf(number);
+        add(gl, {.glno = number, .name = number, .gltype = type->caption, .seq = type->sequence});
+    }
     const char* assets[] = {"100", "110", "120", "140", "150"};
+    const char* everyType[] = {"100",  "1050", "2050", "3100", "3999", "4100", "900",
+                               "9100", "800",  "8100", "510",  "5300", "610",  "6100"};
+    std::vector<int> codes = {197, 198, 199, 249, 289, 389, 395, 590, 591, 649, 650, 698, 798, 799};
+    for (int code = 0; code < 1000; code += 10)
+        codes.push_back(code);
     int n = 0;
-    for (int code = 0; code < 1000; code += 10) {
+    for (const int code : codes) {
         const std::string text = code == 0 ? "" : zeroFilled(code, 3);
         const Decimal amount = Decimal(code + 7);
         const Date date = Date{2026, 1, 5} + (n++ % 50);
@@ -218,7 +228,7 @@ TEST_F(LedgerTest, EveryCodeRangeGivesBooksThatBalance)
                       .invoicenbr = code,
                       .lednum = n % 2 ? "" : other,
                       .expense = n % 7 == 0});
-        stored(date, {assets[n % 5], ""}, {n % 2 ? "5100" : "900", ""}, amount, "ENTRY");
+        stored(date, {everyType[n % 14], ""}, {everyType[(n * 5 + 3) % 14], ""}, amount, "ENTRY");
     }
     Progress silent;
     const Cutoff run{.cutoff = {2026, 2, 28}, .currentStart = {2026, 2, 1}};

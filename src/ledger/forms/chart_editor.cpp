@@ -148,7 +148,7 @@ void ChartEditor::printTAccount()
 {
     const Gl account = *accounts_;
     const PrintTarget target = askPrintTarget();
-    const DateRange range = drange(*this, station().reportDates);
+    const DateRange range = drange(*this); // on today, whatever the report dates hold
     const std::vector<Gj> journal = db().from(gj).orderBy({&Gj::date}).all();
     const TAccount lines = tAccount(journal, account, readCompany(db()).glstart, range.first, begBal_, false);
     if (lines.anyLine) {
@@ -165,7 +165,7 @@ void ChartEditor::printAllTAccounts()
 {
     const RowId current = accounts_.key();
     const PrintTarget target = askPrintTarget();
-    const DateRange range = drange(*this, station().reportDates);
+    const DateRange range = drange(*this); // on today, whatever the report dates hold
     const std::vector<Gj> journal = db().from(gj).orderBy({&Gj::date}).all();
     const Date ledgerStart = readCompany(db()).glstart;
     std::vector<Report> reports;

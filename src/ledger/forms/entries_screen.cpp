@@ -259,7 +259,8 @@ void EntriesScreen::printStored()
         return;
     fillBlankDescriptions(db());
     const PrintTarget target = askPrintTarget();
-    const DateRange range = drange(*this, {today().firstOfMonth(), today()});
+    station().reportDates = {today().firstOfMonth(), today()};
+    const DateRange range = drange(*this); // on today, whatever the report dates hold
     const std::vector<Gjadj> rows =
         db().from(gjadj).where(col(&Gjadj::date).between(range.first, range.last)).orderBy({&Gjadj::date}).all();
     printTo(target, Report{"gj", rows}.set("sdate", range.first).set("fdate", range.last));
