@@ -113,6 +113,17 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
     EXPECT_EQ(ui.text("Debit Account"), "540");
 }
 
+TEST_F(EntriesScreenTest, AnEntryDateFarFromTodayIsQuestioned)
+{
+    open(screens::mgjcre);
+    ui.type("Date", (today + 90).text());
+    EXPECT_EQ(ui.message().text, "");
+    ui.type("Date", (today + 91).text());
+    EXPECT_EQ(ui.message().title, "Continue");
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: " + (today + 91).text());
+    EXPECT_EQ(ui.text("Date"), today.text());
+}
+
 TEST_F(EntriesScreenTest, ChangingTheModeZeroesTheHiddenRowsAndKeepsTheirAccounts)
 {
     open(screens::mgjcre);

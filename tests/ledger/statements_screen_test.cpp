@@ -51,9 +51,12 @@ TEST_F(StatementsScreenTest, CreateDataThenTheStatementsOfTheWorkedMonth)
     EXPECT_EQ(income.line("Total Income"), "Total Income 1,025.00 500.00");
     EXPECT_EQ(income.line("Total Expenses"), "Total Expenses 1,483.00 40.00");
     EXPECT_EQ(income.line("5300"), "5300 OFFICE SUPPLIES 0.00 40.00 8.00");
-    EXPECT_THAT(income.text, HasSubstr("-458.00"));
+    EXPECT_EQ(income.line("-458.00"), "Current -458.00 Prior 460.00");
+    EXPECT_EQ(income.line("prior income"), "Expenses as % of prior income 8.00");
     EXPECT_EQ(db.from(mergepl).count(), 20);
-    ui.picture("incompare");
+    ui.click("Income Statement"); // the share starts afresh on each statement
+    ui.click("Screen");
+    EXPECT_EQ(printed.of("incompare").line("prior income"), "Expenses as % of prior income 8.00");
 
     ui.click("Balance Sheet");
     ui.click("Screen");
