@@ -25,7 +25,7 @@ std::vector<Gl> findOrder(std::vector<Gl> rows)
 
 std::optional<Gl> browseAccounts(const std::vector<Gl>& rows)
 {
-    const GridColumns columns{column("Type", &Gl::gltype).characters(22), column("Name", &Gl::name),
+    const GridColumns columns{column("Type", &Gl::gltype).characters(26), column("Name", &Gl::name),
                               column("Balance", &Gl::balance)};
     return Picker{"Select Ledger Account", findOrder(rows), columns}.pick();
 }

@@ -45,7 +45,7 @@ EntriesScreen::EntriesScreen(Workstation& station)
     setContents(Column{
         Row{entryArea(), storedRowPanel()}.shares({3, 2}),
         Row{Button{"GL", [this] { open(screens::editgl); }}.tip("The chart of accounts"), Stretch{}, CloseButton{}}});
-    setOpeningSize(1340, 700);
+    setOpeningSize(1300, 660);
 }
 
 Item EntriesScreen::entryRow(bool debit, int index)
