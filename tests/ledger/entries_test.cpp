@@ -81,6 +81,7 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
     ui.pick("TEMPORARY PAY");
     EXPECT_EQ(ui.text("d1"), "510");
     EXPECT_EQ(ui.text("dn1"), "Temporary Pay");
+    EXPECT_EQ(ui.tip("dn1"), "Expense : Temporary Pay");
     ui.type("da1", "100");
     ui.rightClick("d3");
     ui.pick("BAD DEBT");
@@ -166,9 +167,12 @@ TEST_F(EntriesScreenTest, TheStoredRowsAreSteppedThroughDeletedAndPrinted)
     EXPECT_EQ(ui.title(), "Find Transaction");
     ui.pick("10.00");
     EXPECT_EQ(ui.text("Debit Account"), "510");
+    EXPECT_EQ(ui.tip("Debit Name"), "Expense : Temporary Pay");
     ui.rightClick("Debit Account");
     ui.pick("RENT");
     EXPECT_EQ(db.from(gjadj).where(&Gjadj::damount, 10).first()->dname, "Rent");
+    ui.click("Next");
+    EXPECT_EQ(ui.tip("Debit Name"), "Not Found"); // 9999 is in no chart
 
     ui.click("Print");
     ui.click("Screen");

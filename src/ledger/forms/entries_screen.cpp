@@ -27,6 +27,12 @@ std::optional<Gl> accountOf(const Database& db, const std::string& number)
     return db.find(gl, &Gl::glno, trimmedRight(number));
 }
 
+/// The type and the name of the account, as the name boxes' tips give them.
+std::string accountTip(const std::optional<Gl>& account)
+{
+    return account ? proper(trimmed(account->gltype) + " : " + trimmed(account->name)) : "Not Found";
+}
+
 /// The stored row's date, questioned when it is typed more than 90 days from today.
 Field typedDate(Workstation& station, Field box)
 {
@@ -51,18 +57,20 @@ EntriesScreen::EntriesScreen(Workstation& station)
 Item EntriesScreen::entryRow(bool debit, int index)
 {
     EntryRow& row = (debit ? entry_.debits : entry_.credits)[index];
+    std::string& tip = (debit ? debitTips_ : creditTips_)[index];
     const std::string prefix = debit ? "d" : "c";
     const std::string number = rowNumber(index);
-    return Row{Label{number},
-               field(row.account)
-                   .characters(4)
-                   .readOnly()
-                   .skipped()
-                   .named(prefix + number)
-                   .tip("Right Click to pick the account")
-                   .onRightClick("Pick An Account", [this, &row] { pickAccount(row); }),
-               field(row.name).characters(28).readOnly().skipped().named(prefix + "n" + number),
-               field(row.amount).characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
+    return Row{
+        Label{number},
+        field(row.account)
+            .characters(4)
+            .readOnly()
+            .skipped()
+            .named(prefix + number)
+            .tip("Right Click to pick the account")
+            .onRightClick("Pick An Account", [this, &row, &tip] { pickAccount(row, tip); }),
+        field(row.name).characters(28).readOnly().skipped().named(prefix + "n" + number).tip([&tip] { return tip; }),
+        field(row.amount).characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
         .visibleIf([this, debit, index] { return shown(debit, index); });
 }
 
@@ -122,7 +130,11 @@ Item EntriesScreen::storedRowPanel()
                                        .named(caption + " Account")
                                        .tip("Right Click to pick the account")
                                        .onRightClick("Pick An Account", [this, debit] { pickStoredAccount(debit); })},
-            {caption + " Name", field(stored_, name).readOnly().named(caption + " Name")},
+            {caption + " Name", field(stored_, name).readOnly().named(caption + " Name").tip([this, debit] {
+                 if (!stored_.hasRow())
+                     return std::string();
+                 return accountTip(accountOf(db(), debit ? stored_->dacct : stored_->cacct));
+             })},
             {caption + " Amount", field(stored_, amount).named(caption + " Amount").onLeave([this] { refresh(); })},
             {caption + " Text", field(stored_, text).named(caption + " Text")}};
     };
@@ -155,12 +167,13 @@ void EntriesScreen::chooseMode(const std::string& mode)
     }
 }
 
-void EntriesScreen::pickAccount(EntryRow& row)
+void EntriesScreen::pickAccount(EntryRow& row, std::string& tip)
 {
     const Picked picked = locgltyp(station(), row.account);
     row.account = picked.number;
     const std::optional<Gl> account = accountOf(db(), row.account);
     row.name = account ? proper(trimmed(account->name)) : std::string(nameWidth, ' ');
+    tip = accountTip(account);
 }
 
 void EntriesScreen::pickStoredAccount(bool debit)
@@ -201,6 +214,7 @@ void EntriesScreen::startover()
         for (EntryRow& row : *side)
             row = {};
     }
+    debitTips_ = creditTips_ = {};
     entry_.debitText.clear();
     entry_.creditText.clear();
 }

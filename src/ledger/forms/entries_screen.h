@@ -16,7 +16,7 @@ private:
     Item entryRow(bool debit, int index);
     void chooseMode(const std::string& mode);
     bool shown(bool debit, int index) const;
-    void pickAccount(EntryRow& row);
+    void pickAccount(EntryRow& row, std::string& tip);
     void pickStoredAccount(bool debit);
     void post();
     void startOver();
@@ -27,6 +27,7 @@ private:
     void printStored();
 
     ManualEntry entry_;
+    std::array<std::string, 10> debitTips_, creditTips_; // of the name boxes, set by each pick
     Cursor<Gjadj> stored_{*this, gjadj, {&Gjadj::date}};
 };
 

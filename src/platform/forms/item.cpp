@@ -61,7 +61,7 @@ void Traits::apply(Form& form, QWidget* widget) const
                          });
     }
 
-    if (enabledIf.empty() && enabledWith.empty() && !visibleIf && !tone)
+    if (enabledIf.empty() && enabledWith.empty() && !visibleIf && !tone && !liveTip)
         return;
     form.onRefresh(
         [&form, widget, traits = *this] {
@@ -73,6 +73,11 @@ void Traits::apply(Form& form, QWidget* widget) const
                 widget->setVisible(traits.visibleIf());
             if (traits.tone)
                 setTone(widget, traits.tone());
+            if (traits.liveTip) {
+                Traits shown = traits;
+                shown.tip = traits.liveTip();
+                widget->setToolTip(toQt(toolTipOf(shown)));
+            }
         },
         widget);
 }

@@ -62,6 +62,7 @@ private:
 struct Traits {
     std::string name;
     std::string tip;
+    std::function<std::string()> liveTip; // asked again on every refresh
     std::vector<Condition> enabledIf;
     Condition visibleIf;
     std::vector<int> needs;
@@ -83,6 +84,8 @@ public:
     /// What a screen reader calls a control that has no caption or label of its own.
     Self& named(std::string name) { return traits_.name = std::move(name), self(); }
     Self& tip(std::string text) { return traits_.tip = std::move(text), self(); }
+    /// A tip that follows what the control shows, such as the record of the number in a box.
+    Self& tip(std::function<std::string()> source) { return traits_.liveTip = std::move(source), self(); }
     /// Conditions add up, and are tested again after every action.
     Self& enabledIf(Condition condition) { return traits_.enabledIf.push_back(std::move(condition)), self(); }
     Self& needsRow(const AnyCursor& cursor)

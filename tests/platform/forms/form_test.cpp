@@ -66,6 +66,18 @@ TEST_F(FormTest, RightsGuardClickRightClickAndMenuKey)
     EXPECT_THAT(noted(), ElementsAre("click", "right", "right"));
 }
 
+TEST_F(FormTest, ALiveTipFollowsEveryRefresh)
+{
+    std::string code = "A";
+    open([&](PartsForm&) {
+        return Row{field(code).named("Code").tip([&] { return "Code " + code; }).onRightClick("Pick", [] {}),
+                   Button{"Change", [&] { code = "B"; }}};
+    });
+    EXPECT_EQ(ui.tip("Code"), "Code A\nRight click: Pick");
+    ui.click("Change");
+    EXPECT_EQ(ui.tip("Code"), "Code B\nRight click: Pick");
+}
+
 TEST_F(FormTest, FailedActionIsToldAndItsWritesVanishFromTheWindow)
 {
     ui.allowFailures();
