@@ -164,6 +164,27 @@ TEST_F(ChartTest, TheTAccountBringsTheEarlierLinesForward)
     EXPECT_EQ(printed.of("tacct").line("Total"), "Total 1,015.00 765.00");
 }
 
+TEST_F(ChartTest, TheTypedNumberPromptRefusesATakenNumber)
+{
+    std::string number = "unset";
+    run([&] { number = station.call(screens::getmseq, {.low = 5000, .high = 5999, .caption = "EXPENSE"}); });
+    EXPECT_EQ(ui.title(), "Enter Ledger Number");
+    EXPECT_TRUE(ui.shows("EXPENSE"));
+    EXPECT_TRUE(ui.shows("Enter the ledger number from 5000 to 5999"));
+    ui.type("Ledger Number", "5100");
+    ui.click("OK");
+    EXPECT_EQ(ui.message().title, "Try Again!");
+    EXPECT_EQ(ui.answer("OK"), "Number already exists!");
+    EXPECT_EQ(ui.title(), "Enter Ledger Number");
+    ui.type("Ledger Number", "5101");
+    ui.click("OK");
+    EXPECT_EQ(number, "5101");
+
+    run([&] { number = station.call(screens::getmseq, {.low = 5000, .high = 5999}); });
+    ui.click("Cancel");
+    EXPECT_EQ(number, "");
+}
+
 TEST(TAccounts, ANegativeBeginningBalanceIsAddedAndASameAccountLineIsNotBroughtForward)
 {
     const Date start{2026, 1, 1};

@@ -26,6 +26,10 @@ TEST_F(LedgerMenu, LedgerStatementsOpensTheStatementsScreen)
     ui.menu({"GL", "Ledger / Statements"});
     expectNoAccess();
     grant(Right::LedgerStatements);
+    revoke(Right::GeneralLedger);
+    ui.menu({"GL", "Ledger / Statements"});
+    expectNoAccess();
+    grant(Right::GeneralLedger);
     ui.menu({"GL", "Ledger / Statements"});
     EXPECT_EQ(ui.title(), "Financial Statements and Functions");
 }

@@ -200,15 +200,17 @@ std::string browgl(Workstation& station)
     return chosen ? chosen->glno : "";
 }
 
-std::string getmseq(Workstation& station, int low, int high)
+std::string getmseq(Workstation& station, const screens::LedgerRange& range)
 {
+    const std::string text =
+        "Enter the ledger number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
     for (;;) {
         std::int64_t number = 0;
-        const std::string text = "Enter the ledger number from " + std::to_string(low) + " to " + std::to_string(high);
-        if (!prompt("Enter Ledger Number", text, field(number).accept([&](Value& value) {
-                const std::int64_t typed = value.as<std::int64_t>();
-                return typed == 0 || (low <= typed && typed <= high);
-            })))
+        const Field box = field(number).named("Ledger Number").accept([&](Value& value) {
+            const std::int64_t typed = value.as<std::int64_t>();
+            return typed == 0 || (range.low <= typed && typed <= range.high);
+        });
+        if (!dialog("Enter Ledger Number", Column{Label{range.caption}.bold(), Label{text}, box}))
             return "";
         if (number == 0)
             continue;

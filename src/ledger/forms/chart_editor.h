@@ -2,6 +2,7 @@
 
 #include "data/ledger.h"
 #include "shell/screen.h"
+#include "shell/screens/ledger.h"
 
 namespace talvs::ledger {
 
@@ -28,6 +29,6 @@ private:
 /// `browgl` run by name: every account, in Find's order. Gives the number picked, or "".
 std::string browgl(Workstation& station);
 /// `getmseq`: asks for a number of the range that no account has; "" when cancelled.
-std::string getmseq(Workstation& station, int low, int high);
+std::string getmseq(Workstation& station, const screens::LedgerRange& range);
 
 } // namespace talvs::ledger

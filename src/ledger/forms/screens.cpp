@@ -14,9 +14,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<ChartEditor>(screens::editgl);
     registry.modeless<EntriesScreen>(screens::mgjcre);
     registry.function(screens::browgl, browgl);
-    registry.function(screens::getmseq, [](Workstation& station, const screens::LedgerRange& range) {
-        return getmseq(station, range.low, range.high);
-    });
+    registry.function(screens::getmseq, getmseq);
 }
 
 } // namespace talvs::ledger
