@@ -87,7 +87,9 @@ endfunction()
 include(GoogleTest)
 
 # talvs_area(name [LINK ...] [PRIVATE ...] [FORMS_LINK ...]): an area of the business, named once more in TALVS_AREAS.
-# Its root .cpp files (and those of its folders but forms/ and widgets/) are the rules library `name`, which other areas may call and which sees no widget; its forms/ are
+# Its root .cpp files, and those of its folders but forms/ and widgets/, are the rules library `name`, which other areas
+# may call and which sees no widget; its widgets/, the pickers, panels and pages that later areas may embed, are
+# `name_widgets`; its forms/, its own windows, are
 # `name_forms`, whose `name::registerScreens(ScreenRegistry&)` in forms/screens.h the program calls by itself. An area
 # without windows has no forms/ folder, an area without rules no root .cpp file.
 function(talvs_area name)
@@ -109,8 +111,12 @@ function(talvs_area name)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${arg_LINK})
     endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/widgets)
+        talvs_windows(${name}_widgets FOLDERS widgets LINK ${name} shell ${arg_FORMS_LINK})
+        set(widgets ${name}_widgets)
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/forms/screens.h)
-        talvs_windows(${name}_forms FOLDERS forms LINK ${name} shell ${arg_FORMS_LINK})
+        talvs_windows(${name}_forms FOLDERS forms LINK ${name} ${widgets} shell ${arg_FORMS_LINK})
         set_property(GLOBAL APPEND PROPERTY TALVS_AREA_SCREENS ${name})
     endif()
 endfunction()

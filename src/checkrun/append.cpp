@@ -111,6 +111,9 @@ Appended append(const Database& db, Postings& postings, Progress& progress)
 {
     announce(progress, 1, "Creating  Bank Transactions for Net Pay-- Phase 1");
     OpenRun run = readOpenRun(db);
+    // Else the log of the last real run would give way to that of an empty one.
+    if (run.checks.empty() && run.deductions.empty())
+        return {};
     const auto forBothSides = [&](auto post) {
         for (const RunSide* side : run.sides())
             post(run, *side, postings);

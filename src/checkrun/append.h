@@ -8,6 +8,7 @@ namespace talvs::checkrun {
 
 struct Appended {
     std::size_t checks = 0;
+    /// Empty when there was nothing to post: then nothing was written, and the log of the last run stays.
     std::vector<PayAppendLog> log;
     /// For the clerk: a message for each posting that was left out because its payee is not on file.
     std::vector<std::string> errors;

@@ -125,7 +125,13 @@ void CheckPrint::record(Printed printed)
         return;
     for (Check& check : checks_)
         check.void_ = printed == Printed::OnPaper;
+    // The numbers are taken here, in the transaction that stores them: were they taken meanwhile, they are not again.
     db_.transaction([&] {
+        if (val(db_.get(ckdate::cc_cknum)) != firstNumber_)
+            throw Refusal("Another workstation has used the check numbers from " + std::to_string(firstNumber_) +
+                              " meanwhile, so these checks were not recorded.\nVoid what was printed and print the "
+                              "checks again.",
+                          "Check #");
         db_.updateAll(prsnapc, checks_, {&Check::snp_check, &Check::void_});
         db_.set(ckdate::cc_cknum, std::to_string(cknum_ + 1));
     });

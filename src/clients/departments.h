@@ -18,4 +18,9 @@ void copyBillingContact(const Arcldept& payables, Arcustmr& client);
 /// someone else is editing is passed over.
 void refreshBillingContact(const Database& db, Arcustmr client);
 
+/// Refreshes every client's first and billing contacts from its PERSONNEL and AP departments (of each name, the one
+/// stored first). A client without such a department keeps those fields. Only the clients whose copies differ are
+/// written, in one transaction; one that someone else is editing is passed over. Says how many were written.
+std::int64_t update_cname1_bname(const Database& db);
+
 } // namespace talvs::clients

@@ -19,32 +19,36 @@ inline constexpr auto advance = "AV";
 /// The `ded_code` of a check to a payee of payeetype::deductions.
 inline constexpr auto deductionPayeeMark = "9";
 
-/// An accounts-payable check that waits to be printed and posted.
+/// An accounts-payable check that waits to be printed and posted. Posting takes the printed ones whose amount is
+/// above zero to the bank register and the payables ledger, and takes them out of the queue.
 struct Acccheck : Record {
     RECORD(Acccheck);
-    COLUMN(number, Text<10>); // payee
-    COLUMN(name, Text<40>);
+    COLUMN(number, Text<10>); // payee; several queued checks may name the same one
+    COLUMN(name, Text<40>);   // printed on the check: the payee's name, which the check writer may change
+
+    // The payee's address, printed on the check
     COLUMN(addr1, Text<40>);
     COLUMN(addr2, Text<40>);
     COLUMN(city, Text<30>);
     COLUMN(state, Text<2>);
     COLUMN(zip, Text<10>);
-    COLUMN(amount, Money);
-    COLUMN(ckdate, Date);
-    COLUMN(cknumber, Text<10>);
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(bank_name, Text<40>);
-    COLUMN(printit, Flag); // printed
-    COLUMN(ptext, Flag);   // print the memo
-    COLUMN(pmemo, Flag);   // `ptext` cannot be changed
-    COLUMN(void_, Flag);   // books an invoice of `ainvamt` when posted; on an advance, is repaid from pay
-    COLUMN(ainvamt, Money);
-    COLUMN(invoicenbr, Integer<10>); // of the whole payment, unless the memo lists invoices
-    COLUMN(autocode, Text<2>);
-    COLUMN(ded_code, Text<1>);
-    COLUMN(expense, Flag);
-    COLUMN(dedser, Text<18>);
-    COLUMN(desc, Memo);
+
+    COLUMN(amount, Money);           // only a check above zero is posted
+    COLUMN(ckdate, Date);            // the day it was queued, until printing stamps the run's check date
+    COLUMN(cknumber, Text<10>);      // digits without leading blanks; blank until stamped or typed
+    COLUMN(bank_acct, Text<10>);     // the checking account that it is drawn on, the payee's
+    COLUMN(bank_name, Text<40>);     // that account's name, which the bank choice of check processing filters on
+    COLUMN(printit, Flag);           // printed
+    COLUMN(ptext, Flag);             // print the memo
+    COLUMN(pmemo, Flag);             // `ptext` cannot be changed
+    COLUMN(void_, Flag);             // books an invoice of `ainvamt` when posted; on an advance, is repaid from pay
+    COLUMN(ainvamt, Money);          // the amount of that "501" invoice
+    COLUMN(invoicenbr, Integer<10>); // of the whole payment, unless the memo lists invoices; also the "501" invoice's
+    COLUMN(autocode, Text<2>);       // checkorigin; nothing branches on it
+    COLUMN(ded_code, Text<1>);       // deductionPayeeMark, and the payments post under apcode::deductionPayment
+    COLUMN(expense, Flag);           // copied into the "501" invoice row; no writer sets it
+    COLUMN(dedser, Text<18>);        // a pay run's stamp, copied into the bank register row
+    COLUMN(desc, Memo);              // the memo (checkmemo), whose invoice block says which invoices it pays
 };
 /// The queue of AP checks.
 extern const Table<Acccheck> acccheck;

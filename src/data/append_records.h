@@ -9,8 +9,8 @@ namespace talvs {
 /// One posting of the Append.
 struct PayAppendLog : Record {
     RECORD(PayAppendLog);
-    COLUMN(item, Text<130>);
-    COLUMN(amount, Money);
+    COLUMN(item, Text<130>); // what was posted, to whom
+    COLUMN(amount, Money);   // how much
 };
 extern const Table<PayAppendLog> pay_append_log;
 

@@ -5,28 +5,33 @@
 
 namespace talvs {
 
-/// A checking account of the agency.
+/// A checking account of the agency. No balance is kept: it is summed from the account's rows of `apsnpsht`.
 struct Cacct : Record {
     RECORD(Cacct);
-    COLUMN(number, Text<10>);
-    COLUMN(name, Text<40>);
+    COLUMN(number, Text<10>); // typed when the account is added, and then never changed; its rows' `bank_acct`
+    COLUMN(name, Text<40>);   // as the users know it, as a rule the bank's name; copied into its rows' `bank_name`
+
+    // The bank's address
     COLUMN(address1, Text<40>);
     COLUMN(address2, Text<40>);
     COLUMN(city, Text<30>);
     COLUMN(state, Text<2>);
     COLUMN(zipcode, Text<10>);
+
+    // Two contacts at the bank and their telephones, and the bank's fax, as "(999)999-9999"
     COLUMN(cname1, Text<40>);
     COLUMN(cphone1, Text<13>);
     COLUMN(cname2, Text<40>);
     COLUMN(cphone2, Text<13>);
     COLUMN(faxnumber, Text<13>);
-    COLUMN(cdata, Memo);
-    COLUMN(start, Date);
-    COLUMN(lednum, Text<4>); // its own asset account
-    COLUMN(ledname, Text<40>);
-    COLUMN(rtnum, Text<9>);   // the bank's routing number
-    COLUMN(dddesc, Text<10>); // what employees' bank statements call a direct deposit
-    COLUMN(pauto, Flag);      // the direct-deposit file has line ends
+
+    COLUMN(cdata, Memo);       // notes
+    COLUMN(start, Date);       // the day it was added, unless the user changed it
+    COLUMN(lednum, Text<4>);   // its own asset account, where the journal posts the bank side of its rows
+    COLUMN(ledname, Text<40>); // that account's name
+    COLUMN(rtnum, Text<9>);    // the bank's routing number
+    COLUMN(dddesc, Text<10>);  // what employees' bank statements call a direct deposit
+    COLUMN(pauto, Flag);       // the direct-deposit file has line ends
 };
 extern const Table<Cacct> cacct;
 
@@ -61,34 +66,38 @@ inline constexpr auto paycheckVoid = "ADJ";
 inline constexpr auto purge = "Purge";
 } // namespace bankmark
 
-/// One movement of money through a checking account. The code gives its direction.
+/// One movement of money through a checking account. The code gives its direction. Rows are not changed once
+/// written, but for what a reconciliation marks; a void deletes the row.
 struct Apsnpsht : Record {
     RECORD(Apsnpsht);
-    COLUMN(transcode, Text<3>);
-    COLUMN(ckdate, Date);
-    COLUMN(cknumber, Text<10>);
-    COLUMN(amount, Money);
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(bank_name, Text<60>);
-    COLUMN(name, Text<60>);   // the payee, or a description
-    COLUMN(number, Text<10>); // payee
+    COLUMN(transcode, Text<3>);  // bankcode, compared by its value; blank (0) on a posted AP check
+    COLUMN(ckdate, Date);        // of the check, the deposit or the entry
+    COLUMN(cknumber, Text<10>);  // the check's number, a bankmark, or blank
+    COLUMN(amount, Money);       // positive as a rule; negative on a paycheck void, as typed on a manual entry
+    COLUMN(bank_acct, Text<10>); // the account's `number`
+    COLUMN(bank_name, Text<60>); // its name when the row was written; a paycheck void's check number and employee
+    COLUMN(name, Text<60>);      // the payee, or a description ("Temps Payroll")
+    COLUMN(number, Text<10>);    // the payee of a posted AP check
+
+    // The payee's address, on a posted AP check
     COLUMN(addr1, Text<40>);
     COLUMN(addr2, Text<40>);
     COLUMN(city, Text<30>);
     COLUMN(state, Text<2>);
     COLUMN(zip, Text<10>);
-    COLUMN(lednum, Text<4>); // the other side of the entry
-    COLUMN(ledname, Text<60>);
-    COLUMN(llednum, Text<4>);
-    COLUMN(lledname, Text<40>);
-    COLUMN(comment, Text<40>);
-    COLUMN(desc, Memo); // an AP check's memo, or a payroll's check numbers
-    COLUMN(cleared, Flag);
-    COLUMN(clrdate, Date);
-    COLUMN(r, Integer<12>); // the row's number in the last reconciliation
-    COLUMN(dedser, Text<18>);
-    COLUMN(taxcode, Text<4>);
-    COLUMN(currcrd, Money); // the running balance, in rows that bankRegister() returns
+
+    COLUMN(lednum, Text<4>);    // the other side of the entry; on a transfer, the row's own account's
+    COLUMN(ledname, Text<60>);  // its name; on a transfer, the comment
+    COLUMN(llednum, Text<4>);   // a second account, on the deposits of the AP entry screen
+    COLUMN(lledname, Text<40>); // its name
+    COLUMN(comment, Text<40>);  // the entry's comment
+    COLUMN(desc, Memo);         // an AP check's memo, or a payroll's check numbers
+    COLUMN(cleared, Flag);      // the bank has cleared it, as a reconciliation marked
+    COLUMN(clrdate, Date);      // the day it was marked
+    COLUMN(r, Integer<12>);     // the row's number in the last reconciliation; 0 on rows added since
+    COLUMN(dedser, Text<18>);   // the pay run's stamp, from a queued check of payroll liabilities
+    COLUMN(taxcode, Text<4>);   // no writer fills it
+    COLUMN(currcrd, Money);     // the running balance, in rows that bankRegister() returns; not kept on the stored row
 
     /// The amount, when the code raises the account's balance.
     Decimal depositAmount() const;

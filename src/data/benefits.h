@@ -8,22 +8,22 @@ namespace talvs {
 /// eligible = earned + previous - used - lost; in between, the pay run takes paid hours off the eligible ones.
 struct Benefit : Record {
     RECORD(Benefit);
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>);      // the employee
     COLUMN(emp_eligvc, Number<9, 2>); // eligible: what may still be paid
-    COLUMN(emp_eligsk, Number<9, 2>);
+    COLUMN(emp_eligsk, Number<9, 2>); // and sick hours; each pair below is vacation, then sick
     COLUMN(vcwilllget, Number<9, 2>); // earned
-    COLUMN(skwilllget, Number<9, 2>);
-    COLUMN(vcused, Number<9, 2>);
-    COLUMN(skused, Number<9, 2>);
-    COLUMN(pvcearned, Number<9, 2>); // previous: granted by hand
-    COLUMN(pskearned, Number<9, 2>);
-    COLUMN(vcwkneed, Number<9, 2>); // lost to the maximum
-    COLUMN(skwkneed, Number<9, 2>);
-    COLUMN(pvcqual, Flag); // has qualified before
-    COLUMN(pskqual, Flag);
-    COLUMN(vcdate, Date); // start of service
-    COLUMN(skdate, Date);
-    COLUMN(holiday, Flag); // eligible for holiday pay
+    COLUMN(skwilllget, Number<9, 2>); // likewise
+    COLUMN(vcused, Number<9, 2>);     // used: paid within the history counted at the last calculation
+    COLUMN(skused, Number<9, 2>);     // likewise
+    COLUMN(pvcearned, Number<9, 2>);  // previous: granted by hand
+    COLUMN(pskearned, Number<9, 2>);  // likewise
+    COLUMN(vcwkneed, Number<9, 2>);   // lost to the maximum
+    COLUMN(skwkneed, Number<9, 2>);   // likewise
+    COLUMN(pvcqual, Flag);            // has qualified before
+    COLUMN(pskqual, Flag);            // likewise
+    COLUMN(vcdate, Date);             // start of service
+    COLUMN(skdate, Date);             // likewise
+    COLUMN(holiday, Flag);            // eligible for holiday pay
 };
 extern const Table<Benefit> benefit;
 
@@ -33,15 +33,15 @@ Benefit benefitOf(const Database& db, const std::string& employee);
 /// The hours of one check, as the accrual calculators count them.
 struct Thedata : Record {
     RECORD(Thedata);
-    COLUMN(snp_number, Text<9>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_wkend, Date);
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_reghrs, Number<12, 2>);
-    COLUMN(snp_othrs, Number<12, 2>);
-    COLUMN(snp_dthrs, Number<12, 2>);
-    COLUMN(snp_vchrs, Number<12, 2>);
-    COLUMN(snp_skhrs, Number<12, 2>);
+    COLUMN(snp_number, Text<9>);       // the employee
+    COLUMN(snp_ckdate, Date);          // check date
+    COLUMN(snp_wkend, Date);           // week-ending date
+    COLUMN(snp_gross, Money);          // gross pay
+    COLUMN(snp_reghrs, Number<12, 2>); // regular hours
+    COLUMN(snp_othrs, Number<12, 2>);  // overtime hours
+    COLUMN(snp_dthrs, Number<12, 2>);  // double-time hours
+    COLUMN(snp_vchrs, Number<12, 2>);  // vacation hours
+    COLUMN(snp_skhrs, Number<12, 2>);  // sick hours
 };
 /// The hours of earlier years' checks.
 extern const Table<Thedata> prhistory;
@@ -54,9 +54,9 @@ std::vector<Thedata> thedata(const Database& db, const std::vector<const TableIn
 /// One compensation level of the benefits provider's contribution schedule, kept for reference.
 struct BenContr : Record {
     RECORD(BenContr);
-    COLUMN(id, Integer<4>);
-    COLUMN(pay_start, Number<9, 2>);
-    COLUMN(pay_end, Number<9, 2>);
+    COLUMN(id, Integer<4>);          // the level
+    COLUMN(pay_start, Number<9, 2>); // the lowest pay of the level
+    COLUMN(pay_end, Number<9, 2>);   // the highest
 };
 extern const Table<BenContr> ben_contr;
 

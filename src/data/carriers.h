@@ -7,9 +7,9 @@ namespace talvs {
 /// A cell-phone carrier. A text message is an e-mail to the carrier's gateway.
 struct Cellphone : Record {
     RECORD(Cellphone);
-    COLUMN(record_id, Integer<10>);
-    COLUMN(carrier, Text<50>);
-    COLUMN(address, Text<60>); // the at sign and the gateway's domain
+    COLUMN(record_id, Integer<10>); // never given twice
+    COLUMN(carrier, Text<50>);      // the carrier's name
+    COLUMN(address, Text<60>);      // the at sign and the gateway's domain
 };
 extern const Table<Cellphone> cellphone;
 

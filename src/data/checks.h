@@ -9,20 +9,20 @@ struct Check : Record {
     RECORD(Check);
     COLUMN(check_id, Integer<12>); // never given twice; links the check to its timecard lines and deduction rows
     COLUMN(snp_number, Text<9>);   // employee
-    COLUMN(snp_ename, Text<40>);
-    COLUMN(dedser, Text<18>);    // run stamp
-    COLUMN(snp_cust, Text<10>);  // client of the last line paid
-    COLUMN(snp_mskill, Text<4>); // skill of the first line paid
-    COLUMN(jobtitle, Text<40>);  // that skill's text
-    COLUMN(mail, Text<10>);
-    COLUMN(staff, Flag); // set by the Append
-    COLUMN(snp_wkend, Date);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(qtrnum, Text<1>);
-    COLUMN(snp_check, Text<10>); // check number, right-aligned
-    COLUMN(void_, Flag);         // printed, despite the name
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(paymemo, Memo);
+    COLUMN(snp_ename, Text<40>);   // the employee's name at pay time
+    COLUMN(dedser, Text<18>);      // run stamp
+    COLUMN(snp_cust, Text<10>);    // client of the last line paid
+    COLUMN(snp_mskill, Text<4>);   // skill of the first line paid
+    COLUMN(jobtitle, Text<40>);    // that skill's text
+    COLUMN(mail, Text<10>);        // mail code, which orders checks for delivery; "98" for direct deposit
+    COLUMN(staff, Flag);           // set by the Append
+    COLUMN(snp_wkend, Date);       // week ending of the pay calculation that made it
+    COLUMN(snp_ckdate, Date);      // check date
+    COLUMN(qtrnum, Text<1>);       // quarterText() of the check date
+    COLUMN(snp_check, Text<10>);   // check number, right-aligned
+    COLUMN(void_, Flag);           // printed, despite the name
+    COLUMN(bank_acct, Text<10>);   // the checking account it is drawn on, set by the Append
+    COLUMN(paymemo, Memo);         // the memo: the direct-deposit memo, or what the clerk typed
 
     // Pay and hours
     COLUMN(snp_regpay, Money);
@@ -143,7 +143,7 @@ struct Check : Record {
     COLUMN(unemp, Flag);
     COLUMN(local, Text<15>); // the locality that the local tax calculator named
 
-    COLUMN(snp_net, Money);
+    COLUMN(snp_net, Money);        // net pay
     COLUMN(snp_timcrd, Text<254>); // the paid hours, client by client
     COLUMN(worksites, Memo);       // one line for each paid timecard line
     COLUMN(stub, Memo);            // the first seven deduction lines
@@ -192,22 +192,22 @@ std::string quarterText(Date date);
 /// A check that DELETE CHECK removed.
 struct Deleacti : Record {
     RECORD(Deleacti);
-    COLUMN(date, Date);
-    COLUMN(emp_name, Text<40>);
-    COLUMN(snp_net, Money);
-    COLUMN(snp_cknum, Text<10>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(initial, Text<4>);
+    COLUMN(date, Date);          // the day it was deleted
+    COLUMN(emp_name, Text<40>);  // the employee's name
+    COLUMN(snp_net, Money);      // its net pay
+    COLUMN(snp_cknum, Text<10>); // its number; blank when never numbered
+    COLUMN(snp_ckdate, Date);    // its check date
+    COLUMN(initial, Text<4>);    // the initials of the user who deleted it
 };
 extern const Table<Deleacti> deleacti;
 
 /// One reversal made by the void of a paycheck.
 struct Translog : Record {
     RECORD(Translog);
-    COLUMN(item, Text<40>);
+    COLUMN(item, Text<40>);    // what was reversed
     COLUMN(account, Text<60>); // the payee, or a description
-    COLUMN(amount, Money);
-    COLUMN(serial, Text<60>); // check number and employee name
+    COLUMN(amount, Money);     // by how much
+    COLUMN(serial, Text<60>);  // check number and employee name
 };
 /// The log lines of every void.
 extern const Table<Translog> voidhist;

@@ -8,19 +8,19 @@ namespace talvs {
 /// The client master.
 struct Arcustmr : DefaultRates {
     DERIVED_RECORD(Arcustmr, DefaultRates);
-    COLUMN(number, Text<10>); // five digits drawn at random; never changes
-    COLUMN(name, Text<40>);
-    COLUMN(location, Text<25>); // describes the client or its branch; "RESTRICTED" hides it
-    COLUMN(address1, Text<40>);
-    COLUMN(address2, Text<40>); // suite
-    COLUMN(city, Text<30>);
-    COLUMN(state, Text<2>);
-    COLUMN(zipcode, Text<10>);
-    COLUMN(baddress, Text<40>); // the billing address
-    COLUMN(baddress2, Text<40>);
-    COLUMN(bcity, Text<30>);
-    COLUMN(bstate, Text<2>);
-    COLUMN(bzip, Text<10>);
+    COLUMN(number, Text<10>);    // five digits drawn at random; never changes
+    COLUMN(name, Text<40>);      // the client's name
+    COLUMN(location, Text<25>);  // describes the client or its branch; "RESTRICTED" hides it
+    COLUMN(address1, Text<40>);  // the street address
+    COLUMN(address2, Text<40>);  // suite
+    COLUMN(city, Text<30>);      // city
+    COLUMN(state, Text<2>);      // state
+    COLUMN(zipcode, Text<10>);   // zip code
+    COLUMN(baddress, Text<40>);  // the billing address
+    COLUMN(baddress2, Text<40>); // its second line
+    COLUMN(bcity, Text<30>);     // its city
+    COLUMN(bstate, Text<2>);     // state
+    COLUMN(bzip, Text<10>);      // zip code
 
     // Contacts
     COLUMN(bname, Text<40>); // these three are copies from the department "AP"
@@ -90,16 +90,16 @@ extern const Table<Arcustmr> arcustmr;
 /// A department of a client, with its contact.
 struct Arcldept : Record {
     RECORD(Arcldept);
-    COLUMN(number, Text<10>); // the client
-    COLUMN(deptname, Text<40>);
-    COLUMN(contact, Text<35>);
-    COLUMN(title, Text<25>);
-    COLUMN(phone, Text<13>);
-    COLUMN(ext, Text<4>);
-    COLUMN(fax, Text<13>);
-    COLUMN(email, Text<40>);
-    COLUMN(cliid, Integer<7>); // unique over all clients; see newDepartmentId()
-    COLUMN(notes, Memo);
+    COLUMN(number, Text<10>);   // the client
+    COLUMN(deptname, Text<40>); // the department's name: "AP" and "PERSONNEL" feed the client's contacts
+    COLUMN(contact, Text<35>);  // the contact's name
+    COLUMN(title, Text<25>);    // the contact's title
+    COLUMN(phone, Text<13>);    // telephone, "(999)999-9999"
+    COLUMN(ext, Text<4>);       // its extension
+    COLUMN(fax, Text<13>);      // fax
+    COLUMN(email, Text<40>);    // e-mail address
+    COLUMN(cliid, Integer<7>);  // unique over all clients; see newDepartmentId()
+    COLUMN(notes, Memo);        // notes
 };
 extern const Table<Arcldept> arcldept;
 

@@ -1,24 +1,75 @@
 #include "data/company.h"
 
+#include "platform/core/files.h"
 #include "platform/core/secrets.h"
+#include "platform/core/text.h"
 #include "platform/store/columns_present.h"
 #include "platform/store/query.h"
 
 namespace talvs {
 namespace {
 
-const Setting<std::string> secretKey{"secret key"};
+namespace fs = std::filesystem;
 
-/// Tells an encrypted password from one that was stored as text.
+/// Where older versions kept the web password's key, in the data directory itself.
+constexpr const char* dataDirectoryKey = "secret key";
+/// Tells a password that older versions sealed from one that they stored as text.
 constexpr std::string_view sealedMark = "sealed:";
 
-SecretKey secretKeyOf(const Database& db)
+/// The web password as older versions left it in the company record: in the clear, or sealed with a key that the data
+/// directory held. Nothing when there is none or it cannot be read.
+std::optional<std::string> passwordInDataDirectory(const Database& db)
 {
-    if (const auto key = SecretKey::fromText(db.get(secretKey)))
-        return *key;
+    const std::string stored = readCompany(db).invform;
+    if (!stored.starts_with(sealedMark))
+        return isBlank(stored) ? std::nullopt : std::optional(stored);
+    const std::optional<Value> keyText = db.readSetting(dataDirectoryKey);
+    const auto key = keyText ? SecretKey::fromText(keyText->text()) : std::nullopt;
+    return key ? key->open(stored.substr(sealedMark.size())) : std::nullopt;
+}
+
+/// The folder of the workstation's secrets, which only its user may enter.
+fs::path secretsFolder(const fs::path& ownFolder)
+{
+    const fs::path folder = ownFolder / "secrets";
+    makeFolder(folder);
+    std::error_code refused;
+    fs::permissions(folder, fs::perms::owner_all, refused);
+    if (refused)
+        throw FileError("protect", folder, refused);
+    return folder;
+}
+
+void writeSecret(const fs::path& file, std::string_view content)
+{
+    writeFile(file, content);
+    std::error_code refused;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, refused);
+    if (refused)
+        throw FileError("protect", file, refused);
+}
+
+/// The key of this workstation's secrets, made when first needed.
+SecretKey ownKey(const fs::path& folder)
+{
+    const fs::path file = folder / "key";
+    if (fs::exists(file)) {
+        if (const auto key = SecretKey::fromText(trimmed(readFile(file))))
+            return *key;
+        throw Refusal("The key of this workstation's secrets in " + folder.string() +
+                      " is damaged. Delete it and enter the web password again.");
+    }
     const SecretKey key = SecretKey::generate();
-    db.set(secretKey, key.text());
+    writeSecret(file, key.text());
     return key;
+}
+
+/// One file for each data directory that this workstation works in.
+fs::path webPasswordFile(const fs::path& folder, const Database& db)
+{
+    std::error_code unresolved;
+    const fs::path directory = fs::weakly_canonical(fs::absolute(db.directory()), unresolved);
+    return folder / ("web password of " + safeFileName(directory.string()));
 }
 
 struct ModuleSwitch {
@@ -93,7 +144,7 @@ Prclient readCompanyBeforeUpgrade(const Database& db)
     return company;
 }
 
-void upgradeAgency(const Database& db)
+void upgradeAgency(const Database& db, const fs::path& ownFolder)
 {
     db.transaction([&] {
         std::vector<Assignment> defaults;
@@ -102,6 +153,13 @@ void upgradeAgency(const Database& db)
         db.upgrade();
         if (!defaults.empty())
             db.from(prclient).update(defaults);
+
+        // The web password leaves the data directory, where everyone who could read the file could open it.
+        if (const std::optional<std::string> password = passwordInDataDirectory(db); password && !ownFolder.empty())
+            setWebPassword(ownFolder, db, *password);
+        if (db.from(prclient).where(col(&Prclient::invform) != "").exists())
+            db.from(prclient).update({{&Prclient::invform, ""}});
+        db.removeSetting(dataDirectoryKey);
     });
 }
 
@@ -112,26 +170,34 @@ void requireModule(const Database& db, Module module)
         throw Refusal(refusal, "You must Update your Company Information!");
 }
 
-std::string webPassword(const Database& db)
+std::optional<std::string> webPassword(const fs::path& ownFolder, const Database& db)
 {
-    const std::string stored = readCompany(db).invform;
-    if (!stored.starts_with(sealedMark))
-        return stored;
-    const auto key = SecretKey::fromText(db.get(secretKey));
-    const auto password = key ? key->open(stored.substr(sealedMark.size())) : std::nullopt;
+    const fs::path folder = secretsFolder(ownFolder);
+    const fs::path file = webPasswordFile(folder, db);
+    if (!fs::exists(file))
+        return std::nullopt;
+    const std::optional<std::string> password = ownKey(folder).open(trimmed(readFile(file)));
     if (!password)
-        throw Refusal("The stored web password cannot be read. Enter it again under Company Information.");
-    return *password;
+        throw Refusal("This workstation's web password cannot be read. Enter it again under Company Information.");
+    return password;
 }
 
-void setWebPassword(const Database& db, std::string_view password)
+bool holdsWebPassword(const fs::path& ownFolder, const Database& db)
 {
-    db.transaction([&] {
-        const std::string sealed = password.empty() ? "" : std::string(sealedMark) + secretKeyOf(db).seal(password);
-        if (std::ssize(sealed) > prclient.type()[&Prclient::invform].width)
-            throw Refusal("The web password is too long.");
-        db.from(prclient).update({{&Prclient::invform, sealed}});
-    });
+    return fs::exists(webPasswordFile(secretsFolder(ownFolder), db));
+}
+
+void setWebPassword(const fs::path& ownFolder, const Database& db, std::string_view password)
+{
+    const fs::path folder = secretsFolder(ownFolder);
+    const fs::path file = webPasswordFile(folder, db);
+    if (password.empty()) {
+        std::error_code refused;
+        if (fs::remove(file, refused); refused)
+            throw FileError("delete", file, refused);
+        return;
+    }
+    writeSecret(file, ownKey(folder).seal(password));
 }
 
 } // namespace talvs

@@ -55,9 +55,9 @@ struct Prclient : Record {
     COLUMN(cp_n_nam, Flag);        // pay stubs list clients by number instead of name
     COLUMN(ovrnet, Number<10, 2>); // net pay above this is flagged on checks and registers
     COLUMN(optpayee1, Text<40>);   // three lines about the local services tax payee
-    COLUMN(optpayee2, Text<40>);
-    COLUMN(optpayee3, Text<40>);
-    COLUMN(assgnot, Memo); // printed on assignment timecards
+    COLUMN(optpayee2, Text<40>);   // the second line
+    COLUMN(optpayee3, Text<40>);   // the third
+    COLUMN(assgnot, Memo);         // printed on assignment timecards
 
     // c_ prints with an alternate layout; p_ asks first.
     COLUMN(c_paycheck, Flag);
@@ -77,8 +77,8 @@ struct Prclient : Record {
     COLUMN(lump, Integer<3>);     // ending an assignment longer than this many days sets the unemployment flag
     COLUMN(usener, Flag);         // job orders mark "NER" and texting states
     COLUMN(foldate1, Integer<3>); // days from a job order's start to its three follow-ups
-    COLUMN(foldate2, Integer<3>);
-    COLUMN(foldate3, Integer<3>);
+    COLUMN(foldate2, Integer<3>); // to the second
+    COLUMN(foldate3, Integer<3>); // to the third
 
     // The module switches.
     COLUMN(usepay, Flag);
@@ -87,50 +87,50 @@ struct Prclient : Record {
     COLUMN(usegl, Flag);
     COLUMN(usevacgen, Flag);
 
-    COLUMN(glstart, Date);    // the first day that the journal takes from the registers
-    COLUMN(fedeposit, Flag);  // withholding, FICA and Medicare are one liability to pfwap
-    COLUMN(alednum, Text<4>); // receivables control account
-    COLUMN(aledname, Text<40>);
-    COLUMN(ilednum, Text<4>); // invoice income
-    COLUMN(iledname, Text<40>);
-    COLUMN(arbdebt, Text<4>); // bad debt
-    COLUMN(arbname, Text<40>);
-    COLUMN(ardisc, Text<4>); // discounts given
-    COLUMN(ardname, Text<40>);
-    COLUMN(advnum, Text<4>); // pay advances
-    COLUMN(advname, Text<40>);
-    COLUMN(cashno, Text<4>); // undeposited receipts
-    COLUMN(cashname, Text<40>);
-    COLUMN(payled, Text<4>); // temporary employees' pay
-    COLUMN(paylname, Text<40>);
-    COLUMN(popled, Text<4>); // employer FICA
-    COLUMN(poplname, Text<40>);
-    COLUMN(pmdled, Text<4>); // employer Medicare
-    COLUMN(pmdlname, Text<40>);
-    COLUMN(punled, Text<4>); // employer unemployment
-    COLUMN(punlname, Text<40>);
-    COLUMN(slednum, Text<4>); // staff pay
-    COLUMN(sledname, Text<40>);
-    COLUMN(eicnum, Text<4>); // advanced earned-income credit
-    COLUMN(eicname, Text<40>);
+    COLUMN(glstart, Date);      // the first day that the journal takes from the registers
+    COLUMN(fedeposit, Flag);    // withholding, FICA and Medicare are one liability to pfwap
+    COLUMN(alednum, Text<4>);   // receivables control account
+    COLUMN(aledname, Text<40>); // its name
+    COLUMN(ilednum, Text<4>);   // invoice income
+    COLUMN(iledname, Text<40>); // its name
+    COLUMN(arbdebt, Text<4>);   // bad debt
+    COLUMN(arbname, Text<40>);  // its name
+    COLUMN(ardisc, Text<4>);    // discounts given
+    COLUMN(ardname, Text<40>);  // its name
+    COLUMN(advnum, Text<4>);    // pay advances
+    COLUMN(advname, Text<40>);  // its name
+    COLUMN(cashno, Text<4>);    // undeposited receipts
+    COLUMN(cashname, Text<40>); // its name
+    COLUMN(payled, Text<4>);    // temporary employees' pay
+    COLUMN(paylname, Text<40>); // its name
+    COLUMN(popled, Text<4>);    // employer FICA
+    COLUMN(poplname, Text<40>); // its name
+    COLUMN(pmdled, Text<4>);    // employer Medicare
+    COLUMN(pmdlname, Text<40>); // its name
+    COLUMN(punled, Text<4>);    // employer unemployment
+    COLUMN(punlname, Text<40>); // its name
+    COLUMN(slednum, Text<4>);   // staff pay
+    COLUMN(sledname, Text<40>); // its name
+    COLUMN(eicnum, Text<4>);    // advanced earned-income credit
+    COLUMN(eicname, Text<40>);  // its name
 
-    COLUMN(payacct, Text<10>); // the checking account that pays temporary employees
-    COLUMN(payname, Text<40>);
+    COLUMN(payacct, Text<10>);  // the checking account that pays temporary employees
+    COLUMN(payname, Text<40>);  // its name
     COLUMN(spayacct, Text<10>); // the one that pays staff
-    COLUMN(spayname, Text<40>);
+    COLUMN(spayname, Text<40>); // its name
     COLUMN(rollbank, Text<10>); // one more that cannot be deleted
 
-    COLUMN(pfwap, Text<10>); // the payee of federal withholding
-    COLUMN(pfwapn, Text<40>);
-    COLUMN(pfiap, Text<10>); // of FICA
-    COLUMN(pfiapn, Text<40>);
-    COLUMN(pmdap, Text<10>); // of Medicare
-    COLUMN(pmdapn, Text<40>);
-    COLUMN(pfuap, Text<10>); // of federal unemployment
-    COLUMN(pfuapn, Text<40>);
+    COLUMN(pfwap, Text<10>);  // the payee of federal withholding
+    COLUMN(pfwapn, Text<40>); // its name
+    COLUMN(pfiap, Text<10>);  // of FICA
+    COLUMN(pfiapn, Text<40>); // its name
+    COLUMN(pmdap, Text<10>);  // of Medicare
+    COLUMN(pmdapn, Text<40>); // its name
+    COLUMN(pfuap, Text<10>);  // of federal unemployment
+    COLUMN(pfuapn, Text<40>); // its name
 
-    COLUMN(invform, Text<250>); // the web applicant service's password, encrypted; see webPassword()
-    COLUMN(ar_paswrd, Text<3>);
+    COLUMN(invform, Text<250>); // where older versions kept the web password; blank since, see webPassword()
+    COLUMN(ar_paswrd, Text<3>); // an older receivables password that no screen writes and nothing asks for
 };
 extern const Table<Prclient> prclient;
 
@@ -148,8 +148,10 @@ Prclient readCompany(const Database& db);
 Prclient readCompanyBeforeUpgrade(const Database& db);
 
 /// Brings every table of the directory up to date. An option that the company record lacked starts as the program
-/// always had it (`usener`, `p_invoice` and `p_paycheck` on, `lump` 30), not as off or zero.
-void upgradeAgency(const Database& db);
+/// always had it (`usener`, `p_invoice` and `p_paycheck` on, `lump` 30), not as off or zero. A web password that the
+/// data directory still holds goes to the upgrading workstation's `ownFolder` (when one is given), and no copy is left
+/// in the directory.
+void upgradeAgency(const Database& db, const std::filesystem::path& ownFolder = {});
 
 /// What the module switches turn off. The last three share one switch and differ in the refusal's words.
 enum class Module { Payroll, Payables, Receivables, Ledger, Vacation, SickPay, VacationAndSickPay };
@@ -157,9 +159,13 @@ enum class Module { Payroll, Payables, Receivables, Ledger, Vacation, SickPay, V
 /// Reads the switch afresh, and throws the module's Refusal when it is off.
 void requireModule(const Database& db, Module module);
 
-/// The password of the agency's account at the web applicant service, in the clear: only to be sent.
-std::string webPassword(const Database& db);
-/// Stores it encrypted, under a key that the data directory makes for itself.
-void setWebPassword(const Database& db, std::string_view password);
+/// The password of the agency's account at the web applicant service belongs to the workstation that uses the service.
+/// It is kept in `ownFolder`, the user's application folder, one for each data directory, sealed with a key that is
+/// kept there too and never enters the data directory; only the user may open the folder. This gives it in the clear,
+/// only to be sent, and nothing when this workstation holds none. Throws Refusal when it cannot be opened.
+std::optional<std::string> webPassword(const std::filesystem::path& ownFolder, const Database& db);
+bool holdsWebPassword(const std::filesystem::path& ownFolder, const Database& db);
+/// A blank password takes this workstation's away. Throws FileError.
+void setWebPassword(const std::filesystem::path& ownFolder, const Database& db, std::string_view password);
 
 } // namespace talvs

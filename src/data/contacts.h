@@ -8,35 +8,35 @@ namespace talvs {
 /// A contact with an employee or applicant.
 struct Prcontac : Record {
     RECORD(Prcontac);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(con_date, Date);
-    COLUMN(con_time, Text<8>); // HH:mm:ss when stamped, free text when typed
-    COLUMN(intials, Text<3>);  // of the user who entered it
-    COLUMN(notes, Memo);
-    COLUMN(callback, Date);
+    COLUMN(emp_number, Text<9>); // the employee
+    COLUMN(con_date, Date);      // the day of the contact
+    COLUMN(con_time, Text<8>);   // HH:mm:ss when stamped, free text when typed
+    COLUMN(intials, Text<3>);    // of the user who entered it
+    COLUMN(notes, Memo);         // what was said or done
+    COLUMN(callback, Date);      // when to call back
     COLUMN(prdocname, Text<40>); // bare name of a document in the documents folder
-    COLUMN(docdesc, Text<40>);
+    COLUMN(docdesc, Text<40>);   // that document's description
 };
 extern const Table<Prcontac> prcontac;
 
 /// A contact with a client.
 struct Arcontac : Record {
     RECORD(Arcontac);
-    COLUMN(number, Text<10>); // the client
-    COLUMN(date, Date);
-    COLUMN(ctime, Text<8>);  // HH:mm:ss when stamped, free text when typed
-    COLUMN(intial, Text<3>); // of the user who made it
-    COLUMN(action, Memo);    // what was said or done
-    COLUMN(g_m, Flag);       // the six kinds; see contactKinds
-    COLUMN(g_p, Flag);
-    COLUMN(g_v, Flag);
-    COLUMN(g_r, Flag);
-    COLUMN(g_a, Flag);
-    COLUMN(g_f, Flag);
-    COLUMN(callback, Date);
+    COLUMN(number, Text<10>);    // the client
+    COLUMN(date, Date);          // the day of the contact
+    COLUMN(ctime, Text<8>);      // HH:mm:ss when stamped, free text when typed
+    COLUMN(intial, Text<3>);     // of the user who made it
+    COLUMN(action, Memo);        // what was said or done
+    COLUMN(g_m, Flag);           // the six kinds (see contactKinds): Mail
+    COLUMN(g_p, Flag);           // Phone
+    COLUMN(g_v, Flag);           // Visit
+    COLUMN(g_r, Flag);           // P/R
+    COLUMN(g_a, Flag);           // Appointment
+    COLUMN(g_f, Flag);           // Face to Face
+    COLUMN(callback, Date);      // when to call back
     COLUMN(joborder, Flag);      // concerns a job order
     COLUMN(prdocname, Text<40>); // bare name of a document in the documents folder
-    COLUMN(docdesc, Text<40>);
+    COLUMN(docdesc, Text<40>);   // that document's description
 };
 extern const Table<Arcontac> arcontac;
 

@@ -69,31 +69,31 @@ const DeductionCode* findDeductionCode(std::string_view code);
 struct Prdeduct : Record {
     RECORD(Prdeduct);
     COLUMN(deduction_id, Integer<12>); // never given twice; 0 until the pay calculator first comes to the row
-    COLUMN(ded_empnum, Text<9>);
-    COLUMN(emp_name, Text<40>);
-    COLUMN(ded_code, Text<1>);
-    COLUMN(ded_intrvl, Text<1>);   // for code E the filing choice: "O"ne spouse, "E"ach spouse, "M"arried
-    COLUMN(ded_freq, Integer<3>);  // most checks in a month
-    COLUMN(ded_ppwmc, Integer<4>); // checks so far in the month last used
-    COLUMN(ded_lmu, Text<2>);      // month last used
-    COLUMN(ded_lyu, Integer<4>);   // that month's year; 0 when not known
-    COLUMN(ded_type, Text<2>);
-    COLUMN(ded_limit, Money);
-    COLUMN(ded_percnt, Number<7, 4>); // a fraction
-    COLUMN(ded_amount, Money);        // the fixed amount, or the amount last taken
-    COLUMN(ded_accurl, Money);        // taken so far
-    COLUMN(ded_ntpp, Flag);           // do not use
-    COLUMN(ded_used, Flag);           // finished, as is `ded_purge`
-    COLUMN(ded_purge, Flag);
-    COLUMN(apcode, Text<10>); // payee
-    COLUMN(apname, Text<40>);
-    COLUMN(ap_text, Text<40>); // case number
-    COLUMN(ckdate, Text<18>);  // run stamp of the last check that computed it
-    COLUMN(nontaxable, Flag);  // a non-cash benefit, despite the name
-    COLUMN(istaxable, Flag);   // a non-cash benefit that is taxed
-    COLUMN(addtogross, Flag);  // the amount comes from `formula1`, despite the name
-    COLUMN(seq, Integer<4>);   // calculation order
-    COLUMN(dedseq, Integer<9>);
+    COLUMN(ded_empnum, Text<9>);       // the employee
+    COLUMN(emp_name, Text<40>);        // the employee's name
+    COLUMN(ded_code, Text<1>);         // dedcode: decides the pass and, with the type, the amount rule
+    COLUMN(ded_intrvl, Text<1>);       // for code E the filing choice: "O"ne spouse, "E"ach spouse, "M"arried
+    COLUMN(ded_freq, Integer<3>);      // most checks in a month
+    COLUMN(ded_ppwmc, Integer<4>);     // checks so far in the month last used
+    COLUMN(ded_lmu, Text<2>);          // month last used
+    COLUMN(ded_lyu, Integer<4>);       // that month's year; 0 when not known
+    COLUMN(ded_type, Text<2>);         // dedtype: how the amount is found
+    COLUMN(ded_limit, Money);          // a ceiling: on one check for LP and CN, in all for L and PS
+    COLUMN(ded_percnt, Number<7, 4>);  // a fraction
+    COLUMN(ded_amount, Money);         // the fixed amount, or the amount last taken
+    COLUMN(ded_accurl, Money);         // taken so far
+    COLUMN(ded_ntpp, Flag);            // do not use
+    COLUMN(ded_used, Flag);            // finished, as is `ded_purge`
+    COLUMN(ded_purge, Flag);           // finished, as is `ded_used`
+    COLUMN(apcode, Text<10>);          // payee
+    COLUMN(apname, Text<40>);          // the payee's name
+    COLUMN(ap_text, Text<40>);         // case number
+    COLUMN(ckdate, Text<18>);          // run stamp of the last check that computed it
+    COLUMN(nontaxable, Flag);          // a non-cash benefit, despite the name
+    COLUMN(istaxable, Flag);           // a non-cash benefit that is taxed
+    COLUMN(addtogross, Flag);          // the amount comes from `formula1`, despite the name
+    COLUMN(seq, Integer<4>);           // calculation order
+    COLUMN(dedseq, Integer<9>);        // added by the upgrade at log-in; nothing fills it
 
     // The formula, its last value and base, and its constants
     COLUMN(formula1, Memo);
@@ -149,19 +149,19 @@ extern const Table<Prdeduct> prdeduct;
 /// One deduction taken on one check.
 struct Deduback : Record {
     RECORD(Deduback);
-    COLUMN(check_id, Integer<12>);
-    COLUMN(deduction_id, Integer<12>);
-    COLUMN(ded_empnum, Text<9>);
-    COLUMN(ded_name, Text<40>); // the employee's
-    COLUMN(ded_code, Text<1>);
-    COLUMN(ded_amount, Money);
-    COLUMN(apcode, Text<10>);
-    COLUMN(ap_text, Text<40>);
-    COLUMN(ckdate, Text<18>); // the check's run stamp
-    COLUMN(nontaxable, Flag); // a non-cash benefit
-    COLUMN(addtogross, Flag); // by formula
-    COLUMN(istaxable, Flag);
-    COLUMN(dedseq, Integer<9>);
+    COLUMN(check_id, Integer<12>);     // the check that it was taken on
+    COLUMN(deduction_id, Integer<12>); // the deduction record that it was taken by
+    COLUMN(ded_empnum, Text<9>);       // the employee
+    COLUMN(ded_name, Text<40>);        // the employee's
+    COLUMN(ded_code, Text<1>);         // the deduction code
+    COLUMN(ded_amount, Money);         // taken on this check
+    COLUMN(apcode, Text<10>);          // the payee
+    COLUMN(ap_text, Text<40>);         // the case or reference text
+    COLUMN(ckdate, Text<18>);          // the check's run stamp
+    COLUMN(nontaxable, Flag);          // a non-cash benefit
+    COLUMN(addtogross, Flag);          // by formula
+    COLUMN(istaxable, Flag);           // a non-cash benefit that is taxed
+    COLUMN(dedseq, Integer<9>);        // as the deduction record's; nothing fills it
 };
 /// The deductions on the checks of the open pay cycle.
 extern const Table<Deduback> deduback;
@@ -171,15 +171,15 @@ extern const Table<Deduback> deduhist;
 /// What one open check did to one deduction record, taken or not, so that DELETE CHECK can undo it.
 struct Dedvisit : Record {
     RECORD(Dedvisit);
-    COLUMN(check_id, Integer<12>);
-    COLUMN(deduction_id, Integer<12>);
-    COLUMN(counted, Date); // the check date, when the check was counted in `ded_ppwmc`
-    COLUMN(taken, Flag);
-    COLUMN(amount, Money); // added to `ded_accurl`
-    COLUMN(prior_lmu, Text<2>);
-    COLUMN(prior_lyu, Integer<4>);
-    COLUMN(prior_ppwmc, Integer<4>);
-    COLUMN(prior_amount, Money);
+    COLUMN(check_id, Integer<12>);     // the open check
+    COLUMN(deduction_id, Integer<12>); // the deduction record that it visited
+    COLUMN(counted, Date);             // the check date, when the check was counted in `ded_ppwmc`
+    COLUMN(taken, Flag);               // an amount was taken
+    COLUMN(amount, Money);             // added to `ded_accurl`
+    COLUMN(prior_lmu, Text<2>);        // the record's `ded_lmu` before the visit
+    COLUMN(prior_lyu, Integer<4>);     // its `ded_lyu` before
+    COLUMN(prior_ppwmc, Integer<4>);   // its `ded_ppwmc` before
+    COLUMN(prior_amount, Money);       // its `ded_amount` before
 };
 /// Emptied with `deduback` by the Append.
 extern const Table<Dedvisit> dedvisit;
@@ -188,15 +188,15 @@ extern const Table<Dedvisit> dedvisit;
 struct Aplist : Record {
     RECORD(Aplist);
     COLUMN(check_id, Integer<12>); // the paycheck that it was taken on
-    COLUMN(apcode, Text<10>);
-    COLUMN(ded_name, Text<40>);
-    COLUMN(ded_empnum, Text<9>);
-    COLUMN(ap_text, Text<40>);
-    COLUMN(ded_amount, Money);
-    COLUMN(ded_code, Text<1>);
-    COLUMN(ckdate, Date);
-    COLUMN(wkend, Date);
-    COLUMN(time, Text<8>); // of the run stamp
+    COLUMN(apcode, Text<10>);      // the payee
+    COLUMN(ded_name, Text<40>);    // the employee's name
+    COLUMN(ded_empnum, Text<9>);   // the employee
+    COLUMN(ap_text, Text<40>);     // the case or reference text
+    COLUMN(ded_amount, Money);     // the amount taken
+    COLUMN(ded_code, Text<1>);     // the deduction code
+    COLUMN(ckdate, Date);          // the check date
+    COLUMN(wkend, Date);           // the week-ending date
+    COLUMN(time, Text<8>);         // of the run stamp
 };
 extern const Table<Aplist> aplist;
 

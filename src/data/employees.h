@@ -11,22 +11,22 @@ struct Premploy : Record {
     RECORD(Premploy);
     static constexpr int priorJobs = 4;
 
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>);  // the key: the SSN's nine digits, a 999 placeholder, or a web applicant's key
     COLUMN(emp_socsec, Text<11>); // 999-99-9999; blank for a web applicant
     COLUMN(emp_name, Text<26>);   // "LAST, FIRST M."
-    COLUMN(emp_addr, Text<40>);
-    COLUMN(emp_addr2, Text<40>); // only the paycard files read it
-    COLUMN(emp_city, Text<30>);
-    COLUMN(emp_state, Text<2>);
-    COLUMN(emp_zip, Text<10>);
+    COLUMN(emp_addr, Text<40>);   // street address
+    COLUMN(emp_addr2, Text<40>);  // only the paycard files read it
+    COLUMN(emp_city, Text<30>);   // city
+    COLUMN(emp_state, Text<2>);   // state
+    COLUMN(emp_zip, Text<10>);    // zip code
     COLUMN(emp_phone, Text<13>);  // (999)999-9999, stored with its punctuation
     COLUMN(emp_aphone, Text<13>); // alternate phone
     COLUMN(phone2, Text<13>);     // cell phone; text messages go to it
-    COLUMN(email, Text<80>);
-    COLUMN(emer_name, Text<40>); // emergency contact
-    COLUMN(emrg_tele, Text<10>); // that contact's phone, the digits alone
-    COLUMN(emp_birth, Date);
-    COLUMN(emp_sex, Text<1>);
+    COLUMN(email, Text<80>);      // e-mail address
+    COLUMN(emer_name, Text<40>);  // emergency contact
+    COLUMN(emrg_tele, Text<10>);  // that contact's phone, the digits alone
+    COLUMN(emp_birth, Date);      // date of birth
+    COLUMN(emp_sex, Text<1>);     // blank, "M" or "F"
     COLUMN(emp_mrtlst, Text<1>);  // marital status: blank, "M" or "S"
     COLUMN(hearof, Text<40>);     // how the person heard of the agency, a name of `refer`
     COLUMN(position_a, Text<40>); // position first applied for
@@ -57,18 +57,18 @@ struct Premploy : Record {
     COLUMN(smoker, Flag);  // prefers a smoking environment
 
     // Prior jobs
-    COLUMNS(p_from_, priorJobs, Date);
-    COLUMNS(p_to_, priorJobs, Date);
-    COLUMNS(p_empl_, priorJobs, Text<35>); // employer
-    COLUMNS(p_addr_, priorJobs, Text<35>);
-    COLUMNS(p_super_, priorJobs, Text<35>); // supervisor
-    COLUMNS(p_posi_, priorJobs, Text<35>);  // position
-    COLUMNS(p_pay_, priorJobs, Number<9, 2>);
-    COLUMNS(p_leave_, priorJobs, Text<35>); // reason for leaving
-    COLUMNS(rehire, priorJobs, Flag);       // eligible for rehire
-    COLUMN(education, Memo);                // a school a line, its columns separated by tabs
-    COLUMN(tempexp, Memo);                  // temporary experience, a firm a line
-    COLUMN(emp_genmem, Memo);               // interview and general comments
+    COLUMNS(p_from_, priorJobs, Date);        // worked there from
+    COLUMNS(p_to_, priorJobs, Date);          // to
+    COLUMNS(p_empl_, priorJobs, Text<35>);    // employer
+    COLUMNS(p_addr_, priorJobs, Text<35>);    // its address
+    COLUMNS(p_super_, priorJobs, Text<35>);   // supervisor
+    COLUMNS(p_posi_, priorJobs, Text<35>);    // position
+    COLUMNS(p_pay_, priorJobs, Number<9, 2>); // the pay rate there
+    COLUMNS(p_leave_, priorJobs, Text<35>);   // reason for leaving
+    COLUMNS(rehire, priorJobs, Flag);         // eligible for rehire
+    COLUMN(education, Memo);                  // a school a line, its columns separated by tabs
+    COLUMN(tempexp, Memo);                    // temporary experience, a firm a line
+    COLUMN(emp_genmem, Memo);                 // interview and general comments
 
     // Compliance
     COLUMN(citizen, Flag); // has the right to work in the U.S.
@@ -124,7 +124,7 @@ extern const Table<Premploy> premploy;
 /// The second record of an employee: the interview and the screenings.
 struct Premplo2 : Record {
     RECORD(Premplo2);
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>);  // the employee
     COLUMN(empdate, Date);        // interview date; starts as the day of entry
     COLUMN(intvrate, Integer<1>); // rating, 0 to 4
     COLUMN(iintial, Text<3>);     // the interviewer's initials
@@ -138,57 +138,57 @@ extern const Table<Premplo2> premplo2;
 /// The name index, one row per employee.
 struct Pradmin : Record {
     RECORD(Pradmin);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(emp_name, Text<26>);
+    COLUMN(emp_number, Text<9>); // the employee
+    COLUMN(emp_name, Text<26>);  // as in premploy
 };
 extern const Table<Pradmin> pradmin;
 
 /// What the two tables of extra facts have in common. Columns without a comment are spare.
 struct EmployeeFacts : Record {
     RECORD(EmployeeFacts);
-    COLUMN(record_id, Integer<10>);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(eligible, Flag); // hire_emp_info: has signed form W11
-    COLUMN(eli_date, Date); // hire_emp_info: the period of the hiring discount begins
-    COLUMN(end_date, Date); // and ends
-    COLUMN(log1, Flag);     // add_emp_info: holds a paycard
-    COLUMN(log2, Flag);     // add_emp_info: the paycard has been sent to its provider
-    COLUMN(log3, Flag);
-    COLUMN(log4, Flag);  // add_emp_info: E-Verify is done
-    COLUMN(log5, Flag);  // add_emp_info: takes the W2 online
-    COLUMN(date1, Date); // add_emp_info: when the paycard was sent
-    COLUMN(date2, Date);
-    COLUMN(date3, Date);
-    COLUMN(date4, Date);
-    COLUMN(date5, Date);
-    COLUMN(dept, Integer<9>);
-    COLUMN(branch, Integer<9>);
-    COLUMN(region, Integer<9>);
-    COLUMN(talvs_user, Text<3>);
+    COLUMN(record_id, Integer<10>); // never given twice
+    COLUMN(emp_number, Text<9>);    // the employee
+    COLUMN(eligible, Flag);         // hire_emp_info: has signed form W11
+    COLUMN(eli_date, Date);         // hire_emp_info: the period of the hiring discount begins
+    COLUMN(end_date, Date);         // and ends
+    COLUMN(log1, Flag);             // add_emp_info: holds a paycard
+    COLUMN(log2, Flag);             // add_emp_info: the paycard has been sent to its provider
+    COLUMN(log3, Flag);             // spare
+    COLUMN(log4, Flag);             // add_emp_info: E-Verify is done
+    COLUMN(log5, Flag);             // add_emp_info: takes the W2 online
+    COLUMN(date1, Date);            // add_emp_info: when the paycard was sent
+    COLUMN(date2, Date);            // spare
+    COLUMN(date3, Date);            // spare
+    COLUMN(date4, Date);            // spare
+    COLUMN(date5, Date);            // spare
+    COLUMN(dept, Integer<9>);       // organisation numbers, which nothing sets
+    COLUMN(branch, Integer<9>);     // likewise
+    COLUMN(region, Integer<9>);     // likewise
+    COLUMN(talvs_user, Text<3>);    // spare
 };
 
 /// Extra facts. An employee without a row counts as having every flag off.
 struct AddEmpInfo : EmployeeFacts {
     DERIVED_RECORD(AddEmpInfo, EmployeeFacts);
-    COLUMN(text1, Text<50>);
+    COLUMN(text1, Text<50>); // spare
     COLUMN(text2, Text<50>); // the cell-phone carrier, a name of `cellphone`
-    COLUMN(text3, Text<50>);
-    COLUMN(text4, Text<50>);
-    COLUMN(text5, Text<50>);
+    COLUMN(text3, Text<50>); // spare
+    COLUMN(text4, Text<50>); // spare
+    COLUMN(text5, Text<50>); // spare
 };
 extern const Table<AddEmpInfo> add_emp_info;
 
 /// The hiring-credit record.
 struct HireEmpInfo : EmployeeFacts {
     DERIVED_RECORD(HireEmpInfo, EmployeeFacts);
-    COLUMNS(str, 5, Text<25>);
+    COLUMNS(str, 5, Text<25>); // the shorter texts of its layout; spare
 };
 extern const Table<HireEmpInfo> hire_emp_info;
 
 /// An employee's resume, as a picture and as text.
 struct Resumes : Record {
     RECORD(Resumes);
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>); // the employee
     COLUMN(resume, Bytes);       // the content of a picture file
     COLUMN(whformat, Text<3>);   // the format offered for the next picture
     COLUMN(resume2, Memo);       // the text, in which the candidate search looks for keywords

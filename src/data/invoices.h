@@ -25,29 +25,29 @@ inline constexpr int registerPlaces = 6;
 /// A time line or a summary row of an invoice.
 struct Arinvrcd : Record {
     RECORD(Arinvrcd);
-    COLUMN(invcenbr, Integer<10>);
-    COLUMN(batchdate, Date); // the day of the run
-    COLUMN(timecard, Text<12>);
-    COLUMN(number, Text<10>); // client
-    COLUMN(joborder, Text<10>);
-    COLUMN(ponumber, Text<40>);
-    COLUMN(place, Text<20>); // the pay rate as text
-    COLUMN(rate, Text<20>);  // "TX": the taxable fraction; "ST": the tax rate in percent
-    COLUMN(transcode, Text<3>);
-    COLUMN(skillcode, Text<4>);
-    COLUMN(payrate, Money);
+    COLUMN(invcenbr, Integer<10>);                // the invoice number
+    COLUMN(batchdate, Date);                      // the day of the run
+    COLUMN(timecard, Text<12>);                   // the timecard line's number
+    COLUMN(number, Text<10>);                     // client
+    COLUMN(joborder, Text<10>);                   // job number
+    COLUMN(ponumber, Text<40>);                   // the purchase order, which gets an invoice of its own
+    COLUMN(place, Text<20>);                      // the pay rate as text
+    COLUMN(rate, Text<20>);                       // "TX": the taxable fraction; "ST": the tax rate in percent
+    COLUMN(transcode, Text<3>);                   // pay code, or an invoicecode on a summary row
+    COLUMN(skillcode, Text<4>);                   // skill code
+    COLUMN(payrate, Money);                       // the line's pay rate
     COLUMN(billrate, Number<18, registerPlaces>); // a summary row's amount
     COLUMN(units, Number<13, 6>);                 // "ST": the tax rate as a fraction
-    COLUMN(wkenddate, Date);
-    COLUMN(emplname, Text<20>);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(tookit, Text<25>); // the staffer who took the order
-    COLUMN(reference, Text<40>);
-    COLUMN(c_name, Text<40>);
-    COLUMN(pay_bill, Flag);   // printed, but outside the total
-    COLUMN(dedser, Text<18>); // the timecard line's run stamp
-    COLUMN(printed, Flag);
-    COLUMN(tramt, Money); // the line's amount, written only by the invoice editors
+    COLUMN(wkenddate, Date);                      // week-ending date
+    COLUMN(emplname, Text<20>);                   // employee name, or an invoicesort
+    COLUMN(emp_number, Text<9>);                  // the employee
+    COLUMN(tookit, Text<25>);                     // the staffer who took the order
+    COLUMN(reference, Text<40>);                  // printed under "Reference"
+    COLUMN(c_name, Text<40>);                     // client name
+    COLUMN(pay_bill, Flag);                       // printed, but outside the total
+    COLUMN(dedser, Text<18>);                     // the timecard line's run stamp
+    COLUMN(printed, Flag);                        // written false; the invoice list's Skip mark starts from it
+    COLUMN(tramt, Money);                         // the line's amount, written only by the invoice editors
 
     bool isSummary() const { return emplname.find(invoicesort::subtotal) != std::string::npos; }
     /// Of a time line.

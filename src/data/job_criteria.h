@@ -9,7 +9,7 @@ namespace talvs {
 /// and all; otherwise the lower the weight, the more the section counts.
 struct Cquery : FixedSkills {
     DERIVED_RECORD(Cquery, FixedSkills);
-    COLUMN(jobno, Text<10>);
+    COLUMN(jobno, Text<10>);    // the job order
     COLUMN(includei, Flag);     // the industrial requirements are in use
     COLUMN(includec, Flag);     // the clerical ones are
     COLUMN(pri_1, Integer<1>);  // general
@@ -34,7 +34,7 @@ extern const Table<Cquery> cquery;
 /// A custom skill screen whose ticks are requirements; at most one row per order and letter.
 struct Jquery : TickedScreen {
     DERIVED_RECORD(Jquery, TickedScreen);
-    COLUMN(jobno, Text<10>);
+    COLUMN(jobno, Text<10>);                      // the job order
     COLUMN(include, Flag);                        // the screen is in use
     COLUMNS(pri_, skillSectionCount, Integer<1>); // 0 leaves the section out
 };
@@ -45,7 +45,7 @@ struct Jresume : Record {
     RECORD(Jresume);
     static constexpr int keywords = 30;
 
-    COLUMN(jobno, Text<10>);
+    COLUMN(jobno, Text<10>);        // the job order
     COLUMNS(p, keywords, Text<30>); // the keywords
     COLUMNS(c, keywords, Flag);     // which of them are required
     COLUMN(include, Flag);          // the keywords are in use
@@ -59,14 +59,14 @@ extern const Table<Jresume> jresume;
 /// A required testing skill, with the lowest scores accepted.
 struct Jsoft : TestScores {
     DERIVED_RECORD(Jsoft, TestScores);
-    COLUMN(jobno, Text<10>);
+    COLUMN(jobno, Text<10>); // the job order
 };
 extern const Table<Jsoft> jsoft;
 
 /// A required optional skill.
 struct Jtitle : Record {
     RECORD(Jtitle);
-    COLUMN(jobno, Text<10>);
+    COLUMN(jobno, Text<10>); // the job order
     COLUMN(title, Text<40>); // a name of `addskill`
     COLUMN(date, Date);      // when set, the candidate's skill must not expire before it
 };
@@ -75,8 +75,8 @@ extern const Table<Jtitle> jtitle;
 /// A location that a candidate must accept.
 struct Jcity : Record {
     RECORD(Jcity);
-    COLUMN(jobno, Text<10>);
-    COLUMN(city, Text<40>);
+    COLUMN(jobno, Text<10>); // the job order
+    COLUMN(city, Text<40>);  // a location the candidate must be available for
 };
 extern const Table<Jcity> jcity;
 

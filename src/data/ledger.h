@@ -52,18 +52,18 @@ std::string getclass(std::string_view classtype);
 /// A ledger account.
 struct Gl : Record {
     RECORD(Gl);
-    COLUMN(glno, Text<4>);
-    COLUMN(name, Text<40>);
-    COLUMN(gltype, Text<30>);
-    COLUMN(classtype, Text<4>);
-    COLUMN(seq, Text<3>);
-    COLUMN(crename, Text<10>); // the user's own control number
-    COLUMN(begbal, Money);     // on the ledger's start date
-    COLUMN(balance, Money);    // at the last cut-off
-    COLUMN(period1, Money);    // the figures of the last statement: its period, and the prior one
-    COLUMN(period2, Money);
-    COLUMN(period3, Money);
-    COLUMN(period4, Money);
+    COLUMN(glno, Text<4>);        // three or four digits, whose range gives the type; unique by value
+    COLUMN(name, Text<40>);       // in capitals
+    COLUMN(gltype, Text<30>);     // the type's caption; the statements' copies hold the class's caption
+    COLUMN(classtype, Text<4>);   // the statement class (getclass)
+    COLUMN(seq, Text<3>);         // the type's sequence: "10" assets to "70" depreciation
+    COLUMN(crename, Text<10>);    // the user's own control number
+    COLUMN(begbal, Money);        // on the ledger's start date, in the account's normal direction
+    COLUMN(balance, Money);       // at the last cut-off
+    COLUMN(period1, Money);       // the last statement's figure: the current period's, or the balance at its cut-off
+    COLUMN(period2, Money);       // the prior period's, on the income statement
+    COLUMN(period3, Money);       // set to 0 by each statement
+    COLUMN(period4, Money);       // likewise
     COLUMN(theindex, Integer<6>); // print order
     COLUMN(glex, Text<1>);        // side of the balance sheet: "1" assets, "3" liabilities and equity
 };
@@ -76,10 +76,10 @@ extern const Table<Gl> mergegl;
 /// The prior (2) and the current (3) period of the last income statement.
 struct Mergedate : Record {
     RECORD(Mergedate);
-    COLUMN(start2, Date);
-    COLUMN(start3, Date);
-    COLUMN(end2, Date);
-    COLUMN(end3, Date);
+    COLUMN(start2, Date); // the prior period runs from start2 to end2
+    COLUMN(start3, Date); // the current one from start3 to end3
+    COLUMN(end2, Date);   // the prior period's last day
+    COLUMN(end3, Date);   // the current one's
 };
 extern const Table<Mergedate> mergedate;
 
@@ -91,11 +91,15 @@ void addFixedAccounts(const Database& db);
 /// A debit side, a credit side or both. An absent side has no account and no amount.
 struct JournalLine : Record {
     RECORD(JournalLine);
-    COLUMN(date, Date);
+    COLUMN(date, Date); // of the line
+
+    // The debit side: its account (blank for none), the name written with it, the amount and its text
     COLUMN(dacct, Text<4>);
     COLUMN(dname, Text<40>);
     COLUMN(damount, Money);
     COLUMN(dtext, Text<60>);
+
+    // The credit side, likewise
     COLUMN(cacct, Text<4>);
     COLUMN(cname, Text<40>);
     COLUMN(camount, Money);
@@ -113,7 +117,7 @@ extern const Table<Gj> gj;
 struct Gjadj : JournalLine {
     DERIVED_RECORD(Gjadj, JournalLine);
     COLUMN(anumber, Text<10>); // the fixed asset that it depreciates
-    COLUMN(depre, Flag);
+    COLUMN(depre, Flag);       // a depreciation line, whose credits add up to the asset's accumulated depreciation
 };
 /// The stored entries: manual ones, and those of the Append and of voids.
 extern const Table<Gjadj> gjadj;

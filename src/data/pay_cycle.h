@@ -30,9 +30,9 @@ std::size_t getetot(const Database& db);
 /// A problem that the pay calculator met and went past.
 struct Payerr : Record {
     RECORD(Payerr);
-    COLUMN(empname, Text<40>);
-    COLUMN(empnumber, Text<9>);
-    COLUMN(error, Text<240>);
+    COLUMN(empname, Text<40>);  // the employee's name
+    COLUMN(empnumber, Text<9>); // the employee
+    COLUMN(error, Text<240>);   // what is wrong
 };
 
 /// The pay calculator's errors since the pay-cycle screen was last opened, in the order found.

@@ -27,45 +27,56 @@ inline constexpr auto ordinary = "E";
 inline constexpr auto deductions = "P";
 } // namespace payeetype
 
-/// A payee: a vendor, a tax agency or the twin of a checking account.
+/// A payee: a vendor, a tax agency or the twin of a checking account. No balance is kept: it is worked out from
+/// `aptrans` by the ranges of apcode.
 struct Apcustmr : Record {
     RECORD(Apcustmr);
-    COLUMN(number, Text<10>);
-    COLUMN(name, Text<40>);
+    COLUMN(number, Text<10>); // ten random digits; a twin row has its checking account's number
+    COLUMN(name, Text<40>);   // unique among payees
+
+    // The mailing address, copied onto every AP check queued for the payee
     COLUMN(address1, Text<40>);
     COLUMN(address2, Text<40>);
     COLUMN(city, Text<30>);
     COLUMN(state, Text<2>);
     COLUMN(zipcode, Text<10>);
+
+    // Two contacts and their telephones, and the fax, as "(999)999-9999"
     COLUMN(cname1, Text<40>);
     COLUMN(cphone1, Text<13>);
     COLUMN(cname2, Text<40>);
     COLUMN(cphone2, Text<13>);
     COLUMN(faxnumber, Text<13>);
+
     COLUMN(acctno, Text<30>); // the agency's account with the payee
-    COLUMN(start, Date);
-    COLUMN(code, Text<2>); // payeekind
-    COLUMN(taxcode, Text<4>);
-    COLUMN(ctype, Text<1>);
+    COLUMN(start, Date);      // when the payee was added
+    COLUMN(code, Text<2>);    // payeekind
+    COLUMN(taxcode, Text<4>); // the tax that a state, local or unemployment payee collects
+    COLUMN(ctype, Text<1>);   // payeetype
+
+    // What the entry screen proposes for the payee's invoices
     COLUMN(netdays, Integer<3>); // days to an invoice's discount date
     COLUMN(due, Integer<3>);     // days to its due date
-    COLUMN(disc, Number<5, 4>);  // discount, as a fraction
-    COLUMN(pauto, Flag);         // gets an automatic check of `autoamt`
-    COLUMN(invoice, Flag);       // that check books its own invoice
-    COLUMN(autoamt, Number<9, 2>);
-    COLUMN(autocode, Text<1>); // "W"eekly (or blank), "M"onthly, "Q"uarterly
-    COLUMN(creafpay, Flag);    // no automatic check from payroll
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(bank_name, Text<40>);
-    COLUMN(lednum, Text<4>); // default expense account
-    COLUMN(ledname, Text<40>);
-    COLUMN(llednum, Text<4>); // liability account
-    COLUMN(lledname, Text<40>);
-    COLUMN(cdata, Memo);
-    COLUMN(currchg, Money); // charges and payments as of the last balance report
-    COLUMN(currcrd, Money);
+    COLUMN(disc, Number<5, 4>);  // discount, as a fraction: 0.0200 is two per cent
 
-    // Carried along; no rule reads them
+    // The automatic check
+    COLUMN(pauto, Flag);           // gets an automatic check of `autoamt` each time its period's checks are made
+    COLUMN(invoice, Flag);         // that check books its own "501" invoice, so it leaves the balance as it was
+    COLUMN(autoamt, Number<9, 2>); // its amount
+    COLUMN(autocode, Text<1>);     // its period: "W"eekly (or blank), "M"onthly, "Q"uarterly
+    COLUMN(creafpay, Flag);        // the payroll append writes the payee's charges but queues no check for them
+
+    COLUMN(bank_acct, Text<10>); // the checking account (`cacct.number`) that its checks are drawn on
+    COLUMN(bank_name, Text<40>); // that account's name, rewritten from the account when the payee screen opens
+    COLUMN(lednum, Text<4>);     // default expense account: of charges that name none and of automatic invoices
+    COLUMN(ledname, Text<40>);   // its name
+    COLUMN(llednum, Text<4>);    // liability account of the payee's rows in the journal; blank is 3999
+    COLUMN(lledname, Text<40>);  // its name
+    COLUMN(cdata, Memo);         // notes
+    COLUMN(currchg, Money);      // charges up to the date of the last AP balance report, kept for its layout
+    COLUMN(currcrd, Money);      // payments up to that date
+
+    // Blank when a payee is added, and carried along for the pickers and the history; no rule reads them
     COLUMN(salesman, Text<10>);
     COLUMN(csalesman, Text<10>);
     COLUMN(type, Text<1>);
@@ -120,37 +131,40 @@ inline constexpr CodeRange charges{300, 699};
 inline constexpr CodeRange deductionPayments{700, 799};
 } // namespace apcode
 
-/// One charge, payment or adjustment of a payee. A reversal is negative; otherwise the code gives the sign.
+/// One charge, payment or adjustment of a payee. A reversal is negative; otherwise the code gives the sign. Rows are
+/// appended and never changed: a payment is tied to the charge that it pays by the shared `invoicenbr`.
 struct Aptrans : Record {
     RECORD(Aptrans);
-    COLUMN(number, Text<10>); // payee
-    COLUMN(c_name, Text<40>);
-    COLUMN(transdate, Date);
-    COLUMN(transcode, Text<3>);
-    COLUMN(amount, Money);
-    COLUMN(am_paid, Money);
-    COLUMN(paid, Flag);
-    COLUMN(am_updated, Flag);
-    COLUMN(app_onstmt, Flag);
-    COLUMN(batchdate, Date); // the day it was written
-    COLUMN(batchnbr, Text<6>);
-    COLUMN(invoicenbr, Integer<10>); // ties a payment to the charge that it pays
-    COLUMN(duedate, Date);
-    COLUMN(disdate, Date); // last day of the discount
-    COLUMN(disc, Number<5, 4>);
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(bank_name, Text<60>); // or a description
-    COLUMN(cknumber, Text<10>);
-    COLUMN(lednum, Text<4>); // blank means the payee's expense account
-    COLUMN(ledname, Text<40>);
-    COLUMN(llednum, Text<4>); // liability or bank account
-    COLUMN(lledname, Text<40>);
-    COLUMN(reference, Text<40>);
-    COLUMN(po_or_ref, Text<40>);
-    COLUMN(comment, Text<80>);
-    COLUMN(expense, Flag); // left out of the journal's expense lines, despite the name
-    COLUMN(stmtprc, Flag); // ticked in the check writer's own copy
-    COLUMN(currcrd, Money);
+    COLUMN(number, Text<10>);        // payee
+    COLUMN(c_name, Text<40>);        // its name when the row was written; some writers leave it blank
+    COLUMN(transdate, Date);         // what every date range and as-of date selects on
+    COLUMN(transcode, Text<3>);      // apcode, compared by its value; its text is in `aptrnscd`
+    COLUMN(amount, Money);           // positive for a charge or payment, negative for a reversal
+    COLUMN(am_paid, Money);          // always 0
+    COLUMN(paid, Flag);              // always false; "Paid" in the history
+    COLUMN(am_updated, Flag);        // always false
+    COLUMN(app_onstmt, Flag);        // always false
+    COLUMN(batchdate, Date);         // the day it was written
+    COLUMN(batchnbr, Text<6>);       // "Purge" on the purge's summary rows
+    COLUMN(invoicenbr, Integer<10>); // a payment carries that of the charge it pays
+    COLUMN(duedate, Date);           // of an invoice
+    COLUMN(disdate, Date);           // last day of its discount
+    COLUMN(disc, Number<5, 4>);      // its discount, as a fraction
+    COLUMN(bank_acct, Text<10>);     // the checking account of a payment
+    COLUMN(bank_name, Text<60>);     // its name, or a description that the writer puts there
+    COLUMN(cknumber, Text<10>);      // the check that made a payment; "Purge" on summary rows
+    COLUMN(lednum, Text<4>);         // the account the row is booked against; blank is the payee's expense account
+    COLUMN(ledname, Text<40>);       // its name
+    COLUMN(llednum, Text<4>);        // liability or bank account, from the entry screen
+    COLUMN(lledname, Text<40>);      // its name
+    COLUMN(reference, Text<40>);     // "ADJ" on a paycheck void, "HIRE ACT DISCOUNT", "Vd Ap Ck -- " and a check number
+    COLUMN(po_or_ref, Text<40>);     // the text of a quarterly reconciliation ("575")
+    COLUMN(comment, Text<80>);       // the entry screen's comment, or where an overpayment was moved from
+    COLUMN(expense, Flag);           // left out of the journal's expense lines, despite the name
+    COLUMN(stmtprc, Flag);           // ticked in the check writer's own copy
+    COLUMN(currcrd, Money);          // zeroed on summary rows; nothing reads it
+
+    // Carried and shown by the history; no writer fills them
     COLUMN(salesman, Text<10>);
     COLUMN(pay_bill, Flag);
     COLUMN(payment, Flag);

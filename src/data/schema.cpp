@@ -34,7 +34,8 @@ namespace talvs {
 
 const Schema& agencySchema()
 {
-    static const Schema schema{.version = 1,
+    // 2: the web password no longer stays in the data directory (upgradeAgency()).
+    static const Schema schema{.version = 2,
                                .tables = {
                                    // Company, users and code tables
                                    &prclient,

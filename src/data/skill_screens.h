@@ -11,8 +11,8 @@ inline constexpr int skillItemCount = skillSectionCount * skillItemsPerSection;
 /// A custom skill screen: a checklist of the agency's own. Employees and job orders carry copies of it.
 struct Jskill : Record {
     RECORD(Jskill);
-    COLUMN(wskill, Text<1>); // "A" to "Z"; also a skill type
-    COLUMN(title, Text<40>);
+    COLUMN(wskill, Text<1>);                 // "A" to "Z"; also a skill type
+    COLUMN(title, Text<40>);                 // the screen's title, which stands for its type on reports
     COLUMNS(s, skillSectionCount, Text<30>); // section captions
     COLUMNS(t, skillItemCount, Text<20>);    // item texts, section after section
 };

@@ -173,8 +173,8 @@ struct FixedSkills : Record {
 /// An employee's check lists: one row each, made with the employee. Where there are more, the first counts.
 struct Pallskill : FixedSkills {
     DERIVED_RECORD(Pallskill, FixedSkills);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(licnum, Text<25>); // driver's licence number
+    COLUMN(emp_number, Text<9>); // the employee
+    COLUMN(licnum, Text<25>);    // driver's licence number
 };
 extern const Table<Pallskill> pallskill;
 
@@ -188,7 +188,7 @@ struct TickedScreen : Jskill {
 /// An employee's answers to a custom skill screen; at most one row per letter.
 struct Equery : TickedScreen {
     DERIVED_RECORD(Equery, TickedScreen);
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>); // the employee
 };
 extern const Table<Equery> equery;
 
@@ -204,24 +204,24 @@ struct TestScores : Record {
 /// An employee's testing skill.
 struct Prsoftsk : TestScores {
     DERIVED_RECORD(Prsoftsk, TestScores);
-    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_number, Text<9>); // the employee
 };
 extern const Table<Prsoftsk> prsoftsk;
 
 /// An employee's optional skill.
 struct Pradskl : Record {
     RECORD(Pradskl);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(sname, Text<40>); // a name of `addskill`
-    COLUMN(date, Date);      // when it expires
+    COLUMN(emp_number, Text<9>); // the employee
+    COLUMN(sname, Text<40>);     // a name of `addskill`
+    COLUMN(date, Date);          // when it expires
 };
 extern const Table<Pradskl> pradskl;
 
 /// A location in which an employee is willing to work.
 struct Prcity : Record {
     RECORD(Prcity);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(city, Text<40>); // a name of `prcities`
+    COLUMN(emp_number, Text<9>); // the employee
+    COLUMN(city, Text<40>);      // a name of `prcities`
 };
 extern const Table<Prcity> prcity;
 

@@ -8,8 +8,8 @@ namespace talvs {
 /// `tax_max` owes `tax_const` plus `tax_percnt` of its excess over `tax_base`. FICA and Medicare have one row each.
 struct Prtaxtab : Record {
     RECORD(Prtaxtab);
-    COLUMN(tax_code, Text<4>);
-    COLUMN(tax_base, Number<12, 2>);
+    COLUMN(tax_code, Text<4>);         // the tax code
+    COLUMN(tax_base, Number<12, 2>);   // a bracket's lower bound, an annual wage, inclusive
     COLUMN(tax_max, Number<12, 2>);    // FICA and Medicare: the yearly wage limit
     COLUMN(tax_const, Number<12, 2>);  // Medicare: the higher rate's threshold for the unmarried
     COLUMN(tax_percnt, Number<8, 4>);  // in percent
@@ -22,7 +22,7 @@ extern const Table<Prtaxtab> prtaxtab;
 struct Prloctab : Prtaxtab {
     DERIVED_RECORD(Prloctab, Prtaxtab);
     COLUMN(tax_respct, Number<8, 4>); // the residents' rate, in percent
-    COLUMN(locality, Text<30>);
+    COLUMN(locality, Text<30>);       // the locality's name
 };
 extern const Table<Prloctab> prloctab;
 

@@ -8,10 +8,10 @@ namespace talvs {
 /// A user of the system, and so a member of the agency's staff.
 struct Datadict : Record {
     RECORD(Datadict);
-    COLUMN(name, Text<25>);      // unique whatever its case
-    COLUMN(password, Text<128>); // see storedPassword()
-    COLUMN(intial, Text<3>);     // the initials that stamp the user's work; unique whatever their case
-    COLUMN(commision, Number<9, 4>);
+    COLUMN(name, Text<25>);           // unique whatever its case
+    COLUMN(password, Text<128>);      // see storedPassword()
+    COLUMN(intial, Text<3>);          // the initials that stamp the user's work; unique whatever their case
+    COLUMN(commision, Number<9, 4>);  // the staff member's commission figure, beside their sales on the report
     COLUMNS(secur, rightCount, Flag); // see rightColumn()
 
     // The rights of an earlier scheme. The `sysadmin` form keeps them; nothing tests them.

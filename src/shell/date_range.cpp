@@ -16,8 +16,8 @@ struct PresetRow : Record {
 
 class DateRangeDialog : public Form {
 public:
-    DateRangeDialog(Workstation& station, DateRange shown)
-        : Form("Choose A Date Range"), dates_(shown.first.empty() ? DateRange{station.today(), station.today()} : shown)
+    explicit DateRangeDialog(Workstation& station)
+        : Form("Choose A Date Range"), dates_{station.today(), station.today()}
     {
         for (const DatePreset& preset : datePresets(station.today()))
             presets_.append({.name = preset.name, .first = preset.dates.first, .last = preset.dates.last});
@@ -72,9 +72,9 @@ private:
 
 } // namespace
 
-DateRange drange(Workstation& station, DateRange shown)
+DateRange drange(Workstation& station)
 {
-    DateRangeDialog dialog(station, shown);
+    DateRangeDialog dialog(station);
     dialog.exec();
     return station.reportDates = dialog.dates();
 }

@@ -16,9 +16,9 @@ Date datepickf(Workstation& station, Date start = {}, const std::string& title =
 /// Questions a date more than 90 days from today. Gives it back on OK, and today on Cancel.
 Date within90Days(const Workstation& station, Date date);
 
-/// Asks for a period, starting on `shown`, or on today to today when that is empty. The answer is also left in the
-/// workstation's reportDates.
-DateRange drange(Workstation& station, DateRange shown = {});
+/// Asks for a period. It always opens on today to today, whatever range the caller has in mind: a caller that wants
+/// another period offers it through the presets. The answer is also left in the workstation's reportDates.
+DateRange drange(Workstation& station);
 
 /// Gives a date box its right click, which opens datepick and stores the answer; `then` runs after that.
 ///

@@ -114,25 +114,48 @@ CodeSet getsrsta(Workstation& station, std::string_view preset)
     return chosen;
 }
 
-StatusReportFilter gettrdat(Workstation& station)
+namespace {
+
+/// The dialog of gettrdat, with the period given as `period` makes it.
+StatusReportFilter askStatusesAndPeriod(Workstation& station,
+                                        const std::function<Item(DateRange&, std::string&)>& period)
 {
     const Date today = station.today();
     StatusReportFilter filter{defastat.read(station, {status::confirmed}), {today - daysBeforeToday, today}};
     station.workingDate = filter.dates.first;
 
-    const Fields period{
-        {"Start Date", dateField(station, field(filter.dates.first), "Choose A Starting Date")},
-        {"End Date", dateField(station, field(filter.dates.last), "Choose An Ending Date")},
-        clientNumberLine(station, filter.client),
-    };
     askUntilClosed(statusTitle, Column{Group{"",
                                              Label{"Select from the following employee status codes\n"
                                                    "to include in the report:"},
                                              statusTicks(filter.statuses)},
-                                       Group{"", period}});
+                                       Group{"", period(filter.dates, filter.client)}});
     defastat.write(station, filter.statuses);
     station.reportDates = filter.dates;
     return filter;
+}
+
+} // namespace
+
+StatusReportFilter gettrdat(Workstation& station)
+{
+    return askStatusesAndPeriod(station, [&](DateRange& dates, std::string& client) -> Item {
+        return Fields{
+            {"Start Date", dateField(station, field(dates.first), "Choose A Starting Date")},
+            {"End Date", dateField(station, field(dates.last), "Choose An Ending Date")},
+            clientNumberLine(station, client),
+        };
+    });
+}
+
+StatusReportFilter endassign_gettrdat(Workstation& station)
+{
+    return askStatusesAndPeriod(station, [&](DateRange& dates, std::string& client) -> Item {
+        return Fields{
+            {"Ending Between", dateField(station, field(dates.first), "Choose A Starting Date"), Label{"and"},
+             dateField(station, field(dates.last), "Choose An Ending Date")},
+            clientNumberLine(station, client),
+        };
+    });
 }
 
 std::optional<std::string> getedate(Workstation& station)

@@ -27,6 +27,8 @@ struct StatusReportFilter {
 };
 /// Status codes, a period that starts as the last seven days, and one client or all.
 StatusReportFilter gettrdat(Workstation& station);
+/// The same for a period of ending dates: "Ending Between" one date "and" another. It keeps the same ticks.
+StatusReportFilter endassign_gettrdat(Workstation& station);
 
 /// "Report By": the initials of one staff member, or nothing for all of them.
 std::optional<std::string> getedate(Workstation& station);

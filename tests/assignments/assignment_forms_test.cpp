@@ -1,6 +1,6 @@
-#include "assignments/forms/placement.h"
 #include "assignments/forms/screens.h"
-#include "employees/forms/pickers.h"
+#include "assignments/widgets/placement.h"
+#include "employees/widgets/pickers.h"
 #include "platform/printing/layout/library.h"
 #include "shell/screens/assignments.h"
 #include "shell/screens/clients.h"

@@ -125,12 +125,12 @@ TEST_F(CalendarWindows, EachModeHasItsOwnButtonsAndTheEmployeesAddsUpHours)
     openMonth(screens::calendar_mode::employee, ann.emp_number);
     EXPECT_THAT(offered(), ElementsAre("Delete", "Hours"));
     ui.click("Hours");
-    EXPECT_EQ(ui.text("End Date"), "03/17/2026");
-    ui.type("End Date", "03/11/2026");
+    EXPECT_EQ(ui.text("Start Date") + " " + ui.text("End Date"), "03/11/2026 03/11/2026");
     ui.click("OK");
     EXPECT_EQ(ui.message().title, "Total hours from 03/11/2026 to 03/11/2026");
     EXPECT_EQ(ui.answer(), "Total number of hours for ADAMS, ANN is 8");
     ui.click("Hours");
+    ui.type("End Date", "03/17/2026");
     ui.click("OK");
     EXPECT_EQ(ui.answer(), "Total number of hours for ADAMS, ANN is 17");
     ui.rightClick("Delete");

@@ -130,8 +130,10 @@ TEST_F(Append, HappensWholeOrNotAtAllAndOnlyOnce)
 
     const Lines posted = charges();
     EXPECT_EQ(posted.size(), 7);
-    EXPECT_EQ(append().checks, 0);
+    const Lines logged = log();
+    EXPECT_THAT(append().log, IsEmpty());
     EXPECT_EQ(charges(), posted);
+    EXPECT_EQ(log(), logged) << "the log of the real run stays";
     EXPECT_EQ(db.from(prsnpsht).count(), 1);
     EXPECT_EQ(db.from(apsnpsht).count(), 1);
 }

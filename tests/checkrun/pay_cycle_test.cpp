@@ -1,3 +1,4 @@
+#include "checkrun/check_print.h"
 #include "checkrun/forms/screens.h"
 #include "checkrun/pay_runs.h"
 #include "data/banking.h"
@@ -192,6 +193,19 @@ TEST_F(PayCycleWindow, NothingIsPrintedWhileAnotherWorkstationHoldsACheck)
     printChecks("Printer");
     ui.answer();
     EXPECT_THAT(printed.all(), IsEmpty());
+}
+
+TEST_F(PayCycleWindow, APrintWhoseNumbersWereTakenMeanwhileIsNotRecorded)
+{
+    db.set(ckdate::cc_cknum, "1001");
+    addCheck(ann);
+    const Lines before = stamps();
+    CheckPrint print = CheckPrint::unprinted(db, 1001, {&Check::snp_ename});
+    db.connect().set(ckdate::cc_cknum, "1003"); // as a print that got past the pay cycle's lock would
+    EXPECT_THAT([&] { print.record(Printed::OnPaper); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("used the check numbers from 1001 meanwhile")));
+    EXPECT_EQ(stamps(), before);
+    EXPECT_EQ(db.get(ckdate::cc_cknum), "1003");
 }
 
 TEST_F(PayCycleWindow, TheStubShowsWhatThePayCalculatorWorkedOut)
@@ -424,6 +438,9 @@ TEST_F(PayCycleWindow, TheAppendNoticesWhatOtherWorkstationsDid)
     };
     append();
     EXPECT_THAT(tryToAppend(), HasSubstr("at another workstation"));
+    const Lines logged = lines(pay_append_log, {"item", "amount"});
+    EXPECT_THAT(tryToAppend(), HasSubstr("There are no checks to append. Nothing was posted."));
+    EXPECT_EQ(lines(pay_append_log, {"item", "amount"}), logged);
 
     payByDirectDeposit(bob);
     addCheck(bob);

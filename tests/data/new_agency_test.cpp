@@ -79,7 +79,7 @@ TEST_F(StarterRows, FederalBracketsJoinUp)
 class InitProgram : public testing::Test {
 protected:
     /// Runs talvs-init with these answers on standard input, and returns its exit code.
-    int run(const QStringList& arguments, const char* answers = "")
+    int run(const QStringList& arguments, const QByteArray& answers = {})
     {
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -91,7 +91,7 @@ protected:
         return program.exitCode();
     }
     /// Makes `directory`, on the engine that the tests run on.
-    int init(const char* answers)
+    int init(const QByteArray& answers)
     {
         QStringList arguments{QString::fromStdString(directory.string())};
         if (!testPostgres().empty())
@@ -128,6 +128,25 @@ TEST_F(InitProgram, MakesNothingFromUnusableAnswers)
         EXPECT_EQ(init(answers), 1) << answers;
         EXPECT_FALSE(std::filesystem::exists(directory)) << answers;
     }
+}
+
+TEST_F(InitProgram, RefusesControlCharactersNamingTheAnswer)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"Ac\0me\nann\nab\nhunter2\n"s, "The company name"},
+        {"Acme\xC2\x85 Staffing\nann\nab\nhunter2\n", "The company name"},
+        {"Acme\nan\x01n\nab\nhunter2\n", "A user name"},
+        {"Acme\nann\na\tb\nhunter2\n", "The initials"},
+        {"Acme\nann\nab\nhun\x1Bter2\n", "A password"},
+        {"Acme\nann\nab\nhunter2\nkee\x7Fper\nsesame\n", "A user name"},
+    };
+    for (const auto& [answers, field] : cases) {
+        EXPECT_EQ(init(QByteArray::fromStdString(answers)), 1) << field;
+        EXPECT_THAT(said, HasSubstr(std::string(field) + " cannot hold a control character")) << field;
+        EXPECT_FALSE(std::filesystem::exists(directory)) << field;
+    }
+    EXPECT_EQ(init("Acme \xC3\xA9 Staffing\nann\nab\nhunter2\n"), 0) << "an accented letter is no control" << said;
 }
 
 TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)

@@ -245,6 +245,8 @@ TEST_F(EmployeeSubScreens, EveryReportPrintsInOrderAndOnlyThisEmployee)
     EXPECT_THAT(printed.layouts(), IsEmpty());
     ui.click("Print");
     ui.click("Screen");
+    EXPECT_EQ(ui.text("Start Date"), today.text());
+    ui.type("Start Date", (today - 365).text());
     ui.click("OK");
 
     EXPECT_THAT(printed.layouts(), ElementsAre("emp1a", "empisk1", "empcsk1", "empsoft", "pequery", "empded1",

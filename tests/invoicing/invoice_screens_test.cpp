@@ -359,12 +359,13 @@ TEST_F(InvoiceScreens, StoresTheWebPasswordEncrypted)
     ui.keys("open sesame");
     ui.picture("altforms");
     ui.close();
-    EXPECT_EQ(webPassword(db), "open sesame");
+    EXPECT_EQ(readCompany(db).invform, "") << "nothing of it is left in the data directory";
+    EXPECT_EQ(webPassword(station.home.directory(), db), "open sesame");
     EXPECT_THAT(dump(db), Not(HasSubstr("sesame")));
 
     open(screens::altforms);
     ui.keys("{Ctrl+A}{Delete}{Enter}");
-    EXPECT_EQ(readCompany(db).invform, "");
+    EXPECT_FALSE(holdsWebPassword(station.home.directory(), db));
 }
 
 } // namespace

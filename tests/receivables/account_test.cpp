@@ -168,7 +168,7 @@ TEST_F(Collections, EachLetterListsItsInvoicesAndIsLogged)
 
     ui.click("Print");
     ui.click("Screen");
-    EXPECT_EQ(ui.text("Start Date") + " " + ui.text("End Date"), (today - 30).text() + " " + today.text());
+    EXPECT_EQ(ui.text("Start Date") + " " + ui.text("End Date"), today.text() + " " + today.text());
     choosePeriod(0);
     EXPECT_THAT(printed.of("arcollect").text, HasSubstr("Sent 45 day letter."));
 }

@@ -15,7 +15,10 @@ TEST_F(ArReports, TheLimitReportListsThoseStrictlyAboveIt)
     open(screens::overcred);
     ui.type("Enter the Client Limit", "500");
     ui.click("GO");
-    EXPECT_EQ(preview().line("Clients: "), "Clients: 1 500.01 0.01");
+    const auto& report = preview();
+    EXPECT_EQ(report.line("Clients: "), "Clients: 1 500.01 0.01");
+    EXPECT_THAT(report.text, AllOf(HasSubstr("Invoices less the payments that statement updates have applied to them"),
+                                   Not(HasSubstr("statement update\n"))));
 }
 
 TEST_F(ArReports, ClientsWithCreditIncludeThoseBelowZero)
@@ -42,6 +45,15 @@ TEST_F(ArReports, TheAgedAnalysisGoesByTheCutOffAndTheInvoicesDate)
     EXPECT_EQ(printed.last().line("All clients"), "All clients 50.00 200.00 80.00 615.00 945.00");
     EXPECT_THAT(printed.last().text, AllOf(HasSubstr("LEE CHAN"), HasSubstr("Clerical"), Not(HasSubstr("NOBODY"))));
     EXPECT_EQ(stored(artrans, late).batchdate, today - 75);
+
+    // Without a print target the cut-off is still asked, and nothing is printed.
+    printed.clear();
+    open(screens::araged);
+    ui.click("Cancel");
+    EXPECT_EQ(ui.title(), "Choose A Date");
+    chooseDate(today);
+    EXPECT_THAT(printed.all(), testing::IsEmpty());
+    EXPECT_EQ(ui.title(), "");
 }
 
 TEST_F(ArReports, TheSummaryBringsEarlierRowsForwardAndCountsAFoldedChargeOnce)

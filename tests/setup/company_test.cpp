@@ -74,9 +74,12 @@ TEST_F(CompanyForm, ButtonsLeadToOtherAreasAndTwoNeedTheAdministratorsRight)
     const auto& followUps = standIn(screens::foldate);
     const auto& passwords = standIn(screens::altforms);
     ui.click("Follow Up");
+    EXPECT_EQ(ui.text("Web password"), "This workstation holds no web password.");
+    setWebPassword(station.home.directory(), db, "open sesame"); // as the form that it opens does
     ui.click("Web PW");
     EXPECT_EQ(followUps.size(), 1u);
     EXPECT_EQ(passwords.size(), 1u);
+    EXPECT_EQ(ui.text("Web password"), "This workstation holds the web password.");
 
     ui.click("Users");
     EXPECT_EQ(ui.title(), "TALVS User Accounts");

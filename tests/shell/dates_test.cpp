@@ -129,14 +129,6 @@ TEST_F(DateDialogs, TheRangeOpensOnTodayAndCancelKeepsTheBoxes)
     EXPECT_EQ(station.reportDates, (DateRange{{2026, 3, 1}, {2026, 3, 12}}));
 }
 
-TEST_F(DateDialogs, TheRangeCanOpenOnAPeriodOfTheCallers)
-{
-    run([this] { drange(station, {today + 1, today + 7}); });
-    EXPECT_EQ(ui.text("Start Date") + " " + ui.text("End Date"), (today + 1).text() + " " + (today + 7).text());
-    ui.click("OK");
-    EXPECT_EQ(station.reportDates, (DateRange{today + 1, today + 7}));
-}
-
 TEST_F(DateDialogs, ADoubleClickAppliesAPresetOnceAndCloses)
 {
     run([this] { drange(station); });

@@ -115,6 +115,16 @@ void keyJournalEntry(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// Makes a copy of the named clients in name order, and prints the first.
+void printOneClient(Driver& ui, Visitor&)
+{
+    ui.type("Line 1",
+            "select number, name, city, state from arcustmr where not empty(name) order by name into clients");
+    ui.click("Run it");
+    ui.page("Advance Function");
+    ui.click("Print");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -172,6 +182,32 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Reports
+        {"actjob", "actjob"},
+        {"actjob_cal", "actjob_cal"},
+        {"actjobe_cal", "actjobe_cal"},
+        {"actjobs", "actjobs"},
+        {"actjobs_cal", "actjobs_cal"},
+        {"applcant", "applcant"},
+        {"daily", "daily"},
+        {"dailysd", "dailysd"},
+        {"edaily", "edaily"},
+        {"edailysd", "edailysd"},
+        {"emplump", "emplump"},
+        {"endassign", "endassign"},
+        {"openrepc", "opening"},
+        // Profitability
+        {"dogmgp", "tooksumm"},
+        {"dogmgp2", "tooksumm"},
+        {"gmgph", "gmgprs gmgprsum"},
+        {"gmgphin", "gmgprs"},
+        {"gmgpin", "gmgprs"},
+        {"grsalesin", "grsales"},
+        {"newsales", "newsales news2"},
+        {"profit", "cprofit gmgprs"},
+        {"wcpay", "wcpay"},
+        // Maintenance
+        {"runprog", "altprog"},
         // Ledger
         {"editgl", "chartbal tacct"},
         {"mgjcre", "gj"},
@@ -185,9 +221,9 @@ const std::map<std::string, Errand>& errands()
     static const std::map<std::string, Errand> all{
         {"advcheck", writeAdvance},    {"get_ck", append},
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
-        {"mgjcre", keyJournalEntry},   {"month_view", scheduleTwice},
-        {"payedit", voidCheck},        {"vjobsearch", fillEveryList},
-        {"vdocheck", keyTooManyHours},
+        {"month_view", scheduleTwice}, {"payedit", voidCheck},
+        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
+        {"runprog", printOneClient},   {"mgjcre", keyJournalEntry},
     };
     return all;
 }

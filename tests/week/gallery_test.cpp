@@ -19,6 +19,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
 #include "shell/screens/paycalc.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
@@ -116,7 +117,7 @@ private:
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
-        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect);
+        about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
 
@@ -170,9 +171,8 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, and the carrier editor, which comes with text messages.
-    const std::set<std::string> toBeBuilt{"benefits", "documents",     "maintenance",
-                                          "payables", "profitability", "mod_cellphone"};
+    // Whole areas, the carrier editor, which comes with text messages, and the transaction editors.
+    const std::set<std::string> toBeBuilt{"benefits", "documents", "payables", "mod_cellphone", "timelist"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

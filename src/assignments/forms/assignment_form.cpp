@@ -6,7 +6,7 @@
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/skill_screens.h"
-#include "employees/forms/pickers.h"
+#include "employees/widgets/pickers.h"
 #include "shell/alternate_form.h"
 #include "shell/dates.h"
 #include "shell/filters.h"

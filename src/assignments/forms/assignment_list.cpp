@@ -2,7 +2,7 @@
 
 #include "assignments/schedule_cards.h"
 #include "data/clients.h"
-#include "employees/forms/pickers.h"
+#include "employees/widgets/pickers.h"
 #include "shell/dates.h"
 #include "shell/prompts.h"
 

@@ -162,8 +162,7 @@ void MonthView::openDay()
 
 void MonthView::showHours()
 {
-    const Date first = month_->currentDay();
-    const DateRange days = drange(*this, {first, first + 6});
+    const DateRange days = drange(*this);
     inform("Total number of hours for " + trimmed(employeeName(db(), scope_.key)) + " is " +
                scheduledHours(db(), scope_, days).text(0),
            "Total hours from " + days.first.text() + " to " + days.last.text());

@@ -1,9 +1,9 @@
 #include "assignments/forms/shift_dialogs.h"
 
-#include "assignments/forms/margin_panel.h"
 #include "assignments/lifecycle.h"
 #include "assignments/lookups.h"
 #include "assignments/scheduling.h"
+#include "assignments/widgets/margin_panel.h"
 #include "data/employees.h"
 #include "data/timecards.h"
 

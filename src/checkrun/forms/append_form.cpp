@@ -7,7 +7,7 @@
 #include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::checkrun {
 
@@ -168,6 +168,8 @@ void AppendForm::append()
         ProgressWindow progress;
         return appendChecks(db(), dates, station().clock.now(), progress, opened_);
     }();
+    if (appended.log.empty())
+        throw Refusal("There are no checks to append. Nothing was posted.", appendTitle);
     for (const std::string& error : appended.errors)
         complain(error, "Error");
     // The run is posted, so the window closes even when its log cannot be printed.

@@ -2,8 +2,8 @@
 
 #include "checkrun/forms/preview_page.h"
 #include "checkrun/forms/processor_page.h"
-#include "timecards/forms/posted_page.h"
-#include "timecards/forms/worksheet_page.h"
+#include "timecards/widgets/posted_page.h"
+#include "timecards/widgets/worksheet_page.h"
 
 namespace talvs::checkrun {
 

@@ -4,7 +4,7 @@
 #include "data/deductions.h"
 #include "paycalc/stub.h"
 #include "shell/screen.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::checkrun {
 

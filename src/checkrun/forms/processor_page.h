@@ -3,7 +3,7 @@
 #include "checkrun/check_print.h"
 #include "platform/forms/kit.h"
 #include "shell/screen.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::checkrun {
 

@@ -1,7 +1,7 @@
 #include "clients/departments.h"
 #include "clients/forms/client_form.h"
-#include "clients/forms/pickers.h"
 #include "clients/roster.h"
+#include "clients/widgets/pickers.h"
 #include "data/code_tables.h"
 #include "data/skill_screens.h"
 #include "platform/core/text.h"

@@ -1,6 +1,6 @@
 #include "clients/forms/client_form.h"
 
-#include "clients/forms/pickers.h"
+#include "clients/widgets/pickers.h"
 #include "platform/core/text.h"
 #include "platform/forms/command_group.h"
 #include "platform/forms/end_stops.h"
@@ -37,7 +37,6 @@ ClientForm::ClientForm(Workstation& station, const screens::ClientArgs& args)
         notesCard(),
         commandBar(),
     });
-    onRefresh([this] { showDoNotService(); });
     onOpen([this] {
         followClient();
         if (client_.hasRow())
@@ -80,10 +79,12 @@ Item ClientForm::identityCard()
             return "Company Web Site";
         return length(address) > textWidth ? left(address, textWidth) + "…" : address;
     };
+    // A client marked "Do Not Service" has its name on red.
+    const auto doNotService = [this] { return client_->overcred ? Tone::Stop : Tone::Normal; };
     return Group{
         "Client",
         Fields{
-            {"Name", capitals(&C::name).as(name_).onChange([this] { warnOfNamesake(); })},
+            {"Name", capitals(&C::name).as(name_).wash(doNotService).onChange([this] { warnOfNamesake(); })},
             {"Desc.", capitals(&C::location)},
             {"Type",
              button([this] { return typeName(); }, "The type of this client's new job orders", [this] { chooseType(); })
@@ -245,14 +246,6 @@ Field ClientForm::salespersonBox(const ColumnRef& column, std::string tip)
 Button ClientForm::button(LiveText caption, std::string tip, Action action)
 {
     return Button{std::move(caption), std::move(action)}.tip(std::move(tip)).needsRow(client_);
-}
-
-void ClientForm::showDoNotService()
-{
-    QPalette colours = palette();
-    if (client_->overcred)
-        colours.setColor(QPalette::Base, QColor(255, 128, 128));
-    name_.widget()->setPalette(colours);
 }
 
 } // namespace talvs::clients

@@ -29,7 +29,6 @@ private:
     Field capitals(const ColumnRef& column);
     Field salespersonBox(const ColumnRef& column, std::string tip);
     Button button(LiveText caption, std::string tip, Action action);
-    void showDoNotService();
 
     void startOn(const std::string& number);
     void followClient();

@@ -1,6 +1,6 @@
 #include "clients/forms/reverse_search_form.h"
 
-#include "employees/forms/pickers.h"
+#include "employees/widgets/pickers.h"
 #include "platform/core/text.h"
 #include "platform/printing/report.h"
 

@@ -2,12 +2,12 @@
 
 #include "clients/forms/activity_form.h"
 #include "clients/forms/client_form.h"
-#include "clients/forms/client_log.h"
 #include "clients/forms/departments_form.h"
 #include "clients/forms/directions_form.h"
-#include "clients/forms/pickers.h"
 #include "clients/forms/reverse_search_form.h"
-#include "employees/forms/list_forms.h"
+#include "clients/widgets/client_log.h"
+#include "clients/widgets/pickers.h"
+#include "employees/widgets/name_mover.h"
 #include "shell/registry.h"
 
 namespace talvs::clients {

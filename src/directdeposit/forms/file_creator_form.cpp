@@ -6,7 +6,7 @@
 #include "platform/core/files.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
-#include "timecards/forms/pay_cycle.h"
+#include "timecards/widgets/pay_cycle.h"
 
 namespace talvs::directdeposit {
 namespace {

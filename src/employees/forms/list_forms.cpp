@@ -1,7 +1,7 @@
 #include "employees/forms/list_forms.h"
 
-#include "employees/forms/pickers.h"
-#include "employees/forms/skill_panels.h"
+#include "employees/widgets/pickers.h"
+#include "employees/widgets/skill_panels.h"
 #include "shell/dates.h"
 
 namespace talvs::employees {
@@ -42,21 +42,6 @@ OptionalSkillsForm::OptionalSkillsForm(Workstation& station, const std::string& 
                  column("Exp. Date", &Pradskl::date).editable().onRightClick("choose a date", pickExpiry)}}
                .whenEmpty("No optional skills"),
            optionalSkillsOf(db(), number), locaddsk);
-}
-
-NameMoverForm::NameMoverForm(Workstation& station, const std::string& owner, const MovedList& moved)
-    : Screen(station, moved.title), list_(moved.of(db(), owner)), names_{list_.offered(), list_.held()}
-{
-    if (moved.listed == MovedList::ByName)
-        std::ranges::sort(names_.chosen);
-    const auto update = [this] {
-        list_.assign(names_.chosen);
-        accept();
-    };
-    setContents(Column{
-        Mover{names_},
-        Row{Stretch{}, Button{"&Update Data", update}.tip("Update Data From List On Right").primary(), CancelButton{}},
-    });
 }
 
 } // namespace talvs::employees

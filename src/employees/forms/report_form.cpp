@@ -24,9 +24,7 @@ void ReportForm::printTicked()
     if (target.isNowhere() || !employee)
         return;
 
-    constexpr int contactDays = 365; // the contact report proposes the year to today
-    const DateRange contactDates =
-        ticked_[EmployeeReport::Contacts] ? drange(*this, {today() - contactDays, today()}) : DateRange{};
+    const DateRange contactDates = ticked_[EmployeeReport::Contacts] ? drange(*this) : DateRange{};
     std::vector<Report> reports;
     for (const ReportChoice& choice : reportChoices) {
         if (!ticked_[choice.report])

@@ -6,10 +6,11 @@
 #include "employees/forms/employee_log.h"
 #include "employees/forms/image_editor.h"
 #include "employees/forms/list_forms.h"
-#include "employees/forms/pickers.h"
 #include "employees/forms/report_form.h"
 #include "employees/forms/resume_forms.h"
 #include "employees/forms/skill_forms.h"
+#include "employees/widgets/name_mover.h"
+#include "employees/widgets/pickers.h"
 #include "shell/registry.h"
 
 namespace talvs::employees {

@@ -1,8 +1,8 @@
 #include "employees/forms/skill_forms.h"
 
-#include "employees/forms/pickers.h"
-#include "employees/forms/skill_panels.h"
 #include "employees/skill_rows.h"
+#include "employees/widgets/pickers.h"
+#include "employees/widgets/skill_panels.h"
 #include "shell/prompts.h"
 #include "shell/screens/setup.h"
 

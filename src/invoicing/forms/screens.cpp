@@ -10,14 +10,15 @@
 namespace talvs::invoicing {
 namespace {
 
-/// Keeps the password of the agency's account at the web applicant service.
+/// Keeps this workstation's password of the agency's account at the web applicant service.
 class WebPasswordForm : public Screen {
 public:
     static constexpr auto caption = "WEB Application Password";
 
     explicit WebPasswordForm(Workstation& station) : Screen(station, caption)
     {
-        guard(caption, [this] { password_ = webPassword(db()); }); // one that cannot be read is typed anew
+        // One that cannot be read is typed anew.
+        guard(caption, [this] { password_ = webPassword(ownFolder(), db()).value_or(""); });
         setContents(Fields{{caption, field(password_)
                                          .password()
                                          .characters(28)
@@ -29,8 +30,10 @@ private:
     void store(const std::string& typed)
     {
         if (typed != password_)
-            setWebPassword(db(), typed);
+            setWebPassword(ownFolder(), db(), typed);
     }
+
+    const std::filesystem::path& ownFolder() { return station().home.directory(); }
 
     std::string password_;
 };

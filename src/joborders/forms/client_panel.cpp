@@ -1,6 +1,6 @@
 #include "joborders/forms/client_panel.h"
 
-#include "clients/forms/pickers.h"
+#include "clients/widgets/pickers.h"
 #include "joborders/forms/appointments.h"
 #include "platform/forms/badge.h"
 #include "shell/prompts.h"

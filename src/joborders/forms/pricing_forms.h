@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assignments/forms/margin_panel.h"
+#include "assignments/widgets/margin_panel.h"
 #include "joborders/default_sets.h"
 #include "shell/screens/joborders.h"
 

@@ -1,8 +1,8 @@
 #include "joborders/forms/staffing_panel.h"
 
-#include "assignments/forms/placement.h"
 #include "assignments/lifecycle.h"
-#include "employees/forms/pickers.h"
+#include "assignments/widgets/placement.h"
+#include "employees/widgets/pickers.h"
 #include "joborders/forms/appointments.h"
 #include "joborders/status_comments.h"
 #include "platform/forms/badge.h"

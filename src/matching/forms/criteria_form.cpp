@@ -9,22 +9,9 @@
 #include "shell/filters.h"
 #include "shell/locators.h"
 
-#include <QStyle>
-#include <QTabWidget>
-
 namespace talvs::matching {
 
 namespace {
-
-constexpr int customPageIndex = 2;
-
-/// The custom screens' tab carries the title of the one on view. Without a title a picture keeps it in sight.
-void showskil(QTabWidget& tabs, const std::string& title)
-{
-    tabs.setTabText(customPageIndex, toQt(replaced(title, "&", "&&")));
-    tabs.setTabIcon(customPageIndex,
-                    title.empty() ? tabs.style()->standardIcon(QStyle::SP_FileDialogDetailedView) : QIcon());
-}
 
 /// The job number, once the order is known to have the two criteria rows that the pages are bound to.
 std::string withCriteriaRows(const Database& db, const std::string& jobno)
@@ -46,16 +33,14 @@ CriteriaForm::CriteriaForm(Workstation& station, const screens::JobSearchArgs& j
       optionalSkills_(*this, jtitle, {}, col(&Jtitle::jobno) == jobno_),
       locations_(*this, jcity, {}, col(&Jcity::jobno) == jobno_)
 {
+    // The custom screens' tab carries the title of the one on view; without one, a symbol keeps the tab in sight.
     setContents(Pages{{"Industrial", industrialPage()},
                       {"Clerical", clericalPage()},
-                      {"User Defined Skills", customPage()},
+                      {.caption = [this] { return trimmed(screens_->title); },
+                       .contents = customPage(),
+                       .tip = "User Defined Skills"},
                       {"Resume", resumePage()},
-                      {"Misc", miscPage()}}
-                    .as(pages_));
-
-    auto* tabs = qobject_cast<QTabWidget*>(pages_.widget());
-    tabs->setTabToolTip(customPageIndex, tabs->tabText(customPageIndex));
-    onRefresh([this, tabs] { showskil(*tabs, trimmed(screens_->title)); });
+                      {"Misc", miscPage()}});
 }
 
 Item CriteriaForm::pageCommands()

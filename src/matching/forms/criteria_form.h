@@ -46,7 +46,6 @@ private:
     Cursor<Jsoft> tests_;
     Cursor<Jtitle> optionalSkills_;
     Cursor<Jcity> locations_;
-    Handle pages_;
 };
 
 } // namespace talvs::matching

@@ -1,8 +1,8 @@
 // The five pages of the criteria screen.
 
 #include "data/code_tables.h"
-#include "employees/forms/pickers.h"
-#include "employees/forms/skill_panels.h"
+#include "employees/widgets/pickers.h"
+#include "employees/widgets/skill_panels.h"
 #include "matching/forms/criteria_form.h"
 #include "matching/zip_criteria.h"
 #include "shell/dates.h"

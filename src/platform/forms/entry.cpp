@@ -208,7 +208,7 @@ Value EntryFormat::parse(const std::string& typed) const
 void EntryFormat::govern(QLineEdit* box) const
 {
     box->setValidator(new Shaper(*this, box));
-    box->setAlignment((isNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    box->setAlignment((isNumeric() || rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 } // namespace talvs

@@ -21,6 +21,7 @@ struct EntryFormat {
     bool trimmed = false;
     bool blankZero = false;
     bool dollars = false;
+    bool rightAligned = false; // text that reads as an amount; numbers are right aligned anyway
     std::optional<Decimal> lowest;
     std::optional<Decimal> highest;
 
@@ -63,6 +64,7 @@ public:
     Self& range(Decimal lowest, Decimal highest) { return me().format().highest = highest, atLeast(lowest); }
     Self& blankZero() { return me().format().blankZero = true, me(); }
     Self& dollars() { return me().format().dollars = true, me(); }
+    Self& rightAligned() { return me().format().rightAligned = true, me(); }
 
 private:
     Self& me() { return static_cast<Self&>(*this); }

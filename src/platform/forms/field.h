@@ -42,6 +42,7 @@ public:
         int characters = 0;
         int lines = 0;
         bool fixedPitch = false;
+        bool bold = false;
         bool takesTabs = false;
         std::vector<std::string> tabColumns;
         bool skipped = false;
@@ -71,6 +72,8 @@ public:
     /// A box of several lines, at least this tall. It grows with the window when `count` is above 4.
     Field& lines(int count) { return options_.lines = count, *this; }
     Field& fixedPitch() { return options_.fixedPitch = true, *this; }
+    /// A one-line box whose value is the one that matters most, such as a profit.
+    Field& bold() { return options_.bold = true, *this; }
     /// In a memo, the Tab key types a tab; Ctrl+Tab moves on.
     Field& takesTabs() { return options_.takesTabs = true, *this; }
     /// The same for a memo that is kept as a table: wide tab stops, each under a heading.
@@ -130,6 +133,21 @@ Field field(R& record, const ColumnRef& column)
     return {{[&record, info] { return info->get(record); },
              [&record, info](const Value& value) { info->set(record, value); }},
             EntryFormat::of(*info)};
+}
+
+/// A setting that the database keeps, bound as a column is: read again at every refresh, so that it shows what was
+/// stored up to the last action, and stored, alone, when the box is left.
+template <class T>
+Field field(const Database& db, Setting<T> setting)
+{
+    EntryFormat format = EntryFormat::of(Value(T{}));
+    if constexpr (std::integral<T> && !std::same_as<T, bool>)
+        format = {.kind = Kind::Integer, .width = 9};
+    if (setting.width > 0)
+        format.width = setting.width;
+    return {{[&db, setting] { return Value(db.get(setting)); },
+             [&db, setting](const Value& value) { db.set(setting, value.as<T>()); }},
+            format};
 }
 
 /// A value that the form's own functions read and write.

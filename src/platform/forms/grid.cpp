@@ -79,7 +79,7 @@ QWidget* Grid::build(Form& form) const
             own.rightClickName = traits_.rightClickName;
         }
         if (own.tip.empty())
-            own.tip = traits_.tip;
+            own.tip = traits_.tip();
         column = GridColumn(std::move(own));
     }
 

@@ -9,9 +9,10 @@ namespace {
 
 std::string toolTipOf(const Traits& traits)
 {
-    if (!traits.onRightClick || contains(replaced(lower(traits.tip), "-", " "), "right click"))
-        return traits.tip;
-    return joinedFilled({traits.tip, "Right click: " + traits.rightClickName}, "\n");
+    const std::string tip = traits.tip();
+    if (!traits.onRightClick || contains(replaced(lower(tip), "-", " "), "right click"))
+        return tip;
+    return joinedFilled({tip, "Right click: " + traits.rightClickName}, "\n");
 }
 
 void setTone(QWidget* widget, Tone tone)
@@ -24,6 +25,18 @@ void setTone(QWidget* widget, Tone tone)
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, inkOf(tone));
     }
+    widget->setPalette(palette);
+}
+
+/// The style draws a box that has a wash on its palette's base, even where it would draw a read-only box quietly.
+void setWash(QWidget* widget, Tone tone)
+{
+    if (widget->property("wash") == static_cast<int>(tone))
+        return;
+    widget->setProperty("wash", static_cast<int>(tone));
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, washOf(tone));
     widget->setPalette(palette);
 }
 
@@ -61,7 +74,7 @@ void Traits::apply(Form& form, QWidget* widget) const
                          });
     }
 
-    if (enabledIf.empty() && enabledWith.empty() && !visibleIf && !tone && !liveTip)
+    if (enabledIf.empty() && enabledWith.empty() && !visibleIf && !tone && !wash && tip.isFixed())
         return;
     form.onRefresh(
         [&form, widget, traits = *this] {
@@ -73,10 +86,12 @@ void Traits::apply(Form& form, QWidget* widget) const
                 widget->setVisible(traits.visibleIf());
             if (traits.tone)
                 setTone(widget, traits.tone());
-            if (traits.liveTip) {
-                Traits shown = traits;
-                shown.tip = traits.liveTip();
-                widget->setToolTip(toQt(toolTipOf(shown)));
+            if (traits.wash)
+                setWash(widget, traits.wash());
+            if (!traits.tip.isFixed()) {
+                const QString tip = toQt(toolTipOf(traits));
+                if (tip != widget->toolTip())
+                    widget->setToolTip(tip);
             }
         },
         widget);

@@ -9,8 +9,9 @@ namespace talvs {
 
 using Condition = std::function<bool()>;
 
-/// The colours that carry meaning, for text and for grid cells.
-enum class Tone { Normal, Muted, Accent, Good, Warning, Alert };
+/// The colours that carry meaning, for text and for the ground of boxes and grid cells. Stop is the strong red ground
+/// of what must catch the eye at once: a client not to be served, a loss.
+enum class Tone { Normal, Muted, Accent, Good, Warning, Alert, Stop };
 
 /// A piece of a window, described as a value and built when the form is laid out.
 class Item {
@@ -61,13 +62,12 @@ private:
 /// What every kind of control can be told.
 struct Traits {
     std::string name;
-    std::string tip;
-    std::function<std::string()> liveTip; // asked again on every refresh
+    LiveText tip;
     std::vector<Condition> enabledIf;
     Condition visibleIf;
     std::vector<int> needs;
     std::vector<int> enabledWith;
-    std::function<Tone()> tone;
+    std::function<Tone()> tone, wash;
     std::string rightClickName;
     Action onRightClick;
     Handle* handle = nullptr;
@@ -83,9 +83,8 @@ class Described {
 public:
     /// What a screen reader calls a control that has no caption or label of its own.
     Self& named(std::string name) { return traits_.name = std::move(name), self(); }
-    Self& tip(std::string text) { return traits_.tip = std::move(text), self(); }
-    /// A tip that follows what the control shows, such as the record of the number in a box.
-    Self& tip(std::function<std::string()> source) { return traits_.liveTip = std::move(source), self(); }
+    /// A tip that is worked out again at every refresh, if it is given as a function.
+    Self& tip(LiveText text) { return traits_.tip = std::move(text), self(); }
     /// Conditions add up, and are tested again after every action.
     Self& enabledIf(Condition condition) { return traits_.enabledIf.push_back(std::move(condition)), self(); }
     Self& needsRow(const AnyCursor& cursor)
@@ -101,6 +100,12 @@ public:
     Self& tone(Tone fixed)
     {
         return tone([fixed] { return fixed; });
+    }
+    /// The ground of a box, read only or not: wash([this] { return isLoss() ? Tone::Stop : Tone::Normal; }).
+    Self& wash(std::function<Tone()> source) { return traits_.wash = std::move(source), self(); }
+    Self& wash(Tone fixed)
+    {
+        return wash([fixed] { return fixed; });
     }
     /// The second command, also on the Menu key. Its name goes into the tool tip unless the tip already tells of it.
     Self& onRightClick(std::string name, Action action)

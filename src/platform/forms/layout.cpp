@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace talvs {
@@ -277,7 +278,22 @@ QWidget* Pages::build(Form& form) const
     for (const Page& page : pages_) {
         auto* sheet = new QWidget;
         fillBox(form, sheet, Qt::Vertical, {page.contents}, gap)->setContentsMargins(0, gap, 0, 0);
-        const int index = tabs->addTab(sheet, captionWithAccessKey(page.caption));
+        const int index = tabs->addTab(sheet, captionWithAccessKey(page.caption()));
+        if (!page.tip.empty())
+            tabs->setTabToolTip(index, toQt(page.tip));
+        if (!page.caption.isFixed()) {
+            const auto showCaption = [tabs, index, caption = page.caption] {
+                const std::string text = caption();
+                const QString shown = toQt(text).replace("&", "&&");
+                if (shown != tabs->tabText(index))
+                    tabs->setTabText(index, shown);
+                if (text.empty() == tabs->tabIcon(index).isNull())
+                    tabs->setTabIcon(
+                        index, text.empty() ? tabs->style()->standardIcon(QStyle::SP_FileDialogDetailedView) : QIcon());
+            };
+            showCaption();
+            form.onRefresh(showCaption, tabs);
+        }
         if (page.enabledIf) {
             tabs->setTabEnabled(index, page.enabledIf());
             form.onRefresh([tabs, index, enabled = page.enabledIf] { tabs->setTabEnabled(index, enabled()); }, tabs);

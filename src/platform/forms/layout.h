@@ -114,10 +114,13 @@ struct Scrolled {
 };
 
 struct Page {
-    std::string caption;
+    /// A fixed caption may mark its access key with "&"; one that is worked out is shown as it stands, and a symbol
+    /// takes the place of an empty one.
+    LiveText caption;
     Item contents;
     Action onShow;       // runs each time the page comes to the front, and for the first page when the form opens
     Condition enabledIf; // none: always
+    std::string tip;
 };
 
 /// Pages behind tabs. The first enabled one is in front; only the controls of the front page refresh.

@@ -47,6 +47,11 @@ public:
             makeMailLink();
         if (options.fixedPitch)
             box->setFont(fixedPitchFont());
+        if (options.bold) {
+            // As wide as a plain box of its size, so that it lines up with those above it.
+            box->setFixedSize(box->sizeHint());
+            box->setFont(boldFont());
+        }
         connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
     }
 

@@ -84,8 +84,9 @@ public:
             if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
                 frame && frame->lineWidth > 0) {
                 const bool quiet = has(option, State_ReadOnly) || !has(option, State_Enabled);
+                const bool washed = widget && widget->property("wash").isValid();
                 return drawBox(painter, option->rect, quiet ? ruleColour() : borderFor(option),
-                               quiet ? windowColour : option->palette.base());
+                               quiet && !washed ? windowColour : option->palette.base());
             }
             break;
         case PE_Frame:
@@ -279,13 +280,13 @@ void applyTheme()
 
 QColor inkOf(Tone tone)
 {
-    constexpr QRgb inks[] = {0x1C2430, 0x566273, 0x1F5FC4, 0x1B7A43, 0xA35F00, 0xC0262D};
+    constexpr QRgb inks[] = {0x1C2430, 0x566273, 0x1F5FC4, 0x1B7A43, 0xA35F00, 0xC0262D, 0x8A1C21};
     return inks[static_cast<int>(tone)];
 }
 
 QColor washOf(Tone tone)
 {
-    constexpr QRgb washes[] = {0xFFFFFF, 0xECEFF3, 0xE3EDFC, 0xDFF3E5, 0xFFF1D1, 0xFCE1E1};
+    constexpr QRgb washes[] = {0xFFFFFF, 0xECEFF3, 0xE3EDFC, 0xDFF3E5, 0xFFF1D1, 0xFCE1E1, 0xFF8080};
     return washes[static_cast<int>(tone)];
 }
 

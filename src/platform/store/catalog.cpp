@@ -8,10 +8,6 @@
 
 namespace talvs {
 namespace store {
-namespace {
-
-/// PostgreSQL cuts names at 63 bytes.
-constexpr std::size_t tableNameInIndexName = 36;
 
 std::set<std::string> objectNames(Connection& connection)
 {
@@ -21,6 +17,11 @@ std::set<std::string> objectNames(Connection& connection)
                     [&] { names.insert(row.name); });
     return names;
 }
+
+namespace {
+
+/// PostgreSQL cuts names at 63 bytes.
+constexpr std::size_t tableNameInIndexName = 36;
 
 ColumnInfo describe(const StoredColumn& column)
 {
@@ -42,11 +43,15 @@ std::optional<ColumnInfo> widest(const ColumnInfo& a, const ColumnInfo& b)
 /// What a database lacks of some tables, and the statements that would supply it.
 class Upgrade {
 public:
-    Upgrade(const Database& db, const std::vector<const TableInfo*>& tables)
+    /// `present`, when given, holds the columns that the engine really has of the one table; a column that the
+    /// catalogue knows but the table lacks is then added again.
+    Upgrade(const Database& db, const std::vector<const TableInfo*>& tables,
+            const std::set<std::string>* present = nullptr)
         : db_(db),
           connection_(*db.handle().connection),
           dialect_(connection_.dialect()),
-          objects_(objectNames(connection_))
+          objects_(objectNames(connection_)),
+          present_(present)
     {
         if (objects_.contains(storedColumns.name()))
             db.from(storedColumns).each([&](const StoredColumn& row) { stored_[{row.table, row.name}] = row; });
@@ -61,6 +66,7 @@ public:
     }
 
     bool isNeeded() const { return !statements_.empty() || !widened_.empty(); }
+    const TableGaps& gaps() const { return gaps_; }
 
     void apply()
     {
@@ -104,11 +110,15 @@ private:
     void planColumns(const TableInfo& table)
     {
         for (const ColumnInfo& column : table.type().columns()) {
-            if (const auto stored = stored_.find({table.name(), column.name}); stored != stored_.end()) {
+            const auto stored = stored_.find({table.name(), column.name});
+            const bool there = !present_ || present_->contains(column.name);
+            if (stored != stored_.end() && there) {
                 planWidening(stored->second, column);
             } else {
                 statements_.push_back({"ALTER TABLE " + quotedName(table.name()) + " ADD " + definition(column)});
-                record(table, column);
+                if (stored == stored_.end())
+                    record(table, column);
+                gaps_.missingColumn = true;
             }
         }
     }
@@ -128,6 +138,7 @@ private:
         stored.width = wide->width;
         stored.places = wide->places;
         widened_.push_back(std::move(stored));
+        gaps_.narrowColumn = true;
     }
 
     /// An index is named after its keys, so one with other keys is simply another index.
@@ -141,6 +152,7 @@ private:
         const std::string name =
             table.name().substr(0, tableNameInIndexName) + "_by_" + std::to_string(fingerprint(table.name() + list));
         if (objects_.insert(name).second) {
+            gaps_.missingIndex = true;
             statements_.push_back({"CREATE INDEX " + quotedName(name) + " ON " + quotedName(table.name()) + " (" +
                                    list + dialect_.indexTail() + ")"});
         }
@@ -151,6 +163,8 @@ private:
     const Dialect& dialect_;
     std::set<std::string> objects_;
     std::map<std::pair<std::string, std::string>, StoredColumn> stored_;
+    const std::set<std::string>* present_;
+    TableGaps gaps_;
 
     std::vector<Statement> statements_;
     std::vector<StoredColumn> added_;
@@ -176,6 +190,14 @@ void createCatalog(const Database& db)
     connection.execute({std::string("CREATE TABLE ") + tallyTable + " (name " + dialect.columnType({}) +
                         " PRIMARY KEY, last_id " + whole + ", changes " + whole + ")"});
     Upgrade(db, {&storedColumns, &storedSettings, &counters}).apply();
+}
+
+TableGaps tableGaps(const Database& db, const TableInfo& table, const std::set<std::string>& columns, bool fill)
+{
+    Upgrade upgrade(db, {&table}, &columns);
+    if (fill)
+        upgrade.apply();
+    return upgrade.gaps();
 }
 
 std::map<std::string, std::vector<ColumnInfo>> storedTables(const Database& db)

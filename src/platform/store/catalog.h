@@ -9,6 +9,18 @@ namespace talvs::store {
 void createCatalog(const Database& db);
 bool hasCatalog(Connection& connection);
 
+/// What the upgrade would add to one table, judged by the columns that the engine really has.
+struct TableGaps {
+    bool missingColumn = false;
+    bool narrowColumn = false;
+    bool missingIndex = false;
+};
+/// With `fill`, also adds them. Call it inside a write transaction for that.
+TableGaps tableGaps(const Database& db, const TableInfo& table, const std::set<std::string>& columns, bool fill);
+
+/// The names of all tables and indexes.
+std::set<std::string> objectNames(Connection& connection);
+
 /// Each stored table's columns as they are now, by the table's name.
 std::map<std::string, std::vector<ColumnInfo>> storedTables(const Database& db);
 

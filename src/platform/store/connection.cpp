@@ -190,6 +190,13 @@ bool Connection::copyToFile(const std::filesystem::path& file)
     return driver_->copyToFile(file);
 }
 
+void Connection::upkeep(const std::function<void(Driver&)>& work)
+{
+    if (transaction_)
+        throw Error("Tables cannot be packed or mended inside a transaction.");
+    guarded([&] { work(*driver_); });
+}
+
 LockRegistry& Connection::locks()
 {
     requireUsable();

@@ -37,6 +37,8 @@ public:
     /// Every write of a table's rows goes through here, inside a transaction, and says how many it wrote.
     std::int64_t write(const TableInfo& table, const std::function<std::int64_t(Driver&)>& statement);
     bool copyToFile(const std::filesystem::path& file);
+    /// Runs the driver's upkeep of tables and files, which no transaction may surround.
+    void upkeep(const std::function<void(Driver&)>& work);
 
     /// Throws, as the reads do, when the database cannot be used just now.
     LockRegistry& locks();

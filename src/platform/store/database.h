@@ -60,6 +60,24 @@ private:
 template <class R>
 class Query;
 
+/// What checkTable() and fixTable() find: 0 when the table is sound, one failure below 0, or the sum of the problems.
+namespace table_check {
+constexpr int sound = 0;
+constexpr int cannotOpen = -1;        // the database cannot be opened
+constexpr int unreadableRows = -2;    // reading the table's rows fails
+constexpr int lockRefused = -3;       // someone else holds the table or a row of it
+constexpr int unreadableColumns = -4; // the table's stored columns cannot be read
+constexpr int mendRefused = -5;       // the database is read-only or full
+constexpr int noSuchTable = -6;       // the data directory has no such table
+constexpr int missingColumn = 1;      // a declared column is missing
+constexpr int narrowColumn = 2;       // a column is narrower than declared, or has other places
+constexpr int idCounterLow = 4;       // the id counter is below the largest id
+constexpr int hiddenColumns = 8;      // the hidden id or version is missing
+constexpr int indexFault = 16;        // a declared index is missing or disagrees with its rows
+constexpr int freeListFault = 32;     // the file's list of free pages is wrong
+constexpr int fileSettings = 64;      // the file's journal or page size is not the store's
+} // namespace table_check
+
 /// A handle on an open data directory. Copies share the connection and own the same locks; asNewOwner() gives a
 /// handle whose locks exclude this one's. A write outside a transaction is a transaction of its own.
 /// Include query.h to read.
@@ -190,6 +208,20 @@ public:
     Lock lock(const LockName&& name) const = delete;
     /// The rows that other owners hold.
     std::set<RowId> rowsLockedElsewhere(const TableInfo& table) const;
+
+    // Upkeep. None of these may be called inside a transaction; take the table's lock first.
+
+    /// The schema's tables that the database has, in name order.
+    std::vector<const TableInfo*> tablesPresent() const;
+    /// Rebuilds the table's indexes and statistics; on a server it also gives back the room of deleted rows.
+    /// False, with nothing done, when the engine could not have the table to itself within a moment.
+    bool pack(const TableInfo& table) const;
+    /// Gives back the room of every deleted row to the disk: one SQLite file is rewritten. Nothing on a server.
+    void compact() const;
+    /// The table's faults, as table_check says, by the table's name whatever its case.
+    int checkTable(std::string_view name) const;
+    /// Mends what can be mended in place and checks again: 0 only when that finds nothing.
+    int fixTable(std::string_view name) const;
 
     struct Handle;
     Handle& handle() const { return *handle_; }

@@ -48,10 +48,12 @@ struct Schema {
 };
 
 /// A value that a database keeps under a name, and what it is until first set. T is a type that a Value holds.
+/// A box bound to it (`field(db, setting)`) takes its kind from T and its width from `width`, as a column's.
 template <class T>
 struct Setting {
     std::string name;
     T fallback{};
+    int width = 0; // the most characters or digits that can be typed; 0 for no limit
 };
 
 } // namespace talvs

@@ -46,8 +46,7 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
     Items actions;
     for (const Letter& letter : letters)
         actions.push_back(Button{letter.caption, [this, &letter] { sendLetter(letter); }});
-    actions.insert(actions.end(), {Stretch{}, requestButton(collect).as(requestButtons_[0]),
-                                   requestButton(creditReport).as(requestButtons_[1])});
+    actions.insert(actions.end(), {Stretch{}, requestButton(collect), requestButton(creditReport)});
 
     layOut({.heading = client.name,
             .beside = {Fields{firstEntered()}},
@@ -56,15 +55,15 @@ CollectionsLog::CollectionsLog(Workstation& station, const Picked& client, std::
                              .tip("Add department information")
                              .needs(Right::ClientDepartments)
                              .needsRow(entries_),
-                         printButton("arcollect", 30)},
+                         printButton("arcollect")},
             .unnamedDocument = "Newdocument1.doc"});
-    describePartner();
 }
 
 Button CollectionsLog::requestButton(const Request& request)
 {
-    return Button{request.caption, [this, &request] { sendRequest(request); }}.onRightClick(
-        "the partner's mailbox and telephone", [this] { editPartner(); });
+    return Button{request.caption, [this, &request] { sendRequest(request); }}
+        .tip([this] { return partnerTip(); })
+        .onRightClick("the partner's mailbox and telephone", [this] { editPartner(); });
 }
 
 void CollectionsLog::log(std::string action)
@@ -97,36 +96,28 @@ void CollectionsLog::sendRequest(const Request& request)
     }
 }
 
-/// True when the partner then has a mailbox.
+/// The boxes store the partner's mailbox and telephone as they are left, as any bound box does; Cancel only withholds
+/// the request. True when it was confirmed and the partner then has a mailbox.
 bool CollectionsLog::editPartner()
 {
-    std::string mailbox = db().get(collection_partner::mailbox);
-    std::string telephone = db().get(collection_partner::telephone);
     const auto isAddress = [](Value& typed) {
         const bool isSound = typed.empty() || isSingleMailAddress(typed.text());
         if (!isSound)
             complain("Enter one e-mail address.");
         return isSound;
     };
-    if (!dialog("Collection Partner", Fields{{"Mailbox", field(mailbox).trimmed().characters(36).accept(isAddress)},
-                                             {"Telephone", field(telephone).trimmed().limit(20)}}))
-        return false;
-    db().transaction([&] {
-        db().set(collection_partner::mailbox, mailbox);
-        db().set(collection_partner::telephone, telephone);
-    });
-    describePartner();
-    return !mailbox.empty();
+    const bool confirmed =
+        dialog("Collection Partner",
+               Fields{{"Mailbox", field(db(), collection_partner::mailbox).trimmed().characters(36).accept(isAddress)},
+                      {"Telephone", field(db(), collection_partner::telephone).trimmed()}});
+    return confirmed && !db().get(collection_partner::mailbox).empty();
 }
 
-void CollectionsLog::describePartner()
+std::string CollectionsLog::partnerTip() const
 {
     const std::string telephone = db().get(collection_partner::telephone);
-    const std::string tip = "Korvane Recovery offers credit reports and collection services." +
-                            (telephone.empty() ? "" : " Call " + telephone) +
-                            "\nRight click: the partner's mailbox and telephone";
-    for (const Handle& button : requestButtons_)
-        button.widget()->setToolTip(toQt(tip));
+    return "Korvane Recovery offers credit reports and collection services." +
+           (telephone.empty() ? "" : " Call " + telephone) + "\nRight click: the partner's mailbox and telephone";
 }
 
 } // namespace talvs::receivables

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clients/forms/client_log.h"
+#include "clients/widgets/client_log.h"
 #include "receivables/collections.h"
 
 namespace talvs::receivables {
@@ -26,10 +26,9 @@ private:
     void sendLetter(const Letter& letter);
     void sendRequest(const Request& request);
     bool editPartner();
-    void describePartner();
+    std::string partnerTip() const;
 
     std::shared_ptr<Signature> signature_;
-    std::array<Handle, 2> requestButtons_;
 };
 
 } // namespace talvs::receivables

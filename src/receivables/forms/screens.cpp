@@ -70,10 +70,11 @@ void printAgedAnalysis(Workstation& station)
         progress.phase("Set Up Data -- Phase I");
         resetBatchDates(station.db());
     }
+    // The cut-off is asked even when the print is cancelled.
     const PrintTarget target = station.askPrintTarget();
+    const Date cutOff = datepick(station);
     if (target.isNowhere())
         return;
-    const Date cutOff = datepick(station);
     Report report = [&] {
         ProgressWindow progress;
         return araged3(station.db(), cutOff, progress);

@@ -2,8 +2,8 @@
 
 #include "data/tax_tables.h"
 #include "setup/forms/code_table_form.h"
-#include "setup/forms/list_form.h"
 #include "setup/forms/skill_code_form.h"
+#include "setup/widgets/list_form.h"
 #include "shell/registry.h"
 #include "shell/screens/setup.h"
 

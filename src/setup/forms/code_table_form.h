@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/forms/code_grid.h"
+#include "setup/widgets/code_grid.h"
 
 namespace talvs::setup {
 

@@ -182,6 +182,17 @@ Item CompanyForm::alternateLayout(const char* caption, const ColumnRef& pick, co
     return Group{caption, Row{box(pick).caption("Pick").tip(tip), box(prompt).caption("Prompt").tip(tip)}};
 }
 
+std::string CompanyForm::webPasswordHeld()
+{
+    // The password is the workstation's own, so another workstation may hold one while this one does not.
+    try {
+        return holdsWebPassword(station().home.directory(), db()) ? "This workstation holds the web password."
+                                                                  : "This workstation holds no web password.";
+    } catch (const Refusal&) {
+        return "This workstation cannot open its own folder of secrets.";
+    }
+}
+
 Item CompanyForm::commands()
 {
     return Row{
@@ -191,7 +202,9 @@ Item CompanyForm::commands()
         Button{"&Assg", [this] { openModal<AssignmentTextForm>(); }}.needsRow(company_).tip(
             "The text on assignment timecards"),
         Button{"&Follow Up", [this] { open(screens::foldate); }}.tip("The days to a job order's follow-ups"),
-        Button{"&Web PW", [this] { open(screens::altforms); }}.tip("The password of the web applicant service"),
+        Button{"&Web PW", [this] { open(screens::altforms, {}, [this] { refresh(); }); }}.tip(
+            "This workstation's password of the web applicant service"),
+        Label{[this] { return webPasswordHeld(); }}.tone(Tone::Muted).named("Web password"),
         Stretch{},
         CloseButton{},
     };

@@ -36,6 +36,7 @@ private:
     Item options();
     Item alternateLayout(const char* caption, const ColumnRef& pick, const ColumnRef& prompt, const char* tip = "");
     Item commands();
+    std::string webPasswordHeld();
     Field figure(const ColumnRef& column);
     Field eitherOr(const char* caption, bool Prclient::*own, bool Prclient::*other);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/code_tables.h"
-#include "setup/forms/code_grid.h"
+#include "setup/widgets/code_grid.h"
 
 namespace talvs::setup {
 

@@ -132,7 +132,7 @@ private:
         const Database db = openDirectory();
         const std::optional<Identity> identity = authenticate(db, user_, std::exchange(password_, {}));
         if (identity && db.needsUpgrade() && upgradeWanted()) {
-            upgradeAgency(db);
+            upgradeAgency(db, station_.home.directory());
             station_.useData(db);
         }
         turnTo(db);

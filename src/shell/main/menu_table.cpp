@@ -8,10 +8,12 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
+#include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
+#include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
 
@@ -112,17 +114,19 @@ Entries staffingReports()
     constexpr Right daily = Right::DailyConfirmations;
     constexpr Right ending = Right::JobOrdersEnding;
     return {
-        entry("Contact Report", Right::ContactReport, "applcant"),
+        entry("Contact Report", Right::ContactReport, screens::applcant),
         entry("Availability List", Right::AvailabilityList, "getavltp"),
         popup("Current Confirmations",
-              {entry("By Client Type", current, "actjob"), entry("By Staffer", current, "actjobs")}),
-        popup("Daily Confirmations", {entry("By Client", daily, "daily"), entry("By Staffer", daily, "dailysd")}),
+              {entry("By Client Type", current, screens::actjob), entry("By Staffer", current, screens::actjobs)}),
+        popup("Daily Confirmations",
+              {entry("By Client", daily, screens::daily), entry("By Staffer", daily, screens::dailysd)}),
         popup("Calendar Confirmations",
-              {entry("Client Type", current, "actjob_cal"), entry("Employee", current, "actjobe_cal"),
-               entry("Staffer", current, "actjobs_cal")}),
-        popup("Job Orders Ending", {entry("By Client", ending, "edaily"), entry("By Staffer", ending, "edailysd")}),
-        entry("Assignments Ended", ending, "endassign"),
-        entry("Unemployment", Right::UnemploymentReport, "emplump"),
+              {entry("Client Type", current, screens::actjob_cal), entry("Employee", current, screens::actjobe_cal),
+               entry("Staffer", current, screens::actjobs_cal)}),
+        popup("Job Orders Ending",
+              {entry("By Client", ending, screens::edaily), entry("By Staffer", ending, screens::edailysd)}),
+        entry("Assignments Ended", ending, screens::endassign),
+        entry("Unemployment", Right::UnemploymentReport, screens::emplump),
         entry("Drug Screen/Police Expirations", Right::ScreeningReport, "drugdate"),
     };
 }
@@ -174,12 +178,12 @@ Entries clientReports()
         entry("Contacts By Salesperson", sales, "client_contact"),
         entry("Contacts By Staffer", sales, "ch_staffer"),
         entry("Callback", Right::ClientCallbackReport, "callback"),
-        entry("GMGP History", Right::GrossMarginHistory, "gmgph"),
+        entry("GMGP History", Right::GrossMarginHistory, screens::gmgph),
         entry("GMGP History From Invoices", Right::GrossMarginFromInvoices, screens::gmgphin),
         entry("Utilization Report", Right::Utilization, "utiliza"),
         entry("Utilization Report w/Pay", Right::Utilization, "payutiliza"),
         entry("Gross Sales", Right::GrossSales, "grsales"),
-        entry("Gross Sales By Invoice", Right::GrossSales, "grsalesin"),
+        entry("Gross Sales By Invoice", Right::GrossSales, screens::grsalesin),
         entry("Sales By Hours", Right::GrossSales, "salesfighr"),
     };
 }
@@ -188,9 +192,9 @@ Entries managementReports()
 {
     return {
         entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, "salesrep"),
-        entry("Sales By Invoice", Right::SalesByInvoice, "newsales"),
-        entry("Staffer Productivity", Right::StafferProductivity, "dogmgp2"),
-        entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, "dogmgp"),
+        entry("Sales By Invoice", Right::SalesByInvoice, screens::newsales),
+        entry("Staffer Productivity", Right::StafferProductivity, screens::dogmgp2),
+        entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, screens::dogmgp),
         entry("Hire Act Retention Credit", Right::StafferInvoicesAndCallService, "retention"),
     };
 }
@@ -200,7 +204,7 @@ Entries workersCompReports()
     constexpr Right analysis = Right::WorkersCompAnalysis;
     return {
         entry("Workers Comp Analysis From Timecards", analysis, "wcdates"),
-        entry("Workers Comp Analysis By Check", analysis, "wcpay"),
+        entry("Workers Comp Analysis By Check", analysis, screens::wcpay),
         entry("Workers Comp Analysis By Client", analysis, "wcclient"),
         entry("Workers Comp Analysis By Client Summary", analysis, "wcclient2"),
         entry("Skill Code Analysis", Right::SkillCodeAnalysis, "skdates"),
@@ -305,17 +309,17 @@ Entries maintenance()
         entry("Applicant Purge", Right::Purge, "waspaid", "purgenew"),
         separator,
         entry("Pack Data", Right::PackData,
-              confirmed("Are your sure you want to pack the talvs data?", "Pack Talvs Data"), "vpackdat"),
+              confirmed("Are your sure you want to pack the talvs data?", "Pack Talvs Data"), screens::vpackdat),
         entry("Free Disk Space", Right::PackData,
-              confirmed("Are your sure you want to Free Disk Space?", "Free Disk Space?"), "deletemp"),
-        entry("Repair A Table", Right::PackData, "repair"),
-        entry("Run Alternate Program", Right::RunAlternateProgram, "runprog"),
+              confirmed("Are your sure you want to Free Disk Space?", "Free Disk Space?"), screens::deletemp),
+        entry("Repair A Table", Right::PackData, screens::repair),
+        entry("Run Alternate Program", Right::RunAlternateProgram, screens::runprog),
         separator,
         entry("Edit Misc Transactions", Right::EditMiscTransactions, "voidit"),
         entry("Update YTD Pay Records", Right::UpdateYtd, screens::upptd),
         separator,
         entry("Report Editor", Right::ReportEditor, screens::report_editor),
-        entry("Adjust A Report Layout", Right::ReportEditor, "report_adj"),
+        entry("Adjust A Report Layout", Right::ReportEditor, screens::report_adj),
         separator,
         entry("Call Service", Right::StafferInvoicesAndCallService, "callservice"),
         separator,

@@ -18,6 +18,13 @@ void logInAgain(Workstation& station)
         window->logIn();
 }
 
+void openReportEditorOn(Workstation& station, const std::string& layout)
+{
+    auto* editor = new LayoutDesigner(station.db().directory(), station.db().schema(), station.mainWindow, layout);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+}
+
 void openReportEditor(Workstation& station)
 {
     auto* editor = new LayoutDesigner(station.db().directory(), station.db().schema(), station.mainWindow);
@@ -32,6 +39,7 @@ void registerShellScreens(ScreenRegistry& registry)
     registry.function(screens::clogdata, logInAgain);
     registry.modeless<AboutBox>(screens::about);
     registry.function(screens::report_editor, openReportEditor);
+    registry.function(screens::report_editor_on, openReportEditorOn);
     registry.modal<ErrorViewer>(screens::errorgrid);
     registry.modal<LinkEditor>(screens::mover_update);
     registry.function(screens::inqempl, inqempl);

@@ -8,6 +8,8 @@ namespace talvs::screens {
 inline constexpr ScreenKey<> clogdata{"clogdata"}; // the log-in, once more
 inline constexpr ScreenKey<> about{"about"};
 inline constexpr ScreenKey<> report_editor{"report_editor"};
+/// The Report Editor, on the layout of that name.
+inline constexpr ScreenKey<std::string> report_editor_on{"report_editor_on"};
 
 /// The error log or, given its name, a table of the data directory.
 inline constexpr ScreenKey<std::string> errorgrid{"errorgrid"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timecards/forms/card_editor.h"
+#include "timecards/widgets/card_editor.h"
 
 namespace talvs::timecards {
 

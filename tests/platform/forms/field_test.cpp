@@ -237,5 +237,32 @@ TEST_F(FieldTest, OtherWorkstationsChangesShowWithoutDisturbingTyping)
     EXPECT_EQ(stored("A").name, "Pin");
 }
 
+TEST_F(FieldTest, ASettingIsBoundAsAColumnIs)
+{
+    const Setting<std::string> motto{"parts.motto", {}, 5};
+    const Setting<Decimal> markup{"parts.markup", 1.5_d};
+    const auto noX = [](Value& typed) { return !contains(typed.text(), "X"); };
+    open([&](PartsForm&) {
+        return Fields{{"Motto", field(db, motto).upperCase().accept(noX)}, {"Markup", field(db, markup)}};
+    });
+    // Its width and kind come with it, and its fallback shows until it is set.
+    EXPECT_EQ(ui.text("Markup"), "1.50");
+    ui.type("Motto", "abcdefgh");
+    EXPECT_EQ(db.get(motto), "ABCDE");
+    ui.type("Markup", "2.255");
+    EXPECT_EQ(db.get(markup), 2.25_d);
+
+    // A refusal stores nothing and keeps the user in the box.
+    ui.type("Motto", "xyz");
+    EXPECT_EQ(db.get(motto), "ABCDE");
+    EXPECT_EQ(ui.focused(), "Motto");
+
+    // Another workstation's change shows after the next action.
+    db.connect().set(markup, 3);
+    ui.type("Motto", "ok");
+    EXPECT_EQ(db.get(motto), "OK");
+    EXPECT_EQ(ui.text("Markup"), "3.00");
+}
+
 } // namespace
 } // namespace talvs::forms_test

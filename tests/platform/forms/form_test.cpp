@@ -1,8 +1,10 @@
 #include "platform/forms/fixture.h"
+#include "platform/forms/theme.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTabWidget>
 
 #include <gtest/gtest-spi.h>
 
@@ -64,18 +66,6 @@ TEST_F(FormTest, RightsGuardClickRightClickAndMenuKey)
     EXPECT_EQ(ui.answer(), "Not allowed");
     EXPECT_FALSE(ui.isEnabled("Grey"));
     EXPECT_THAT(noted(), ElementsAre("click", "right", "right"));
-}
-
-TEST_F(FormTest, ALiveTipFollowsEveryRefresh)
-{
-    std::string code = "A";
-    open([&](PartsForm&) {
-        return Row{field(code).named("Code").tip([&] { return "Code " + code; }).onRightClick("Pick", [] {}),
-                   Button{"Change", [&] { code = "B"; }}};
-    });
-    EXPECT_EQ(ui.tip("Code"), "Code A\nRight click: Pick");
-    ui.click("Change");
-    EXPECT_EQ(ui.tip("Code"), "Code B\nRight click: Pick");
 }
 
 TEST_F(FormTest, FailedActionIsToldAndItsWritesVanishFromTheWindow)
@@ -201,6 +191,45 @@ TEST_F(FormTest, DriverFailsTheTestOnAMissingControlOrAnError)
     open([](PartsForm&) { return Button{"Break", [] { throw Error("Broken"); }}; });
     EXPECT_NONFATAL_FAILURE(EXPECT_ANY_THROW(ui.click("Mend")), "The window offers \"Break\"");
     EXPECT_NONFATAL_FAILURE(ui.click("Break"), "Broken");
+}
+
+TEST_F(FormTest, TipsGroundsAndTabCaptionsAreWorkedOutAtEveryRefresh)
+{
+    bool loss = false;
+    std::string title = "Welding";
+    Handle pages;
+    open([&](PartsForm& form) {
+        const auto worded = [&] { return "Loss: " + std::string(loss ? "yes" : "no"); };
+        return Pages{
+            {.caption = "Main",
+             .contents = Column{field(form.rows, &Part::name).named("Name").wash([&] {
+                                    return loss ? Tone::Stop : Tone::Normal;
+                                }),
+                                Button{"Turn", [&] { loss = !loss; }}.tip(worded).onRightClick("nothing", [] {}),
+                                Button{"Look", [] {}}}},
+            {.caption = [&] { return title; }, .contents = Label{"Custom"}, .tip = "Custom Screens"}}
+            .as(pages);
+    });
+    auto* tabs = qobject_cast<QTabWidget*>(pages.widget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(ui.tip("Turn"), "Loss: no\nRight click: nothing");
+    EXPECT_EQ(ui.widget("Name")->palette().color(QPalette::Base), washOf(Tone::Normal));
+    EXPECT_EQ(tabs->tabText(1), "Welding");
+    EXPECT_EQ(tabs->tabToolTip(1), "Custom Screens");
+    EXPECT_TRUE(tabs->tabIcon(1).isNull());
+
+    title.clear();
+    ui.click("Turn");
+    EXPECT_EQ(ui.tip("Turn"), "Loss: yes\nRight click: nothing");
+    EXPECT_EQ(ui.widget("Name")->palette().color(QPalette::Base), washOf(Tone::Stop));
+    // An empty caption gives way to a symbol, so that the tab stays in sight.
+    EXPECT_EQ(tabs->tabText(1), "");
+    EXPECT_FALSE(tabs->tabIcon(1).isNull());
+
+    title = "R&D";
+    ui.click("Look");
+    EXPECT_EQ(tabs->tabText(1), "R&&D");
+    EXPECT_TRUE(tabs->tabIcon(1).isNull());
 }
 
 } // namespace

@@ -117,6 +117,38 @@ items = [
     EXPECT_TRUE(document.page(1)->drawing.pictures.empty());
 }
 
+TEST_F(Forms, PicturesComeOnlyFromTheReportsFolderAndTheProgram)
+{
+    namespace fs = std::filesystem;
+    const fs::path reports = reportsFolder(folder.path());
+    fs::create_directories(reports / "art");
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    for (const fs::path& file : {reports / "logo.png", reports / "art" / "seal.png", folder.path() / "secret.png"})
+        ASSERT_TRUE(logo.save(QString::fromStdString(file.string()), "PNG"));
+    fs::create_symlink(folder.path() / "secret.png", reports / "link.png");
+
+    const auto pictureShown = [&](const std::string& name) {
+        const std::string layout =
+            "[detail]\nheight = 2\nitems = [[\"picture\", 0.5, 0.25, 1, 1, \"'" + name + "'\"]]\n";
+        const Report sheet = report(layout, customers);
+        printing::Document document;
+        document.add(sheet, printing::Layout::parse(findLayout(sheet, folder.path())), reports);
+        return !document.page(0)->drawing.pictures.empty();
+    };
+    for (const char* name :
+         {"logo.png", "art/seal.png", "art/../logo.png", ":/qt-project.org/styles/commonstyle/images/up-16.png"})
+        EXPECT_TRUE(pictureShown(name)) << name;
+    EXPECT_FALSE(pictureShown("missing.png"));
+    for (const std::string& name : std::vector<std::string>{"../secret.png", "art/../../secret.png",
+                                                            (folder.path() / "secret.png").string(), "link.png"}) {
+        EXPECT_THAT([&] { pictureShown(name); },
+                    testing::ThrowsMessage<printing::LayoutError>(
+                        AllOf(HasSubstr(", line 3: "), HasSubstr("\"" + name + "\" is not in the Reports folder"))))
+            << name;
+    }
+}
+
 TEST_F(Forms, LabelsFillTheSheetRowByRow)
 {
     const auto out = shown(shiftReport("[labels]\ntext = \"{name}\\n{note}\\n{customer.address}\"", manyShifts(31)));

@@ -167,6 +167,32 @@ TEST_F(Listing, LaysOutOnlyThePagesAskedFor)
     EXPECT_THROW(document.pagesOf(0), printing::LayoutError);
 }
 
+TEST_F(Listing, PagesAHundredThousandLinesOfOneRowInAFewSeconds)
+{
+    constexpr int lines = 100'000;
+    std::string note;
+    for (int line = 1; line <= lines; ++line)
+        note += "Line " + std::to_string(line) + "\n";
+    Shift row = shift("A", 1001, "Long", 1);
+    row.note = note;
+    const Report memo = report("columns = [['Name', 'name'], ['Note', 'note']]", std::vector<Shift>{row});
+
+    const auto started = std::chrono::steady_clock::now();
+    printing::Document document = documentOf(memo, folder.path());
+    const std::size_t pages = document.pagesOf(0).size();
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_GT(pages, lines / 100);
+    EXPECT_LT(took, std::chrono::seconds(10)) << "the pages are cut in time that grows with their lines";
+    std::size_t shown = 0;
+    for (std::size_t page = 0; page < pages; ++page)
+        shown += std::ranges::count_if(document.page(page)->drawing.texts,
+                                       [](const printing::TextMark& text) { return text.text.starts_with("Line "); });
+    EXPECT_EQ(shown, lines) << "no line is lost or shown twice";
+    const auto& last = document.page(pages - 1)->drawing.texts;
+    EXPECT_TRUE(std::ranges::any_of(last, [](const printing::TextMark& text) { return text.text == "Line 100000"; }));
+}
+
 TEST_F(Listing, NamesTheFileAndLineOfAMistake)
 {
     const std::pair<std::string, std::string> cases[] = {

@@ -1,4 +1,5 @@
 #include "platform/store/connection.h"
+#include "platform/store/data_files.h"
 #include "platform/store/write_hook.h"
 #include "support/child_process.h"
 #include "tables.h"
@@ -59,6 +60,46 @@ TEST_F(Sharing, AnotherProcessHoldsItsLocksUntilItIsKilled)
     expectKeptOut(db);
     child.kill();
     expectFreeAtOnce();
+}
+
+TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const std::string leave = "Have everyone leave the program";
+    const std::filesystem::path file = db.directory() / store::lockFile;
+    const Lock held = db.lock(posting);
+    ChildProcess child([&](const Tell& tell) {
+        const Database own = db.connect();
+        const Lock row = own.lockRow(entries, 1);
+        tell("open");
+        while (std::filesystem::exists(file))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const auto& attempt : std::vector<std::function<void()>>{
+                 [&] { std::ignore = own.lock(posting); }, [&] { std::ignore = own.lockRow(entries, 2); },
+                 [&] {
+                     own.from(entries).update({{&Entry::paid, true}});
+                 }}) {
+            try {
+                attempt();
+                tell("granted");
+            } catch (const StoreError& error) {
+                tell(error.what());
+            }
+        }
+        pause();
+    });
+    ASSERT_EQ(child.heard(), "open");
+    std::filesystem::remove(file);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_THAT(child.heard(), testing::HasSubstr(leave));
+
+    // A workstation started now makes the file again, and this one, whose file is no longer the directory's, stops.
+    const Database later = db.connect();
+    EXPECT_TRUE(later.lock(posting));
+    EXPECT_THAT([&] { std::ignore = db.lock(anotherPosting); }, Says<StoreError>(leave));
+    EXPECT_THAT([&] { std::ignore = db.rowsLockedElsewhere(entries); }, Says<StoreError>(leave));
+    EXPECT_FALSE(dump(db).empty()) << "reading goes on";
 }
 
 TEST_F(Sharing, WindowsAndConnectionsOfOneProcessExcludeEachOther)

@@ -21,11 +21,9 @@ std::string textOf(const QModelIndex& cell)
 
 std::string toneName(const QVariant& colour, QColor (*colourOf)(Tone))
 {
-    static const std::map<Tone, std::string> names = {{Tone::Muted, "Muted"},
-                                                      {Tone::Accent, "Accent"},
-                                                      {Tone::Good, "Good"},
-                                                      {Tone::Warning, "Warning"},
-                                                      {Tone::Alert, "Alert"}};
+    static const std::map<Tone, std::string> names = {{Tone::Muted, "Muted"}, {Tone::Accent, "Accent"},
+                                                      {Tone::Good, "Good"},   {Tone::Warning, "Warning"},
+                                                      {Tone::Alert, "Alert"}, {Tone::Stop, "Stop"}};
     for (const auto& [tone, name] : names)
         if (colour.isValid() && colour.value<QColor>() == colourOf(tone))
             return name;

@@ -6,6 +6,8 @@
 #include "postings.h"
 #include "support/office.h"
 
+#include <QApplication>
+
 namespace talvs::nothing_lost {
 namespace {
 
@@ -46,6 +48,9 @@ TEST_P(PostingButton, CommitsOnce)
         else
             click(posting.way.button);
     }
+    // Whatever the screen goes on to ask is left as it stands.
+    for (int question = 0; openingPosts && question < 10 && QApplication::activeModalWidget(); ++question)
+        ui.close();
     EXPECT_THAT(writes, testing::IsSupersetOf(posting.writes));
     EXPECT_THAT(writes, testing::Contains("commit").Times(1));
 

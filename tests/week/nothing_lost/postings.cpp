@@ -1,15 +1,25 @@
 #include "postings.h"
 
+#include "clients/departments.h"
 #include "data/clients.h"
+#include "data/contacts.h"
+#include "data/employees.h"
+#include "data/job_orders.h"
+#include "data/skills.h"
 #include "invoicing/invoice_run.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
+#include "maintenance/pack_data.h"
+#include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/ledger.h"
+#include "shell/screens/maintenance.h"
+#include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
+#include "shell/screens/reports.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -28,6 +38,53 @@ void saveBatch(Clerk& clerk)
 void postSavedBatch(Clerk& clerk)
 {
     clerk.postPayments(receivables::SavedBatch(clerk.db()).restore());
+}
+
+/// Contacts from before the cut-off that Pack Data proposes on the agency's Wednesday, 1 January 2025.
+void addOldContacts(Clerk& clerk)
+{
+    std::vector<Prcontac> old(3);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        old[i].emp_number = clerk.db().from(premploy).first().value().emp_number;
+        old[i].con_date = Date(2024, 3, static_cast<int>(i + 1));
+    }
+    clerk.db().insertAll(prcontac, old);
+}
+
+const maintenance::DatedPurge& contactPurge()
+{
+    return maintenance::datedPurges().at(2);
+}
+
+void purgeContacts(Clerk& clerk)
+{
+    maintenance::purge(clerk.db(), contactPurge(), maintenance::proposedCutoff(wednesday));
+}
+
+/// A second and a third skill check list for the first employee.
+void repeatSkillLists(Clerk& clerk)
+{
+    Pallskill copy = clerk.db().from(pallskill).first().value_or(Pallskill{});
+    std::vector<Pallskill> copies(2, copy);
+    clerk.db().insertAll(pallskill, copies);
+}
+
+void mendSkillLists(Clerk& clerk)
+{
+    maintenance::uniquePallskill(clerk.db());
+}
+
+/// Each client gets a personnel contact whose copy on the client is out of date.
+void newPersonnelContacts(Clerk& clerk)
+{
+    for (const Arcustmr& client : clerk.db().from(arcustmr).all()) {
+        clerk.db().transaction([&] {
+            clerk.db().insert(arcldept, {.number = client.number,
+                                         .deptname = personnelDepartment,
+                                         .contact = "NEW CONTACT",
+                                         .cliid = newDepartmentId(clerk.db())});
+        });
+    }
 }
 
 /// The clients who pay finance charges owe them a week after an invoice, so that last week's invoices are late.
@@ -74,6 +131,17 @@ void keyManualEntry(Driver& ui)
     ui.rightClick("c1");
     ui.pick("CHECKING ACCOUNT");
     ui.type("ca1", "10");
+}
+
+/// Staffers as a user may have typed them.
+void lowerCaseStaffers(Clerk& clerk)
+{
+    clerk.db().from(joborder).update({{&Joborder::tookit, Term("pat")}});
+}
+
+void upperCaseStaffers(Clerk& clerk)
+{
+    profitability::upperCaseStaffers(clerk.db());
 }
 
 } // namespace
@@ -125,6 +193,21 @@ std::vector<Posting> postings()
          .press = postSavedBatch,
          .way = {screens::arpaywho, {"Restore", "OK"}, {"Post Transactions", "OK"}},
          .writes = {"artrans", "cashrecp", "arcustmr", "arpayments"}},
+        {.name = "ContactPurge",
+         .preparation = {addOldContacts},
+         .press = purgeContacts,
+         .way = {screens::vpackdat, {}, {"Emp Contacts", "Done", "Close"}},
+         .writes = {"prcontac"}},
+        {.name = "UniquePallskill",
+         .preparation = {repeatSkillLists},
+         .press = mendSkillLists,
+         .way = {screens::vpackdat, {}, {"Unique Pallskill", "OK", "Close"}},
+         .writes = {"pallskill"}},
+        {.name = "ClientContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
         {.name = "FinanceCharges",
          .preparation = {chargeLateInvoices},
          .press = addFinanceCharges,
@@ -146,6 +229,11 @@ std::vector<Posting> postings()
          .press = postManualEntry,
          .way = {screens::mgjcre, {}, {"Post this Transaction", "OK"}, keyManualEntry},
          .writes = {"gjadj"}},
+        {.name = "StafferNames",
+         .preparation = {lowerCaseStaffers},
+         .press = upperCaseStaffers,
+         .way = {screens::dogmgp, {}, {"OK"}},
+         .writes = {"joborder"}},
     };
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 
+#include <numeric>
+
 namespace talvs::printing {
 namespace {
 
@@ -86,15 +88,6 @@ void wrapLine(std::string_view line, double width, const Style& style, Lines& in
         into.push_back(trimmedRight(line.substr(0, end)));
         line.remove_prefix(std::min(line.size(), line.find_first_not_of(' ', end)));
     } while (!line.empty());
-}
-
-template <class Mark, class Test>
-std::vector<Mark> takeIf(std::vector<Mark>& marks, Test test)
-{
-    const auto rest = std::stable_partition(marks.begin(), marks.end(), test);
-    std::vector<Mark> taken(std::make_move_iterator(marks.begin()), std::make_move_iterator(rest));
-    marks.erase(marks.begin(), rest);
-    return taken;
 }
 
 } // namespace
@@ -223,30 +216,107 @@ void Drawing::append(Drawing other)
     add(std::move(other), 0, height);
 }
 
-Drawing Drawing::takeTop(double room)
+namespace {
+
+/// The places of the marks, ordered by their tops; marks of one top keep their order.
+template <class Mark, class Top>
+std::vector<std::size_t> byTop(const std::vector<Mark>& marks, Top top)
 {
-    // The cut goes above the first line or picture that does not fit, and below the very first.
-    double first = height;
+    std::vector<std::size_t> order(marks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t at) { return top(marks[at]); });
+    return order;
+}
+
+/// Moves the marks from `next` on whose tops lie above `cut` (all of them with `all`), in their drawn order, raised by
+/// `raise`.
+template <class Mark, class Top, class Move>
+std::vector<Mark> takeAbove(std::vector<Mark>& marks, const std::vector<std::size_t>& order, std::size_t& next,
+                            double cut, bool all, Top top, Move move)
+{
+    std::vector<std::size_t> taken;
+    for (; next < order.size() && (all || top(marks[order[next]]) < cut); ++next)
+        taken.push_back(order[next]);
+    std::ranges::sort(taken);
+    std::vector<Mark> moved;
+    moved.reserve(taken.size());
+    for (const std::size_t at : taken) {
+        moved.push_back(std::move(marks[at]));
+        move(moved.back());
+    }
+    return moved;
+}
+
+double topOf(const TextMark& text)
+{
+    return text.y;
+}
+
+double topOfBox(const auto& mark)
+{
+    return mark.box.top();
+}
+
+} // namespace
+
+DrawingCutter::DrawingCutter(Drawing drawing)
+    : drawing_(std::move(drawing)),
+      height_(drawing_.height),
+      texts_(byTop(drawing_.texts, topOf)),
+      shapes_(byTop(drawing_.shapes, topOfBox<ShapeMark>)),
+      pictures_(byTop(drawing_.pictures, topOfBox<PictureMark>))
+{
+    solids_.reserve(texts_.size() + pictures_.size());
+    for (const TextMark& text : drawing_.texts)
+        solids_.push_back({text.y, text.y + text.style.lineHeight()});
+    for (const PictureMark& picture : drawing_.pictures)
+        solids_.push_back({picture.box.top(), picture.box.bottom()});
+    std::ranges::stable_sort(solids_, {}, &Solid::top);
+}
+
+Drawing DrawingCutter::takeTop(double room)
+{
+    // The cut goes above the first line or picture that does not fit, and below the very first. A mark that starts
+    // below the cut cannot move it, so the search ends there.
     double cut = std::max(room, 1.0);
-    const auto consider = [&](double top, double bottom) {
-        first = std::min(first, top);
-        cut = bottom > room + slack ? std::min(cut, top) : cut;
-    };
-    for (const TextMark& text : texts)
-        consider(text.y, text.y + text.style.lineHeight());
-    for (const PictureMark& picture : pictures)
-        consider(picture.box.top(), picture.box.bottom());
+    const double first = nextSolid_ < solids_.size() ? solids_[nextSolid_].top - taken_ : height_;
+    for (std::size_t at = nextSolid_; at < solids_.size() && solids_[at].top - taken_ < cut; ++at) {
+        if (solids_[at].bottom - taken_ > room + slack)
+            cut = solids_[at].top - taken_;
+    }
     cut = std::max(cut, first + 1);
 
-    Drawing top{.height = cut,
-                .texts = takeIf(texts, [&](const TextMark& text) { return text.y < cut; }),
-                .shapes = takeIf(shapes, [&](const ShapeMark& shape) { return shape.box.top() < cut; }),
-                .pictures = takeIf(pictures, [&](const PictureMark& picture) { return picture.box.top() < cut; })};
-    Drawing rest;
-    if (!texts.empty() || !pictures.empty())
-        rest.add(std::move(*this), 0, -cut);
-    *this = std::move(rest);
+    Drawing top = take(cut, false);
+    top.height = cut;
+    taken_ += cut;
+    while (nextSolid_ < solids_.size() && solids_[nextSolid_].top < taken_)
+        ++nextSolid_;
+    // With no line or picture left, what is left is nothing.
+    height_ = nextSolid_ < solids_.size() ? std::max(0.0, height_ - cut) : 0;
+    if (height_ <= 0)
+        nextShape_ = shapes_.size();
     return top;
+}
+
+Drawing DrawingCutter::rest() &&
+{
+    Drawing rest = take(0, true);
+    rest.height = height_;
+    return rest;
+}
+
+Drawing DrawingCutter::take(double cut, bool all)
+{
+    const double raise = taken_;
+    const double below = raise + cut;
+    Drawing taken;
+    taken.texts =
+        takeAbove(drawing_.texts, texts_, nextText_, below, all, topOf, [&](TextMark& text) { text.y -= raise; });
+    taken.shapes = takeAbove(drawing_.shapes, shapes_, nextShape_, below, all, topOfBox<ShapeMark>,
+                             [&](ShapeMark& shape) { shape.box.translate(0, -raise); });
+    taken.pictures = takeAbove(drawing_.pictures, pictures_, nextPicture_, below, all, topOfBox<PictureMark>,
+                               [&](PictureMark& picture) { picture.box.translate(0, -raise); });
+    return taken;
 }
 
 } // namespace talvs::printing

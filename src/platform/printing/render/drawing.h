@@ -79,13 +79,46 @@ struct Drawing {
     void add(Drawing other, double x, double y);
     /// Adds below what is there.
     void append(Drawing other);
-    /// Takes away and returns the whole lines that fit in `room`: at least one.
-    Drawing takeTop(double room);
 
     double height = 0;
     std::vector<TextMark> texts;
     std::vector<ShapeMark> shapes;
     std::vector<PictureMark> pictures;
+};
+
+/// Cuts a drawing taller than a page into pages from the top. Its marks are sorted once, so that each cut takes time
+/// that grows with what it takes rather than with what is left.
+class DrawingCutter {
+public:
+    explicit DrawingCutter(Drawing drawing);
+
+    /// Of what is left.
+    double height() const { return height_; }
+    /// Takes away and returns the whole lines that fit in `room`: at least one.
+    Drawing takeTop(double room);
+    /// What is left, as a drawing of its own.
+    Drawing rest() &&;
+
+private:
+    /// A line or a picture, which a cut must not go through.
+    struct Solid {
+        double top;
+        double bottom;
+    };
+
+    Drawing take(double cut, bool all);
+
+    Drawing drawing_;
+    double height_;
+    double taken_ = 0;                  // how far the marks that are left lie below the top of what is left
+    std::vector<std::size_t> texts_;    // by their tops
+    std::vector<std::size_t> shapes_;   // by their tops
+    std::vector<std::size_t> pictures_; // by their tops
+    std::vector<Solid> solids_;         // the texts and pictures, by their tops
+    std::size_t nextText_ = 0;
+    std::size_t nextShape_ = 0;
+    std::size_t nextPicture_ = 0;
+    std::size_t nextSolid_ = 0;
 };
 
 struct Page {

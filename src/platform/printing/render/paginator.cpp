@@ -71,13 +71,17 @@ void Paginator::flush(Keep keep)
     if (!open_)
         openPage(repeatedBeforeWaiting_ ? *repeatedBeforeWaiting_ : repeated_);
 
-    while (block.height > bottom_ - open_->drawing.height + tolerance) {
-        open_->drawing.append(block.takeTop(bottom_ - open_->drawing.height));
-        open_->last = place_;
-        if (block.height <= 0)
-            return;
-        closePage();
-        openPage(repeated_);
+    if (block.height > bottom_ - open_->drawing.height + tolerance) {
+        DrawingCutter cutter(std::move(block));
+        while (cutter.height() > bottom_ - open_->drawing.height + tolerance) {
+            open_->drawing.append(cutter.takeTop(bottom_ - open_->drawing.height));
+            open_->last = place_;
+            if (cutter.height() <= 0)
+                return;
+            closePage();
+            openPage(repeated_);
+        }
+        block = std::move(cutter).rest();
     }
     open_->drawing.append(std::move(block));
     open_->last = place_;

@@ -323,10 +323,46 @@ QImage ReportData::picture(const Text& source, const Place& place)
     if (content != lastPicture_.first) {
         QImage image = QImage::fromData(QByteArrayView(content));
         if (image.isNull() && !isBlank(content))
-            image.load(QFile(pictureFolder_ / QString::fromStdString(content).toStdU16String()).fileName());
+            image = pictureFile(source, content);
         lastPicture_ = {content, image};
     }
     return lastPicture_.second;
+}
+
+QImage ReportData::pictureFile(const Text& source, const std::string& name) const
+{
+    namespace fs = std::filesystem;
+    constexpr std::size_t longestName = 1024;
+    // Bytes that are neither a picture nor a name, such as a damaged scan, show nothing.
+    if (name.size() > longestName || std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == 0x7F; }))
+        return {};
+    if (name.starts_with(":/")) // compiled into the program
+        return QImage(QString::fromStdString(name));
+
+    const auto refuse = [&] {
+        int line = 0;
+        for (const Text::Piece& piece : source.lines | std::views::join)
+            line = line == 0 && piece.value ? piece.value->line : line;
+        return LayoutError(layout_.fileName, line,
+                           "the picture \"" + name +
+                               "\" is not in the Reports folder, where a layout's pictures are kept");
+    };
+    const fs::path relative(QString::fromStdString(name).toStdU16String());
+    const fs::path file = (pictureFolder_ / relative).lexically_normal();
+    const fs::path within = file.lexically_relative(pictureFolder_.lexically_normal());
+    if (relative.has_root_name() || relative.has_root_directory() || within.empty() || *within.begin() == "..")
+        throw refuse();
+    if (pictureFolder_.empty())
+        return {};
+    // A link inside the folder may still point out of it.
+    std::error_code unreadable;
+    const fs::path real = fs::weakly_canonical(file, unreadable);
+    const fs::path folder = fs::weakly_canonical(pictureFolder_, unreadable);
+    if (unreadable)
+        return {};
+    if (const fs::path inside = real.lexically_relative(folder); inside.empty() || *inside.begin() == "..")
+        throw refuse();
+    return QImage(QFile(real).fileName());
 }
 
 /// The child whose columns a total reads, unless the place is already among that child's rows.

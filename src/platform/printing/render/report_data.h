@@ -96,6 +96,8 @@ private:
     int places(const Formula& formula, const Place& place);
     std::string shown(const Text::Piece& piece, const Place& place);
     std::optional<RowSet> childUnder(const Total& total, const Place& place);
+    /// One of the program's own pictures, or a file in the picture folder. Throws LayoutError for a path out of it.
+    QImage pictureFile(const Text& source, const std::string& name) const;
     Value total(const Total& total, const Place& place);
     Value fold(const Total& total, const Place& place, std::size_t first, std::size_t end);
 

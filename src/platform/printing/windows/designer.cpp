@@ -1,5 +1,6 @@
 #include "platform/printing/windows/designer.h"
 
+#include "platform/core/text.h"
 #include "platform/printing/windows/page_view.h"
 #include "platform/printing/windows/sample_report.h"
 #include "platform/printing/windows/status_line.h"
@@ -36,7 +37,8 @@ QWidget* pane(std::initializer_list<QWidget*> widgets)
 
 } // namespace
 
-LayoutDesigner::LayoutDesigner(std::filesystem::path dataDirectory, Schema schema, QWidget* parent)
+LayoutDesigner::LayoutDesigner(std::filesystem::path dataDirectory, Schema schema, QWidget* parent,
+                               const std::string& layout)
     : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       dataDirectory_(std::move(dataDirectory)),
       schema_(std::move(schema)),
@@ -50,6 +52,8 @@ LayoutDesigner::LayoutDesigner(std::filesystem::path dataDirectory, Schema schem
     arrange();
     for (const std::string& name : layoutNames(dataDirectory_))
         names_->addItem(QString::fromStdString(name));
+    if (const int chosen = names_->findText(QString::fromStdString(::talvs::lower(layout))); chosen >= 0)
+        names_->setCurrentIndex(chosen);
     choose(names_->currentText());
 
     pause_->setSingleShot(true);

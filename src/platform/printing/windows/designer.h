@@ -22,7 +22,9 @@ class StatusLine;
 /// folder. The schema tells it what type of value a column's name stands for.
 class LayoutDesigner : public QDialog {
 public:
-    LayoutDesigner(std::filesystem::path dataDirectory, Schema schema, QWidget* parent = nullptr);
+    /// On the layout of that name, or on the first.
+    LayoutDesigner(std::filesystem::path dataDirectory, Schema schema, QWidget* parent = nullptr,
+                   const std::string& layout = {});
     ~LayoutDesigner() override;
 
     void reject() override;

@@ -53,6 +53,8 @@ public:
     virtual std::string widening(const std::string& table, const ColumnInfo& from, const ColumnInfo& to) const = 0;
     /// The query for the names of all tables and indexes.
     virtual std::string objectNames() const = 0;
+    /// The query for the names of the columns that a table really has; the table's name is its one parameter.
+    virtual std::string columnNames() const = 0;
     /// What a new database needs before its tables.
     virtual std::vector<std::string> preparations() const = 0;
 };
@@ -98,6 +100,23 @@ public:
 
     /// Writes one state of the database as an SQLite file, if the engine can do that by itself.
     virtual bool copyToFile(const std::filesystem::path& /*file*/) { return false; }
+
+    // Upkeep, each outside any transaction.
+
+    /// Rebuilds a table's indexes and statistics, and on a server also gives back the room of its deleted rows.
+    /// False when the engine could not have the table to itself at once.
+    virtual bool packTable(const std::string& table) = 0;
+    /// Gives back the room of every deleted row and writes the file with the store's own settings. Nothing on a server.
+    virtual void compact() {}
+    /// What the engine finds wrong with a table and its indexes; nothing when they agree.
+    virtual std::vector<std::string> tableProblems(const std::string& table) = 0;
+    virtual void rebuildIndexes(const std::string& table) = 0;
+
+    struct FileProblems {
+        bool freeList = false; // pages lost or listed free wrongly
+        bool settings = false; // a journal or page size that is not the store's
+    };
+    virtual FileProblems fileProblems() { return {}; }
 };
 
 /// The file must exist, though it may be empty.

@@ -48,14 +48,37 @@ int LockFile::file()
     return *file_;
 }
 
+void LockFile::requireCurrent()
+{
+    struct stat open {};
+    struct stat named {};
+    if (fstat(file(), &open) != 0)
+        throw failure(path_);
+    const bool found = stat(path_.c_str(), &named) == 0;
+    if (!found && errno != ENOENT)
+        throw failure(path_);
+    const bool same = found && open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    if (!same)
+        throw storeError(Trouble::LocksReplaced, path_.parent_path().string());
+}
+
 bool LockFile::tryLock(LockKey key)
 {
     struct flock range = bytes(F_WRLCK, key, key);
-    if (fcntl(file(), F_OFD_SETLK, &range) == 0)
-        return true;
-    if (errno != EAGAIN && errno != EACCES)
-        throw failure(path_);
-    return false;
+    if (fcntl(file(), F_OFD_SETLK, &range) != 0) {
+        if (errno != EAGAIN && errno != EACCES)
+            throw failure(path_);
+        requireCurrent(); // a holder in a file that is gone says nothing either
+        return false;
+    }
+    // Looked at once the lock is held, so that a file replaced a moment before cannot slip by.
+    try {
+        requireCurrent();
+    } catch (...) {
+        unlock(key);
+        throw;
+    }
+    return true;
 }
 
 void LockFile::unlock(LockKey key) noexcept
@@ -67,6 +90,7 @@ void LockFile::unlock(LockKey key) noexcept
 std::vector<LockKey> LockFile::heldElsewhere(LockKey first, LockKey last)
 {
     // The system names just one lock that is in the way, so what lies on either side of it is asked about again.
+    requireCurrent();
     std::vector<LockKey> held;
     std::vector<std::pair<LockKey, LockKey>> unexplored{{first, last}};
     while (!unexplored.empty()) {

@@ -59,6 +59,12 @@ public:
                "WHERE nspname = current_schema())";
     }
 
+    std::string columnNames() const override
+    {
+        return "SELECT column_name::text FROM information_schema.columns WHERE table_schema = current_schema()"
+               " AND table_name = $1";
+    }
+
     std::vector<std::string> preparations() const override
     {
         const std::string small = "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ";

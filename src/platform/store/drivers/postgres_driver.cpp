@@ -4,6 +4,9 @@
 namespace talvs::store {
 namespace {
 
+/// How long a pack waits for a table that someone is using before it leaves it for later.
+constexpr std::chrono::milliseconds packPatience = std::chrono::seconds(2);
+
 /// Small enough that the server works on one run of a COPY while the next is being packed.
 constexpr std::size_t rowsPerCopyRun = 100;
 constexpr std::size_t rowsPerUpdate = 5'000;
@@ -64,9 +67,8 @@ public:
     explicit PostgresDriver(const std::string& connection) : session_(connection), locks_(session_)
     {
         // The keep-alives free the locks of a workstation that was switched off, within about a minute.
-        session_.run("SET lock_timeout = " + std::to_string(busyPatience.count()) +
-                     "; SET jit = off; SET tcp_keepalives_idle = 30; SET tcp_keepalives_interval = 10;"
-                     " SET tcp_keepalives_count = 3");
+        session_.run(patience() + "; SET jit = off; SET tcp_keepalives_idle = 30; SET tcp_keepalives_interval = 10;"
+                                  " SET tcp_keepalives_count = 3");
     }
 
     std::string engine() const override { return "PostgreSQL " + session_.reported("server_version"); }
@@ -140,7 +142,29 @@ public:
         });
     }
 
+    /// VACUUM FULL rewrites the table and its indexes, which also rebuilds them.
+    bool packTable(const std::string& table) override
+    {
+        session_.run("SET lock_timeout = " + std::to_string(packPatience.count()));
+        bool packed = false;
+        try {
+            packed = session_.runUnlessLocked("VACUUM (FULL, ANALYZE) " + quotedName(table));
+        } catch (...) {
+            session_.runWhenPossible(patience());
+            throw;
+        }
+        session_.run(patience());
+        return packed;
+    }
+
+    /// The server keeps its indexes' faults to itself, so a fix always rebuilds them.
+    std::vector<std::string> tableProblems(const std::string&) override { return {}; }
+
+    void rebuildIndexes(const std::string& table) override { session_.run("REINDEX TABLE " + quotedName(table)); }
+
 private:
+    static std::string patience() { return "SET lock_timeout = " + std::to_string(busyPatience.count()); }
+
     void fetch(const PGresult* row, int field, const ColumnInfo& column, Record& record) const
     {
         const char* bytes = PQgetvalue(row, 0, field);

@@ -62,6 +62,16 @@ PostgresSession::Result PostgresSession::run(const std::string& sql)
     return checked(Result(PQexec(connection_.get(), sql.c_str())));
 }
 
+bool PostgresSession::runUnlessLocked(const std::string& sql)
+{
+    Result result(PQexec(connection_.get(), sql.c_str()));
+    const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+    if (state && std::string_view(state) == "55P03")
+        return false;
+    checked(std::move(result));
+    return true;
+}
+
 PostgresSession::Result PostgresSession::run(const std::string& sql, const std::vector<wire::Packed>& parameters)
 {
     send(sql, parameters);

@@ -23,6 +23,8 @@ public:
     /// Any number of statements that bind nothing.
     Result run(const std::string& sql);
     Result run(const std::string& sql, const std::vector<wire::Packed>& parameters);
+    /// The same, but false, with nothing done, when the server's lock time-out stopped it.
+    bool runUnlessLocked(const std::string& sql);
     /// Hands over the rows one at a time, as they arrive.
     void stream(const std::string& sql, const std::vector<wire::Packed>& parameters,
                 const std::function<void(const PGresult* row)>& visit);

@@ -56,6 +56,7 @@ public:
     }
 
     std::string objectNames() const override { return "SELECT name FROM sqlite_schema"; }
+    std::string columnNames() const override { return "SELECT name FROM pragma_table_info(?1)"; }
 
     std::vector<std::string> preparations() const override { return {}; }
 };

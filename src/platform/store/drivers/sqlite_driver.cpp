@@ -12,6 +12,8 @@ namespace talvs::store {
 namespace {
 
 constexpr std::size_t cachedStatements = 500;
+/// The page size of every file that the store makes or compacts.
+constexpr int storePageSize = 4096;
 
 struct Closer {
     void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -190,7 +192,54 @@ public:
         return true;
     }
 
+    bool packTable(const std::string& table) override
+    {
+        rebuildIndexes(table);
+        execute({"ANALYZE " + quotedName(table)});
+        return true;
+    }
+
+    void compact() override
+    {
+        execute({"PRAGMA journal_mode = DELETE"});
+        execute({"PRAGMA page_size = " + std::to_string(storePageSize)});
+        execute({"VACUUM"});
+    }
+
+    std::vector<std::string> tableProblems(const std::string& table) override
+    {
+        std::vector<std::string> problems = texts("PRAGMA integrity_check(" + quotedName(table) + ")");
+        std::erase(problems, "ok");
+        return problems;
+    }
+
+    void rebuildIndexes(const std::string& table) override { execute({"REINDEX " + quotedName(table)}); }
+
+    FileProblems fileProblems() override
+    {
+        FileProblems found;
+        for (const std::string& problem : texts("PRAGMA integrity_check")) {
+            if (contains(upper(problem), "FREELIST") || contains(problem, "never used"))
+                found.freeList = true;
+        }
+        const std::vector<std::string> pageSize = texts("PRAGMA page_size");
+        const std::vector<std::string> journal = texts("PRAGMA journal_mode");
+        found.settings = pageSize != std::vector<std::string>{std::to_string(storePageSize)} ||
+                         journal != std::vector<std::string>{"delete"};
+        return found;
+    }
+
 private:
+    /// The first column of each row, as text.
+    std::vector<std::string> texts(const std::string& sql)
+    {
+        std::vector<std::string> found;
+        const Running running = start({sql});
+        while (step(running.get()))
+            found.emplace_back(bytesOf(sqlite3_column_value(running.get(), 0)));
+        return found;
+    }
+
     [[noreturn]] void fail() const
     {
         const int code = sqlite3_extended_errcode(connection_.get());

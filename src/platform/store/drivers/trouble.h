@@ -15,6 +15,7 @@ enum class Trouble {
     Unreachable,
     Disconnected,
     Busy,
+    LocksReplaced,
     TooNew,
     Outdated,
     BadConnectionFile,

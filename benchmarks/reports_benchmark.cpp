@@ -1,0 +1,178 @@
+// The Contact Report and the Calendar Confirmations over a large agency, against a bare SQLite loop that reads the
+// same columns through the same joins in the same order. The counters are milliseconds and their ratios; each
+// _vs_bare should stay within 3.
+
+#include "best_time.h"
+#include "data/assignments.h"
+#include "data/clients.h"
+#include "data/contacts.h"
+#include "data/employees.h"
+#include "data/job_orders.h"
+#include "data/schema.h"
+#include "platform/core/text.h"
+#include "platform/store/data_files.h"
+#include "reports/staffing.h"
+#include "support/temp_folder.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace talvs::reports {
+namespace {
+
+constexpr int clients = 2'000;
+constexpr int ordersPerClient = 5;
+constexpr int people = 20'000;
+constexpr int assignments = 50'000;
+constexpr int shifts = 500'000;
+constexpr int contacts = 200'000;
+constexpr int runs = 3;
+const Date firstDay{2026, 1, 1};
+const DateRange wholeYear{firstDay, {2026, 12, 31}};
+
+std::string employeeNumber(int index)
+{
+    return zeroFilled(100'000'000 + index, 9);
+}
+
+std::string jobNumber(int index)
+{
+    return std::to_string(10'000 + index / ordersPerClient) + "-" + zeroFilled(index % ordersPerClient + 1, 4);
+}
+
+void addAgency(const Database& db)
+{
+    std::vector<Arcustmr> masters(clients);
+    for (int i = 0; i < clients; ++i)
+        masters[i] = {.number = std::to_string(10'000 + i), .name = "CLIENT " + std::to_string(i * 7'919 % clients)};
+    db.insertAll(arcustmr, masters);
+
+    std::vector<Joborder> orders(clients * ordersPerClient);
+    for (int i = 0; i < std::ssize(orders); ++i) {
+        orders[i] = {.jobno = jobNumber(i), .custno = std::to_string(10'000 + i / ordersPerClient)};
+        orders[i].reportat = "DOCK " + std::to_string(i % 9);
+    }
+    db.insertAll(joborder, orders);
+
+    std::vector<Premploy> employees(people);
+    std::vector<Premplo2> seconds(people);
+    for (int i = 0; i < people; ++i) {
+        employees[i] = {.emp_number = employeeNumber(i), .emp_name = "PERSON " + std::to_string(i * 7'919 % people)};
+        employees[i].pcycle = i % 25 == 0 ? "S" : "";
+        seconds[i] = {.emp_number = employeeNumber(i), .empdate = firstDay, .intvrate = i % 5};
+    }
+    db.insertAll(premploy, employees);
+    db.insertAll(premplo2, seconds);
+
+    std::vector<Prassign> placed(assignments);
+    for (int i = 0; i < assignments; ++i) {
+        const int order = i % std::ssize(orders);
+        placed[i] = {.record_id = i + 2,
+                     .emp_number = employeeNumber(i % people),
+                     .jobno = jobNumber(order),
+                     .number = std::to_string(10'000 + order / ordersPerClient),
+                     .emp_status = "CON",
+                     .startdate = firstDay,
+                     .qtype = i % 2 == 0 ? "1" : "2",
+                     .tookit = "STAFFER " + std::to_string(i % 12)};
+    }
+    db.insertAll(prassign, placed);
+
+    constexpr int batch = 50'000;
+    for (int from = 0; from < shifts; from += batch) {
+        std::vector<AssgAppt> rows;
+        for (int i = from; i < from + batch; ++i) {
+            const Prassign& assignment = placed[i % assignments];
+            const DateTime start(firstDay + i % 300, 6 + i % 10, 0);
+            rows.push_back({.record_id = i + 2,
+                            .schedule = start.date(),
+                            .start_time = start,
+                            .end_time = start.plusMinutes(480),
+                            .jrec_id = assignment.jobno,
+                            .arrec_id = assignment.number,
+                            .mrec_id = assignment.emp_number,
+                            .prassg_id = std::to_string(assignment.record_id),
+                            .pay = 12,
+                            .bill = 18});
+        }
+        db.insertAll(assg_appt, rows);
+    }
+    for (int from = 0; from < contacts; from += batch) {
+        std::vector<Prcontac> rows;
+        for (int i = from; i < from + batch; ++i) {
+            rows.push_back({.emp_number = employeeNumber(i % people),
+                            .con_date = firstDay + i % 300,
+                            .con_time = zeroFilled(i % 24, 2) + ":00:00",
+                            .intials = "TES",
+                            .notes = i % 3 == 0 ? "Available for clerical work." : "Called about a job."});
+        }
+        db.insertAll(prcontac, rows);
+    }
+}
+
+/// Reads every column of every row that the statement gives.
+std::int64_t bareLoop(const std::filesystem::path& file, const char* sql)
+{
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw Error(sqlite3_errmsg(connection));
+    std::int64_t rows = 0;
+    std::int64_t bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            bytes += sqlite3_column_bytes(statement, column);
+    }
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
+}
+
+constexpr const char* contactSql =
+    "SELECT c.emp_number, c.con_date, c.con_time, c.intials, c.notes, c.callback, c.prdocname, c.docdesc, e.emp_name, "
+    "e.position_a, e.emp_phone, e.emp_status, s.intvrate, s.empdate FROM prcontac c "
+    "JOIN premploy e ON e.emp_number = c.emp_number JOIN premplo2 s ON s.emp_number = c.emp_number "
+    "ORDER BY e.emp_name, c.con_date, c.con_time";
+
+constexpr const char* calendarSql =
+    "SELECT a.record_id, p.emp_number, p.jobno, p.number, j.reportat, j.reportto, a.pay, a.bill, p.emp_status, "
+    "a.schedule, j.ponumber, a.end_time, p.qtype, p.tookit, a.skrec_id, c.name, c.location, e.emp_name, e.pcycle, "
+    "a.start_time, a.unpaid_amt FROM assg_appt a JOIN prassign p ON p.record_id = CAST(a.prassg_id AS INTEGER) "
+    "LEFT JOIN arcustmr c ON c.number = a.arrec_id JOIN premploy e ON e.emp_number = a.mrec_id "
+    "LEFT JOIN joborder j ON j.jobno = a.jrec_id WHERE p.emp_number = a.mrec_id AND e.pcycle = '' "
+    "ORDER BY p.qtype, c.name, p.jobno, e.emp_name, a.start_time";
+
+void staffingReports(benchmark::State& state)
+{
+    const TempFolder folder;
+    const Database db = Database::create(folder / "agency", agencySchema());
+    addAgency(db);
+    const std::filesystem::path file = db.directory() / store::sqliteFile;
+    const CodeSet types{"", "1", "2"};
+
+    for (auto _ : state) {
+        BestTime contact;
+        BestTime contactBare;
+        BestTime calendar;
+        BestTime calendarBare;
+        for (int run = 0; run < runs; ++run) {
+            contact.run([&] { benchmark::DoNotOptimize(contactReport(db, wholeYear)); });
+            contactBare.run([&] { bareLoop(file, contactSql); });
+            calendar.run([&] {
+                benchmark::DoNotOptimize(calendarConfirmations(db, {types, wholeYear}, Side::Client));
+            });
+            calendarBare.run([&] { bareLoop(file, calendarSql); });
+        }
+        state.counters["contact_report_ms"] = contact.milliseconds();
+        state.counters["contact_report_vs_bare"] = contact / contactBare;
+        state.counters["calendar_confirmations_ms"] = calendar.milliseconds();
+        state.counters["calendar_confirmations_vs_bare"] = calendar / calendarBare;
+    }
+}
+BENCHMARK(staffingReports)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace talvs::reports

@@ -1,0 +1,25 @@
+#include "maintenance/forms/screens.h"
+
+#include "maintenance/forms/grid_editor.h"
+#include "maintenance/forms/layout_adjuster_form.h"
+#include "maintenance/forms/pack_data_form.h"
+#include "maintenance/forms/repair_form.h"
+#include "maintenance/forms/run_program_form.h"
+#include "maintenance/forms/work_files_form.h"
+#include "shell/registry.h"
+#include "shell/screens/maintenance.h"
+
+namespace talvs::maintenance {
+
+void registerScreens(ScreenRegistry& registry)
+{
+    registry.modal<PackDataForm>(screens::vpackdat);
+    registry.modeless<RepairForm>(screens::repair);
+    registry.modal<LayoutAdjusterForm>(screens::report_adj);
+    registry.modal<WorkFilesForm>(screens::deletemp);
+    registry.modeless<RunProgramForm>(screens::runprog);
+    registry.modal<GridEditor>(screens::puscreen, GridEditor::Variant::Modal);
+    registry.modeless<GridEditor>(screens::vdscreen, GridEditor::Variant::Modeless);
+}
+
+} // namespace talvs::maintenance

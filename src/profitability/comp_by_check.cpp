@@ -1,0 +1,69 @@
+#include "profitability/comp_by_check.h"
+
+#include "data/code_tables.h"
+#include "platform/store/query.h"
+
+#include <algorithm>
+#include <set>
+
+namespace talvs::profitability {
+
+std::vector<WcpayLine> compByCheck(const Database& db, DateRange period)
+{
+    const auto skills = db.from(prskill).byKey(&Prskill::skill_code);
+    const auto codes = db.from(wkcodes).byKey(&Wkcodes::wccode);
+    std::vector<WcpayLine> lines;
+    db.from(prsnpsht).where(col(&Check::snp_ckdate).within(period)).each([&](const Check& check) {
+        WcpayLine line{.snp_number = check.snp_number,
+                       .snp_ename = check.snp_ename,
+                       .snp_ckdate = check.snp_ckdate,
+                       .snp_wkend = check.snp_wkend,
+                       .snp_gross = check.snp_gross,
+                       .snp_regpay = check.snp_regpay,
+                       .snp_otpay = check.snp_otpay,
+                       .snp_dtpay = check.snp_dtpay,
+                       .snp_skpay = check.snp_skpay,
+                       .snp_vcpay = check.snp_vcpay,
+                       .holpay = check.holpay,
+                       .holhrs = check.holhrs,
+                       .snp_othpay = check.snp_othpay,
+                       .snp_nontax = check.snp_nontax,
+                       .snp_reghrs = check.snp_reghrs,
+                       .snp_othrs = check.snp_othrs,
+                       .snp_dthrs = check.snp_dthrs,
+                       .snp_skhrs = check.snp_skhrs,
+                       .snp_vchrs = check.snp_vchrs,
+                       .snp_mskill = check.snp_mskill};
+        line.rowId = check.rowId;
+        if (const auto skill = skills.find(check.snp_mskill); skill != skills.end())
+            line.wccode = skill->second.wccode;
+        if (const auto code = codes.find(line.wccode); code != codes.end()) {
+            const Decimal rate = code->second.wcrate;
+            line.wctext = code->second.wctext;
+            line.wcrate = rate;
+            line.wcrcost = rate * (line.snp_regpay + line.snp_skpay + line.snp_vcpay + line.holpay + line.snp_othpay);
+            line.wcocost = rate * (line.snp_otpay / 1.5_d);
+            line.wcdcost = rate * (line.snp_dtpay / 2);
+        }
+        lines.push_back(std::move(line));
+    });
+    // The date sorts as its month-first text, so one day of two years sorts together.
+    std::ranges::stable_sort(lines, {}, [](const WcpayLine& line) {
+        return std::tuple(line.wccode, line.snp_ename, line.snp_ckdate.text());
+    });
+    return lines;
+}
+
+Report wcpayReport(std::vector<WcpayLine> lines, DateRange period, bool summary)
+{
+    std::set<std::string> employees;
+    for (const WcpayLine& line : lines)
+        employees.insert(line.snp_number);
+    return Report{"wcpay", std::move(lines)}
+        .set("total_employees", static_cast<std::int64_t>(employees.size()))
+        .set("sdate", period.first)
+        .set("fdate", period.last)
+        .summaryOnly(summary);
+}
+
+} // namespace talvs::profitability

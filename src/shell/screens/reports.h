@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/screen_key.h"
+
+// The reports of the Reports menu. Each is a function that asks its criteria and prints.
+namespace talvs::screens {
+
+inline constexpr ScreenKey<> applcant{"applcant"};       // Contact Report
+inline constexpr ScreenKey<> actjob{"actjob"};           // Current Confirmations by client type
+inline constexpr ScreenKey<> actjobs{"actjobs"};         // Current Confirmations by staffer
+inline constexpr ScreenKey<> daily{"daily"};             // Daily Confirmations by client
+inline constexpr ScreenKey<> dailysd{"dailysd"};         // Daily Confirmations by staffer
+inline constexpr ScreenKey<> actjob_cal{"actjob_cal"};   // Calendar Confirmations by client type
+inline constexpr ScreenKey<> actjobe_cal{"actjobe_cal"}; // Calendar Confirmations by employee
+inline constexpr ScreenKey<> actjobs_cal{"actjobs_cal"}; // Calendar Confirmations by staffer
+inline constexpr ScreenKey<> edaily{"edaily"};           // Job Orders Ending by client
+inline constexpr ScreenKey<> edailysd{"edailysd"};       // Job Orders Ending by staffer
+inline constexpr ScreenKey<> endassign{"endassign"};     // Assignments Ended
+inline constexpr ScreenKey<> emplump{"emplump"};         // Unemployment
+
+inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
+
+} // namespace talvs::screens

@@ -1,0 +1,174 @@
+#include "data/contacts.h"
+#include "data/users.h"
+#include "maintenance/statements.h"
+#include "platform/core/files.h"
+#include "support/agency.h"
+#include "support/temp_folder.h"
+
+namespace talvs::maintenance {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Statements : public AgencyTest {
+protected:
+    Statements()
+    {
+        for (const auto& [number, day] :
+             {std::pair{"100", Date(2024, 5, 1)}, {"200", Date(2025, 6, 1)}, {"300", Date(2025, 7, 1)}})
+            contacts.push_back(add(prcontac, {.emp_number = number, .con_date = day}));
+    }
+
+    void run(const std::string& statement) { runStatement(space, statement); }
+    /// The message of a rejected statement.
+    std::string rejection(const std::string& statement)
+    {
+        const std::string before = dump(db);
+        try {
+            run(statement);
+        } catch (const ExpressionError& error) {
+            EXPECT_EQ(dump(db), before) << statement;
+            return error.what();
+        }
+        ADD_FAILURE() << statement << " was not rejected";
+        return {};
+    }
+    std::vector<std::string> column(const std::string& name)
+    {
+        std::vector<std::string> values;
+        for (const AnyRecord& row : space.currentData()->records(db))
+            values.push_back(row.get(name).display());
+        return values;
+    }
+
+    std::vector<Prcontac> contacts;
+    Sheet sheet;
+    std::map<std::string, Dataset> open;
+    std::vector<std::string> screensOpened;
+    Workspace space{.db = db, .sheet = sheet, .open = open, .openScreen = [this](const std::string& name) {
+                        screensOpened.push_back(name);
+                    }};
+};
+
+TEST_F(Statements, ReplaceDeleteAndAppendWriteTheLiveTable)
+{
+    const std::string before = dump(db);
+    run("USE prcontac");
+    run("replace con_time with \"09:00\", intials with left(emp_number, 3) for con_date >= {1/1/2025}");
+    EXPECT_THAT(column("con_time"), ElementsAre("", "09:00", "09:00"));
+    EXPECT_THAT(column("intials"), ElementsAre("", "200", "300"));
+    EXPECT_EQ(stored(prcontac, contacts[0]).con_time, "") << "the first row is as it was";
+
+    run("delete for emp_number = '200'");
+    EXPECT_THAT(column("emp_number"), ElementsAre("100", "300"));
+    run("append blank");
+    EXPECT_THAT(column("emp_number"), ElementsAre("100", "300", ""));
+
+    // Only the rows in the window's view are taken.
+    space.inView = [&](const Record& row) { return row.rowId == contacts[0].rowId; };
+    run("replace intials with 'ONE'");
+    EXPECT_THAT(column("intials"), ElementsAre("ONE", "300", ""));
+    EXPECT_NE(dump(db), before);
+}
+
+TEST_F(Statements, SelectMakesACopyThatLeavesTheTableAlone)
+{
+    run("select emp_number, con_date from prcontac where con_date > {1/1/2025} order by emp_number desc into recent");
+    EXPECT_EQ(space.current, "recent");
+    EXPECT_FALSE(space.currentData()->isLive());
+    EXPECT_THAT(column("emp_number"), ElementsAre("300", "200"));
+    const std::string before = dump(db);
+    run("replace emp_number with 'COPY'");
+    run("append blank");
+    EXPECT_THAT(column("emp_number"), ElementsAre("COPY", "COPY", ""));
+    run("delete for empty(emp_number)");
+    EXPECT_EQ(column("emp_number").size(), 2u);
+    EXPECT_EQ(dump(db), before);
+
+    run("select * from recent into again");
+    EXPECT_EQ(space.currentData()->type().columns().size(), 2u);
+}
+
+TEST_F(Statements, AssignmentsSetTheScratchVariablesAndDoOpensAScreen)
+{
+    run("var3 = 2 * 21");
+    run("str10 = 'abc' + alltrim(str(var3))");
+    run("yes0 = var3 > 40");
+    run("maltprog21 = \"var1 = 5\"");
+    EXPECT_EQ(sheet.var[3], Decimal(42));
+    EXPECT_EQ(sheet.str[9], "abc42");
+    EXPECT_TRUE(sheet.yes[0]);
+    EXPECT_EQ(sheet.lines[20], "var1 = 5");
+    run("do employee");
+    EXPECT_THAT(screensOpened, ElementsAre("employee"));
+}
+
+TEST_F(Statements, ARejectedStatementSaysWhyAndWhereAndChangesNothing)
+{
+    EXPECT_THAT(rejection("frobnicate prcontac"), HasSubstr("This is no statement that can be run"));
+    EXPECT_THAT(rejection("replace con_time with 'x'"), HasSubstr("No data is open"));
+    EXPECT_THAT(rejection("use nothing"), HasSubstr("There is no table named nothing"));
+    run("use prcontac");
+    EXPECT_THAT(rejection("replace nosuch with 1"), HasSubstr("prcontac has no column named nosuch"));
+    EXPECT_THAT(rejection("replace con_time with 'x' for con_date > "), HasSubstr("A value is missing"));
+    EXPECT_THAT(rejection("replace con_time with"), HasSubstr("An expression is missing"));
+    EXPECT_THAT(rejection("var1 = 'text'"), HasSubstr("The value is not a number"));
+    EXPECT_THAT(rejection("select * from prcontac into prcontac"), HasSubstr("cannot take the name of a table"));
+    EXPECT_THAT(rejection("delete emp_number"), HasSubstr("Only \"for\""));
+    // A failure part-way leaves every row as it was: each writing statement is one transaction.
+    EXPECT_THAT(rejection("replace con_time with 'x', intials with 1 / 'a'"), Not(testing::IsEmpty()));
+}
+
+TEST_F(Statements, NeverShowOrCopyTheUsersPasswords)
+{
+    addUser("MARY");
+    run("select * from datadict into users");
+    for (const ColumnInfo& column : space.currentData()->type().columns())
+        EXPECT_NE(column.name, "password");
+    run("use datadict");
+    EXPECT_THAT(rejection("replace password with 'x'"), HasSubstr("has no column named password"));
+    EXPECT_THAT(rejection("str1 = password"), HasSubstr("password"));
+}
+
+TEST_F(Statements, ASavedSheetComesBackWithoutItsNumbers)
+{
+    TempFolder folder;
+    const auto file = folder.path() / "month end.cpg";
+    for (std::size_t i = 0; i < sheetLines; ++i)
+        sheet.lines[i] = "var1 = " + std::to_string(i);
+    sheet.str[9] = "last text";
+    sheet.yes[0] = true;
+    sheet.yes[9] = true;
+    sheet.fields = "emp_number, con_date";
+    sheet.var[3] = Decimal(7);
+    saveSheet(file, sheet);
+
+    Sheet restored;
+    restored.var[3] = Decimal(1);
+    restoreSheet(file, restored);
+    EXPECT_EQ(restored.lines, sheet.lines);
+    EXPECT_EQ(restored.str, sheet.str);
+    EXPECT_EQ(restored.yes, sheet.yes);
+    EXPECT_EQ(restored.fields, sheet.fields);
+    EXPECT_EQ(restored.var[3], Decimal(1));
+
+    // A file cannot set anything but the sheet's own names.
+    writeFile(file, "maltprog = \"use prcontac\"\nMSecur200 = true\nrights = \"all\"\nmaltyes1 = true\n");
+    Sheet other;
+    other.str[0] = "gone";
+    restoreSheet(file, other);
+    EXPECT_EQ(other.lines[0], "use prcontac");
+    EXPECT_TRUE(other.yes[1]);
+    EXPECT_EQ(other.str[0], "");
+
+    Sheet missing;
+    missing.lines[1] = "kept";
+    missing.str[0] = "gone";
+    restoreSheet(folder.path() / "none.cpg", missing);
+    EXPECT_EQ(missing.lines[1], "kept");
+    EXPECT_EQ(missing.str[0], "");
+}
+
+} // namespace
+} // namespace talvs::maintenance

@@ -1,0 +1,256 @@
+#include "data/assignments.h"
+#include "data/checks.h"
+#include "data/job_orders.h"
+#include "data/users.h"
+#include "fixture.h"
+#include "shell/screens/documents.h"
+
+namespace talvs::profitability {
+namespace {
+
+class ReportForms : public ProfitTest {
+protected:
+    const PrintCapture::Printout& onScreen()
+    {
+        ui.click("Screen");
+        if (printed.all().empty())
+            ADD_FAILURE() << ui.title() << ": " << ui.message().text;
+        return printed.last();
+    }
+    void period(const std::string& start, const std::string& end)
+    {
+        ui.type("Start Date", start);
+        ui.type("End Date", end);
+    }
+    void chooseRange(const std::string& start, const std::string& end)
+    {
+        period(start, end);
+        ui.click("OK");
+    }
+};
+
+// The figures of the January invoice 101 and of the line of BOLT WORKS that it also dates, worked by hand: pay
+// 925.00, billing 1,387.50, workers' comp on the whole pay 46.25, overhead 208.125 and taxes 92.50.
+TEST_F(ReportForms, GrossMarginFromInvoices)
+{
+    addHistory();
+    open(screens::gmgphin);
+    EXPECT_EQ(ui.title(), "GMGP");
+    EXPECT_TRUE(ui.isTicked("REG"));
+    EXPECT_FALSE(ui.isTicked("NTX"));
+    EXPECT_FALSE(ui.has("Graph"));
+    EXPECT_EQ(ui.text("Start Date"), (today - 6).text());
+    period("01/01/2026", "01/31/2026");
+    ui.picture("gmgphin");
+    ui.click("Print");
+    const PrintCapture::Printout all = onScreen();
+    EXPECT_EQ(all.line("All clients"), "All clients 59.00 925.00 1,387.50 46.25 208.13 92.50 115.63 8.3%");
+    EXPECT_THAT(all.text, AllOf(HasSubstr("BOLT WORKS"), Not(HasSubstr("ZZZZ")), Not(HasSubstr(" A "))));
+
+    ui.type("Company #", acme.number);
+    ui.click("Print");
+    EXPECT_EQ(onScreen().line("All clients"), "All clients 52.00 855.00 1,282.50 42.75 192.38 85.50 106.88 8.3%");
+    ui.type("Company #", "1000");
+    ui.click("Print");
+    EXPECT_THAT(onScreen().text, HasSubstr("No billed time in this period."));
+
+    ui.type("Company #", "");
+    ui.rightClick("Print");
+    const PrintCapture::Printout& summary = onScreen();
+    EXPECT_EQ(summary.layout, "gmgprs");
+    EXPECT_THAT(summary.text, Not(HasSubstr("ADAMS")));
+    EXPECT_EQ(summary.line("All clients"), all.line("All clients"));
+
+    revoke(Right::GrossMarginFromInvoices);
+    ui.click("Print");
+    expectNoAccess();
+}
+
+TEST_F(ReportForms, GrossMarginHistoryCostsNonTaxablePay)
+{
+    const auto posted = [&](const char* code, Decimal units, Decimal pay, Decimal bill, const char* skill) {
+        add(postback, {}, [&](Postempt& line) {
+            line.number = acme.number, line.c_name = acme.name, line.transcode = code, line.skillcode = skill;
+            line.units = units, line.payrate = pay, line.billrate = bill, line.batchdate = today - 2;
+            line.emplname = "ADAMS", line.joborder = job1;
+        });
+    };
+    posted("R", 10, 20, 30, "WELD");
+    posted("NTX", 1, 100, 100, "WELD");
+    posted("R", 5, 10, 15, "ZZZ");
+    posted("R", 5, 10, 15, "");
+    const auto& charts = standIn(screens::talvcrht);
+    open(screens::gmgph);
+    ui.tick("NTX");
+    ui.click("Print");
+    // Pay 300.00, billing 400.00, workers' comp 10.00 + 5.00, overhead 60.00, taxes 30.00.
+    EXPECT_EQ(onScreen().line("All clients"), "All clients 11.00 300.00 400.00 15.00 60.00 30.00 (5.00) -1.3%");
+    ui.rightClick("Print");
+    const PrintCapture::Printout& summary = onScreen();
+    EXPECT_EQ(summary.layout, "gmgprsum");
+    EXPECT_EQ(summary.line("ACME TOOL"), "ACME TOOL (10001) 11.00 300.00 400.00 15.00 60.00 30.00 (5.00) -1.3%");
+    EXPECT_EQ(ui.tip("Graph"), "Right Click For Summary");
+    ui.click("Graph");
+    EXPECT_THAT(charts, ElementsAre("gmgp.chr"));
+    EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
+}
+
+TEST_F(ReportForms, GrossMarginOfTheLatestRun)
+{
+    line(107, job1, "R", 10, 20, 30, "ADAMS", {}, arinvrcd);
+    line(107, job1, "NTX", 1, 100, 100, "ADAMS", {}, arinvrcd);
+    line(107, "", "TX", 1, 0, 500, "ZZZZZ", {}, arinvrcd);
+    invoiceRow(107, today);
+    open(screens::gmgpin);
+    EXPECT_TRUE(ui.isTicked("NTX"));
+    ui.click("Print");
+    // Pay 300.00, billing 400.00, workers' comp 10.00 and none on the non-taxable line.
+    EXPECT_EQ(onScreen().line("All clients"), "All clients 11.00 300.00 400.00 10.00 60.00 30.00 0.00 0.0%");
+    printed.clear();
+    ui.rightClick("Print");
+    EXPECT_TRUE(printed.all().empty());
+}
+
+TEST_F(ReportForms, StafferProductivityFromInvoices)
+{
+    const Joborder order = addJobOrder(acme, [](Joborder& row) { row.tookit = "pat"; });
+    addJobOrder(acme);
+    add(prassign, {.emp_number = "1000C", .jobno = job2, .tookit = "lee"});
+    line(1, job1, "R", 40, 15, 22.5_d, "ADAMS", [](Arinvrcd& row) { row.tookit = "pat"; });
+    line(1, job1, "OT", 10, 22.5_d, 33.75_d, "ADAMS", [](Arinvrcd& row) { row.tookit = "Pat"; });
+    line(1, job2, "R", 20, 10, 16, "COHEN");
+    line(1, job2, "P", 1, 0, 1000, "EVANS", [](Arinvrcd& row) { row.tookit = "lee"; });
+    open(screens::dogmgp);
+    EXPECT_EQ(ui.text("Start Date"), today.text());
+    EXPECT_EQ(station.reportDates.first, weekEnding); // proposed, though the dialog opens on today
+    ui.click("OK");
+    const PrintCapture::Printout& report = onScreen();
+    EXPECT_EQ(report.layout, "tooksumm");
+    EXPECT_EQ(report.line("PAT:"), "PAT: 1 employees, 1 clients, placements $0.00 50.00 825.00 1,237.50 41.25");
+    EXPECT_EQ(report.line("LEE:"), "LEE: 2 employees, 1 clients, placements $1,000.00 20.00 200.00 320.00 10.00");
+    EXPECT_THAT(report.text, AllOf(Not(HasSubstr("EVANS")), HasSubstr("$2,557.50")));
+    EXPECT_EQ(stored(joborder, order).tookit, "PAT");
+}
+
+TEST_F(ReportForms, StafferProductivityOfNothing)
+{
+    open(screens::dogmgp2);
+    ui.click("OK");
+    const PrintCapture::Printout& report = onScreen();
+    EXPECT_THAT(report.text, HasSubstr("No billed time in this period."));
+}
+
+TEST_F(ReportForms, CompByCheck)
+{
+    add(prsnpsht, {.snp_number = "1000A", .snp_ename = "ADAMS", .snp_mskill = "WELD", .snp_ckdate = today},
+        [](Check& c) { c.snp_otpay = 300, c.snp_gross = 300; });
+    add(prsnpsht, {.snp_number = "1000A", .snp_ename = "ADAMS", .snp_mskill = "WELD", .snp_ckdate = today - 1},
+        [](Check& c) { c.snp_regpay = 100, c.snp_nontax = 40, c.snp_gross = 140; });
+    add(prsnpsht, {.snp_number = "1000B", .snp_ename = "BAKER", .snp_mskill = "ZZZ", .snp_ckdate = today},
+        [](Check& c) { c.snp_regpay = 100, c.snp_gross = 100; });
+    open(screens::wcpay);
+    chooseRange((today - 7).text(), today.text());
+    ui.click("Screen");
+    EXPECT_EQ(ui.title(), "Click OK For No Detail Information");
+    EXPECT_EQ(ui.answer("Cancel"), "Do you want the summary report");
+    const PrintCapture::Printout& detail = printed.last();
+    EXPECT_EQ(detail.layout, "wcpay");
+    EXPECT_THAT(detail.text, HasSubstr("Employees paid: 2"));
+    // 0.05 x 300 / 1.5 and 0.05 x 100; the non-taxable 40 costs nothing.
+    EXPECT_EQ(detail.line("3365: 2 checks"), "3365: 2 checks 100.00 300.00 0.00 40.00 440.00 5.00 10.00 0.00 15.00");
+
+    open(screens::wcpay);
+    ui.click("OK");
+    ui.click("Screen");
+    ui.answer("OK");
+    EXPECT_THAT(printed.last().text, Not(HasSubstr("ADAMS")));
+    EXPECT_EQ(printed.last().line("3365"),
+              "3365 WELDING rate 0.0500 0.00 300.00 0.00 0.00 300.00 0.00 10.00 0.00 10.00");
+}
+
+TEST_F(ReportForms, SalesByInvoiceOfAllStaffers)
+{
+    changeCompany([](Prclient& company) { company.clover = 0.10_d, company.cltaxes = 0.12_d, company.cldoll = 0; });
+    line(101, job1, "R", 40, 10, 15, "ADAMS", [](Arinvrcd& row) { row.batchdate = Date{2026, 1, 15}; });
+    open(screens::newsales);
+    EXPECT_EQ(ui.title(), "Report By");
+    ui.click("All Staff Persons");
+    EXPECT_EQ(ui.title(), "All Staff Persons -- Sales Report");
+    EXPECT_TRUE(ui.isTicked("All Staffer's"));
+    EXPECT_FALSE(ui.isEnabled("All Staffer's"));
+    ui.click("Full Report");
+    EXPECT_EQ(ui.answer("OK"), "No Information To Report");
+
+    period("01/01/2026", "01/31/2026");
+    ui.picture("newsales");
+    ui.click("Full Report");
+    const PrintCapture::Printout full = onScreen();
+    EXPECT_EQ(full.layout, "newsales");
+    // The worked example: paid 400.00, billed 600.00, burden 48.00, workers' comp 20.00, overhead 60.00.
+    EXPECT_EQ(full.line("Invoice 101"),
+              "Invoice 101 of 01/15/2026 markup 28.2051% with overhead 13.6364% 600.00 400.00 48.00 20.00 60.00");
+    EXPECT_EQ(full.line("Report"), "Report markup 28.2051% with overhead 13.6364% 600.00 400.00 48.00 20.00 60.00");
+    ui.click("Summary Report");
+    const PrintCapture::Printout& summary = onScreen();
+    EXPECT_EQ(summary.layout, "news2");
+    EXPECT_THAT(summary.text, Not(HasSubstr("Invoice 101")));
+    EXPECT_EQ(summary.line("ACME TOOL"),
+              "ACME TOOL markup 28.2051% with overhead 13.6364% 600.00 400.00 48.00 20.00 60.00");
+    EXPECT_EQ(summary.line("BLANK markup"),
+              "BLANK markup 28.2051% with overhead 13.6364% commission rate 0.0000 600.00 400.00 48.00 20.00 60.00");
+}
+
+TEST_F(ReportForms, SalesByInvoiceOfOneSalesperson)
+{
+    add(arslsman, {.code = "J", .name = "JONES", .commision = 0.05_d});
+    add(arslsman, {.code = "K", .name = "KING"});
+    db.from(arcustmr).where(&Arcustmr::number, acme.number).update({{&Arcustmr::csalesman, "K"}});
+    line(101, job1, "R", 40, 10, 15, "ADAMS", [](Arinvrcd& row) { row.batchdate = today - 1; });
+    open(screens::newsales);
+    ui.click("One Sales Person");
+    EXPECT_EQ(ui.title(), "Which Salesman");
+    ui.pick("KING");
+    EXPECT_EQ(ui.title(), "KING -- Sales Report");
+    ui.click("Summary Report");
+    // Run within the last week, but invoiced on 1/15/2026: it takes part and is not printed.
+    EXPECT_THAT(onScreen().text, HasSubstr("Nothing was invoiced in this period."));
+}
+
+TEST_F(ReportForms, ReportByClosedEndsTheRun)
+{
+    open(screens::newsales);
+    ui.close();
+    EXPECT_FALSE(ScreenRegistry::isOpen("newsales"));
+    EXPECT_THAT(ui.titles(), Not(testing::Contains(HasSubstr("Sales Report"))));
+}
+
+TEST_F(ReportForms, GrossSalesRemembersItsDates)
+{
+    addHistory();
+    open(screens::grsalesin);
+    EXPECT_EQ(ui.title(), "Gross Earnings By Trans Type");
+    EXPECT_EQ(ui.text("Start Date"), "");
+    ui.tick("PERM");
+    ui.click("Print");
+    const PrintCapture::Printout all = onScreen();
+    EXPECT_EQ(all.layout, "grsales");
+    // Regular: 40 + 2 - 8 + 4 + 10 + 100 + 7 units; billing 900 + 45 - 180 + 80 + 225 + 2,250 + 105.
+    EXPECT_EQ(all.line("Code R "), "Code R 155.00 3,425.00");
+    EXPECT_EQ(all.line("Code P "), "Code P 1.00 1,000.00");
+    EXPECT_EQ(all.line("Code OT "), "Code OT 10.00 337.50");
+    EXPECT_EQ(all.line("All codes"), "All codes 171.00 4,987.50");
+
+    period(today.text(), "");
+    ui.click("Print");
+    EXPECT_THAT(onScreen().text, HasSubstr("No billed time of these codes."));
+    period((today - 1).text(), today.text());
+    ui.picture("grsalesin");
+    ui.close();
+    open(screens::grsalesin);
+    EXPECT_EQ(ui.text("Start Date"), (today - 1).text());
+    ui.click("Print"); // the codes start again as REG, OT and DT
+    EXPECT_EQ(onScreen().line("All codes"), "All codes 170.00 3,987.50");
+}
+
+} // namespace
+} // namespace talvs::profitability

@@ -1,0 +1,59 @@
+#include "reports/forms/screens.h"
+#include "support/main_window.h"
+
+namespace talvs::reports {
+namespace {
+
+void registerWithReports(ScreenRegistry& registry)
+{
+    registerShellScreens(registry);
+    registerScreens(registry);
+}
+
+class ReportsMenu : public MainWindowTest {
+protected:
+    ReportsMenu() : MainWindowTest(registerWithReports) {}
+
+    Texts staffing(const char* entry, const char* under = nullptr) const
+    {
+        Texts path{"Reports", "Staffing Reports"};
+        if (under)
+            path.push_back(under);
+        path.push_back(entry);
+        return path;
+    }
+};
+
+TEST_F(ReportsMenu, EachStaffingEntryOpensItsReportUnderItsRight)
+{
+    revoke(Right::ContactReport);
+    ui.menu(staffing("Contact Report"));
+    expectNoAccess();
+    EXPECT_THAT(printed.all(), testing::IsEmpty());
+
+    ui.menu(staffing("By Client", "Daily Confirmations"));
+    EXPECT_EQ(ui.title(), "Print Options");
+    ui.click("Screen");
+    EXPECT_EQ(ui.title(), "Available Skill Titles");
+    ui.click("Done");
+    EXPECT_EQ(ui.title(), "Employee Status ");
+    ui.click("Done");
+    EXPECT_EQ(printed.last().layout, "daily");
+
+    ui.menu(staffing("Unemployment"));
+    ui.click("Screen");
+    EXPECT_EQ(printed.last().layout, "emplump");
+}
+
+TEST_F(ReportsMenu, TheEntriesOfOtherReportsAreNotAvailableYet)
+{
+    for (const Texts& path :
+         {staffing("Availability List"), Texts{"Reports", "Management Reports", "Hire Act Retention Credit"}}) {
+        ui.menu(path);
+        EXPECT_EQ(ui.message().title, "Not Available") << path.back();
+        ui.answer();
+    }
+}
+
+} // namespace
+} // namespace talvs::reports
