@@ -4,9 +4,7 @@
 
 namespace talvs::screens {
 
-inline constexpr ScreenKey<> mailmrg{"mailmrg"}; // Mail Merge
-/// The chart merge, given the name of a chart settings file
-inline constexpr ScreenKey<std::string> talvcrht{"talvcrht"};
+inline constexpr ScreenKey<> mailmrg{"mailmrg"};              // Mail Merge
 inline constexpr ScreenKey<EmployeeRef> empldocs{"empldocs"}; // merges one employee into a document
 inline constexpr ScreenKey<Picked> clidocs{"clidocs"};        // and one client
 inline constexpr ScreenKey<std::string> talvcrht{"talvcrht"}; // the chart merge, given a chart settings file
