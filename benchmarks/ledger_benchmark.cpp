@@ -1,144 +1,76 @@
-// Create Data over thirteen weeks of registers against a bare SQLite loop writing the same journal lines. The counters
-// are milliseconds and their ratios.
+// Create Data on the large sample agency (100,000 people, 2,000 clients, 10,000 paid a week, 13 weeks of history made
+// by the real postings) against a bare SQLite loop writing the same journal lines, and on an agency a tenth its size.
+// The counters are milliseconds and their ratios.
 
-#include "data/ar_payments.h"
-#include "data/banking.h"
-#include "data/clients.h"
-#include "data/company.h"
-#include "data/ledger.h"
-#include "data/payables.h"
-#include "data/receivables.h"
+#include "data/schema.h"
 #include "ledger/journal.h"
-#include "platform/store/query.h"
 #include "posting_weeks.h"
+#include "sample/agency.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
 
 namespace talvs::ledger {
 namespace {
 
-const Date firstWeek{2026, 1, 9};
-constexpr int weeksBefore = 10; // and three more, each timed
-constexpr int paidPerClient = 5;
+const Date today(2026, 6, 17);
 
-std::string clientNumber(int index)
-{
-    return std::to_string(10'000 + index);
-}
+constexpr sample::Size large = sample::large;
+constexpr sample::Size tenth{.people = large.people / 10,
+                             .clients = large.clients / 10,
+                             .working = large.working / 10,
+                             .weeks = large.weeks,
+                             .load = large.load};
 
-void addAgency(const Database& db, int clients)
+/// In a process of its own, so that the making leaves nothing behind in this one.
+void makeAgency(const std::filesystem::path& directory, const sample::Size& size)
 {
-    Prclient company;
-    company.glstart = {2026, 1, 1};
-    company.alednum = "7100", company.aledname = "ACCOUNTS RECEIVABLE";
-    company.ilednum = "8000", company.iledname = "STAFFING SALES";
-    company.cashno = "7050", company.cashname = "UNDEPOSITED RECEIPTS";
-    db.insert(prclient, company);
-    std::vector<Gl> chart;
-    for (const auto& [number, name] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"7000", "CHECKING"},
-                                                                    {"7050", "UNDEPOSITED RECEIPTS"},
-                                                                    {"7100", "ACCOUNTS RECEIVABLE"},
-                                                                    {"3100", "TAXES PAYABLE"},
-                                                                    {"3999", "ACCOUNTS PAYABLE"},
-                                                                    {"400", "OWNER EQUITY"},
-                                                                    {"498", "RETAINED EARNINGS"},
-                                                                    {"499", "CURRENT INCOME"},
-                                                                    {"8000", "STAFFING SALES"},
-                                                                    {"5000", "TEMPORARY PAY"},
-                                                                    {"5010", "EMPLOYER TAXES"}})
-        chart.push_back({.glno = number, .name = name});
-    db.insertAll(gl, chart);
-    db.insert(cacct, Cacct{.number = "1000", .name = "OPERATING", .lednum = "7000", .ledname = "CHECKING"});
-    db.insert(apcustmr, Apcustmr{.number = "1",
-                                 .name = "TREASURY",
-                                 .lednum = "5010",
-                                 .ledname = "EMPLOYER TAXES",
-                                 .llednum = "3100",
-                                 .lledname = "TAXES PAYABLE"});
-    std::vector<Arcustmr> masters(clients);
-    for (int i = 0; i < clients; ++i) {
-        masters[i].number = clientNumber(i);
-        masters[i].name = "CLIENT " + std::to_string(i);
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, size, today, silent);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
     }
-    db.insertAll(arcustmr, masters);
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
 }
 
-/// A week of registers: each client's invoice and its payment of last week's, deposited; the payroll's net pay and
-/// its taxes, billed and paid.
-void addWeek(const Database& db, int clients, int& week)
+/// Create Data up to today, three times over, each against its floor.
+PostingTimes timeCreateData(const std::filesystem::path& directory)
 {
-    const Date friday = firstWeek + 7 * week++;
-    std::vector<Artrans> rows;
-    std::vector<Cashrecp> undeposited;
-    for (int i = 0; i < clients; ++i) {
-        const std::int64_t invoice = week * 100'000 + i;
-        rows.push_back({.number = clientNumber(i),
-                        .c_name = "CLIENT",
-                        .invoicenbr = invoice,
-                        .transcode = "500",
-                        .transdate = friday,
-                        .amount = 3'000});
-        rows.push_back({.number = clientNumber(i),
-                        .c_name = "CLIENT",
-                        .invoicenbr = invoice - 100'000,
-                        .transcode = "100",
-                        .transdate = friday,
-                        .amount = 3'000});
-        if (i % 10 == 0)
-            undeposited.push_back({{.number = clientNumber(i),
-                                    .invoicenbr = invoice - 100'000,
-                                    .transcode = "100",
-                                    .transdate = friday,
-                                    .amount = 3'000}});
-    }
-    db.insertAll(artrans, rows);
-    db.insertAll(cashrecp, undeposited);
-    const Decimal net = clients * paidPerClient * 400;
-    std::vector<Apsnpsht> bank = {
-        {.transcode = "199", .ckdate = friday, .amount = net, .bank_acct = "1000", .lednum = "5000"},
-        {.transcode = "599", .ckdate = friday, .amount = clients * 2'700, .bank_acct = "1000", .lednum = "7050"},
-        {.transcode = "",
-         .ckdate = friday,
-         .cknumber = "T" + std::to_string(week),
-         .amount = net / 5,
-         .bank_acct = "1000",
-         .name = "TREASURY",
-         .number = "1",
-         .lednum = "3100"}};
-    db.insertAll(apsnpsht, bank);
-    std::vector<Aptrans> payables = {
-        {.number = "1", .transdate = friday, .transcode = "500", .amount = net / 5, .invoicenbr = week},
-        {.number = "1", .transdate = friday, .transcode = "100", .amount = net / 5, .invoicenbr = week}};
-    db.insertAll(aptrans, payables);
-}
-
-PostingTimes timeWeeks(int paid)
-{
-    const int clients = paid / paidPerClient;
-    int week = 0;
+    constexpr int runs = 3;
+    const Database db = Database::open(directory, agencySchema());
+    PostingTimes times;
     Progress silent;
-    Date cutoff;
-    return timePostingWeeks(
-        [&](const Database& db) {
-            addAgency(db, clients);
-            while (week < weeksBefore)
-                addWeek(db, clients, week);
-        },
-        [&](const Database& db) {
-            addWeek(db, clients, week);
-            cutoff = firstWeek + 7 * (week - 1);
-        },
-        [&](const Database& db) {
+    for (int run = 0; run < runs; ++run) {
+        Floor floor(db);
+        times.posting.run([&] {
             const Lock lock = lockJournal(db);
-            createData(db, {.cutoff = cutoff, .currentStart = cutoff.firstOfMonth()}, true, silent);
+            createData(db, {.cutoff = today, .currentStart = today.firstOfMonth()}, true, silent);
         });
+        floor.replay(times.floor);
+        // The next run writes the journal afresh, as every run after the first does
+    }
+    return times;
 }
 
 void createDataRun(benchmark::State& state)
 {
-    for (auto _ : state)
-        reportPosting(state, "create_data", timeWeeks(1'000), timeWeeks(10'000));
+    for (auto _ : state) {
+        const TempFolder folder;
+        makeAgency(folder / "large", large);
+        makeAgency(folder / "tenth", tenth);
+        reportPosting(state, "create_data", timeCreateData(folder / "tenth"), timeCreateData(folder / "large"));
+    }
 }
 BENCHMARK(createDataRun)->Iterations(1)->Unit(benchmark::kSecond);
 
