@@ -120,6 +120,21 @@ TEST_F(ChartTest, DeleteRefusesAnAccountInUseAndAsksForAnyOther)
     EXPECT_FALSE(db.find(gl, &Gl::name, "NO NUMBER"));
 }
 
+TEST_F(ChartTest, TheClassIsChosenFromThoseOfTheRangeOrTyped)
+{
+    openChart();
+    goTo("100");
+    EXPECT_THAT(ui.entries("Class"),
+                ElementsAre("1000  CURRENT ASSETS", "1100  PROPERTY AND EQUIPMENT", "1200  OTHER ASSETS"));
+    ui.choose("Class", "1100  PROPERTY AND EQUIPMENT");
+    ui.click("NAME"); // leaves the box
+    EXPECT_EQ(db.find(gl, &Gl::glno, "100")->classtype, "1100");
+    ui.type("Class", "1200");
+    EXPECT_EQ(db.find(gl, &Gl::glno, "100")->classtype, "1200");
+    goTo("900");
+    EXPECT_THAT(ui.entries("Class"), ElementsAre("9000  DRAWING"));
+}
+
 TEST_F(ChartTest, TheGroupButtonsFilterAndTheRightClickTakesThoseWithoutAClass)
 {
     add(gl, {.glno = "7500", .name = "EQUIPMENT", .seq = "10"});

@@ -64,7 +64,7 @@ ChartEditor::ChartEditor(Workstation& station) : Screen(station, "Edit GL Accoun
         {"LEDGER #", field(accounts_, &Gl::glno).readOnly()},
         {"CONTROL #", field(accounts_, &Gl::crename)},
         {"BALANCE", field(accounts_, &Gl::balance).readOnly()},
-        {"Class", field(accounts_, &Gl::classtype).choices(classes)},
+        {"Class", field(accounts_, &Gl::classtype).suggestions({}).choices(classes)}, // or typed
     };
     const Grid grid{accounts_,
                     {column("Seq", &Gl::seq).editable(), column("No", &Gl::glno).sortedBy({val(col(&Gl::glno))}),
