@@ -131,6 +131,7 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+                                   &asset,
                                }};
     return schema;
 }

@@ -118,6 +118,28 @@ void noteAndPrint(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// Pay split between two expense accounts, paid from the bank; then the stored rows of the month are printed.
+void keyJournalEntry(Driver& ui, Visitor&)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "120");
+    ui.rightClick("d2");
+    ui.pick("STAFF PAY");
+    ui.type("da2", "80");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("Debit Description", "PAY CORRECTION");
+    ui.type("Credit Description", "FROM OPERATING ACCOUNT");
+    ui.picture("mgjcre debit");
+    ui.click("Post this Transaction");
+    ui.answer("OK");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
 /// Makes a copy of the named clients in name order, and prints the first.
 void printOneClient(Driver& ui, Visitor&)
 {
@@ -225,6 +247,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"wcpay", "wcpay"},
         // Maintenance
         {"runprog", "altprog"},
+        // Ledger
+        {"editgl", "chartbal tacct"},
+        {"mgjcre", "gj"},
+        {"plcalc", "incompare inbalance"},
     };
     return layouts;
 }
@@ -237,7 +263,7 @@ const std::map<std::string, Errand>& errands()
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},
+        {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
     };
     return all;
 }

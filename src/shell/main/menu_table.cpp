@@ -9,6 +9,7 @@
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
@@ -107,7 +108,7 @@ Entries ledger()
 {
     return {
         entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, "asset"),
-        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, "plcalc"),
+        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc),
     };
 }
 

@@ -13,6 +13,8 @@
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/entries.h"
+#include "ledger/journal.h"
 #include "maintenance/pack_data.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -24,6 +26,7 @@
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
@@ -194,6 +197,33 @@ std::function<void(Driver&)> enterApBill(const char* kind)
     };
 }
 
+/// The journal made afresh up to the day, and every balance.
+void createData(Clerk& clerk)
+{
+    Progress silent;
+    const Lock lock = ledger::lockJournal(clerk.db());
+    ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
+}
+
+/// Ten dollars of pay, taken from the checking account.
+void postManualEntry(Clerk& clerk)
+{
+    ledger::ManualEntry entry{.date = wednesday};
+    entry.debits[0] = {"5000", "Temporary Employee Pay", 10};
+    entry.credits[0] = {"7000", "Checking Account", 10};
+    ledger::postEntry(clerk.db(), entry);
+}
+
+void keyManualEntry(Driver& ui)
+{
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "10");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("ca1", "10");
+}
+
 /// Staffers as a user may have typed them.
 void lowerCaseStaffers(Clerk& clerk)
 {
@@ -350,6 +380,16 @@ std::vector<Posting> postings()
          .press = writeTheApCheck,
          .way = {screens::apinppay, {}, {"Write The Check", "OK"}, {}, enterApBill("Invoice Received")},
          .writes = {"aptrans", "acccheck"}},
+        {.name = "CreateData",
+         .preparation = {post, calculate, print, bill},
+         .press = createData,
+         .way = {screens::plcalc, {}, {"Create Data", "Done", "OK"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ManualEntry",
+         .press = postManualEntry,
+         .way = {screens::mgjcre, {}, {"Post this Transaction", "OK"}, {}, keyManualEntry},
+         .writes = {"gjadj"}},
         {.name = "StafferNames",
          .preparation = {lowerCaseStaffers},
          .press = upperCaseStaffers,
