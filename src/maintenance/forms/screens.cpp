@@ -1,5 +1,7 @@
 #include "maintenance/forms/screens.h"
 
+#include "maintenance/forms/applicant_purge_form.h"
+#include "maintenance/forms/employee_number_form.h"
 #include "maintenance/forms/grid_editor.h"
 #include "maintenance/forms/layout_adjuster_form.h"
 #include "maintenance/forms/pack_data_form.h"
@@ -20,6 +22,9 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<RunProgramForm>(screens::runprog);
     registry.modal<GridEditor>(screens::puscreen, GridEditor::Variant::Modal);
     registry.modeless<GridEditor>(screens::vdscreen, GridEditor::Variant::Modeless);
+    registry.function(screens::chgssn, changeEmployeeNumber);
+    registry.function(screens::purge, askPurgeCriteria);
+    registry.function(screens::purgenew, purgeApplicants);
 }
 
 } // namespace talvs::maintenance

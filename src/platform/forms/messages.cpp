@@ -7,8 +7,10 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -129,6 +131,34 @@ bool confirm(const std::string& question, const std::string& title, Preselect pr
 bool askYesNo(const std::string& question, const std::string& title, Preselect preselect)
 {
     return ask(question, title, {"Yes", "No"}, preselect);
+}
+
+namespace {
+
+/// A box without a frame or a button that any key or click closes.
+class WaitBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* /*event*/) override { accept(); }
+    void mousePressEvent(QMouseEvent* /*event*/) override { accept(); }
+};
+
+} // namespace
+
+void waitMessage(const std::string& text)
+{
+    const DialogPause pause;
+    WaitBox box(QMessageBox::NoIcon, "TALVS", toQt(text), QMessageBox::NoButton, pause.interrupted(),
+                Qt::Dialog | Qt::FramelessWindowHint);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // The box needs a button to close by; it stays out of sight, and the keys and clicks above close it first.
+    QAbstractButton* close = box.addButton(QMessageBox::Ok);
+    close->hide();
+    box.setObjectName("wait message");
+    box.exec();
 }
 
 void notify(const std::string& text)

@@ -1,0 +1,147 @@
+#include "maintenance/forms/applicant_purge_form.h"
+
+#include "maintenance/applicant_purge.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/cursor.h"
+#include "platform/forms/field.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/layout.h"
+#include "platform/forms/messages.h"
+#include "platform/printing/report.h"
+
+namespace talvs::maintenance {
+namespace {
+
+using C = screens::PurgeCriteria;
+
+Field days(int& value)
+{
+    return field(value).limit(7).characters(7);
+}
+
+/// The list of the people purged, until the user closes it.
+void showPurged(const std::vector<PurgedPerson>& people)
+{
+    Form list("Employees Purged ");
+    Cursor<PurgedPerson> rows{list};
+    rows.assignRecords({people.begin(), people.end()});
+    list.setContents(Column{
+        Grid{rows,
+             {column("Number", &PurgedPerson::emp_number), column("Name", &PurgedPerson::emp_name),
+              column("SSN", &PurgedPerson::emp_socsec)}}
+            .rows(16),
+        Row{Stretch{}, Button{"Close", [&list] { list.accept(); }}},
+    });
+    list.setOpeningSize(560, 480);
+    list.exec();
+}
+
+} // namespace
+
+std::optional<screens::PurgeCriteria> askPurgeCriteria(Workstation& /*station*/, screens::PurgeCriteria criteria)
+{
+    bool left = false;
+    bool dontdoit = false;
+    Form form("Purge Criteria");
+    const auto startRule = [&](const char* code, bool C::*ticked, int C::*age) {
+        return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless startdate is older than"},
+                   days(criteria.*age), Label{"days old."}, Stretch{}};
+    };
+    const auto endRule = [&](const char* code, bool C::*ticked, int C::*age) {
+        return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless enddate is older than"},
+                   days(criteria.*age), Label{"days old."}, Stretch{}};
+    };
+    const auto own = [&](const char* code, bool C::*ticked) { return Item(field(criteria.*ticked).caption(code)); };
+    form.setContents(Column{
+        Row{Label{"Employee must be in the system for at least"}, days(criteria.purgedays), Label{"days."}, Stretch{}},
+        Row{Label{"Do not purge if employee has a contact within the last"}, days(criteria.lastcon), Label{"days."},
+            Stretch{}},
+        Row{
+            Column{
+                Label{"KEEP EMPLOYEE IF HAS ASSIGNMENT:"}.bold(),
+                Row{field(criteria.consta).caption("CON"), Label{"ALWAYS"}, Stretch{}},
+                startRule("ACC", &C::accsta, &C::accday),
+                startRule("INT", &C::intsta, &C::intday),
+                startRule("LPM", &C::lpmsta, &C::lpmday),
+                startRule("PEN", &C::pensta, &C::penday),
+                startRule("AVL", &C::avlsta, &C::avlday),
+                endRule("T/H", &C::thsta, &C::thday),
+                endRule("FIN", &C::finsta, &C::finday),
+                startRule("REJ", &C::rejsta, &C::rejday),
+                startRule("NER", &C::nersta, &C::nerday),
+                startRule("INA", &C::inasta, &C::inaday),
+            },
+            Column{
+                Label{"OR GLOBAL"}.bold(),
+                own("CON", &C::conemp),
+                own("ACC", &C::accemp),
+                own("INT", &C::intemp),
+                own("LPM", &C::lpmemp),
+                own("PEN", &C::penemp),
+                own("AVL", &C::avlemp),
+                own("T/H", &C::themp),
+                own("FIN", &C::finemp),
+                own("REJ", &C::rejemp),
+                own("NER", &C::neremp),
+                own("INA", &C::inaemp),
+                Stretch{},
+            },
+        },
+        field(criteria.waswork).caption("If employee was paid during the year do not delete:"),
+        Row{Stretch{},
+            Button{"Cancel",
+                   [&] {
+                       dontdoit = true;
+                       left = true;
+                       form.cancel();
+                   }},
+            Button{"Continue",
+                   [&] {
+                       left = true;
+                       form.accept();
+                   }}
+                .primary()},
+    });
+    form.closeOnlyIf([&left] { return left; });
+    form.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    form.exec();
+    if (dontdoit)
+        return std::nullopt;
+    return criteria;
+}
+
+void purgeApplicants(Workstation& station)
+{
+    const Database db = station.db().asNewOwner();
+    rebuildPaidFlags(db);
+    std::optional<std::vector<Lock>> locks = lockForPurge(db);
+    if (!locks) {
+        complain("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
+        return;
+    }
+    if (!confirm("Are your sure you want to purge the employee data?", "Purge Employee Data"))
+        return;
+    const std::optional<screens::PurgeCriteria> criteria = askPurgeCriteria(station, {});
+    if (!criteria)
+        return;
+    std::vector<PurgedPerson> people = purgeCandidates(db, *criteria, station.today());
+    purgePeople(db, people);
+    writeLastDeleted(db.directory(), people);
+    if (people.empty()) {
+        complain("** There were no records purged!!!! **", "No Data to Purge");
+        return;
+    }
+    std::ranges::stable_sort(people, {}, &PurgedPerson::emp_name);
+    station.printTo(PrintTarget::printer(), Report("empdele2", Rows(people)));
+    showPurged(people);
+    if (showMessage({"Records Deleted.  Would you like to Pack the Data now?",
+                     "Permanently Remove the Records!!",
+                     Icon::Stop,
+                     {"OK", "Cancel"}}) == 0) {
+        locks.reset();
+        station.open(screens::vpackdat);
+    }
+}
+
+} // namespace talvs::maintenance
