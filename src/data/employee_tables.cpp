@@ -74,10 +74,4 @@ const std::vector<EmployeeKeyed>& purgeTables()
     return tables;
 }
 
-std::string socialSecurityText(const std::string& number)
-{
-    const std::string digits = (number + std::string(9, ' ')).substr(0, 9);
-    return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5, 4);
-}
-
 } // namespace talvs

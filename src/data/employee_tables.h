@@ -20,7 +20,4 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables();
 /// The tables that the applicant purge locks, in the order in which it locks them.
 const std::vector<EmployeeKeyed>& purgeTables();
 
-/// The number written as "ddd-dd-dddd".
-std::string socialSecurityText(const std::string& number);
-
 } // namespace talvs

@@ -70,7 +70,7 @@ void renumber(const Database& db, const std::string& oldNumber, const std::strin
             const EmployeeKeyed& keyed = tables[at % tables.size()];
             std::vector<Assignment> changes{{ColumnRef(keyed.column), Term(to)}};
             if (keyed.table == &premploy)
-                changes.push_back({&Premploy::emp_socsec, Term(socialSecurityText(to))});
+                changes.push_back({&Premploy::emp_socsec, Term(ssnText(to))});
             AnyQuery(db, {.table = keyed.table, .filter = col(ColumnRef(keyed.column)) == Term(from)}).update(changes);
         }
     });

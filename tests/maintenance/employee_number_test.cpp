@@ -77,7 +77,6 @@ TEST_F(EmployeeNumber, EveryTableWithAnEmployeeNumberIsListedOnce)
                 column.name == "ded_empnum" || column.name == "mrec_id" || column.name == "empnumber")
                 EXPECT_TRUE(listed.contains(table->name())) << table->name() << "." << column.name;
     EXPECT_EQ(purgeTables().size(), 24U);
-    EXPECT_EQ(socialSecurityText("987654321"), "987-65-4321");
 }
 
 TEST_F(EmployeeNumber, TheNewNumberReplacesTheOldInEveryRowAndNothingElseChanges)

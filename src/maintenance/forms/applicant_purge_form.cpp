@@ -15,9 +15,9 @@ namespace {
 
 using C = screens::PurgeCriteria;
 
-Field days(int& value)
+Field days(int& value, const char* name)
 {
-    return field(value).limit(7).characters(7);
+    return field(value).limit(7).characters(7).named(name);
 }
 
 /// The list of the people purged, until the user closes it.
@@ -44,33 +44,34 @@ std::optional<screens::PurgeCriteria> askPurgeCriteria(Workstation& /*station*/,
     bool left = false;
     bool dontdoit = false;
     Form form("Purge Criteria");
-    const auto startRule = [&](const char* code, bool C::*ticked, int C::*age) {
+    const auto startRule = [&](const char* code, bool C::*ticked, int C::*age, const char* name) {
         return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless startdate is older than"},
-                   days(criteria.*age), Label{"days old."}, Stretch{}};
+                   days(criteria.*age, name), Label{"days old."}, Stretch{}};
     };
-    const auto endRule = [&](const char* code, bool C::*ticked, int C::*age) {
+    const auto endRule = [&](const char* code, bool C::*ticked, int C::*age, const char* name) {
         return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless enddate is older than"},
-                   days(criteria.*age), Label{"days old."}, Stretch{}};
+                   days(criteria.*age, name), Label{"days old."}, Stretch{}};
     };
     const auto own = [&](const char* code, bool C::*ticked) { return Item(field(criteria.*ticked).caption(code)); };
     form.setContents(Column{
-        Row{Label{"Employee must be in the system for at least"}, days(criteria.purgedays), Label{"days."}, Stretch{}},
-        Row{Label{"Do not purge if employee has a contact within the last"}, days(criteria.lastcon), Label{"days."},
+        Row{Label{"Employee must be in the system for at least"}, days(criteria.purgedays, "purgedays"), Label{"days."},
             Stretch{}},
+        Row{Label{"Do not purge if employee has a contact within the last"}, days(criteria.lastcon, "lastcon"),
+            Label{"days."}, Stretch{}},
         Row{
             Column{
                 Label{"KEEP EMPLOYEE IF HAS ASSIGNMENT:"}.bold(),
                 Row{field(criteria.consta).caption("CON"), Label{"ALWAYS"}, Stretch{}},
-                startRule("ACC", &C::accsta, &C::accday),
-                startRule("INT", &C::intsta, &C::intday),
-                startRule("LPM", &C::lpmsta, &C::lpmday),
-                startRule("PEN", &C::pensta, &C::penday),
-                startRule("AVL", &C::avlsta, &C::avlday),
-                endRule("T/H", &C::thsta, &C::thday),
-                endRule("FIN", &C::finsta, &C::finday),
-                startRule("REJ", &C::rejsta, &C::rejday),
-                startRule("NER", &C::nersta, &C::nerday),
-                startRule("INA", &C::inasta, &C::inaday),
+                startRule("ACC", &C::accsta, &C::accday, "accday"),
+                startRule("INT", &C::intsta, &C::intday, "intday"),
+                startRule("LPM", &C::lpmsta, &C::lpmday, "lpmday"),
+                startRule("PEN", &C::pensta, &C::penday, "penday"),
+                startRule("AVL", &C::avlsta, &C::avlday, "avlday"),
+                endRule("T/H", &C::thsta, &C::thday, "thday"),
+                endRule("FIN", &C::finsta, &C::finday, "finday"),
+                startRule("REJ", &C::rejsta, &C::rejday, "rejday"),
+                startRule("NER", &C::nersta, &C::nerday, "nerday"),
+                startRule("INA", &C::inasta, &C::inaday, "inaday"),
             },
             Column{
                 Label{"OR GLOBAL"}.bold(),
