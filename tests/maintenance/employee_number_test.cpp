@@ -48,11 +48,13 @@ protected:
             agreeTo({"Maintenance", "Change Employee SSN#"}),
             "Please ensure Federal and State form compliance is adhered to prior to modifying the Employee SSN. ");
     }
-    void enter(const std::string& old, const std::string& fresh)
+    void enter(const std::string& old, const std::string& fresh, const char* picture = nullptr)
     {
         ASSERT_EQ(ui.title(), "Social Security Number");
         ui.type("Enter Old SSN#", old);
         ui.type("Enter New SSN#", fresh);
+        if (picture)
+            ui.picture(picture);
         ui.click("Ok");
     }
     /// The wait message that is up, which a key then closes.
@@ -84,8 +86,7 @@ TEST_F(EmployeeNumber, TheNewNumberReplacesTheOldInEveryRowAndNothingElseChanges
     fillEveryTable();
     const std::string before = dump(db);
     openDialog();
-    enter("w00000012", newNumber); // the box turns the letter to upper case
-    ui.picture("chgssn");
+    enter("w00000012", newNumber, "chgssn"); // the box turns the letter to upper case
     const std::string expected = replaced(before, std::string("=") + oldNumber, std::string("=") + newNumber);
     std::string after = dump(db);
     EXPECT_EQ(db.from(premploy).where(&Premploy::emp_number, newNumber).first()->emp_socsec, "987-65-4321");
@@ -117,6 +118,8 @@ TEST_F(EmployeeNumber, ARefusedNumberChangesNothing)
     for (const auto& refused : cases) {
         openDialog();
         enter(refused.old, refused.fresh);
+        if (refused.fresh.empty())
+            ui.picture("chgssn_wait");
         EXPECT_EQ(waitMessage(), refused.says) << refused.old << " to " << refused.fresh;
         EXPECT_EQ(ui.title(), "TALVS") << "no window is left but the main one";
     }

@@ -44,14 +44,29 @@ std::optional<screens::PurgeCriteria> askPurgeCriteria(Workstation& /*station*/,
     bool left = false;
     bool dontdoit = false;
     Form form("Purge Criteria");
+    // Each rule is four cells of one table, so that the boxes line up: the tick, the condition, the days, the unit.
+    Items rules{field(criteria.consta).caption("CON"), Label{"ALWAYS"}, Label{""}, Label{""}};
+    const auto rule = [&](const char* code, bool C::*ticked, int C::*age, const char* name, const char* condition) {
+        for (Item cell : {Item(field(criteria.*ticked).caption(code)), Item(Label{condition}),
+                          Item(days(criteria.*age, name)), Item(Label{"days old."})})
+            rules.push_back(std::move(cell));
+    };
     const auto startRule = [&](const char* code, bool C::*ticked, int C::*age, const char* name) {
-        return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless startdate is older than"},
-                   days(criteria.*age, name), Label{"days old."}, Stretch{}};
+        rule(code, ticked, age, name, "Unless startdate is older than");
     };
     const auto endRule = [&](const char* code, bool C::*ticked, int C::*age, const char* name) {
-        return Row{field(criteria.*ticked).caption(code).characters(5), Label{"Unless enddate is older than"},
-                   days(criteria.*age, name), Label{"days old."}, Stretch{}};
+        rule(code, ticked, age, name, "Unless enddate is older than");
     };
+    startRule("ACC", &C::accsta, &C::accday, "accday");
+    startRule("INT", &C::intsta, &C::intday, "intday");
+    startRule("LPM", &C::lpmsta, &C::lpmday, "lpmday");
+    startRule("PEN", &C::pensta, &C::penday, "penday");
+    startRule("AVL", &C::avlsta, &C::avlday, "avlday");
+    endRule("T/H", &C::thsta, &C::thday, "thday");
+    endRule("FIN", &C::finsta, &C::finday, "finday");
+    startRule("REJ", &C::rejsta, &C::rejday, "rejday");
+    startRule("NER", &C::nersta, &C::nerday, "nerday");
+    startRule("INA", &C::inasta, &C::inaday, "inaday");
     const auto own = [&](const char* code, bool C::*ticked) { return Item(field(criteria.*ticked).caption(code)); };
     form.setContents(Column{
         Row{Label{"Employee must be in the system for at least"}, days(criteria.purgedays, "purgedays"), Label{"days."},
@@ -61,17 +76,7 @@ std::optional<screens::PurgeCriteria> askPurgeCriteria(Workstation& /*station*/,
         Row{
             Column{
                 Label{"KEEP EMPLOYEE IF HAS ASSIGNMENT:"}.bold(),
-                Row{field(criteria.consta).caption("CON"), Label{"ALWAYS"}, Stretch{}},
-                startRule("ACC", &C::accsta, &C::accday, "accday"),
-                startRule("INT", &C::intsta, &C::intday, "intday"),
-                startRule("LPM", &C::lpmsta, &C::lpmday, "lpmday"),
-                startRule("PEN", &C::pensta, &C::penday, "penday"),
-                startRule("AVL", &C::avlsta, &C::avlday, "avlday"),
-                endRule("T/H", &C::thsta, &C::thday, "thday"),
-                endRule("FIN", &C::finsta, &C::finday, "finday"),
-                startRule("REJ", &C::rejsta, &C::rejday, "rejday"),
-                startRule("NER", &C::nersta, &C::nerday, "nerday"),
-                startRule("INA", &C::inasta, &C::inaday, "inaday"),
+                Tiles{4, rules},
             },
             Column{
                 Label{"OR GLOBAL"}.bold(),

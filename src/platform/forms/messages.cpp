@@ -158,6 +158,8 @@ void waitMessage(const std::string& text)
     QAbstractButton* close = box.addButton(QMessageBox::Ok);
     close->hide();
     box.setObjectName("wait message");
+    // Without a frame the text needs room around it, and an edge to stand apart from the window beneath.
+    box.setStyleSheet("QMessageBox { border: 1px solid palette(dark); } QLabel { padding: 14px 28px; }");
     box.exec();
 }
 
