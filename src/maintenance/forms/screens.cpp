@@ -7,6 +7,7 @@
 #include "maintenance/forms/pack_data_form.h"
 #include "maintenance/forms/repair_form.h"
 #include "maintenance/forms/run_program_form.h"
+#include "maintenance/forms/transaction_editors.h"
 #include "maintenance/forms/work_files_form.h"
 #include "shell/registry.h"
 #include "shell/screens/maintenance.h"
@@ -25,6 +26,12 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::chgssn, changeEmployeeNumber);
     registry.function(screens::purge, askPurgeCriteria);
     registry.function(screens::purgenew, purgeApplicants);
+    registry.modeless<TransactionMenu>(screens::voidit);
+    registry.modeless<TransactionEditor>(screens::timelist);
+    registry.modeless<TransactionEditor>(screens::dedulist);
+    registry.modeless<TransactionEditor>(screens::banklist, TransactionEditor::Member::Bank);
+    registry.modeless<TransactionEditor>(screens::apaclist, TransactionEditor::Member::Payables);
+    registry.modeless<TransactionEditor>(screens::araclist, TransactionEditor::Member::Receivables);
 }
 
 } // namespace talvs::maintenance

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ledger.h"
 #include "platform/store/database.h"
 #include "shell/screen_key.h"
 
@@ -37,6 +38,16 @@ struct GridEditorArgs {
     Term restriction;               // the caller's filter
     std::optional<Database> within; // the caller's handle, whose table locks the editor then shares
     bool readOnly = false;          // Add, Del and Edit stay disabled
+
+    // The direct transaction editors are this editor on one fixed table:
+    std::vector<std::pair<std::string, std::string>> columns; // heading and column of each; all columns when empty
+    bool headingSorts = false;                                // a click on a heading orders the rows by its column
+    bool search = true;                                       // the Search button
+    bool findCard = false;                                    // Search is the timecard finder `get_mcar`
+    bool payDates = false;                                    // Print hands the layout the pay cycle's saved dates
+    bool tips = false;                                        // the buttons carry tool tips
+    std::string employee;                                     // only that employee's rows, until the filter is cleared
+    const AccountType* ledgerAccounts = nullptr;              // a right-click on `lednum` picks an account of this type
 };
 /// The modal grid editor `puscreen`. Its result is `acancel`: true when it was left by CANCEL.
 inline constexpr ScreenKey<GridEditorArgs, bool> puscreen{"puscreen"};
