@@ -1,6 +1,7 @@
 #include "maintenance/forms/screens.h"
 
 #include "maintenance/forms/applicant_purge_form.h"
+#include "maintenance/forms/cross_check_form.h"
 #include "maintenance/forms/employee_number_form.h"
 #include "maintenance/forms/grid_editor.h"
 #include "maintenance/forms/layout_adjuster_form.h"
@@ -27,6 +28,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::purge, askPurgeCriteria);
     registry.function(screens::purgenew, purgeApplicants);
     registry.modeless<TransactionMenu>(screens::voidit);
+    registry.modeless<CrossCheckForm>(screens::diffapck, Listed::Payables);
+    registry.modeless<CrossCheckForm>(screens::diffckap, Listed::Bank);
     registry.modeless<TransactionEditor>(screens::timelist);
     registry.modeless<TransactionEditor>(screens::dedulist);
     registry.modeless<TransactionEditor>(screens::banklist, TransactionEditor::Member::Bank);
