@@ -102,7 +102,7 @@ TEST_F(CrossCheck, TheListingsShowTheUnmatchedInBoldAndPrintThem)
     ui.rightClick("Print No AP Entry");
     ui.click("Printer");
     EXPECT_THAT(printed.of("diffckap").text, HasSubstr("CK P3"));
-    EXPECT_EQ(printed.of("diffckap").line("without an AP"), "3 entries, 2 without an AP entry 125.00 100.00");
+    EXPECT_EQ(printed.of("diffckap").line("without an AP"), "Entries: 3, without an AP entry: 2 125.00 100.00");
     ui.close();
     EXPECT_EQ(ui.title(), "Edit Transaction Menu") << "the right-click opens no editor";
 

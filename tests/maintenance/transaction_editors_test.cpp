@@ -108,7 +108,7 @@ TEST_F(TransactionEditors, TheTimecardEditorOfOneEmployeeSearchesSortsPrintsAndE
     ui.click("Printer");
     const auto& page = printed.of("oneprqual");
     EXPECT_THAT(page.text, HasSubstr(weekEnding.text()));
-    EXPECT_EQ(page.line("Total"), "Total of 2 lines 10.00");
+    EXPECT_EQ(page.line("Lines:"), "Lines: 2 10.00");
     EXPECT_LT(page.text.find("2.00"), page.text.find("8.00")) << "in the order chosen by the heading";
 
     ui.click("Edit");

@@ -103,6 +103,15 @@ void printOneClient(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Purges everyone who has never been paid or placed, and looks at the list.
+void purgeTheUnpaid(Driver& ui, Visitor& visitor)
+{
+    ui.answer("OK");
+    ui.type("purgedays", "0");
+    ui.type("lastcon", "0");
+    visitor.visit([&] { ui.click("Continue"); });
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -186,6 +195,13 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"wcpay", "wcpay"},
         // Maintenance
         {"runprog", "altprog"},
+        {"purgenew", "empdele2"},
+        {"timelist", "oneprqual"},
+        {"banklist", "banktrans"},
+        {"apaclist", "aptransaction"},
+        {"araclist", "artransaction"},
+        {"dedulist", "deducurrent"},
+        {"diffckap", "diffckap"},
     };
     return layouts;
 }
@@ -197,7 +213,7 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},
+        {"runprog", printOneClient},   {"purgenew", purgeTheUnpaid},
     };
     return all;
 }

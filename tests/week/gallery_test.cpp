@@ -171,8 +171,8 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, the carrier editor, which comes with text messages, and the transaction editors.
-    const std::set<std::string> toBeBuilt{"benefits", "documents", "payables", "mod_cellphone", "timelist"};
+    // Whole areas, and the carrier editor, which comes with text messages.
+    const std::set<std::string> toBeBuilt{"benefits", "documents", "payables", "mod_cellphone"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

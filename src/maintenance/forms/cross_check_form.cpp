@@ -22,7 +22,7 @@ CrossCheckForm::CrossCheckForm(Workstation& station, Listed listed)
              {column("Name", &CrossCheckLine::name).bold(standsOut), column("Date", &CrossCheckLine::date),
               column("Amount", &CrossCheckLine::amount),
               column(payables ? "CK Name" : "AP Name", &CrossCheckLine::other_name),
-              column(payables ? "CK Amount" : "AP Amount", &CrossCheckLine::other_amount)}}
+              column(payables ? "CK Amount" : "AP Amount", &CrossCheckLine::other_amount).blankZero()}}
             .rows(20),
         Row{Button{payables ? "Print No Matching Checking Account Entry" : "Print No AP Entry",
                    [this] { print(false); }}

@@ -36,6 +36,8 @@ TEST_P(PostingButton, CommitsOnce)
     if (!openingPosts) {
         open(posting.way.screen);
         click(posting.way.approach);
+        for (const auto& [box, text] : posting.way.typed)
+            ui.type(box, text);
     }
 
     std::vector<std::string> writes;

@@ -14,6 +14,8 @@ struct Way {
     /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
     /// entry that runs at once.
     std::vector<std::string> button;
+    /// Boxes filled in after the approach, by label, before the button.
+    std::vector<std::pair<std::string, std::string>> typed = {};
 };
 
 struct Posting {
