@@ -126,6 +126,11 @@ TEST_F(ApplicantPurge, ThePurgeRemovesThePeopleWholeAndListsThem)
         add(deduhist, {.ded_empnum = number, .ded_amount = Decimal(5)});
         add(add_emp_info, {}, [&](AddEmpInfo& info) { info.emp_number = number; });
     }
+    // Two as old and idle, but paid: one in the open pay cycle, one in the history.
+    person("300000001", 400);
+    add(prsnapc, {.snp_number = "300000001", .snp_net = 125.40_d});
+    person("300000002", 400, [](Premploy& e) { e.cqual = true; });
+    add(prsnpsht, {.snp_number = "300000002", .snp_net = 310.05_d});
     const std::string before = dump(db);
 
     startPurge();

@@ -143,6 +143,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* /*event*/) override { accept(); }
     void mousePressEvent(QMouseEvent* /*event*/) override { accept(); }
+    void setVisible(bool visible) override
+    {
+        // The message box sets its own frame as it opens, so the frame is taken off here.
+        if (visible && !isVisible())
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        QMessageBox::setVisible(visible);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        for (QAbstractButton* button : buttons())
+            button->hide();
+    }
 };
 
 } // namespace
@@ -150,13 +163,11 @@ protected:
 void waitMessage(const std::string& text)
 {
     const DialogPause pause;
-    WaitBox box(QMessageBox::NoIcon, "TALVS", toQt(text), QMessageBox::NoButton, pause.interrupted(),
-                Qt::Dialog | Qt::FramelessWindowHint);
+    WaitBox box(QMessageBox::NoIcon, "TALVS", toQt(text), QMessageBox::NoButton, pause.interrupted());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // The box needs a button to close by; it stays out of sight, and the keys and clicks above close it first.
-    QAbstractButton* close = box.addButton(QMessageBox::Ok);
-    close->hide();
+    box.addButton(QMessageBox::Ok);
     box.setObjectName("wait message");
     // Without a frame the text needs room around it, and an edge to stand apart from the window beneath.
     box.setStyleSheet("QMessageBox { border: 1px solid palette(dark); } QLabel { padding: 14px 28px; }");
