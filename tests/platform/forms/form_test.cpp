@@ -142,7 +142,7 @@ TEST_F(FormTest, AWaitMessageHasNoFrameNorButtonAndAnyKeyOrClickClosesIt)
     ui.click("Wait");
     EXPECT_EQ(ui.message().text, "Hold on");
     EXPECT_TRUE(ui.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_THAT(ui.message().buttons, ElementsAre("OK"));
+    EXPECT_THAT(ui.message().buttons, testing::IsEmpty());
     EXPECT_FALSE(ui.window()->findChild<QPushButton*>()->isVisible());
     ui.keys("x");
     EXPECT_EQ(ui.message().text, "Again");
