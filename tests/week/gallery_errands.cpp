@@ -150,6 +150,15 @@ void printOneClient(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Purges everyone who has never been paid or placed, and looks at the list.
+void purgeTheUnpaid(Driver& ui, Visitor& visitor)
+{
+    ui.answer("OK");
+    ui.type("purgedays", "0");
+    ui.type("lastcon", "0");
+    visitor.visit([&] { ui.click("Continue"); });
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -251,6 +260,13 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"editgl", "chartbal tacct"},
         {"mgjcre", "gj"},
         {"plcalc", "incompare inbalance"},
+        {"purgenew", "empdele2"},
+        {"timelist", "oneprqual"},
+        {"banklist", "banktrans"},
+        {"apaclist", "aptransaction"},
+        {"araclist", "artransaction"},
+        {"dedulist", "deducurrent"},
+        {"diffckap", "diffckap"},
     };
     return layouts;
 }
@@ -264,6 +280,7 @@ const std::map<std::string, Errand>& errands()
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
+        {"purgenew", purgeTheUnpaid},
     };
     return all;
 }

@@ -25,7 +25,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::apage, printAgedAnalysis);
     registry.function(screens::ap_charges_by_ledger, printChargesByLedger);
     registry.function(screens::apexpled, printEveryChargeByLedger);
-    registry.function(screens::diffapck, printPaymentsAgainstRegister);
+    registry.function(screens::diffapck_report, printPaymentsAgainstRegister);
     registry.function(screens::ap_voided_checks, printVoidedChecks);
     registry.function(screens::ap_callback, printCallbacks);
     registry.function(screens::ap_check_register, printCheckRegister);

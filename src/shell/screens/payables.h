@@ -48,7 +48,11 @@ inline constexpr ScreenKey<> ap_check_register{"ap_check_register"};
 inline constexpr ScreenKey<> ap_health_contributions{"ap_health_contributions"};
 /// Every charge by ledger account, a charge without one under its payee's.
 inline constexpr ScreenKey<> apexpled{"apexpled"};
-/// The AP check payments beside the bank register's rows of the same payee, date and amount.
-inline constexpr ScreenKey<> diffapck{"diffapck"};
+/// What the listing of payables payments beside the bank register prints.
+struct DiffapckArgs {
+    bool unmatchedOnly = false; // only the payments whose amount differs from the bank entry's, as none has it
+};
+/// Prints `DIFFAPCK`: every payables payment of code 0 to 100 with each bank entry of its payee, date and amount.
+inline constexpr ScreenKey<DiffapckArgs> diffapck_report{"diffapck_report"};
 
 } // namespace talvs::screens

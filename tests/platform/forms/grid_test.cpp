@@ -30,7 +30,8 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
                             column("Code", &Part::code).wash([](const Part& part) {
                                 return part.stocked ? Tone::Good : Tone::Normal;
                             }),
-                            column("Name", &Part::name), column("Price", &Part::price),
+                            column("Name", &Part::name).bold([](const Part& part) { return part.price > 100; }),
+                            column("Price", &Part::price),
                             column("Dozen", [](const Part& part) { return part.price * 12; }).dollars(),
                             column("Since", &Part::since),
                             column("Shelf", &Part::shelf).choices({{"U", "Upper"}, {"L", "Lower"}}),
@@ -45,6 +46,9 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
     EXPECT_EQ(ui.grid().tone(1, "Name"), "Alert");
     EXPECT_EQ(ui.grid().wash(0, "Code"), "Good");
     EXPECT_EQ(ui.grid().wash(0, "Name"), "Normal");
+    EXPECT_TRUE(ui.grid().isBold(1, "Name"));
+    EXPECT_FALSE(ui.grid().isBold(0, "Name"));
+    EXPECT_FALSE(ui.grid().isBold(1, "Price"));
     EXPECT_FALSE(ui.window()->findChild<QTableView*>()->horizontalScrollBar()->isVisible());
     ui.picture("kit-grid");
 }

@@ -15,6 +15,8 @@
 #include "invoicing/invoice_run.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
+#include "maintenance/applicant_purge.h"
+#include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -85,6 +87,29 @@ void repeatSkillLists(Clerk& clerk)
 void mendSkillLists(Clerk& clerk)
 {
     maintenance::uniquePallskill(clerk.db());
+}
+
+constexpr auto idleApplicant = "999000077";
+
+/// An applicant entered long ago who was never paid, placed or called since, with a contact and a skill list.
+void addIdleApplicant(Clerk& clerk)
+{
+    clerk.db().transaction([&] {
+        clerk.db().insert(premploy, {.emp_number = idleApplicant, .emp_name = "IDLE, IVY", .emp_status = "AVL"});
+        clerk.db().insert(premplo2, {.emp_number = idleApplicant, .empdate = wednesday - 400});
+        clerk.db().insert(prcontac, {.emp_number = idleApplicant, .con_date = wednesday - 300});
+        clerk.db().insert(pallskill, {.emp_number = idleApplicant});
+    });
+}
+
+void purgeApplicants(Clerk& clerk)
+{
+    maintenance::purgePeople(clerk.db(), maintenance::purgeCandidates(clerk.db(), {}, wednesday));
+}
+
+void renumberApplicant(Clerk& clerk)
+{
+    maintenance::renumber(clerk.db(), idleApplicant, "123450077");
 }
 
 /// Each client gets a personnel contact whose copy on the client is out of date.
@@ -355,6 +380,23 @@ std::vector<Posting> postings()
          .press = mendSkillLists,
          .way = {screens::vpackdat, {}, {"Unique Pallskill", "OK", "Close"}},
          .writes = {"pallskill"}},
+        {.name = "EmployeeNumber",
+         .preparation = {addIdleApplicant},
+         .press = renumberApplicant,
+         .way = {screens::chgssn,
+                 {},
+                 {"Ok"},
+                 {},
+                 [](Driver& ui) {
+                     ui.type("Enter Old SSN#", idleApplicant);
+                     ui.type("Enter New SSN#", "123450077");
+                 }},
+         .writes = {"premploy", "premplo2", "prcontac", "pallskill"}},
+        {.name = "ApplicantPurge",
+         .preparation = {addIdleApplicant},
+         .press = purgeApplicants,
+         .way = {screens::purgenew, {"OK"}, {"Continue", "Close", "Cancel"}},
+         .writes = {"premploy", "premplo2", "prcontac", "pallskill"}},
         {.name = "ClientContactRefresh",
          .preparation = {newPersonnelContacts},
          .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
