@@ -6,6 +6,7 @@
 #include "data/assignments.h"
 #include "data/banking.h"
 #include "data/benefits.h"
+#include "data/callbacks.h"
 #include "data/carriers.h"
 #include "data/checks.h"
 #include "data/clients.h"
@@ -128,6 +129,10 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+
+                                   // The staff diary
+                                   &apptstaf,
+                                   &taskstaf,
                                }};
     return schema;
 }
