@@ -127,7 +127,16 @@ Item CallbackCalendar::dateControls()
 
 Field CallbackCalendar::stafferList(std::string& staffer, Action chosen)
 {
-    return field(staffer).choices([this] { return staffers_; }).named("Staffer").onChange(std::move(chosen));
+    // Choosing the staffer already shown selects by that staffer too, as after "All" or a move in a list.
+    return field(staffer)
+        .choices([this] { return staffers_; })
+        .named("Staffer")
+        .accept([&staffer, chosen](Value& entry) {
+            if (entry.text() == staffer)
+                chosen();
+            return true;
+        })
+        .onChange(chosen);
 }
 
 Item CallbackCalendar::appointmentsPage()

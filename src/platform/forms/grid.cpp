@@ -69,6 +69,7 @@ QWidget* Grid::build(Form& form) const
     };
     options.onClick = guarded(options.onClick, traits_.needs);
     options.onDoubleClick = guarded(options.onDoubleClick, traits_.needs);
+    options.onRightClickOffRows = guarded(traits_.onRightClick, traits_.needs);
     for (GridColumn& column : options.columns) {
         GridColumn::Options own = column.options();
         own.onClick = guarded(own.onClick, own.needs);

@@ -22,6 +22,7 @@ public:
         int rows = 5;
         LiveText whenEmpty = "Nothing to show";
         Action afterSort, onClick, onDoubleClick, onCellMove;
+        Action onRightClickOffRows; // the grid's own right click, where there is no row
     };
 
     Grid(AnyCursor& cursor, GridColumns columns) : options_{&cursor, std::move(columns)} {}
