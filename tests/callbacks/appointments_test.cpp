@@ -96,6 +96,18 @@ TEST_F(Appointments, AddTakesTheListsStafferAndDeleteAsksFirst)
     EXPECT_EQ(db.from(apptstaf).count(), 3);
 }
 
+TEST_F(Appointments, ARowThatAnotherWorkstationHoldsIsNotChanged)
+{
+    const Apptstaf held = appointment(today, "TES", "09:00", "A", "Interview");
+    openCalendar();
+    {
+        const Lock lock = db.lockRow(apptstaf, held.rowId);
+        appointments().type(0, "Comment", "Moved to Friday");
+        EXPECT_THAT(ui.answer(), Not(IsEmpty()));
+    }
+    EXPECT_EQ(db.reread(apptstaf, held.rowId)->comment, "Interview");
+}
+
 TEST_F(Appointments, TheTaskListHoldsEveryDateOfTheStaffer)
 {
     add(taskstaf, {.date = today - 30, .intial = "TES", .comment = "Renew the lease"});

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The calendar over a small agency: a second staffer MARY (MAR), an employee and a client. Today is Wednesday
 /// 11 March 2026.

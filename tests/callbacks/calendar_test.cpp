@@ -18,6 +18,11 @@ TEST_F(Calendar, OpensOnTodayWithTheUsersOwnAppointmentsMarked)
     EXPECT_EQ(ui.text("Year"), "2026");
     EXPECT_EQ(map().dateOf(1), Date(2026, 3, 1));
     ui.picture("showappt");
+    // It fits a screen of 1366 x 768 beside the taskbar.
+    EXPECT_LE(ui.window()->minimumSizeHint().width(), 1366);
+    EXPECT_LE(ui.window()->minimumSizeHint().height(), 720);
+    ui.run([this] { ui.window()->resize(ui.window()->minimumSizeHint()); });
+    ui.picture("showappt at its smallest");
 
     const int chosen = cellOf(today);
     EXPECT_EQ(map().colourOf(chosen), map_colour::chosen);

@@ -11,6 +11,7 @@
 #include "profitability/staffer_productivity.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
+#include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/maintenance.h"
@@ -177,6 +178,11 @@ std::vector<Posting> postings()
          .preparation = {newPersonnelContacts},
          .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
          .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
+        {.name = "CallbackCalendarContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {{screens::showappt.name}, {}, {}},
          .writes = {"arcustmr"}},
         {.name = "FinanceCharges",
          .preparation = {chargeLateInvoices},
