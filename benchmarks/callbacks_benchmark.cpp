@@ -3,6 +3,7 @@
 // first counter is milliseconds, the second their ratio, which should stay within 3.
 
 #include "best_time.h"
+#include "callbacks/forms/callback_calendar.h"
 #include "callbacks/forms/screens.h"
 #include "data/clients.h"
 #include "data/contacts.h"
@@ -118,6 +119,9 @@ void openTheCalendar(benchmark::State& state)
         BestTime bare;
         for (int run = 0; run < runs; ++run) {
             open.run([&] { ui.run([&] { bench.station.open(screens::showappt); }); });
+            const auto* calendar = dynamic_cast<const CallbackCalendar*>(ui.window());
+            if (!calendar || std::ssize(calendar->workList()) != (employeeContacts + clientContacts) / 4)
+                state.SkipWithError("The calendar did not gather every callback.");
             ui.close();
             bare.run([&] {
                 bareLoop(file, clientSql);

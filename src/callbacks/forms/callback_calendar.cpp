@@ -182,6 +182,7 @@ Item CallbackCalendar::appointmentsPage()
                       .rows(6)
                       .whenEmpty("No appointments on this day")
                       .named("Appointment list")
+                      .rightClickAnywhere()
                       .as(appointmentGrid_)
                       .onCellMove([this] {
                           if (appointments_.hasRow())

@@ -22,6 +22,7 @@ public:
         int rows = 5;
         LiveText whenEmpty = "Nothing to show";
         Action afterSort, onClick, onDoubleClick, onCellMove;
+        bool rightClickAnywhere = false;
         Action onRightClickOffRows; // the grid's own right click, where there is no row
     };
 
@@ -51,6 +52,8 @@ public:
     Grid& onDoubleClick(Action action) { return options_.onDoubleClick = std::move(action), *this; }
     /// Runs when the user has moved to another cell.
     Grid& onCellMove(Action action) { return options_.onCellMove = std::move(action), *this; }
+    /// The grid's own right click also answers below the last row, and in a grid without rows.
+    Grid& rightClickAnywhere() { return options_.rightClickAnywhere = true, *this; }
 
     QWidget* build(Form& form) const;
 

@@ -241,6 +241,7 @@ TEST_F(GridTest, TheGridsOwnRightClickAnswersWhereThereIsNoRow)
         shown = &form;
         return Grid{form.rows, {column("Code", &Part::code).onRightClick("Mark", [&] { log.push_back("mark"); })}}
             .named("Parts")
+            .rightClickAnywhere()
             .onRightClick("Add", [&] { log.push_back("add"); });
     });
     ui.run([&] { shown->rows.restrict(col(&Part::code) == "none"); });

@@ -248,7 +248,7 @@ void View::mouseDoubleClickEvent(QMouseEvent* event)
 void View::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
-    // Below the last row, or in a grid without rows, the grid's own right click still answers.
+    // Below the last row, or in a grid without rows, the grid's own right click answers if it is told to.
     if (byKey ? !hasRow() : !indexAt(event->pos()).isValid()) {
         if (const Action& own = model_->options().onRightClickOffRows; own && (!open_ || leaveForAnotherCell()))
             form_.act("right click", own);
