@@ -75,24 +75,7 @@ ColumnRefs inheritedColumns()
 
 void rebuild(const Database& db, const Table<Check>& table, const Term& period)
 {
-    std::vector<Output> outputs = sumsOfAmounts();
-    outputs.push_back({"snp_number", &Check::snp_number});
-    outputs.push_back({"first_check", rowId(), Output::Total::Min});
-    const std::vector<AnyRecord> sums = db.from(prsnpsht).where(period).select(outputs);
-
-    std::map<RowId, const AnyRecord*> byFirstCheck;
-    std::vector<Value> firstChecks;
-    for (const AnyRecord& sum : sums) {
-        firstChecks.push_back(sum.get("first_check"));
-        byFirstCheck[firstChecks.back().as<RowId>()] = &sum;
-    }
-    std::vector<Check> totals =
-        db.from(prsnpsht).where(rowId().in(firstChecks)).only(inheritedColumns()).orderBy({&Check::snp_number}).all();
-    for (Check& total : totals) {
-        const AnyRecord& sum = *byFirstCheck.at(total.rowId);
-        copyByName(sum.type(), sum.record(), recordType<Check>(), total);
-        total.skillcode.clear();
-    }
+    std::vector<Check> totals = totalsByEmployee(db, period);
     db.from(table).remove();
     db.insertAll(table, totals);
 }
@@ -113,6 +96,29 @@ void rebuildTotals(const Database& db, int quarter, int month, Progress& progres
         progress.phase("Year-To-Date -- Phase 3");
         rebuild(db, sy, soFar);
     });
+}
+
+std::vector<Check> totalsByEmployee(const Database& db, const Term& checks)
+{
+    std::vector<Output> outputs = sumsOfAmounts();
+    outputs.push_back({"snp_number", &Check::snp_number});
+    outputs.push_back({"first_check", rowId(), Output::Total::Min});
+    const std::vector<AnyRecord> sums = db.from(prsnpsht).where(checks).select(outputs);
+
+    std::map<RowId, const AnyRecord*> byFirstCheck;
+    std::vector<Value> firstChecks;
+    for (const AnyRecord& sum : sums) {
+        firstChecks.push_back(sum.get("first_check"));
+        byFirstCheck[firstChecks.back().as<RowId>()] = &sum;
+    }
+    std::vector<Check> totals =
+        db.from(prsnpsht).where(rowId().in(firstChecks)).only(inheritedColumns()).orderBy({&Check::snp_number}).all();
+    for (Check& total : totals) {
+        const AnyRecord& sum = *byFirstCheck.at(total.rowId);
+        copyByName(sum.type(), sum.record(), recordType<Check>(), total);
+        total.skillcode.clear();
+    }
+    return totals;
 }
 
 Check sumOf(const Query<Check>& checks)

@@ -11,6 +11,10 @@ namespace talvs::checkrun {
 /// Throws Refusal unless the quarter is from 1 to 4 and the month from 1 to 12.
 void rebuildTotals(const Database& db, int quarter, int month, Progress& progress);
 
+/// One total for each employee who has checks of the history that meet the condition, in employee-number order:
+/// every amount and hour count summed, every other column as on the employee's first check in stored order.
+std::vector<Check> totalsByEmployee(const Database& db, const Term& checks);
+
 /// Every amount and hour count, summed over the checks by the engine.
 Check sumOf(const Query<Check>& checks);
 

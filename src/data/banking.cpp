@@ -9,6 +9,9 @@ namespace talvs {
 const Table<Cacct> cacct{"cacct", {Index{&Cacct::number}, Index{&Cacct::name}}};
 const Table<Apsnpsht> apsnpsht{
     "apsnpsht", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
+const Table<Apsnpsht> voidapck{
+    "voidapck", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
+const Table<Apvdhist> apvdhist{"apvdhist"};
 
 namespace {
 

@@ -110,6 +110,19 @@ struct Apsnpsht : Record {
 /// The bank register of all the accounts.
 extern const Table<Apsnpsht> apsnpsht;
 
+/// The register rows that AP check voids removed, each with its running balance at the void in `currcrd`.
+extern const Table<Apsnpsht> voidapck;
+
+/// One voided AP check, in the log that AP Voided Checks prints.
+struct Apvdhist : Record {
+    RECORD(Apvdhist);
+    COLUMN(item, Text<20>);    // "Check# - " and the check number
+    COLUMN(account, Text<60>); // the payee number, " -- " and the payee name
+    COLUMN(amount, Number<10, 2>);
+    COLUMN(serial, Text<40>); // the checking account's name
+};
+extern const Table<Apvdhist> apvdhist;
+
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);
 Decimal bankBalance(const Database& db, const std::string& account);

@@ -123,12 +123,16 @@ const Schema& agencySchema()
                                    &acccheck,
                                    &cacct,
                                    &apsnpsht,
+                                   &apcontac,
+                                   &voidapck,
+                                   &apvdhist,
                                    &gl,
                                    &gj,
                                    &gjadj,
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+                                   &asset,
 
                                    // The staff diary
                                    &apptstaf,

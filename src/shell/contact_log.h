@@ -51,6 +51,8 @@ protected:
     /// The lines of an appointment's body, which tell whom it is with and how to reach them.
     virtual std::vector<std::string> appointmentBody() const = 0;
     virtual std::string appointmentCategory() const = 0;
+    /// The right click on "Add Comment": by default a window in which the user amends the proposed appointment.
+    virtual void proposeAppointment();
 
     AnyCursor entries_;
 
@@ -65,7 +67,6 @@ private:
     void placeInitials();
     void chooseDocument();
     void deleteComment();
-    void proposeAppointment();
 
     Columns columns_;
     Handle grid_, notes_, add_;

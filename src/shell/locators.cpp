@@ -95,6 +95,41 @@ Pick locgl(Workstation& station, const std::string& current, const AccountType& 
     return locate(picker.where(type.holds(&Gl::glno)), &Gl::glno, &Gl::name, current);
 }
 
+Pick locgltyp(Workstation& station, const std::string& current)
+{
+    const GridColumns columns{column("Type", &Gl::gltype).characters(26), column("Name", &Gl::name),
+                              column("Number", &Gl::glno)};
+    Picker picker{"Find A GL Acct", station.db(), gl, columns};
+    const std::optional<Gl> row = picker.orderBy({&Gl::gltype, &Gl::name})
+                                      .startAt(&Gl::glno, current)
+                                      .where(val(col(&Gl::glno)).between(0, 9999))
+                                      .pick();
+    return row ? Pick({row->glno, row->name}) : std::nullopt;
+}
+
+std::optional<BankChoice> locb(Workstation& station, const std::string& except)
+{
+    const GridColumns columns{column("Name", &Cacct::name), column("Number", &Cacct::number)};
+    Picker picker{"Find A GL Acct", station.db(), cacct, columns};
+    if (!isBlank(except))
+        picker.where(col(&Cacct::number) != except);
+    const std::optional<Cacct> row = picker.orderBy({&Cacct::name}).pick();
+    if (!row)
+        return std::nullopt;
+    return BankChoice{{row->number, row->name}, {row->lednum, row->ledname}};
+}
+
+Pick getnapcd(Workstation& station, const Table<TransactionCode>& codes, CodeRange range, const std::string& current)
+{
+    const GridColumns columns{column("Code", &TransactionCode::code), column("Text", &TransactionCode::text)};
+    Picker picker{"Choose A Transaction Code", station.db(), codes, columns};
+    const std::optional<TransactionCode> row = picker.where(range.holds(&TransactionCode::code))
+                                                   .orderBy({&TransactionCode::text})
+                                                   .startAt(&TransactionCode::code, current)
+                                                   .pick();
+    return row ? Pick({row->code, row->text}) : std::nullopt;
+}
+
 Button searchButton(const std::string& caption, std::function<void(By)> search)
 {
     Button button{caption, [search] { search(By::Name); }};

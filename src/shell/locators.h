@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/code_tables.h"
 #include "data/ledger.h"
 #include "platform/forms/buttons.h"
 #include "shell/picked.h"
@@ -27,6 +28,20 @@ Pick locbank(Workstation& station, const std::string& current = {}, By by = By::
 
 /// The ledger accounts of one type: locgl(*this, order->lednum, accounts::income).
 Pick locgl(Workstation& station, const std::string& current, const AccountType& type);
+/// Every ledger account, by type and then name.
+Pick locgltyp(Workstation& station, const std::string& current);
+
+/// A checking account with its own ledger account.
+struct BankChoice {
+    Picked account;
+    Picked ledger;
+};
+/// `locb`: the checking accounts by name, but `except`; caption "Find A GL Acct".
+std::optional<BankChoice> locb(Workstation& station, const std::string& except = {});
+
+/// `getnapcd`: one code of an AP or bank code table, among those whose value lies in the range, listed by text.
+Pick getnapcd(Workstation& station, const Table<TransactionCode>& codes, CodeRange range,
+              const std::string& current = {});
 
 namespace accounts {
 /// The assets that the company, payroll and fixed-asset settings offer: not those from 200 to 299.

@@ -91,7 +91,10 @@ TEST_F(ReportForms, GrossMarginHistoryCostsNonTaxablePay)
     EXPECT_EQ(summary.line("ACME TOOL"), "ACME TOOL (10001) 11.00 300.00 400.00 15.00 60.00 30.00 (5.00) -1.3%");
     EXPECT_EQ(ui.tip("Graph"), "Right Click For Summary");
     ui.click("Graph");
-    EXPECT_THAT(charts, ElementsAre("gmgp.chr"));
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0].chartFile, "gmgp.chr");
+    EXPECT_TRUE(charts[0].values.at("grsale").text().ends_with("NTX"));
+    EXPECT_EQ(charts[0].values.at("cust"), Value(""));
     EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
 }
 

@@ -93,6 +93,53 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The totals to the end of the quarter first, then the registers over them, and the hiring credit of a 2010 quarter.
+void closeTheQuarter(Driver& ui, Visitor& visitor)
+{
+    ui.click("Re-Generate Quarter Totals");
+    ui.choose("Quarter", "2");
+    ui.choose({"Month", 2}, "6");
+    ui.click("Start");
+    visitor.visit([&] { ui.click("Print Quarterly Deduction Registers"); });
+    ui.click("Hire Act Discount");
+    ui.answer("OK");
+    ui.type("Start Date", "04/01/2010");
+    ui.type("End Date", "06/30/2010");
+    ui.click("OK");
+    ui.click("Screen");
+}
+
+void noteAndPrint(Driver& ui, Visitor&)
+{
+    ui.click("Add Comment");
+    ui.keys("Asked for the March statement");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
+/// Pay split between two expense accounts, paid from the bank; then the stored rows of the month are printed.
+void keyJournalEntry(Driver& ui, Visitor&)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "120");
+    ui.rightClick("d2");
+    ui.pick("STAFF PAY");
+    ui.type("da2", "80");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("Debit Description", "PAY CORRECTION");
+    ui.type("Credit Description", "FROM OPERATING ACCOUNT");
+    ui.picture("mgjcre debit");
+    ui.click("Post this Transaction");
+    ui.answer("OK");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
 /// Makes a copy of the named clients in name order, and prints the first.
 void printOneClient(Driver& ui, Visitor&)
 {
@@ -162,12 +209,15 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"advcheck", "pacheck"},
         {"ben_contr", "ben_contr"},
         {"ckregister_by_emp", "ckregister_by_emp"},
+        {"figvac", "benefit"},
         {"get_ck", "pay_log"},
+        {"paycard_verify", "cardlist"},
         {"payedit", "translog"},
         {"payview", "payprt paysum"},
         {"prepayck", "prepay"},
         {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
         {"voided_paychecks", "prtrslog"},
+        {"quarter", "newqtr qded qfed qtrrec1 locqtrly locqtrlysdi hire_disc"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
@@ -180,6 +230,17 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"overcred", "overcred"},
         {"statemen", "state2"},
         {"staxrpt", "staxrpt"},
+        // Payables
+        {"ap_balance", "openap"},
+        {"ap_callback", "callbackap"},
+        {"ap_charges_by_ledger", "apexpled"},
+        {"ap_check_register", "apcheckreg"},
+        {"ap_health_contributions", "er_health"},
+        {"ap_voided_checks", "aptrslog"},
+        {"apage", "apage"},
+        {"apcontac", "apcon1"},
+        {"diffapck", "diffapck"},
+        {"ptrans", "apprt"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -208,6 +269,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"wcpay", "wcpay"},
         // Maintenance
         {"runprog", "altprog"},
+        // Ledger
+        {"editgl", "chartbal tacct"},
+        {"mgjcre", "gj"},
+        {"plcalc", "incompare inbalance"},
     };
     return layouts;
 }
@@ -219,7 +284,9 @@ const std::map<std::string, Errand>& errands()
         {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},   {"showappt", bookTheDay},
+        {"runprog", printOneClient},   {"quarter", closeTheQuarter},
+        {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
+        {"showappt", bookTheDay},
     };
     return all;
 }

@@ -4,6 +4,7 @@
 #include "data/checks.h"
 #include "data/deductions.h"
 #include "data/invoices.h"
+#include "data/payables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/imaging/image_file.h"
@@ -12,12 +13,15 @@
 #include "sample/week.h"
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 #include "shell/screens/matching.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/receivables.h"
@@ -134,8 +138,31 @@ private:
 
         about({sample::thisWeek(payDay)}, pay_calculator);
         about("1000", dirdepb);
+        about(employeeSet(), mailgrid, creaquer);
+        about(number, epayfigvac, epayfigsick);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
+
+        const std::string payable = db.from(aptrans).first().value().number;
+        const Picked payee{payable, db.find(apcustmr, &Apcustmr::number, payable).value().name};
+        about(payee, screens::ptrans, screens::apcontac, screens::apinppay_on);
+        about(payable, screens::payable, screens::payable_from_check_writer, screens::apdedu, screens::apmisc);
+    }
+
+    /// A mail-merge data set of the first employees, the first of them ticked.
+    screens::CurrentResult employeeSet()
+    {
+        std::vector<std::vector<Value>> rows;
+        db.from(premploy).limit(3).each([&](const Premploy& employee) {
+            rows.push_back({rows.empty(), employee.emp_number, employee.emp_name});
+        });
+        screens::CurrentResult current;
+        current.result->emplace(ResultFile::create(station.home.directory() / "qbeemploy.db",
+                                                   {{.name = "ok", .kind = Kind::Flag},
+                                                    {.name = "ssn", .kind = Kind::Text, .width = 9},
+                                                    {.name = "emp_name", .kind = Kind::Text, .width = 40}},
+                                                   rows));
+        return current;
     }
 
     std::map<std::string, std::any> subjects_;
@@ -171,8 +198,12 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // Whole areas, the carrier editor, which comes with text messages, and the transaction editors.
-    const std::set<std::string> toBeBuilt{"benefits", "documents", "payables", "mod_cellphone", "timelist"};
+    // The carrier editor, which comes with text messages, the transaction editors, the merges and messages of
+    // documents, and the state and local quarterly media.
+    const std::set<std::string> toBeBuilt{
+        "mod_cellphone",         "timelist",       "mailmrg",          "empldocs",       "clidocs",
+        "text_job_list",         "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite",
+        "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

@@ -3,6 +3,9 @@
 #include "data/banking.h"
 #include "directdeposit/forms/accounts_form.h"
 #include "directdeposit/forms/file_creator_form.h"
+#include "directdeposit/forms/paycard_form.h"
+#include "directdeposit/paycards.h"
+#include "platform/printing/report.h"
 #include "shell/registry.h"
 #include "shell/screens/directdeposit.h"
 
@@ -36,6 +39,12 @@ void registerScreens(ScreenRegistry& registry)
     registry.modal<AccountsForm>(screens::dirdep);
     registry.modal<BankSettingsForm>(screens::dirdepb);
     registry.modal<FileCreatorForm>(screens::nacha);
+    registry.modal<PaycardForm>(screens::paycard_cardsend);
+    registry.modal<PaycardForm>(screens::instant_cardsend, CardLayout::InstantIssue);
+    registry.modal<PaycardForm>(screens::paycard_cardsend_acct, CardLayout::AccountNumber, PaycardForm::Source::Server);
+    registry.function(screens::paycard_verify, [](Workstation& station) {
+        station.print(Report{"cardlist", paycardHolders(station.db())});
+    });
 }
 
 } // namespace talvs::directdeposit

@@ -269,7 +269,7 @@ void RunProgramForm::openData()
 
 void RunProgramForm::sqlData()
 {
-    station().open(ScreenCall{"creaquer"});
+    open(screens::creaquer, query_);
 }
 
 void RunProgramForm::runQueryFile()

@@ -2,6 +2,7 @@
 
 #include "maintenance/statements.h"
 #include "shell/screen.h"
+#include "shell/screens/documents.h"
 
 namespace talvs::maintenance {
 
@@ -43,6 +44,8 @@ private:
     Sheet sheet_;
     std::map<std::string, Dataset> open_;
     std::string current_;
+    /// The result of the query builder that SQL Data opens, kept while this window is open.
+    screens::CurrentResult query_;
     std::unique_ptr<AnyCursor> rows_;
     bool onlyOk_ = false;
     std::vector<std::unique_ptr<AnyCursor>> retired_; // behind widgets that are still being taken down

@@ -114,6 +114,13 @@ AnyCursor::AnyCursor(Form& form, const RecordType& type, Order order)
     form.addCursor(this);
 }
 
+AnyCursor::AnyCursor(Form& form, std::unique_ptr<RowSource> source, Order order)
+    : state_(std::make_shared<State>(form, std::move(source), std::move(order), Term()))
+{
+    first();
+    form.addCursor(this);
+}
+
 AnyCursor::~AnyCursor()
 {
     state_->form.removeCursor(this);

@@ -6,6 +6,7 @@
 namespace talvs {
 
 class Form;
+class RowSource;
 
 using Action = std::function<void()>;
 
@@ -25,6 +26,9 @@ public:
     AnyCursor(Form& form, const Database& db, const TableInfo& table, Order order = {}, Term restriction = {});
     /// Over rows in memory, none at first. The type must outlive the cursor.
     AnyCursor(Form& form, const RecordType& type, Order order = {});
+    /// Over rows that a source of another kind keeps, such as a file; it starts on the first row. The source's type
+    /// must outlive the cursor.
+    AnyCursor(Form& form, std::unique_ptr<RowSource> source, Order order = {});
     AnyCursor(const AnyCursor&) = delete;
     ~AnyCursor();
 

@@ -19,6 +19,7 @@ public:
         OfRow<bool> editableIf;
         OfRow<Tone> rowTone, rowWash;
         bool sortable = true;
+        bool growsAtEnd = false;
         int rows = 5;
         LiveText whenEmpty = "Nothing to show";
         Action afterSort, onClick, onDoubleClick, onCellMove;
@@ -31,6 +32,8 @@ public:
     explicit Grid(AnyCursor& cursor) : Grid(cursor, allColumns(cursor.type())) {}
 
     Grid& editable();
+    /// Moving down past the last row adds a blank row and goes to it.
+    Grid& growsAtEnd() { return options_.growsAtEnd = true, *this; }
     /// Of a row, or of the form's state: editableIf([this] { return editing_; }).
     Grid& editableIf(OfRow<bool> condition) { return options_.editableIf = std::move(condition), *this; }
     /// The colour of a row's text, and of its ground.

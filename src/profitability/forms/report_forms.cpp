@@ -150,7 +150,19 @@ void GrossMarginForm::print(bool summary)
 void GrossMarginForm::graph()
 {
     station().reportDates = {startdate_, enddate_};
-    open(screens::talvcrht, "gmgp.chr");
+    // The chart's query and expressions may use the ticked codes, three characters each, the client and the factors.
+    std::string grsale;
+    for (const CodeBox& box : codes_) {
+        if (box.ticked)
+            grsale += box.code + std::string(box.code.size() < 3 ? 3 - box.code.size() : 0, ' ');
+    }
+    const Factors factors = Factors::of(db());
+    open(screens::talvcrht, {.chartFile = "gmgp.chr",
+                             .values = {{"grsale", grsale},
+                                        {"cust", cust_},
+                                        {"addbperc", factors.addbperc},
+                                        {"addperc", factors.addperc},
+                                        {"adddoll", factors.adddoll}}});
 }
 
 GrossSalesForm::GrossSalesForm(Workstation& station, LineSource source)

@@ -1,13 +1,16 @@
 #include "data/clients.h"
 #include "data/payables.h"
 #include "shell/main/menu_steps.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
+#include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
@@ -16,6 +19,7 @@
 #include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
+#include "shell/workstation.h"
 
 // Every entry with its steps, in the order in which they run. A screen that has no key is named in plain text.
 namespace talvs {
@@ -54,8 +58,8 @@ Entries payroll()
         entry("Advance Check", Right::AdvanceCheck, screens::advcheck),
         entry("Payroll Voided Checks", Right::PayrollVoidedChecks, screens::voided_paychecks),
         separator,
-        entry("Vacation Calculator", Module::Vacation, Right::PayCalculator, "figvac"),
-        entry("Sick Pay  Calculator", Module::SickPay, Right::PayCalculator, "figsick"),
+        entry("Vacation Calculator", Module::Vacation, Right::PayCalculator, screens::figvac),
+        entry("Sick Pay  Calculator", Module::SickPay, Right::PayCalculator, screens::figsick),
     };
 }
 
@@ -63,17 +67,18 @@ Entries payables()
 {
     return {
         entry("Payable Accounts", Right::Payees, screens::payable),
-        entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables, "apinppay"),
+        entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables,
+              screens::apinppay),
         entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
         entry("Check Processing", Right::ApCheckProcessing, Module::Payables, "pachecks"),
         separator,
-        entry("AP Balance Report", Right::ApBalanceReport, "ap_balance"),
-        entry("AP Voided Checks", Right::ApVoidedChecks, "ap_voided_checks"),
-        entry("AP Aged Analysis", Right::ApAgedAnalysis, "apage"),
-        entry("AP Charges by Ledger", Right::ApChargesByLedger, "ap_charges_by_ledger"),
-        entry("AP Callback", Right::PayeeContacts, "ap_callback"),
-        entry("AP Check Register", Right::ApBalanceReport, "ap_check_register"),
-        entry("AP Health Insurance Contribution Report", Right::ApBalanceReport, "ap_health_contributions"),
+        entry("AP Balance Report", Right::ApBalanceReport, screens::ap_balance),
+        entry("AP Voided Checks", Right::ApVoidedChecks, screens::ap_voided_checks),
+        entry("AP Aged Analysis", Right::ApAgedAnalysis, screens::apage),
+        entry("AP Charges by Ledger", Right::ApChargesByLedger, screens::ap_charges_by_ledger),
+        entry("AP Callback", Right::PayeeContacts, screens::ap_callback),
+        entry("AP Check Register", Right::ApBalanceReport, screens::ap_check_register),
+        entry("AP Health Insurance Contribution Report", Right::ApBalanceReport, screens::ap_health_contributions),
     };
 }
 
@@ -104,7 +109,7 @@ Entries ledger()
 {
     return {
         entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, "asset"),
-        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, "plcalc"),
+        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc),
     };
 }
 
@@ -250,6 +255,14 @@ Entries reports()
     };
 }
 
+/// Opens the paycard upload with `lvar`: the layout of card account numbers, or of card numbers.
+MenuStep paycardUpload(bool lvar)
+{
+    MenuStep step([lvar](Workstation& station) { return station.open(screens::paycard_cardsend, lvar), true; });
+    step.screen = screens::paycard_cardsend.name;
+    return step;
+}
+
 Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
@@ -257,9 +270,9 @@ Entries integratedSolutions()
         entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
-        entry("Paycard Verification", paycards, "paycard_verify"),
-        entry("Upload Paycard Data", paycards, "paycard_cardsend"),
-        entry("Upload Account # Paycard Data", paycards, "paycard_cardsend_account"),
+        entry("Paycard Verification", paycards, screens::paycard_verify),
+        entry("Upload Paycard Data", paycards, paycardUpload(false)),
+        entry("Upload Account # Paycard Data", paycards, paycardUpload(true)),
         entry("Upload Paycard W2 Data", paycards, "w2upload"),
         separator,
         entry("Tax Credit Reporting", Right::TaxCreditReporting, "netpay"),

@@ -4,6 +4,10 @@
 
 namespace talvs::screens {
 
+// The vacation and sick-pay calculators for every person on file.
+inline constexpr ScreenKey<> figvac{"figvac"};
+inline constexpr ScreenKey<> figsick{"figsick"};
+
 // The vacation and sick-pay calculators for the employees of the open pay cycle, and for the employee of one number.
 inline constexpr ScreenKey<> payfigvac{"payfigvac"};
 inline constexpr ScreenKey<> payfigsick{"payfigsick"};

@@ -34,8 +34,13 @@ TEST_P(PostingButton, CommitsOnce)
         step(clerk);
     const bool openingPosts = posting.way.button.empty();
     if (!openingPosts) {
-        open(posting.way.screen);
+        if (posting.way.call)
+            run([this, call = posting.way.call(db)] { station.open(call); });
+        else
+            open(posting.way.screen);
         click(posting.way.approach);
+        if (posting.way.fill)
+            posting.way.fill(ui);
     }
 
     std::vector<std::string> writes;

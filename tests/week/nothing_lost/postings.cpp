@@ -1,21 +1,37 @@
 #include "postings.h"
 
+#include "benefits/calculation.h"
+#include "benefits/saved_settings.h"
+#include "checkrun/period_totals.h"
 #include "clients/departments.h"
 #include "data/clients.h"
+#include "data/company.h"
 #include "data/contacts.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
 #include "data/skills.h"
+#include "directdeposit/paycards.h"
+#include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/entries.h"
+#include "ledger/journal.h"
 #include "maintenance/pack_data.h"
+#include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
+#include "quarterly/registers.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
+#include "shell/screens/benefits.h"
 #include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
+#include "shell/screens/directdeposit.h"
+#include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
+#include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 
@@ -104,6 +120,111 @@ void updateStatements(Clerk& clerk)
     receivables::artset(clerk.db(), silent);
 }
 
+/// The quarter's totals are up to date, and the unemployment row of the federal reconciliation has its payee.
+void readyReconciliation(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+    quarterly::ReconPayees payees = quarterly::savedPayees(clerk.db());
+    payees[quarterly::ReconRow::Unemployment] = {"1000000004", "US TREASURY - FUTA"};
+    quarterly::savePayees(clerk.db(), payees);
+}
+
+/// The quarter's totals, whose check counts are still to be made.
+void rebuildQuarter(Clerk& clerk)
+{
+    Progress silent;
+    checkrun::rebuildTotals(clerk.db(), 2, 6, silent);
+}
+
+void countQuarterChecks(Clerk& clerk)
+{
+    quarterly::getnowks(clerk.db());
+}
+
+/// "Tran" on the unemployment row, which no pay run charges.
+void reconcileUnemployment(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const quarterly::FederalRates rates = quarterly::federalRates(db);
+    const quarterly::FederalQuarter federal =
+        quarterly::federalQuarter(db, rates.m_ficlmt.value(), rates.m_ficarate.value(), rates.mmedrate.value());
+    const quarterly::Reconciliation recon{.liabilities = federal.liabilities,
+                                          .mwhqtr = federal.mwhqtr,
+                                          .myyear = federal.myyear,
+                                          .whmeth = readCompany(db).fedeposit,
+                                          .payees = quarterly::savedPayees(db)};
+    quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
+}
+
+/// A bill of 125.00 from the first payee by name, as AP transaction entry takes it; a deposit gets the first bank.
+payables::ApEntry apEntry(const Database& db, payables::Kind kind)
+{
+    const Apcustmr payee = db.from(apcustmr)
+                               .where(upper(col(&Apcustmr::code)) != payeekind::bankTwin)
+                               .orderBy({&Apcustmr::name})
+                               .first()
+                               .value();
+    payables::ApEntry entry = payables::openEntry(db, payee, wednesday);
+    payables::chooseKind(entry, kind, wednesday);
+    if (payables::settingOf(kind).deposit)
+        payables::chooseBank(db, entry, db.from(cacct).orderBy({&Cacct::name}).first().value());
+    entry.invoice = 4242;
+    entry.amount = 125;
+    return entry;
+}
+
+void postApEntry(Clerk& clerk)
+{
+    payables::postTransaction(clerk.db(), apEntry(clerk.db(), payables::Kind::DepositFromExpense), wednesday);
+}
+
+void writeTheApCheck(Clerk& clerk)
+{
+    payables::writeTheCheck(clerk.db(), apEntry(clerk.db(), payables::Kind::InvoiceReceived), wednesday);
+}
+
+/// The same on the entry's screen: the payee and the bank are the first rows of their pickers.
+std::function<void(Driver&)> enterApBill(const char* kind)
+{
+    return [kind](Driver& ui) {
+        ui.click("Choose the payee");
+        ui.grid().doubleClick(0);
+        ui.click(kind);
+        if (payables::settingOf(payables::Kind::DepositFromExpense).caption == std::string(kind))
+            ui.grid().doubleClick(0);
+        ui.type("Invoice #", "4242");
+        ui.type("Amount", "125.00");
+    };
+}
+
+/// The journal made afresh up to the day, and every balance.
+void createData(Clerk& clerk)
+{
+    Progress silent;
+    const Lock lock = ledger::lockJournal(clerk.db());
+    ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
+}
+
+/// Ten dollars of pay, taken from the checking account.
+void postManualEntry(Clerk& clerk)
+{
+    ledger::ManualEntry entry{.date = wednesday};
+    entry.debits[0] = {"5000", "Temporary Employee Pay", 10};
+    entry.credits[0] = {"7000", "Checking Account", 10};
+    ledger::postEntry(clerk.db(), entry);
+}
+
+void keyManualEntry(Driver& ui)
+{
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "10");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("ca1", "10");
+}
+
 /// Staffers as a user may have typed them.
 void lowerCaseStaffers(Clerk& clerk)
 {
@@ -113,6 +234,67 @@ void lowerCaseStaffers(Clerk& clerk)
 void upperCaseStaffers(Clerk& clerk)
 {
     profitability::upperCaseStaffers(clerk.db());
+}
+
+/// A mail-merge data set of the agency's first employees, all ticked.
+screens::CurrentResult tickedEmployees(const Database& db)
+{
+    std::vector<std::vector<Value>> rows;
+    db.from(premploy).limit(3).each([&](const Premploy& employee) {
+        rows.push_back({true, employee.emp_number, employee.emp_name});
+    });
+    const auto folder = std::filesystem::temp_directory_path() / ("merge notes " + std::to_string(getpid()));
+    screens::CurrentResult current;
+    current.result->emplace(ResultFile::create(folder / "qbeemploy.db",
+                                               {{.name = "ok", .kind = Kind::Flag},
+                                                {.name = "ssn", .kind = Kind::Text, .width = 9},
+                                                {.name = "emp_name", .kind = Kind::Text, .width = 40}},
+                                               rows));
+    return current;
+}
+
+void addMergeNotes(Clerk& clerk)
+{
+    const screens::CurrentResult current = tickedEmployees(clerk.db());
+    documents::addMergeNotes(clerk.db(), **current.result, documents::NoteKind::Employee,
+                             {"Spring letter", {}, "CLK", DateTime(wednesday, 9, 30)});
+}
+
+/// Two employees hold paycards that have not gone out.
+void givePaycards(Clerk& clerk)
+{
+    for (const Premploy& employee : clerk.db().from(premploy).limit(2).all()) {
+        AddEmpInfo facts = extraFacts(clerk.db(), employee.emp_number);
+        facts.log1 = true;
+        clerk.db().update(add_emp_info, facts);
+    }
+}
+
+void markPaycardsSent(Clerk& clerk)
+{
+    std::vector<std::string> numbers;
+    for (const directdeposit::CardHolder& holder : directdeposit::unsentHolders(clerk.db()))
+        numbers.push_back(holder.emp_number);
+    directdeposit::markSent(clerk.db(), numbers, wednesday);
+}
+
+/// The calculators earn an hour for every ten worked, so that everyone paid has hours to show.
+void accrueHourly(Clerk& clerk)
+{
+    benefits::AccrualSettings settings;
+    settings.hrs1stday = 10;
+    settings.earned1 = 1;
+    settings.reached1 = 9999;
+    settings.then1 = false;
+    for (const benefits::Kind kind : {benefits::Kind::Vacation, benefits::Kind::SickPay})
+        benefits::saveSettings(clerk.db(), kind, settings);
+}
+
+void accrue(Clerk& clerk, const benefits::Calculator& calculator)
+{
+    benefits::AccrualSettings settings;
+    benefits::restoreSettings(clerk.db(), calculator.kind, settings);
+    benefits::calculate(clerk.db(), calculator, settings, wednesday);
 }
 
 } // namespace
@@ -195,11 +377,71 @@ std::vector<Posting> postings()
          .press = updateStatements,
          .way = {screens::update_statements, {}, {}},
          .writes = {"artrans"}},
+        {.name = "ApDeposit",
+         .press = postApEntry,
+         .way = {screens::apinppay, {}, {"Post Transaction", "OK"}, {}, enterApBill("Deposit From Expense")},
+         .writes = {"apsnpsht", "aptrans"}},
+        {.name = "WriteTheApCheck",
+         .preparation = {writeTheApCheck},
+         .press = writeTheApCheck,
+         .way = {screens::apinppay, {}, {"Write The Check", "OK"}, {}, enterApBill("Invoice Received")},
+         .writes = {"aptrans", "acccheck"}},
+        {.name = "CreateData",
+         .preparation = {post, calculate, print, bill},
+         .press = createData,
+         .way = {screens::plcalc, {}, {"Create Data", "Done", "OK"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ManualEntry",
+         .press = postManualEntry,
+         .way = {screens::mgjcre, {}, {"Post this Transaction", "OK"}, {}, keyManualEntry},
+         .writes = {"gjadj"}},
         {.name = "StafferNames",
          .preparation = {lowerCaseStaffers},
          .press = upperCaseStaffers,
          .way = {screens::dogmgp, {}, {"OK"}},
          .writes = {"joborder"}},
+        {.name = "MergeNotes",
+         .press = addMergeNotes,
+         .way = {{},
+                 {},
+                 {"Create Employee MSG", "OK", "OK", "Cancel"},
+                 [](const Database& db) {
+                     const screens::CurrentResult current = tickedEmployees(db);
+                     return ScreenCall::to(screens::mailgrid, current, {});
+                 }},
+         .writes = {"prcontac"}},
+        {.name = "PaycardsSent",
+         .preparation = {givePaycards},
+         .press = markPaycardsSent,
+         .way = {screens::instant_cardsend, {}, {"Create File", "OK", "OK"}},
+         .writes = {"add_emp_info"}},
+        {.name = "VacationAccrual",
+         .preparation = {accrueHourly},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::Vacation, benefits::Reach::Everyone, {}});
+             },
+         .way = {screens::figvac, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
+        {.name = "BatchSickPayAccrual",
+         .preparation = {accrueHourly, post, calculate},
+         .press =
+             [](Clerk& clerk) {
+                 accrue(clerk, {benefits::Kind::SickPay, benefits::Reach::Batch, {}});
+             },
+         .way = {screens::payfigsick, {}, {"Calculate", "OK"}},
+         .writes = {"benefit"}},
+        {.name = "QuarterCheckCount",
+         .preparation = {rebuildQuarter},
+         .press = countQuarterChecks,
+         .way = {screens::quarter, {}, {"Print Federal Quarterly Report", "Cancel"}},
+         .writes = {"sq"}},
+        {.name = "QuarterReconciliation",
+         .preparation = {readyReconciliation},
+         .press = reconcileUnemployment,
+         .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
+         .writes = {"aptrans"}},
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "clerk.h"
+#include "shell/screen_call.h"
 #include "shell/screen_key.h"
+#include "support/driver.h"
 
 namespace talvs::nothing_lost {
 
@@ -14,6 +16,10 @@ struct Way {
     /// The button, and the answers up to the posting; none when opening the screen is the posting, as with a menu
     /// entry that runs at once.
     std::vector<std::string> button;
+    /// For a screen that needs arguments: the opening, made when the test runs, in place of `screen`.
+    std::function<ScreenCall(const Database&)> call;
+    /// What the user does after the approach beyond clicks: picks rows and types.
+    std::function<void(Driver&)> fill = {};
 };
 
 struct Posting {

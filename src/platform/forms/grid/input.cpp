@@ -127,6 +127,15 @@ bool View::navigate(const QKeyEvent& key)
         return false;
     }
     typedAhead_.clear();
+    if (key.key() == Qt::Key_Down && row > last && model_->options().growsAtEnd && model_->cursor()) {
+        if (!leaveForAnotherCell())
+            return true;
+        act([this] { model_->cursor()->appendBlank(); });
+        const int added = rows().position();
+        if (added >= 0)
+            goTo(added, std::max(column_, 0));
+        return true;
+    }
     const int target = std::max(0, std::min(row, last));
     if (open_ && target == rows().position())
         leaveForAnotherCell();

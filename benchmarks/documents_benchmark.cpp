@@ -1,0 +1,95 @@
+// A user's query over a year of history, 1,500,000 posted lines joined to their employees with a condition on the
+// week, against a bare SQLite loop that reads the same columns of the same rows. The counters are milliseconds and
+// their ratio, which should stay within 3.
+
+#include "best_time.h"
+#include "data/employees.h"
+#include "data/schema.h"
+#include "data/timecards.h"
+#include "platform/core/text.h"
+#include "platform/store/data_files.h"
+#include "platform/store/user_query.h"
+#include "support/test_database.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace talvs {
+namespace {
+
+constexpr int people = 9'000;
+constexpr int weeks = 52;
+constexpr int linesPerWeek = 1'500'000 / weeks;
+const Date firstWeek{2026, 1, 4};
+const DateRange quarter{Date(2026, 4, 1), Date(2026, 6, 30)};
+
+void addHistory(const Database& db)
+{
+    std::vector<Premploy> employees(people);
+    for (int n = 0; n < people; ++n) {
+        employees[n].emp_number = zeroFilled(n, 9);
+        employees[n].emp_name = "EMPLOYEE " + std::to_string(n * 7'919 % people) + ", PAT";
+    }
+    db.insertAll(premploy, employees);
+    for (int week = 0; week < weeks; ++week) {
+        std::vector<Postempt> lines(linesPerWeek);
+        for (int i = 0; Postempt & line : lines) {
+            line.employee = zeroFilled((week * linesPerWeek + i++) % people, 9);
+            line.units = 40;
+            line.payrate = 12;
+            line.wkenddate = firstWeek + 7 * week;
+        }
+        db.insertAll(postback, lines);
+    }
+}
+
+/// The same select through the engine's own interface, each row's columns read into values.
+std::size_t bareLoop(const Database& db)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((db.directory() / store::sqliteFile).c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "SELECT p.employee, e.emp_name, p.units, p.payrate FROM postback p JOIN premploy e "
+                       "ON p.employee = e.emp_number WHERE p.wkenddate >= ? AND p.wkenddate <= ? ORDER BY p._id",
+                       -1, &statement, nullptr);
+    sqlite3_bind_int(statement, 1, quarter.first.serial());
+    sqlite3_bind_int(statement, 2, quarter.last.serial());
+    std::vector<std::vector<Value>> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::vector<Value>& row = rows.emplace_back();
+        for (int i = 0; i < 2; ++i)
+            row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
+        for (int i = 2; i < 4; ++i)
+            row.emplace_back(Decimal::fromScaled(sqlite3_column_int64(statement, i), 2));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return rows.size();
+}
+
+void userQuery(benchmark::State& state)
+{
+    const TestDatabase db{agencySchema()};
+    addHistory(db);
+    const UserQueryText query{.fields = "postback.employee, premploy.emp_name, postback.units, postback.payrate",
+                              .tables = "postback JOIN premploy ON postback.employee = premploy.emp_number",
+                              .where = "postback.wkenddate >= sdate and postback.wkenddate <= fdate"};
+    const QueryVariables dates{{"sdate", quarter.first}, {"fdate", quarter.last}};
+    BestTime user, bare;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            user.run([&] { rows = runUserQuery(db, query, dates).rows.size(); });
+            bare.run([&] { benchmark::DoNotOptimize(bareLoop(db)); });
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["user_query_ms"] = user.milliseconds();
+    state.counters["bare_ms"] = bare.milliseconds();
+    state.counters["user_query_vs_bare"] = user / bare;
+}
+BENCHMARK(userQuery)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace talvs

@@ -1,0 +1,121 @@
+// The AP aged analysis and balance report over 200,000 payables rows of 5,000 payees, against a bare SQLite query that
+// reads the same rows. The counters are milliseconds and their ratios.
+
+#include "best_time.h"
+#include "data/payables.h"
+#include "data/schema.h"
+#include "payables/reports.h"
+#include "platform/store/data_files.h"
+#include "support/test_database.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace talvs::payables {
+namespace {
+
+const Date today{2026, 3, 11};
+constexpr int payees = 5'000;
+constexpr int rowsEach = 40;
+
+/// Each payee has ten invoices of a bill and a payment, a discount and an interest charge, over the past year.
+void addLedger(const Database& db)
+{
+    std::vector<Apcustmr> masters(payees);
+    std::vector<Aptrans> rows;
+    rows.reserve(payees * rowsEach);
+    const char* codes[] = {"500", "100", "200", "300"};
+    for (int p = 0; p < payees; ++p) {
+        masters[p].number = std::to_string(1'000'000'000 + p * 7);
+        masters[p].name = "PAYEE " + std::to_string(p * 7919 % payees);
+        for (int r = 0; r < rowsEach; ++r) {
+            Aptrans row;
+            row.number = masters[p].number;
+            row.c_name = masters[p].name;
+            row.transcode = codes[r % 4];
+            row.invoicenbr = r / 4 + 1;
+            row.amount = Decimal(100 + (p * 31 + r * 17) % 900);
+            row.transdate = today - (r * 9 + p) % 365;
+            row.duedate = row.transdate + 30;
+            rows.push_back(std::move(row));
+        }
+    }
+    db.transaction([&] {
+        db.insertAll(apcustmr, masters);
+        db.insertAll(aptrans, rows);
+    });
+}
+
+/// The rows and columns that the aged analysis reads, each fetched, on a connection of its own that is warmed as the
+/// program's is: the balance report reads three of them.
+class BareRead {
+public:
+    explicit BareRead(const std::filesystem::path& directory)
+    {
+        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
+        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "SELECT number, invoicenbr, transcode, amount, transdate, duedate FROM aptrans "
+                           "WHERE transdate <= ?",
+                           -1, &query_, nullptr);
+        sqlite3_bind_int64(query_, 1, today.serial());
+        read();
+    }
+    BareRead(const BareRead&) = delete;
+    ~BareRead()
+    {
+        sqlite3_finalize(query_);
+        sqlite3_close(db_);
+    }
+
+    void read()
+    {
+        std::int64_t cells = 0;
+        while (sqlite3_step(query_) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(query_); ++column) {
+                switch (sqlite3_column_type(query_, column)) {
+                case SQLITE_INTEGER:
+                    cells += sqlite3_column_int64(query_, column);
+                    break;
+                case SQLITE_FLOAT:
+                    cells += static_cast<std::int64_t>(sqlite3_column_double(query_, column));
+                    break;
+                default:
+                    cells += sqlite3_column_bytes(query_, column);
+                }
+            }
+        }
+        sqlite3_reset(query_);
+        benchmark::DoNotOptimize(cells);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* query_ = nullptr;
+};
+
+void agedAnalysisAndBalances(benchmark::State& state)
+{
+    TestDatabase db{agencySchema()};
+    addLedger(db);
+    openap(db, today); // stores the figures once, as a first run on any workstation does
+    BareRead reading(db.directory());
+    for (auto _ : state) {
+        BestTime aged, balances, bare;
+        for (int run = 0; run < 3; ++run) {
+            bare.run([&] { reading.read(); });
+            aged.run([&] { benchmark::DoNotOptimize(agedInvoices(db, today, today)); });
+            balances.run([&] { benchmark::DoNotOptimize(openap(db, today)); });
+        }
+        state.counters["bare_read_ms"] = bare.milliseconds();
+        state.counters["ap_aged_ms"] = aged.milliseconds();
+        state.counters["ap_balance_ms"] = balances.milliseconds();
+        state.counters["ap_aged_vs_bare"] = aged / bare;
+        state.counters["ap_balance_vs_bare"] = balances / bare;
+    }
+}
+BENCHMARK(agedAnalysisAndBalances)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace talvs::payables

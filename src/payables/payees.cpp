@@ -1,0 +1,64 @@
+#include "payables/payees.h"
+
+#include "data/banking.h"
+#include "platform/store/query.h"
+
+namespace talvs::payables {
+
+Term shownPayees()
+{
+    return upper(col(&Apcustmr::code)) != payeekind::bankTwin;
+}
+
+void refreshBankNames(const Database& db)
+{
+    const auto accounts = db.from(cacct).byKey(&Cacct::number);
+    std::vector<Apcustmr> changed;
+    db.from(apcustmr).where(shownPayees()).each([&](const Apcustmr& payee) {
+        const auto account = accounts.find(payee.bank_acct);
+        const std::string name = account == accounts.end() ? std::string() : std::string(account->second.name);
+        if (trimmed(name) != trimmed(payee.bank_name)) {
+            Apcustmr renamed = payee;
+            renamed.bank_name = name;
+            changed.push_back(renamed);
+        }
+    });
+    if (!changed.empty())
+        db.transaction([&] {
+            for (Apcustmr& payee : changed)
+                db.overwrite(apcustmr, payee, {&Apcustmr::bank_name});
+        });
+}
+
+Apcustmr addPayee(const Database& db, Random& random, Date today)
+{
+    Apcustmr payee;
+    db.transaction([&] {
+        payee =
+            db.insert(apcustmr, {.number = newPayeeNumber(db, random), .start = today, .ctype = payeetype::ordinary});
+    });
+    return payee;
+}
+
+bool hasNamesake(const Database& db, const Apcustmr& payee)
+{
+    if (isBlank(payee.name))
+        return false;
+    return db.from(apcustmr)
+        .where(shownPayees())
+        .where(&Apcustmr::name, payee.name)
+        .where(rowId() != payee.rowId)
+        .exists();
+}
+
+void deletePayee(const Database& db, const Apcustmr& payee)
+{
+    db.transaction([&] {
+        if (isBlank(payee.number) || payeeInUse(db, payee.number))
+            throw Refusal("This account has transactions it can not be deleted", "Account in use!!!");
+        db.removeAll(apcontac, db.from(apcontac).where(&Apcontac::number, payee.number).all());
+        db.remove(apcustmr, payee);
+    });
+}
+
+} // namespace talvs::payables

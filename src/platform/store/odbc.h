@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/date.h"
+#include "platform/core/error.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A small client of a database server that is reached through an ODBC driver manager. It runs plain SQL with every
+// value bound, and knows nothing of the tables that it reads.
+namespace talvs::odbc {
+
+/// The server refused the connection or a statement. The message is the driver's, and never holds a password.
+class OdbcError : public Error {
+public:
+    using Error::Error;
+};
+
+/// A log-in name and password that the user typed for one connection.
+struct Credentials {
+    std::string user;
+    std::string password;
+};
+/// Asks for them when the data source's definition has none; nothing when the user declines.
+using AskCredentials = std::function<std::optional<Credentials>(const std::string& dataSource)>;
+
+/// A bound value. A date goes as a date, so that the server's own format does not matter.
+using Parameter = std::variant<std::nullptr_t, std::int64_t, std::string, Date>;
+/// A fetched value as text, dates as yyyy-mm-dd; nothing for a value that the server holds as absent.
+using Cell = std::optional<std::string>;
+using Row = std::vector<Cell>;
+
+/// One connection, closed when the object goes.
+class Connection {
+public:
+    /// Connects to the data source that the driver manager defines under the name. The log-in name and password come
+    /// from that definition; when it has no log-in name they are asked, used for this connection and forgotten.
+    /// Throws OdbcError, and Refusal for a name that is not a plain data-source name.
+    static Connection open(const std::string& dataSource, const AskCredentials& ask);
+
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    ~Connection();
+
+    /// The rows of a statement whose values stand as question marks.
+    std::vector<Row> query(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
+    /// Runs a statement; the number of rows that it changed.
+    std::int64_t execute(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
+    /// Commits what `writes` does, or rolls it all back when it throws.
+    void transaction(const std::function<void()>& writes) const;
+
+private:
+    struct Handles;
+    explicit Connection(std::unique_ptr<Handles> handles);
+
+    std::unique_ptr<Handles> handles_;
+};
+
+/// Whether the driver manager defines a log-in name for the data source.
+bool definesUser(const std::string& dataSource);
+
+} // namespace talvs::odbc

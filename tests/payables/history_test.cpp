@@ -1,0 +1,174 @@
+#include "data/deductions.h"
+#include "payables_test.h"
+
+namespace talvs::payables {
+namespace {
+
+/// ACME SUPPLY: a bill of 500.00 and its payment by check 1010 on the same day, a discount, interest, and a row of 450.
+class History : public PayablesTest {
+protected:
+    History()
+    {
+        acme = addPayee("5550000001", "ACME SUPPLY");
+        enter(acme, 7, "100", 500, 20, [](Aptrans& row) { row.cknumber = "1010", row.bank_name = "FIRST CITY"; });
+        enter(acme, 7, "500", 500, 20, [](Aptrans& row) { row.disc = 0.02_d, row.ledname = ""; });
+        enter(acme, 8, "300", 12.50_d, 10);
+        enter(acme, 8, "200", 2.50_d, 5, [](Aptrans& row) { row.cknumber = "998"; });
+        enter(acme, 9, "450", 40, 1);
+        open(screens::ptrans, {acme.number, acme.name});
+    }
+
+    Apcustmr acme;
+};
+
+TEST_F(History, ShowsTheRunningBalanceAndTheTotals)
+{
+    EXPECT_EQ(ui.title(), "ACME SUPPLY");
+    EXPECT_THAT(ui.grid().column("Code"),
+                ElementsAre("BILL RECEIVED", "CHECK PAYMENT", "INTEREST CHARGE", "DISCOUNT", ""));
+    EXPECT_THAT(ui.grid().column("Balance"), ElementsAre("500.00", "0.00", "12.50", "10.00", "-30.00"));
+    EXPECT_EQ(ui.grid().cell(0, "Amt Disc"), "10.00");
+    EXPECT_EQ(ui.grid().cell(0, "Ledger"), "Office Supplies");
+    EXPECT_EQ(ui.grid().current(), 4);
+    EXPECT_EQ(ui.text("Payments"), "502.50");
+    EXPECT_EQ(ui.text("Charges"), "552.50");
+    EXPECT_EQ(ui.text("Balance"), "50.00");
+    EXPECT_EQ(ui.text("Days w/o payment"), "5");
+    EXPECT_EQ(ui.text("AP Balance"), "50.00");
+    ui.picture("ptrans");
+
+    ui.grid().clickHeader("Ck#");
+    EXPECT_THAT(ui.grid().column("Ck#"), ElementsAre("", "", "", "998", "1010"));
+    EXPECT_EQ(ui.grid().current(), 4);
+    ui.grid().clickHeader("Amount");
+    EXPECT_EQ(ui.grid().cell(0, "Balance"), "10.00"); // the discount keeps its balance
+    ui.click("Next");
+    EXPECT_EQ(ui.grid().current(), 0);
+}
+
+TEST_F(History, PrintsTheRowsOfAPeriodInTheOrderShown)
+{
+    ui.click("Print");
+    ui.click("Screen");
+    ui.type("Start Date", (today - 10).text());
+    ui.click("OK");
+    EXPECT_EQ(printed.last().line("Total listed"), "Total listed 52.50 2.50");
+    EXPECT_THAT(printed.last().text, HasSubstr("ACME SUPPLY (5550000001)"));
+
+    ui.click("Print");
+    ui.click("Screen");
+    ui.type("Start Date", (today + 1).text());
+    ui.type("End Date", (today + 2).text());
+    ui.click("OK");
+    EXPECT_EQ(ui.answer(), "Sorry no records or dates chosen!!!");
+}
+
+TEST_F(PayablesTest, CheckNumbersSortByTheirNumberAndTiesByDate)
+{
+    const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY");
+    enter(acme, 1, "100", 1, 1, [](Aptrans& row) { row.cknumber = "77"; });
+    enter(acme, 2, "100", 2, 3, [](Aptrans& row) { row.cknumber = "ADJ"; });
+    enter(acme, 3, "100", 3, 2, [](Aptrans& row) { row.cknumber = "9"; });
+    enter(acme, 4, "100", 4, 5, [](Aptrans& row) { row.cknumber = ""; }); // entered last, dated first
+    open(screens::ptrans, {acme.number, acme.name});
+    ui.grid().clickHeader("Ck#");
+    EXPECT_THAT(ui.grid().column("Ck#"), ElementsAre("", "ADJ", "9", "77"));
+}
+
+TEST_F(PayablesTest, DeductionPayersAreEachEmployeeOnce)
+{
+    const Apcustmr union_ = addPayee("5550000009", "LOCAL 12 UNION");
+    const Premploy ann = addEmployee("111223333", "BAKER, ANN");
+    const Premploy lee = addEmployee("222334444", "CRUZ, LEE");
+    add(prdeduct, {.ded_empnum = ann.emp_number, .ded_code = "U", .apcode = union_.number});
+    add(prdeduct, {.ded_empnum = ann.emp_number, .ded_code = "V", .apcode = union_.number});
+    add(prdeduct, {.ded_empnum = lee.emp_number, .ded_code = "U", .apcode = "5550000001"});
+    open(screens::apdedu, union_.number);
+    EXPECT_EQ(ui.title(), "Employee Deduction List");
+    EXPECT_THAT(ui.grid().column("Employee Name"), ElementsAre("BAKER, ANN"));
+}
+
+class Diary : public PayablesTest {
+protected:
+    Diary()
+    {
+        acme = addPayee("5550000001", "ACME SUPPLY", [](Apcustmr& payee) { payee.cphone1 = "(217)555-0101"; });
+        open(screens::apcontac, {acme.number, acme.name});
+    }
+
+    Apcustmr acme;
+};
+
+TEST_F(Diary, AddsStampedRowsAndMakesTheirAppointments)
+{
+    EXPECT_FALSE(ui.isEnabled("Print"));
+    EXPECT_FALSE(ui.isEnabled("Delete Comment"));
+    ui.click("Add Comment");
+    ui.keys("ASKED FOR A NEW PRICE LIST");
+    ui.keys("{Tab}");
+    const Apcontac row = db.from(apcontac).first().value();
+    EXPECT_EQ(row.number, acme.number);
+    EXPECT_EQ(row.date, today);
+    EXPECT_EQ(row.intial, "TES");
+    EXPECT_TRUE(row.g_p);
+    EXPECT_TRUE(row.callback.empty());
+    EXPECT_EQ(row.action, "ASKED FOR A NEW PRICE LIST");
+    ui.type("File", "/home/clerk/letters/price list.docx");
+    EXPECT_EQ(stored(apcontac, row).prdocname, "price list.doc");
+    ui.picture("apcontac");
+
+    ui.rightClick("Add Comment");
+    ASSERT_EQ(desktop.appointments().size(), 1u);
+    const Appointment made = desktop.appointments()[0];
+    EXPECT_EQ(made.subject, "ACME SUPPLY -- ASKED FOR A NEW PRICE LIST");
+    EXPECT_EQ(made.start, DateTime(today, 8, 0));
+    EXPECT_EQ(made.category, "Vendors");
+    EXPECT_EQ(made.location, "");
+    EXPECT_THAT(made.body, HasSubstr("Phone: (217)555-0101\n"));
+
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+    EXPECT_THAT(printed.last().text, HasSubstr("ASKED FOR A NEW PRICE LIST"));
+    ui.click("Delete Comment");
+    EXPECT_EQ(ui.answer("OK"), "Are your sure you want to erase this record?");
+    EXPECT_FALSE(db.from(apcontac).exists());
+}
+
+TEST_F(PayablesTest, TheManualMenuPostsOneRowForEachEntry)
+{
+    const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY", [](Apcustmr& payee) { payee.due = 30; });
+    open(screens::apmisc, acme.number);
+    EXPECT_EQ(ui.title(), "AP Manual Transaction Menu");
+    ui.click("Received Discount");
+    EXPECT_FALSE(ui.isEnabled("Post & Exit"));
+    ui.type("Amount", "7.50");
+    ui.click("Select Transcode");
+    ui.pick("DISCOUNT");
+    ui.type("Inv#", "44");
+    ui.click("Post & Exit");
+    ui.click("Beginning Balance");
+    ui.type("Amount", "900");
+    ui.click("Select Transcode");
+    ui.pick("650");
+    EXPECT_FALSE(ui.isEnabled("Post & Exit"));
+    ui.click("Select Ledger Account");
+    ui.pick("OWNER CAPITAL");
+    ui.click("Post & Exit");
+
+    const std::vector<Aptrans> rows = db.from(aptrans).all();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].transcode, "200");
+    EXPECT_EQ(rows[0].amount, 7.50_d);
+    EXPECT_EQ(rows[0].invoicenbr, 44);
+    EXPECT_EQ(rows[0].lednum, "520"); // the payee's, though the dialog shows none
+    EXPECT_EQ(rows[0].ledname, "Received Discount");
+    EXPECT_EQ(rows[1].transcode, "650");
+    EXPECT_EQ(rows[1].lednum, "410");
+    EXPECT_EQ(rows[1].invoicenbr, 0);
+    EXPECT_TRUE(rows[1].duedate.empty());
+    EXPECT_EQ(rows[1].comment, "");
+}
+
+} // namespace
+} // namespace talvs::payables

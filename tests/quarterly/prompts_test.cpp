@@ -1,0 +1,140 @@
+#include "checkrun/pay_runs.h"
+#include "quarterly/forms/screens.h"
+#include "shell/screens/quarterly.h"
+#include "support/main_window.h"
+#include "support/office.h"
+
+namespace talvs::quarterly {
+namespace {
+
+using testing::ElementsAre;
+
+class QuarterlyPrompts : public OfficeTest {
+protected:
+    QuarterlyPrompts() : OfficeTest(registerScreens) {}
+};
+
+TEST_F(QuarterlyPrompts, OneValueHasOnlyGo)
+{
+    Decimal value = 5;
+    ui.run([&] { value = station.call(screens::get_var, {"FICA Rate not Found, Enter FICA rate! i.e. 6.2", 0}); });
+    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2"));
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.picture("get_var");
+    ui.close(); // the close box does nothing
+    ui.click("GO");
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(QuarterlyPrompts, LocalCodesAreUpperCaseAndStatesLettersOnly)
+{
+    std::string code;
+    ui.run([&] { code = station.call(screens::getlocal, std::string(4, ' ')); });
+    EXPECT_EQ(ui.title(), "Local Report Information");
+    ui.type("4 - CHARACTER LOCAL CODE:", "phil");
+    ui.click("OK");
+    EXPECT_EQ(code, "PHIL");
+
+    screens::LocalLimit limit;
+    ui.run([&] { limit = station.call(screens::getlocalcdi, {std::string(4, ' '), 0}); });
+    ui.type("4 - CHARACTER LOCAL CODE:", "erie");
+    ui.type("LIMIT", "5000");
+    ui.picture("getlocalcdi");
+    ui.click("OK");
+    EXPECT_EQ(limit.m_lname, "ERIE");
+    EXPECT_EQ(limit.m_limit, 5000);
+
+    std::string state;
+    ui.run([&] { state = station.call(screens::gsname, std::string()); });
+    EXPECT_EQ(ui.title(), "State Report Information");
+    ui.type("2 - CHARACTER STATE ABBREVIATION:", "p4a");
+    ui.click("OK");
+    EXPECT_EQ(state, "PA");
+}
+
+TEST_F(QuarterlyPrompts, TheRemittanceTotalsAsBoxesAreLeftAndSendsWhatIsTyped)
+{
+    Decimal sent = -1;
+    ui.run([&] { sent = station.call(screens::getpayment, {100, 10, 5, 2.5_d, 20, 0, 0}); });
+    EXPECT_EQ(ui.title(), "Quarterly Remittance");
+    EXPECT_EQ(ui.text("Total"), "97.50");
+    ui.type("Assessment", "3");
+    EXPECT_EQ(ui.text("Total"), "100.50");
+    ui.picture("getpayment");
+    ui.close();
+    EXPECT_EQ(sent, 0);
+
+    ui.run([&] { sent = station.call(screens::getpayment, {}); });
+    EXPECT_EQ(ui.text("Total"), "0.00");
+    ui.type("Send In", "97.5");
+    ui.close();
+    EXPECT_EQ(sent, 97.5_d);
+}
+
+TEST_F(QuarterlyPrompts, ThePayeePickerListsNamedPayeesByName)
+{
+    add(apcustmr, {.number = "3000000001", .name = "ACME SUPPLY"});
+    add(apcustmr, {.number = "3000000002"}); // no name
+    Pick picked;
+    ui.run([&] { picked = station.call(screens::get_qapc, std::nullopt); });
+    EXPECT_EQ(ui.title(), "AP Accounts");
+    EXPECT_EQ(ui.grid().count(), 6); // ACME and the five named starter payees
+    ui.pick("ACME SUPPLY");
+    EXPECT_EQ(picked, (Picked{"3000000001", "ACME SUPPLY"}));
+
+    ui.run([&] { picked = station.call(screens::get_qapc, db.connect()); });
+    ui.click("Cancel");
+    EXPECT_FALSE(picked);
+}
+
+class LargeEmployerWindow : public checkrun::PayRuns<OfficeTest> {
+protected:
+    LargeEmployerWindow() : PayRuns(registerScreens) {}
+};
+
+TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
+{
+    add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = {2026, 1, 16}, .snp_reghrs = 150});
+    add(prsnpsht, {.snp_number = bob.emp_number, .snp_ckdate = {2026, 1, 16}, .snp_reghrs = 60});
+    add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = {2026, 2, 13}, .snp_reghrs = 126});
+    open(screens::aca_large_employer);
+    EXPECT_EQ(ui.text("Hours"), "120.00");
+    EXPECT_EQ(ui.grid().count(), 0);
+    ui.click("Get Data");
+    EXPECT_THAT(ui.grid().rows(),
+                ElementsAre(Texts{"2026", "1", "180.00", "1.50"}, Texts{"2026", "2", "120.00", "1.00"}));
+    EXPECT_EQ(ui.text("FTE"), "1");
+    ui.picture("aca_large_employer");
+
+    ui.type("Hours", "0");
+    ui.click("Get Data");
+    EXPECT_EQ(ui.answer(), "Hours must be greater than 0");
+    EXPECT_EQ(ui.grid().count(), 2);
+
+    ui.type("Hours", "60");
+    ui.click("Get Data");
+    EXPECT_THAT(ui.grid().rows(),
+                ElementsAre(Texts{"2026", "1", "120.00", "2.00"}, Texts{"2026", "2", "60.00", "1.00"}));
+}
+
+class QuarterlyMenu : public MainWindowTest {
+protected:
+    QuarterlyMenu() : MainWindowTest(registerScreens) {}
+};
+
+TEST_F(QuarterlyMenu, TheQuarterNeedsItsRightAndTheLargeEmployerNone)
+{
+    revoke(Right::QuarterlyYearly);
+    ui.menu({"Payroll", "Quarterly Cycle Processing"});
+    expectNoAccess();
+    ui.menu({"Reports", "ACA", "Large Employer Calculation"});
+    EXPECT_EQ(ui.title(), "Large Employer Calculation");
+    ui.close();
+
+    grant(Right::QuarterlyYearly);
+    ui.menu({"Payroll", "Quarterly Cycle Processing"});
+    EXPECT_EQ(ui.title(), "Quarterly Processing");
+}
+
+} // namespace
+} // namespace talvs::quarterly
