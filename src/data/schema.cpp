@@ -6,6 +6,7 @@
 #include "data/assignments.h"
 #include "data/banking.h"
 #include "data/benefits.h"
+#include "data/callbacks.h"
 #include "data/carriers.h"
 #include "data/checks.h"
 #include "data/clients.h"
@@ -132,6 +133,10 @@ const Schema& agencySchema()
                                    &mergegl,
                                    &mergedate,
                                    &asset,
+
+                                   // The staff diary
+                                   &apptstaf,
+                                   &taskstaf,
                                }};
     return schema;
 }

@@ -159,6 +159,26 @@ void purgeTheUnpaid(Driver& ui, Visitor& visitor)
     visitor.visit([&] { ui.click("Continue"); });
 }
 
+/// Books an appointment and a task for the day, and prints the day's appointments and the tasks.
+void bookTheDay(Driver& ui, Visitor& visitor)
+{
+    ui.click("Add");
+    ui.answer("OK");
+    GridDriver appointments = ui.grid("Appointment list");
+    appointments.type(0, "Start", "1030");
+    appointments.type(0, "AP", "A");
+    appointments.type(0, "End", "1130");
+    appointments.type(0, "Comment", "Interview at the plant");
+    ui.click(Called("Add", 2));
+    ui.answer("OK");
+    ui.grid("Task list").type(0, "Comment", "Call the new clients");
+    ui.picture("showappt");
+    visitor.visit([&] { ui.rightClick("Print"); });
+    visitor.visit([&] { ui.click(Called("Print", 2)); });
+    ui.page("Callback Calendar");
+    ui.picture("showappt callbacks");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -244,6 +264,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"emplump", "emplump"},
         {"endassign", "endassign"},
         {"openrepc", "opening"},
+        // Callbacks
+        {"showappt", "apptstaf taskstaf"},
         // Profitability
         {"dogmgp", "tooksumm"},
         {"dogmgp2", "tooksumm"},
@@ -280,7 +302,7 @@ const std::map<std::string, Errand>& errands()
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
-        {"purgenew", purgeTheUnpaid},
+        {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
     };
     return all;
 }

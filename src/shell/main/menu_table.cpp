@@ -2,6 +2,7 @@
 #include "data/payables.h"
 #include "shell/main/menu_steps.h"
 #include "shell/screens/benefits.h"
+#include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
@@ -244,7 +245,7 @@ Entries reports()
         popup("Workers Comp Analysis", workersCompReports()),
         popup("Daily Pay Reports", dailyPayReports()),
         separator,
-        entry("Callback Calendar/Appointments", Right::CallbackCalendar, "showappt"),
+        entry("Callback Calendar/Appointments", Right::CallbackCalendar, screens::showappt),
         separator,
         entry("Mail Merge", Right::MailMerge, screens::mailmrg),
         entry("Chart Merge", Right::ChartMerge, "talvcrht"),

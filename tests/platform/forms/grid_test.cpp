@@ -238,6 +238,22 @@ TEST_F(GridTest, ActionsRunOnTheRowUnderTheMouseOrTheKeys)
     EXPECT_THAT(noted(), ElementsAre());
 }
 
+TEST_F(GridTest, TheGridsOwnRightClickAnswersWhereThereIsNoRow)
+{
+    PartsForm* shown = nullptr;
+    open([&](PartsForm& form) {
+        shown = &form;
+        return Grid{form.rows, {column("Code", &Part::code).onRightClick("Mark", [&] { log.push_back("mark"); })}}
+            .named("Parts")
+            .rightClickAnywhere()
+            .onRightClick("Add", [&] { log.push_back("add"); });
+    });
+    ui.run([&] { shown->rows.restrict(col(&Part::code) == "none"); });
+    ui.rightClick("Parts");
+    ui.keys("{Menu}");
+    EXPECT_THAT(noted(), ElementsAre("add", "add"));
+}
+
 TEST_F(GridTest, HeadingsSortAndKeepTheCurrentRow)
 {
     PartsForm& form = openEditable({column("Code", &Part::code).unsorted(), column("Name", &Part::name),

@@ -24,6 +24,7 @@
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/benefits.h"
+#include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
@@ -401,6 +402,11 @@ std::vector<Posting> postings()
          .preparation = {newPersonnelContacts},
          .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
          .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
+        {.name = "CallbackCalendarContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {{screens::showappt.name}, {}, {}},
          .writes = {"arcustmr"}},
         {.name = "FinanceCharges",
          .preparation = {chargeLateInvoices},
