@@ -85,7 +85,7 @@ Item CheckProcessing::commands()
                                Button{"Print Deduction List", [this] { printDeductionList(); }}}}},
         Stretch{},
         Button{"APPEND PRINTED CHECKS TO PAYABLE HISTORY", [this] { post(); }}
-            .needsRow(queue_)
+            .enabledIf([this] { return queue_.count() > 0; })
             .needs(Right::AppendApChecks)
             .tip("Book the printed checks in the bank register and the payables, and take them out of the queue"),
     };
