@@ -185,7 +185,7 @@ ApPosting postPrintedChecks(const Database& db, const std::string& bank, Date to
     try {
         lock = db.lock(bankRegisterLock);
     } catch (const InUse&) {
-        throw Refusal("Sorry history cannot be appended at this time", "File In Use!!!");
+        throw InUse("Sorry history cannot be appended at this time", "File In Use!!!");
     }
     ApPosting posting;
     try {

@@ -199,6 +199,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"apcontac", "apcon1"},
         {"diffapck", "diffapck"},
         {"ptrans", "apprt"},
+        {"pachecks", "pacheck pckreg apalist"},
+        {"wcheck", "palist"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},

@@ -58,21 +58,24 @@ Item CheckProcessing::grid()
 
 Item CheckProcessing::commands()
 {
-    const auto run = [this](Frequency frequency, const char* period, const char* gap) {
-        return [this, frequency,
-                question = std::string("This will add ") + period + " Auto Payables" + gap +
-                           "to the check processor -- are you sure you want to start this process?"] {
-            runPayments(frequency, question);
-        };
+    const auto run = [this](Frequency frequency, const char* question) {
+        return [this, frequency, question] { runPayments(frequency, question); };
     };
     return Column{
-        Group{
-            "Generate Payments",
-            Tiles{1,
-                  {Button{"Weekly Payments", run(Frequency::Weekly, "WEEKLY", " ")}.needs(Right::AutomaticPayments),
-                   Button{"Monthly Payments", run(Frequency::Monthly, "MONTHLY", " ")}.needs(Right::AutomaticPayments),
-                   Button{"Quarterly Payments", run(Frequency::Quarterly, "QUARTERLY", "  ")}.needs(
-                       Right::AutomaticPayments)}}},
+        Group{"Generate Payments",
+              Tiles{1,
+                    {Button{"Weekly Payments",
+                            run(Frequency::Weekly, "This will add WEEKLY Auto Payables to the check processor -- are "
+                                                   "you sure you want to start this process?")}
+                         .needs(Right::AutomaticPayments),
+                     Button{"Monthly Payments",
+                            run(Frequency::Monthly, "This will add MONTHLY Auto Payables to the check processor -- are "
+                                                    "you sure you want to start this process?")}
+                         .needs(Right::AutomaticPayments),
+                     Button{"Quarterly Payments",
+                            run(Frequency::Quarterly, "This will add QUARTERLY Auto Payables  to the check processor "
+                                                      "-- are you sure you want to start this process?")}
+                         .needs(Right::AutomaticPayments)}}},
         Group{"Checks", Tiles{1,
                               {Button{"Write A Check",
                                       [this] {
