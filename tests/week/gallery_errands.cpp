@@ -93,6 +93,13 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The queued AP checks, numbered from a first number as the clerk types it.
+void printApChecks(Driver& ui, Visitor& visitor)
+{
+    ui.type("CHECK NUMBER", "7001");
+    visitor.visit([&] { ui.click("Print Checks"); });
+}
+
 /// The totals to the end of the quarter first, then the registers over them, and the hiring credit of a 2010 quarter.
 void closeTheQuarter(Driver& ui, Visitor& visitor)
 {
@@ -239,7 +246,7 @@ const std::map<std::string, Errand>& errands()
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},
+        {"apcontac", noteAndPrint},    {"pachecks", printApChecks},
     };
     return all;
 }
