@@ -29,7 +29,12 @@ Item CheckProcessing::settings()
             .as(numberBox_);
     const Field date = postingDateField(
         *this, field([this] { return Value(checkDate_); },
-                     [this](const Value& typed) { checkDate_ = typed.empty() ? today() : typed.date(); }));
+                     [this](const Value& typed) { checkDate_ = typed.empty() ? today() : typed.date(); })
+                   .accept([this](Value& typed) {
+                       if (!typed.empty())
+                           typed = within90Days(*this, typed.date());
+                       return true;
+                   }));
     const Field banks = field([this] { return Value(bank_); }, [this](const Value& chosen) { showBank(chosen.text()); })
                             .choices([this] {
                                 Choices choices;
@@ -184,9 +189,13 @@ void CheckProcessing::printDeductionList()
 void CheckProcessing::post()
 {
     queue_.first();
-    if (!confirm("This will update records and erase these checks - Do only when all checks are finished and correct - "
-                 "Are you ready?",
-                 "Stop!"))
+    const Message question{
+        .text = "This will update records and erase these checks - Do only when all checks are finished and correct - "
+                "Are you ready?",
+        .title = "Stop!",
+        .icon = Icon::Stop,
+        .buttons = {"OK", "Cancel"}};
+    if (showMessage(question) != 0)
         return;
     unlockRows();
     postPrintedChecks(db(), bank_, today());

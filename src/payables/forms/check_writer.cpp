@@ -25,24 +25,22 @@ CheckWriter::CheckWriter(Workstation& station, RowId start) : Screen(station, "C
 
 Item CheckWriter::check()
 {
-    const auto todayWhenEmpty = [this](Value& typed) {
-        if (typed.empty())
-            typed = today();
+    const auto checkDate = [this](Value& typed) {
+        typed = typed.empty() ? today() : within90Days(*this, typed.date());
         return true;
     };
-    return Group{
-        "",
-        Fields{{"Check Number", box(&Acccheck::cknumber).trimmed()},
-               {"Check Date", postingDateField(*this, box(&Acccheck::ckdate).accept(todayWhenEmpty)).as(dateBox_)},
-               {"Amount", box(&Acccheck::amount).characters(12).onLeave([this] { digitsShown_ = false; })}}
-            .across(3),
-        Label{[this] { return amountInWords(); }}.bold().named("Words"),
-        Fields{{"", shown([this] {
-                        if (!checks_.hasRow())
-                            return std::string();
-                        return digitsShown_ ? checkrun::sumLine(checks_->amount) : amountInWords();
-                    }).named("THE SUM OF")}},
-        Fields{{"Memo", box(&Acccheck::desc).lines(7).fixedPitch()}}};
+    return Group{"",
+                 Fields{{"Check Number", box(&Acccheck::cknumber).trimmed()},
+                        {"Check Date", postingDateField(*this, box(&Acccheck::ckdate).accept(checkDate)).as(dateBox_)},
+                        {"Amount", box(&Acccheck::amount).characters(12).onLeave([this] { digitsShown_ = false; })}}
+                     .across(3),
+                 Label{[this] { return amountInWords(); }}.bold().named("Words"),
+                 Fields{{"", shown([this] {
+                                 if (!checks_.hasRow())
+                                     return std::string();
+                                 return digitsShown_ ? checkrun::sumLine(checks_->amount) : amountInWords();
+                             }).named("THE SUM OF")}},
+                 Fields{{"Memo", box(&Acccheck::desc).lines(7).fixedPitch()}}};
 }
 
 std::string CheckWriter::amountInWords() const
@@ -69,8 +67,7 @@ Item CheckWriter::payee()
                {"Address2", box(&Acccheck::addr2).skipped()},
                {"City, St, Zip", box(&Acccheck::city).skipped().characters(20),
                 box(&Acccheck::state).upperCase().skipped().named("State"), box(&Acccheck::zip).skipped().named("Zip")},
-               {"Bank", box(&Acccheck::bank_acct).readOnly(), shown(bankName).named("Bank Name").characters(26)},
-               {"", box(&Acccheck::number).readOnly().named("Payee Number")}}};
+               {"Bank", box(&Acccheck::bank_acct).readOnly(), shown(bankName).named("Bank Name").characters(26)}}};
 }
 
 Item CheckWriter::options()
@@ -95,7 +92,7 @@ Item CheckWriter::options()
 Item CheckWriter::commands()
 {
     return Row{
-        navigatorStoppingAtEnds(checks_),
+        navigatorStoppingAtEnds(checks_).tips({"First Record", "Previous Record", "Next Record", "Last Record"}),
         Stretch{},
         Button{"Add", [this] { add(); }}
             .primary()
@@ -166,13 +163,13 @@ void CheckWriter::find()
              {column("Done", &Acccheck::printit).editable(),
               buttonColumn("Print", "Print",
                            [this, &numberCell] {
+                               require(Right::PrintApChecks);
                                if (val(checks_->cknumber).whole() <= 0) {
                                    numberCell.focus();
                                    return;
                                }
                                printFromList();
-                           })
-                  .needs(Right::PrintApChecks),
+                           }),
               column("Name", &Acccheck::name).editable().characters(30), column("Amount", &Acccheck::amount).editable(),
               column("CK #", &Acccheck::cknumber).editable().trimmed().as(numberCell)}}
             .unsorted()
