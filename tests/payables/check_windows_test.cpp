@@ -108,6 +108,29 @@ TEST_F(CheckWindows, APrintedCheckIsRefusedToPaperButGoesToTheScreen)
     EXPECT_EQ(db.from(acccheck).first()->ckdate, today - 3);
 }
 
+TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)
+{
+    const Apcustmr other = addPayee("5550000009", "ZETA PARTS", [](Apcustmr& payee) {
+        payee.bank_acct = "0009998887";
+        payee.bank_name = "SECOND NATIONAL";
+    });
+    add(acccheck, checkTo(acme, 75.00_d, today, checkorigin::entry));
+    add(acccheck, checkTo(other, 25.00_d, today, checkorigin::entry));
+    ui.run([] {});
+    EXPECT_THAT(ui.entries("BANKS"), ElementsAre("ALL", "FIRST CITY CHECKING", "SECOND NATIONAL"));
+    ui.choose("BANKS", "SECOND NATIONAL");
+    EXPECT_THAT(queue(), ElementsAre("No Print ZETA PARTS 25.00 "));
+    ui.type("CHECK NUMBER", "600");
+    ui.click("Print Checks");
+    ui.click("Printer");
+    ui.click("APPEND PRINTED CHECKS TO PAYABLE HISTORY");
+    ui.answer();
+    EXPECT_THAT(ui.entries("BANKS"), ElementsAre("ALL", "FIRST CITY CHECKING"));
+    EXPECT_EQ(ui.text("BANKS"), "ALL");
+    EXPECT_THAT(queue(), ElementsAre("No Print ACME SUPPLY 75.00 "));
+    EXPECT_EQ(payeeBalance(db, other.number), -25.00_d);
+}
+
 TEST_F(CheckWindows, TheButtonsKeepToTheirRights)
 {
     add(acccheck, checkTo(acme, 75.00_d, today, checkorigin::entry));

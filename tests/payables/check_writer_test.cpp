@@ -129,6 +129,28 @@ TEST_F(CheckWriterWindow, TheCheckListPrintsOnlyANumberedCheckAndNeverAPrintedOn
     ui.picture("edpachk");
 }
 
+TEST_F(CheckWriterWindow, OpensThePayeeAndTheTransactionEntry)
+{
+    openOn(betaCheck.rowId);
+    ui.rightClick("Add");
+    EXPECT_EQ(ui.title(), "Account Payable Transactions");
+    ui.close();
+    ui.click("AP");
+    EXPECT_EQ(ui.text("Name"), "BETA SERVICES");
+    EXPECT_NE(ui.title(), "Check Writer");
+}
+
+TEST_F(CheckWriterWindow, OffersOnlyPayeesWhoseExpenseAccountIsInTheChart)
+{
+    addPayee("5550000003", "CHARTLESS", [](Apcustmr& payee) { payee.lednum = "999"; });
+    openOn(0);
+    ui.click("Add");
+    ui.answer();
+    const Texts offered = ui.grid().column("Name");
+    EXPECT_THAT(offered, testing::IsSupersetOf({"ACME SUPPLY", "BETA SERVICES"}));
+    EXPECT_THAT(offered, testing::Not(testing::Contains("CHARTLESS")));
+}
+
 TEST_F(CheckWriterWindow, AnInvoiceWhenPaidCheckTakesItsInvoiceFromTheDialog)
 {
     Acccheck check = acmeCheck;
