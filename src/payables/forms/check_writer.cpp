@@ -248,7 +248,7 @@ InvoiceSelectionView::InvoiceSelectionView(Workstation& station, const std::stri
                                  }),
                              column("Trans Date", &SelectionRow::transdate).readOnly(),
                              column("Due Date", &SelectionRow::duedate).readOnly(),
-                             column("Comment", &SelectionRow::comment).readOnly().characters(30)}}
+                             column("Comment", &SelectionRow::comment).readOnly().characters(24)}}
                            .named("Invoices")
                            .whenEmpty("This payee has no open invoice."),
                        figures(),
