@@ -3,6 +3,9 @@
 #include "payables/invoice_selection.h"
 #include "payables_test.h"
 #include "platform/store/query.h"
+#include "support/child_process.h"
+
+#include <list>
 
 namespace talvs::payables {
 namespace {
@@ -159,7 +162,7 @@ TEST_F(CheckQueue, ACheckChangedWhileItPrintsIsNotRecorded)
     EXPECT_FALSE(db.reread(acccheck, check.rowId)->printit);
 }
 
-TEST_F(CheckQueue, TwoWorkstationsPostingAtOncePostEveryCheckOnce)
+TEST_F(CheckQueue, APostingIsRefusedWhileAnotherWorkstationPosts)
 {
     add(acccheck, checkTo(acme, 100.00_d, today, checkorigin::entry), [](Acccheck& check) {
         check.printit = true;
@@ -180,6 +183,38 @@ TEST_F(CheckQueue, TwoWorkstationsPostingAtOncePostEveryCheckOnce)
     EXPECT_EQ(postPrintedChecks(db, allBanks, today).posted, 0);
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cknumber, std::string("42")).count(), 1);
     EXPECT_EQ(bankBalance(db, bank.number), 4900.00_d);
+}
+
+TEST_F(CheckQueue, TwoWorkstationsPressingPostAtOnceBookEveryCheckOnce)
+{
+    constexpr int checks = 40;
+    for (int c = 0; c < checks; ++c) {
+        add(acccheck, checkTo(acme, 10.00_d, today, checkorigin::entry), [&](Acccheck& check) {
+            check.printit = true;
+            check.cknumber = std::to_string(100 + c);
+        });
+    }
+    std::list<ChildProcess> office;
+    for (int workstation = 0; workstation < 2; ++workstation) {
+        office.emplace_back([&](const ChildProcess::Tell& tell) {
+            const Database own = db.connect();
+            for (;;) {
+                try {
+                    tell(std::to_string(postPrintedChecks(own, allBanks, today).posted));
+                    return;
+                } catch (const InUse&) {
+                }
+            }
+        });
+    }
+    int posted = 0;
+    for (ChildProcess& workstation : office)
+        posted += std::stoi(workstation.heard());
+    EXPECT_EQ(posted, checks);
+    EXPECT_EQ(db.from(acccheck).count(), 0);
+    EXPECT_EQ(db.from(apsnpsht).where(col(&Apsnpsht::amount) == Term(10.00_d)).count(), checks);
+    EXPECT_EQ(db.from(aptrans).where(&Aptrans::transcode, std::string("100")).count(), checks + 1);
+    EXPECT_EQ(bankBalance(db, bank.number), 4600.00_d);
 }
 
 TEST_F(CheckQueue, PostingWithOneBankLeavesTheOthersAndDeductionsOfZeroChecksGo)
