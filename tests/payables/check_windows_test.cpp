@@ -131,6 +131,27 @@ TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)
     EXPECT_EQ(payeeBalance(db, other.number), -25.00_d);
 }
 
+TEST_F(CheckWindows, OnlyAJobThatThePrinterTookMarksTheChecksPrinted)
+{
+    add(acccheck, checkTo(acme, 75.00_d, today - 3, checkorigin::entry));
+    ui.run([] {});
+    ui.type("CHECK NUMBER", "700");
+    printed.cancelPrinter();
+    ui.click("Print Checks");
+    ui.click("Printer");
+    EXPECT_THAT(queue(), ElementsAre("No Print ACME SUPPLY 75.00 "));
+    printed.cancelPrinter(false);
+    ui.click("Print Checks");
+    ui.click("Screen");
+    EXPECT_THAT(queue(), ElementsAre("No Print ACME SUPPLY 75.00 700"));
+    EXPECT_EQ(db.from(acccheck).first()->ckdate, today);
+    EXPECT_EQ(ui.text("CHECK NUMBER"), "700");
+    ui.click("Print Checks");
+    ui.click("Printer");
+    EXPECT_THAT(queue(), ElementsAre("Yes Print ACME SUPPLY 75.00 700"));
+    EXPECT_EQ(ui.text("CHECK NUMBER"), "701");
+}
+
 TEST_F(CheckWindows, TheButtonsKeepToTheirRights)
 {
     add(acccheck, checkTo(acme, 75.00_d, today, checkorigin::entry));
