@@ -93,6 +93,13 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The queued AP checks, numbered from a first number as the clerk types it.
+void printApChecks(Driver& ui, Visitor& visitor)
+{
+    ui.type("CHECK NUMBER", "7001");
+    visitor.visit([&] { ui.click("Print Checks"); });
+}
+
 /// The totals to the end of the quarter first, then the registers over them, and the hiring credit of a 2010 quarter.
 void closeTheQuarter(Driver& ui, Visitor& visitor)
 {
@@ -250,6 +257,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"apcontac", "apcon1"},
         {"diffapck", "diffapck"},
         {"ptrans", "apprt"},
+        {"pachecks", "pacheck pckreg apalist"},
+        {"wcheck", "palist"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -303,6 +312,7 @@ const std::map<std::string, Errand>& errands()
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
         {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
+        {"pachecks", printApChecks},
     };
     return all;
 }

@@ -70,7 +70,7 @@ Entries payables()
         entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables,
               screens::apinppay),
         entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
-        entry("Check Processing", Right::ApCheckProcessing, Module::Payables, "pachecks"),
+        entry("Check Processing", Right::ApCheckProcessing, Module::Payables, screens::pachecks),
         separator,
         entry("AP Balance Report", Right::ApBalanceReport, screens::ap_balance),
         entry("AP Voided Checks", Right::ApVoidedChecks, screens::ap_voided_checks),

@@ -18,6 +18,11 @@ inline constexpr ScreenKey<Picked> apinppay_on{"apinppay_on"};
 /// The manual AP transaction menu of one payee, by its number.
 inline constexpr ScreenKey<std::string> apmisc{"apmisc"};
 
+/// AP check processing: the queue of AP checks, their printing and posting.
+inline constexpr ScreenKey<> pachecks{"pachecks"};
+/// The check writer, on the queued check of that row id, or on the first by name when it is 0.
+inline constexpr ScreenKey<std::int64_t> wcheck{"wcheck"};
+
 // Given the payee's number and name
 inline constexpr ScreenKey<Picked> ptrans{"ptrans"};     // its transaction history
 inline constexpr ScreenKey<Picked> apcontac{"apcontac"}; // its contact diary

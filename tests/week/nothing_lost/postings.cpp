@@ -18,6 +18,7 @@
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
@@ -207,6 +208,28 @@ void postApEntry(Clerk& clerk)
 void writeTheApCheck(Clerk& clerk)
 {
     payables::writeTheCheck(clerk.db(), apEntry(clerk.db(), payables::Kind::InvoiceReceived), wednesday);
+}
+
+/// A printed check to a vendor in the queue, beside the unprinted liability checks of the payroll.
+void printApCheck(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const Apcustmr vendor = db.from(apcustmr)
+                                .where(trimmed(col(&Apcustmr::code)) == Term(std::string()))
+                                .where(col(&Apcustmr::ctype) != payeetype::deductions)
+                                .orderBy({&Apcustmr::name})
+                                .first()
+                                .value();
+    Acccheck check = checkTo(vendor, 125, wednesday, checkorigin::checkWriter);
+    check.desc = checkmemo::checkWriter({"C-520", "OFFICE SUPPLIES", vendor.name, wednesday}, {{4242, 125}});
+    check.cknumber = "9001";
+    check.printit = true;
+    db.insert(acccheck, check);
+}
+
+void postApChecks(Clerk& clerk)
+{
+    payables::postPrintedChecks(clerk.db(), payables::allBanks, wednesday);
 }
 
 /// The same on the entry's screen: the payee and the bank are the first rows of their pickers.
@@ -484,6 +507,12 @@ std::vector<Posting> postings()
          .press = reconcileUnemployment,
          .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
          .writes = {"aptrans"}},
+        {.name = "ApChecks",
+         .preparation = {printApCheck},
+         .press = postApChecks,
+         .way = {screens::pachecks, {}, {"APPEND PRINTED CHECKS TO PAYABLE HISTORY", "OK"}},
+         .writes = {"apsnpsht", "aptrans", "acccheck"},
+         .lock = &payables::bankRegisterLock},
     };
 }
 
