@@ -15,6 +15,7 @@
 #include "data/contacts.h"
 #include "data/deductions.h"
 #include "data/direct_deposit.h"
+#include "data/documents.h"
 #include "data/employees.h"
 #include "data/invoices.h"
 #include "data/job_criteria.h"
@@ -131,6 +132,10 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+
+                                   // Documents
+                                   &empdoc,
+                                   &clidoc,
                                }};
     return schema;
 }
