@@ -36,7 +36,9 @@ MergeNames clientNames(std::string_view name, std::string_view cname1)
 std::filesystem::path mergedCopy(const std::filesystem::path& templatePath, std::string_view recordName)
 {
     std::filesystem::path copy = templatePath;
-    copy.replace_filename(templatePath.stem().string() + "  --  " + safeFileName(trimmed(recordName)) + ".docx");
+    // The whole name goes through safeFileName(), so that a period ending the record's name stays: it does not end
+    // the file's name.
+    copy.replace_filename(safeFileName(templatePath.stem().string() + "  --  " + trimmed(recordName) + ".docx"));
     return copy;
 }
 

@@ -20,7 +20,8 @@ WordMergeForm::WordMergeForm(Workstation& station, const char* caption, const Ta
     if (subject_.side == MergeSide::Employee)
         foot.push_back({"Myzip", field(subject_.names.myzip).characters(10)});
     foot.push_back({"Fname", field(subject_.names.fname).characters(20)});
-    setContents(Column{Pages{std::move(pages)}, Fields(std::move(foot)).across(static_cast<int>(foot.size()))});
+    const int across = static_cast<int>(foot.size());
+    setContents(Column{Pages{std::move(pages)}, Fields(std::move(foot)).across(across)});
 }
 
 Item WordMergeForm::templatePage(int number)
