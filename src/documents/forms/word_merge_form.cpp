@@ -22,6 +22,7 @@ WordMergeForm::WordMergeForm(Workstation& station, const char* caption, const Ta
     foot.push_back({"Fname", field(subject_.names.fname).characters(20)});
     const int across = static_cast<int>(foot.size());
     setContents(Column{Pages{std::move(pages)}, Fields(std::move(foot)).across(across)});
+    setOpeningSize(900, 0);
 }
 
 Item WordMergeForm::templatePage(int number)
@@ -32,19 +33,19 @@ Item WordMergeForm::templatePage(int number)
     });
     if (number == 1)
         path.tip("Right click to attach a document name");
-    std::vector<Labelled> rows{{"", Label{"Book Mark Name"}.bold(), Label{"Field Name"}.bold()}};
-    for (int row = 0; row < mergeBookmarks; ++row)
-        rows.push_back(
-            {std::to_string(row + 1),
-             field(setUp_, columns.bookmarks[static_cast<std::size_t>(row)])
-                 .characters(30)
-                 .named("Book Mark Name " + std::to_string(row + 1)),
-             field(setUp_, columns.expressions[static_cast<std::size_t>(row)])
-                 .characters(30)
-                 .named("Field Name " + std::to_string(row + 1))
-                 .onRightClick("Build the expression", [this, number, row] { buildExpression(number, row); })});
+    std::vector<Labelled> bookmarks;
+    std::vector<Labelled> expressions;
+    for (int row = 0; row < mergeBookmarks; ++row) {
+        bookmarks.push_back({std::to_string(row + 1), field(setUp_, columns.bookmarks[static_cast<std::size_t>(row)])
+                                                          .named("Book Mark Name " + std::to_string(row + 1))});
+        expressions.push_back(
+            {"", field(setUp_, columns.expressions[static_cast<std::size_t>(row)])
+                     .named("Field Name " + std::to_string(row + 1))
+                     .onRightClick("Build the expression", [this, number, row] { buildExpression(number, row); })});
+    }
     return Column{Fields{{"Document Name", std::move(path)}},
-                  Row{Fields(std::move(rows)), Stretch{},
+                  Row{Column{Label{"Book Mark Name"}.bold(), Fields(std::move(bookmarks))},
+                      Column{Label{"Field Name"}.bold(), Fields(std::move(expressions))},
                       Column{Button{"W", [this, number] { merge(number, WordMerge::Word95); }}
                                  .named("Word merge")
                                  .tip("Left click for Word 95 -- Right click for Word 97")
