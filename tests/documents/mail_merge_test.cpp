@@ -3,7 +3,7 @@
 #include "data/employees.h"
 #include "documents/mail_merge.h"
 #include "documents_test.h"
-#include "docx_reader.h"
+#include "support/docx_reader.h"
 #include "platform/core/files.h"
 #include "support/temp_folder.h"
 

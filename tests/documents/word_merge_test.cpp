@@ -3,7 +3,7 @@
 #include "data/skill_screens.h"
 #include "documents/word_merge.h"
 #include "documents_test.h"
-#include "docx_reader.h"
+#include "support/docx_reader.h"
 #include "platform/core/files.h"
 #include "support/temp_folder.h"
 

@@ -9,9 +9,10 @@
 
 #include <filesystem>
 
-namespace talvs::documents {
+namespace talvs {
 
-/// Runs docx_tool.py, which makes and reads documents with code of its own, and gives the lines that it prints.
+/// Runs docx_tool.py (DOCX_TOOL_SCRIPT), which makes and reads documents with code of its own, and gives the lines
+/// that it prints.
 inline std::vector<std::string> docxTool(const QStringList& arguments)
 {
     QProcess python;
@@ -39,4 +40,4 @@ inline std::vector<std::string> readDocument(const std::filesystem::path& file)
     return docxTool({"read", QString::fromStdString(file.string())});
 }
 
-} // namespace talvs::documents
+} // namespace talvs
