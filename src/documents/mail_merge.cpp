@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace talvs::documents {
 namespace fs = std::filesystem;
@@ -162,23 +163,65 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
         sheet.text("skillcode", 4);
     sheet.text("skill", 40);
 
-    const auto employees = byKey(db, premploy, &Premploy::emp_number,
-                                 {&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr, &Premploy::emp_city,
-                                  &Premploy::emp_state, &Premploy::emp_zip, &Premploy::emp_phone, &Premploy::emp_aphone,
-                                  &Premploy::emp_birth, &Premploy::emp_status, &Premploy::email});
-    const auto orders = byKey(db, joborder, &Joborder::jobno, {&Joborder::jobno, &Joborder::title});
-    const auto clients = byKey(db, arcustmr, &Arcustmr::number,
-                               {&Arcustmr::number, &Arcustmr::name, &Arcustmr::location, &Arcustmr::address1,
-                                &Arcustmr::address2, &Arcustmr::city, &Arcustmr::state, &Arcustmr::zipcode,
-                                &Arcustmr::cname1, &Arcustmr::cphone1, &Arcustmr::faxnumber});
-    const auto skills = byKey(db, prskill, &Prskill::skill_code, {&Prskill::skill_code, &Prskill::skill_text});
+    // Each employee's, client's, order's and skill's values are worked out once, however many rows repeat them.
+    struct EmployeePart {
+        Value status;
+        Value name;
+        std::vector<Value> rest; // ssn to email
+    };
+    std::unordered_map<std::string, EmployeePart> employees;
+    db.from(premploy)
+        .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr, &Premploy::emp_city,
+               &Premploy::emp_state, &Premploy::emp_zip, &Premploy::emp_phone, &Premploy::emp_aphone,
+               &Premploy::emp_birth, &Premploy::emp_status, &Premploy::email})
+        .each([&](const Premploy& employee) {
+            const std::string name = proper(employee.emp_name);
+            const SplitName split = splitName(name, 20);
+            employees.try_emplace(
+                employee.emp_number,
+                EmployeePart{employee.emp_status,
+                             name,
+                             {employee.emp_number, split.fname, split.mname, split.lname, proper(employee.emp_addr),
+                              proper(employee.emp_city), upper(employee.emp_state), employee.emp_zip,
+                              employee.emp_phone, employee.emp_aphone, shortBirthDate(employee.emp_birth),
+                              assignmentBirthDay(employee.emp_birth), employee.email}});
+        });
+    struct ClientPart {
+        std::string sortName;
+        std::vector<Value> name;    // client
+        std::vector<Value> place;   // loc and number
+        std::vector<Value> address; // the job-order variant's address1 to czip
+        std::vector<Value> contact; // cname, its phone and fax
+    };
+    std::unordered_map<std::string, ClientPart> clients;
+    db.from(arcustmr)
+        .only({&Arcustmr::number, &Arcustmr::name, &Arcustmr::location, &Arcustmr::address1, &Arcustmr::address2,
+               &Arcustmr::city, &Arcustmr::state, &Arcustmr::zipcode, &Arcustmr::cname1, &Arcustmr::cphone1,
+               &Arcustmr::faxnumber})
+        .each([&](const Arcustmr& client) {
+            clients.try_emplace(client.number, ClientPart{client.name,
+                                                          {proper(client.name)},
+                                                          {proper(client.location), client.number},
+                                                          {proper(client.address1), proper(client.address2),
+                                                           proper(client.city), upper(client.state), client.zipcode},
+                                                          {proper(client.cname1), client.cphone1, client.faxnumber}});
+        });
+    std::unordered_map<std::string, Value> titles;
+    db.from(joborder).only({&Joborder::jobno, &Joborder::title}).each([&](const Joborder& order) {
+        titles.try_emplace(order.jobno, proper(order.title));
+    });
+    std::unordered_map<std::string, Value> skills;
+    db.from(prskill).only({&Prskill::skill_code, &Prskill::skill_text}).each([&](const Prskill& skill) {
+        skills.try_emplace(skill.skill_code, proper(skill.skill_text));
+    });
 
+    // The assignments that have all four, and small entries pointing at them to sort.
     struct Joined {
         Prassign assignment;
-        const Premploy* employee;
-        const Joborder* order;
-        const Arcustmr* client;
-        const Prskill* skill;
+        const EmployeePart* employee;
+        const Value* title;
+        const ClientPart* client;
+        const Value* skill;
     };
     std::vector<Joined> joined;
     db.from(prassign)
@@ -186,59 +229,52 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
                &Prassign::enddate, &Prassign::pay, &Prassign::bill, &Prassign::notes, &Prassign::skillcode})
         .each([&](const Prassign& assignment) {
             const auto employee = employees.find(assignment.emp_number);
-            const auto order = orders.find(assignment.jobno);
+            const auto title = titles.find(assignment.jobno);
             const auto client = clients.find(assignment.number);
             const auto skill = skills.find(assignment.skillcode);
-            if (employee != employees.end() && order != orders.end() && client != clients.end() &&
+            if (employee != employees.end() && title != titles.end() && client != clients.end() &&
                 skill != skills.end())
-                joined.push_back({assignment, &employee->second, &order->second, &client->second, &skill->second});
+                joined.push_back({assignment, &employee->second, &title->second, &client->second, &skill->second});
         });
-    std::ranges::stable_sort(joined, [](const Joined& a, const Joined& b) {
-        return std::tie(a.client->name, a.assignment.jobno) < std::tie(b.client->name, b.assignment.jobno);
+    std::vector<const Joined*> order;
+    order.reserve(joined.size());
+    for (const Joined& row : joined)
+        order.push_back(&row);
+    std::ranges::stable_sort(order, [](const Joined* a, const Joined* b) {
+        return std::tie(a->client->sortName, a->assignment.jobno) < std::tie(b->client->sortName, b->assignment.jobno);
     });
 
-    for (const Joined& row : joined) {
-        const Premploy& employee = *row.employee;
-        const Arcustmr& client = *row.client;
-        const std::string name = proper(employee.emp_name);
-        const SplitName split = splitName(name, 20);
-        std::vector<Value> values{false,
-                                  proper(client.name),
-                                  row.assignment.jobno,
-                                  employee.emp_status,
-                                  name,
-                                  row.assignment.emp_status,
-                                  employee.emp_number,
-                                  split.fname,
-                                  split.mname,
-                                  split.lname,
-                                  proper(employee.emp_addr),
-                                  proper(employee.emp_city),
-                                  upper(employee.emp_state),
-                                  employee.emp_zip,
-                                  employee.emp_phone,
-                                  employee.emp_aphone,
-                                  shortBirthDate(employee.emp_birth),
-                                  assignmentBirthDay(employee.emp_birth),
-                                  employee.email,
-                                  proper(client.location),
-                                  client.number};
-        if (jobOrders) {
-            for (Value value : {Value(proper(client.address1)), Value(proper(client.address2)),
-                                Value(proper(client.city)), Value(upper(client.state)), Value(client.zipcode)})
-                values.push_back(std::move(value));
-        }
-        for (Value value : {Value(proper(client.cname1)), Value(client.cphone1), Value(client.faxnumber),
-                            Value(row.assignment.startdate), Value(row.assignment.enddate), Value(row.assignment.pay),
-                            Value(row.assignment.bill)})
-            values.push_back(std::move(value));
+    const auto append = [](std::vector<Value>& values, const std::vector<Value>& more) {
+        values.insert(values.end(), more.begin(), more.end());
+    };
+    sheet.rows.reserve(order.size());
+    for (const Joined* row : order) {
+        const Prassign& assignment = row->assignment;
+        const EmployeePart& employee = *row->employee;
+        const ClientPart& client = *row->client;
+        std::vector<Value>& values = sheet.rows.emplace_back();
+        values.reserve(sheet.columns.size());
+        values.emplace_back(false);
+        append(values, client.name);
+        values.emplace_back(assignment.jobno);
+        values.push_back(employee.status);
+        values.push_back(employee.name);
+        values.emplace_back(assignment.emp_status);
+        append(values, employee.rest);
+        append(values, client.place);
+        if (jobOrders)
+            append(values, client.address);
+        append(values, client.contact);
+        values.emplace_back(assignment.startdate);
+        values.emplace_back(assignment.enddate);
+        values.emplace_back(assignment.pay);
+        values.emplace_back(assignment.bill);
         if (!jobOrders)
-            values.emplace_back(row.assignment.notes);
-        values.emplace_back(proper(row.order->title));
+            values.emplace_back(assignment.notes);
+        values.push_back(*row->title);
         if (!jobOrders)
-            values.emplace_back(row.assignment.skillcode);
-        values.emplace_back(proper(row.skill->skill_text));
-        sheet.rows.push_back(std::move(values));
+            values.emplace_back(assignment.skillcode);
+        values.push_back(*row->skill);
     }
     return sheet;
 }
