@@ -114,13 +114,14 @@ private:
 
         about({number}, employee);
         about(person, i_skills, c_skills, eqry, ehist1, educ, tempexp, interv, bendata, getrepor, econlog, resume,
-              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb);
+              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb, empldocs);
         about(number, softcler, softclerwin, screens::pradskl, pradsklwin, pradcty);
         about({number}, mover_update);
         about("AN", brwemp, brwcli);
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
+        about(Picked{firm.number, firm.name}, clidocs);
         about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
