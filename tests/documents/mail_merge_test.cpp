@@ -3,8 +3,8 @@
 #include "data/employees.h"
 #include "documents/mail_merge.h"
 #include "documents_test.h"
-#include "support/docx_reader.h"
 #include "platform/core/files.h"
+#include "support/docx_reader.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
@@ -132,7 +132,12 @@ TEST_F(MailMergeTest, LinksTheMainDocumentToTheDataSetThroughTheDataSource)
     EXPECT_EQ(ui.title(), "Error");
     EXPECT_EQ(ui.answer(), "You must create data first");
 
+    EXPECT_FALSE(ui.isEnabled("View Resulting Data Set"));
     build("Employee Master Record Information");
+    ui.click("View Resulting Data Set");
+    EXPECT_EQ(ui.title(), "Talvs Mail Merge Data Viewer");
+    EXPECT_EQ(ui.grid().count(), 2);
+    ui.close();
     ui.click("Start the Mail Merge");
     EXPECT_EQ(ui.text("Merge Document"), "Document1.docx");
     const fs::path main = documents / "Document1.docx";
