@@ -3,8 +3,8 @@
 #include "data/skill_screens.h"
 #include "documents/word_merge.h"
 #include "documents_test.h"
-#include "support/docx_reader.h"
 #include "platform/core/files.h"
+#include "support/docx_reader.h"
 #include "support/temp_folder.h"
 
 namespace talvs::documents {
