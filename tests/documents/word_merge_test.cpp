@@ -215,6 +215,13 @@ TEST_F(WordMergeTest, EditsTheSharedSetUpAndCancelKeepsWhatIsStored)
 
     ui.click("Word merge");
     EXPECT_EQ(readDocument(copyPath())[0], "Dear [name]Jane M. Doe,");
+
+    // A page without bookmarks saves the template unchanged under the merged name.
+    ui.page("Page3");
+    ui.willChooseFile(templatePath());
+    ui.rightClick("Document Name");
+    ui.click("Word merge");
+    EXPECT_EQ(readDocument(copyPath()), readDocument(templatePath()));
     ui.close();
     open(screens::empldocs, {jane.emp_number, jane.emp_name});
     EXPECT_EQ(db.from(empdoc).all().size(), 1U); // and never another
