@@ -4,6 +4,7 @@
 #include "documents/mail_merge.h"
 #include "documents_test.h"
 #include "platform/core/files.h"
+#include "platform/store/odbc.h"
 #include "support/docx_reader.h"
 #include "support/temp_folder.h"
 
@@ -190,6 +191,17 @@ TEST_F(MailMergeTest, TheFinalDataSetIsTheOneThatIsMerged)
     ASSERT_TRUE(fs::exists(home() / "builder.db"));
     ui.click("Start the Mail Merge");
     EXPECT_THAT(readFile(odbcFolder() / "odbc.ini"), HasSubstr("Database=" + saved.string()));
+}
+
+TEST(MailMergeSource, IsNotRegisteredForADriverThatIsNotInstalled)
+{
+    odbcFolder();
+    EXPECT_FALSE(odbc::registerUserDataSource("TALVS Test Nowhere", "No Such Driver", {{"Database", "/x.db"}}));
+    EXPECT_TRUE(odbc::registerUserDataSource("TALVS Test Somewhere", dataSetDriver, {{"Database", "/x.db"}}));
+    const std::string sources = readFile(odbcFolder() / "odbc.ini");
+    EXPECT_THAT(sources, testing::Not(HasSubstr("Nowhere")));
+    EXPECT_THAT(sources, HasSubstr("[TALVS Test Somewhere]\nDriver=SQLite3\nDatabase=/x.db"));
+    EXPECT_THROW(static_cast<void>(odbc::registerUserDataSource("TALVS;x", dataSetDriver, {})), Refusal);
 }
 
 TEST(FinalDataSet, HoldsOnlyTheRowsWithinTheFilter)

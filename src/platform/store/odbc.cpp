@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace talvs::odbc {
 namespace {
@@ -304,8 +305,16 @@ bool registerUserDataSource(const std::string& dataSource, const std::string& dr
     list.push_back('\0');
     if (SQLConfigDataSource(nullptr, ODBC_ADD_DSN, driver.c_str(), list.c_str()))
         return true;
-    // A driver without a set-up routine of its own: the definition is written as that routine would write it.
-    if (!SQLSetConfigMode(ODBC_USER_DSN))
+    // A driver without a set-up routine of its own: the definition is written as that routine would write it, once
+    // the driver is known to be installed.
+    std::array<char, 8192> drivers{};
+    WORD used = 0;
+    if (!SQLGetInstalledDrivers(drivers.data(), static_cast<WORD>(drivers.size() - 1), &used))
+        return false;
+    bool installed = false;
+    for (const char* name = drivers.data(); *name; name += std::strlen(name) + 1)
+        installed = installed || driver == name;
+    if (!installed || !SQLSetConfigMode(ODBC_USER_DSN))
         return false;
     bool written = SQLWriteDSNToIni(dataSource.c_str(), driver.c_str());
     for (const auto& [keyword, value] : attributes)
