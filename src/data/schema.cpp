@@ -16,6 +16,7 @@
 #include "data/contacts.h"
 #include "data/deductions.h"
 #include "data/direct_deposit.h"
+#include "data/documents.h"
 #include "data/employees.h"
 #include "data/invoices.h"
 #include "data/job_criteria.h"
@@ -137,6 +138,10 @@ const Schema& agencySchema()
                                    // The staff diary
                                    &apptstaf,
                                    &taskstaf,
+
+                                   // Documents
+                                   &empdoc,
+                                   &clidoc,
                                }};
     return schema;
 }

@@ -114,13 +114,14 @@ private:
 
         about({number}, employee);
         about(person, i_skills, c_skills, eqry, ehist1, educ, tempexp, interv, bendata, getrepor, econlog, resume,
-              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb);
+              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb, empldocs);
         about(number, softcler, softclerwin, screens::pradskl, pradsklwin, pradcty);
         about({number}, mover_update);
         about("AN", brwemp, brwcli);
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
+        about(Picked{firm.number, firm.name}, clidocs);
         about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
@@ -198,12 +199,11 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The carrier editor, which comes with text messages, the merges and messages of documents, and the state and
-    // local quarterly media.
-    const std::set<std::string> toBeBuilt{
-        "mod_cellphone",  "mailmrg",          "empldocs",       "clidocs",         "text_job_list",
-        "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
-        "magqtr99wa_loc", "magqtr99ma_loc"};
+    // The carrier editor, which comes with text messages, the messages of documents, and the state and local quarterly
+    // media.
+    const std::set<std::string> toBeBuilt{"mod_cellphone",         "text_job_list",  "email_job_list",
+                                          "choose_mag_media",      "magqtr99pa_psd", "magqtr99pa_lite",
+                                          "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
