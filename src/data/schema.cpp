@@ -26,6 +26,7 @@
 #include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
+#include "data/state_files.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
@@ -131,6 +132,16 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+
+                                   // State quarterly wage files and the new-hire file
+                                   &msq,
+                                   &msy,
+                                   &wsreport,
+                                   &magStateInfo,
+                                   &qtr_mag_media,
+                                   &w2path,
+                                   &gaheader,
+                                   &gafooter,
                                }};
     return schema;
 }

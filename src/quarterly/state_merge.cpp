@@ -1,0 +1,192 @@
+#include "quarterly/state_merge.h"
+
+#include "data/checks.h"
+#include "data/employees.h"
+#include "data/schema.h"
+#include "platform/core/text.h"
+#include "platform/store/query.h"
+#include "quarterly/quarter_totals.h"
+
+#include <map>
+
+namespace talvs::quarterly {
+
+namespace {
+
+/// One merged check: the amounts the totals add, and the employee of its own directory.
+struct MergedCheck {
+    Check check;
+    const Premploy* employee;
+};
+
+void addTo(MergedTotals& total, const Check& check)
+{
+    total.snp_gross += check.snp_gross;
+    total.snp_nontax += check.snp_nontax;
+    total.snp_dede += check.snp_dede;
+    total.snp_dedz += check.snp_dedz;
+    total.snp_deds += check.snp_deds;
+    total.snp_ded7 += check.snp_ded7;
+    total.snp_ded8 += check.snp_ded8;
+    total.snp_ded9 += check.snp_ded9;
+    total.snp_fica += check.snp_fica;
+    total.snp_fedwh += check.snp_fedwh;
+    total.snp_statwh += check.snp_statwh;
+    total.snp_locwh += check.snp_locwh;
+    total.snp_net += check.snp_net;
+    ++total.checks;
+}
+
+MergedTotals firstOf(const MergedCheck& merged)
+{
+    MergedTotals row;
+    row.snp_number = merged.check.snp_number;
+    row.emp_name = merged.employee->emp_name;
+    row.emp_addr = merged.employee->emp_addr;
+    row.emp_city = merged.employee->emp_city;
+    row.emp_state = merged.employee->emp_state;
+    row.emp_zip = merged.employee->emp_zip;
+    row.emp_sttax = merged.check.emp_sttax;
+    row.snp_ckdate = merged.check.snp_ckdate;
+    return row;
+}
+
+/// Per employee number, the first check's columns and the sums of those chosen.
+std::vector<MergedTotals> totalled(const std::vector<MergedCheck>& checks,
+                                   const std::function<bool(const Check&)>& chosen)
+{
+    std::map<std::string, MergedTotals> rows;
+    for (const MergedCheck& merged : checks) {
+        if (!chosen(merged.check))
+            continue;
+        auto [at, added] = rows.try_emplace(merged.check.snp_number);
+        if (added)
+            at->second = firstOf(merged);
+        addTo(at->second, merged.check);
+    }
+    std::vector<MergedTotals> ordered;
+    for (auto& [number, row] : rows)
+        ordered.push_back(std::move(row));
+    return ordered;
+}
+
+void rebuild(const Database& db, const Table<MergedTotals>& table, std::vector<MergedTotals> rows)
+{
+    db.transaction([&] {
+        db.from(table).remove();
+        db.insertAll(table, rows);
+    });
+}
+
+} // namespace
+
+Decimal getm_xxx(Decimal y, Decimal q, Decimal limit)
+{
+    if (y <= limit)
+        return q;
+    if (y - q <= limit)
+        return limit - (y - q);
+    return Decimal();
+}
+
+bool inCountedWeek(Date wkend, int year, int month)
+{
+    return !wkend.empty() && wkend.year() == year && wkend.month() == month && wkend.day() >= 8 && wkend.day() <= 14;
+}
+
+MergedQuarter mergeQuarter(const std::vector<Database>& directories, const StateRequest& request)
+{
+    const int lastMonth = lastMonthOf(request.m_qtr);
+    if (lastMonth == 0)
+        throw Refusal("Choose the quarter, 1 to 4.");
+    if (request.m_sname.size() != 2)
+        throw Refusal("Give the state's two-letter abbreviation.");
+
+    // The employees are kept for the whole merge: a check points at the row of its own directory.
+    std::vector<std::map<std::string, Premploy, std::less<>>> employees;
+    employees.reserve(directories.size());
+    std::vector<MergedCheck> checks;
+    for (const Database& directory : directories) {
+        auto& people = employees.emplace_back(directory.from(premploy).byKey(&Premploy::emp_number));
+        directory.from(prsnpsht).orderBy({rowId()}).each([&](const Check& check) {
+            if (check.emp_sttax.substr(0, 2) != request.m_sname)
+                return;
+            const auto employee = people.find(check.snp_number);
+            if (employee != people.end())
+                checks.push_back({check, &employee->second});
+        });
+    }
+    for (MergedCheck& merged : checks)
+        merged.check.qtrnum = quarterText(merged.check.snp_ckdate);
+
+    MergedQuarter merge;
+    merge.msq = totalled(checks, [&](const Check& check) { return check.qtrnum == request.m_qtr; });
+    merge.msy = totalled(
+        checks, [&](const Check& check) { return !check.snp_ckdate.empty() && check.snp_ckdate.month() <= lastMonth; });
+
+    // A check history holds one calendar year: the year of its checks.
+    int year = 0;
+    for (const MergedCheck& merged : checks) {
+        if (!merged.check.snp_ckdate.empty()) {
+            year = merged.check.snp_ckdate.year();
+            break;
+        }
+    }
+    std::map<std::string, const MergedTotals*> yearRows;
+    for (const MergedTotals& row : merge.msy)
+        yearRows[row.snp_number] = &row;
+    std::map<std::string, MergedTotals*> quarterRows;
+    for (MergedTotals& row : merge.msq) {
+        const auto found = yearRows.find(row.snp_number);
+        const Decimal yearWages = found == yearRows.end() ? row.taxableWages() : found->second->taxableWages();
+        row.unp = getm_xxx(yearWages, row.taxableWages(), request.m_stlmt);
+        quarterRows[row.snp_number] = &row;
+    }
+    const int firstMonth = lastMonth - 2;
+    for (const MergedCheck& merged : checks) {
+        const auto found = quarterRows.find(merged.check.snp_number);
+        if (found == quarterRows.end())
+            continue;
+        MergedTotals& row = *found->second;
+        const Date wkend = merged.check.snp_wkend;
+        if (inCountedWeek(wkend, year, firstMonth))
+            row.m1 = 1;
+        if (inCountedWeek(wkend, year, firstMonth + 1))
+            row.m2 = 1;
+        if (inCountedWeek(wkend, year, firstMonth + 2))
+            row.m3 = 1;
+    }
+    return merge;
+}
+
+std::vector<Database> listedDirectories(const Database& db)
+{
+    std::vector<Database> directories;
+    for (const W2path& row : db.from(w2path).orderBy({&W2path::morder}).all()) {
+        const std::filesystem::path folder = trimmed(row.apath);
+        if (!isDataDirectory(folder))
+            throw Refusal("The data directory " + folder.string() +
+                          " of the list is not a data directory; mend the list and run the merge again.");
+        directories.push_back(
+            std::filesystem::equivalent(folder, db.directory()) ? db : Database::open(folder, agencySchema()));
+    }
+    if (directories.empty())
+        directories.push_back(db);
+    return directories;
+}
+
+MergedQuarter camag(const Database& db, const StateRequest& request)
+{
+    MergedQuarter merge = mergeQuarter(listedDirectories(db), request);
+    rebuild(db, msq, merge.msq);
+    rebuild(db, msy, merge.msy);
+    return merge;
+}
+
+bool isDataDirectory(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error) && Database::existsIn(folder);
+}
+
+} // namespace talvs::quarterly
