@@ -142,6 +142,7 @@ const Schema& agencySchema()
                                    &w2path,
                                    &gaheader,
                                    &gafooter,
+                                   &qtrinfo,
                                }};
     return schema;
 }

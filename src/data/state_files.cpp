@@ -10,5 +10,6 @@ const Table<QtrMagMedia> qtr_mag_media{"qtr_mag_media", {Index{&QtrMagMedia::sta
 const Table<W2path> w2path{"w2path", {Index{&W2path::morder}}};
 const Table<GaHeader> gaheader{"gaheader"};
 const Table<GaFooter> gafooter{"gafooter"};
+const Table<QtrInfo> qtrinfo{"qtrinfo", {Index{&QtrInfo::stateid}}};
 
 } // namespace talvs

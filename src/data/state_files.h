@@ -93,4 +93,19 @@ struct GaFooter : Record {
 };
 extern const Table<GaFooter> gafooter;
 
+/// The payees of each state's reconciliation.
+struct QtrInfo : Record {
+    RECORD(QtrInfo);
+    COLUMN(stateid, Text<2>);  // upper case
+    COLUMN(stwh_no, Text<10>); // the state withholding payee
+    COLUMN(stwh_name, Text<40>);
+    COLUMN(stun_no, Text<10>); // the state unemployment payee
+    COLUMN(stun_name, Text<40>);
+    COLUMN(fica_no, Text<10>); // kept for the FICA payee; no screen fills it
+    COLUMN(fica_name, Text<40>);
+    COLUMN(mdcr_no, Text<10>); // kept for the Medicare payee; no screen fills it
+    COLUMN(mdcr_name, Text<40>);
+};
+extern const Table<QtrInfo> qtrinfo;
+
 } // namespace talvs
