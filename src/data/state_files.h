@@ -93,6 +93,13 @@ struct GaFooter : Record {
 };
 extern const Table<GaFooter> gafooter;
 
+/// An employee whose state tax code is blank or no state's: a row of the error list, kept in memory.
+struct StateErr : Record {
+    RECORD(StateErr);
+    COLUMN(emp_sttax, Text<4>);
+    COLUMN(snp_number, Text<9>);
+};
+
 /// The payees of each state's reconciliation.
 struct QtrInfo : Record {
     RECORD(QtrInfo);

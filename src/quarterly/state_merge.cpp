@@ -5,9 +5,12 @@
 #include "data/schema.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "quarterly/new_hires.h"
 #include "quarterly/quarter_totals.h"
+#include "quarterly/state_lists.h"
 
 #include <map>
+#include <set>
 
 namespace talvs::quarterly {
 
@@ -187,6 +190,61 @@ bool isDataDirectory(const std::filesystem::path& folder)
 {
     std::error_code error;
     return !folder.empty() && std::filesystem::is_directory(folder, error) && Database::existsIn(folder);
+}
+
+std::vector<StateErr> stateCodeErrors(const std::vector<Database>& directories, const std::string& quarter)
+{
+    std::vector<StateErr> errors;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Database& directory : directories) {
+        directory.from(prsnpsht)
+            .only({&Check::snp_number, &Check::snp_ckdate, &Check::emp_sttax})
+            .each([&](const Check& check) {
+                if (quarterText(check.snp_ckdate) != quarter || isStateCode(check.emp_sttax))
+                    return;
+                if (seen.insert({check.emp_sttax, check.snp_number}).second)
+                    errors.push_back({.emp_sttax = check.emp_sttax, .snp_number = check.snp_number});
+            });
+    }
+    return errors;
+}
+
+std::vector<MediaEmployee> mediaEmployees(const std::vector<MergedTotals>& quarter, bool cafeteriaplan_ui)
+{
+    std::vector<MediaEmployee> employees;
+    for (const MergedTotals& row : quarter) {
+        const SplitName name = splitName(row.emp_name);
+        Decimal wages = row.taxableWages();
+        if (cafeteriaplan_ui)
+            wages += row.snp_ded7 + row.snp_ded8 + row.snp_ded9;
+        employees.push_back({.empssn = row.snp_number,
+                             .fname = name.fname,
+                             .mname = name.mname,
+                             .lname = name.lname,
+                             .eqstugrs = wages,
+                             .unp = row.unp,
+                             .thenumwks = row.checks,
+                             .m1 = static_cast<int>(row.m1),
+                             .m2 = static_cast<int>(row.m2),
+                             .m3 = static_cast<int>(row.m3)});
+    }
+    return employees;
+}
+
+Decimal unemploymentContribution(const std::vector<MergedTotals>& quarter, Decimal ratePercent)
+{
+    Decimal wages;
+    for (const MergedTotals& row : quarter)
+        wages += row.unp;
+    return (wages * ratePercent / 100).cents();
+}
+
+Decimal stateWithholding(const std::vector<MergedTotals>& quarter)
+{
+    Decimal withheld;
+    for (const MergedTotals& row : quarter)
+        withheld += row.snp_statwh + row.snp_deds;
+    return withheld;
 }
 
 } // namespace talvs::quarterly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/state_files.h"
+#include "quarterly/state_media.h"
 
 #include <filesystem>
 
@@ -42,5 +43,18 @@ MergedQuarter camag(const Database& db, const StateRequest& request);
 
 /// Whether a folder is a data directory holding the check history and the employees.
 bool isDataDirectory(const std::filesystem::path& folder);
+
+/// The checks of the quarter whose state tax code is blank or begins with no state's code, one row an employee and
+/// code, over the listed directories.
+std::vector<StateErr> stateCodeErrors(const std::vector<Database>& directories, const std::string& quarter);
+
+/// The wage records of a state file, from the merged quarter: taxable wages (deductions 7 to 9 added back when they
+/// are subject to unemployment), the wages under the limit, the checks and the month flags; names split.
+std::vector<MediaEmployee> mediaEmployees(const std::vector<MergedTotals>& quarter, bool cafeteriaplan_ui);
+
+/// The employer's contribution: the wages under the limit times the rate in percent, rounded once.
+Decimal unemploymentContribution(const std::vector<MergedTotals>& quarter, Decimal ratePercent);
+/// The state income tax withheld, with the additional state withholding.
+Decimal stateWithholding(const std::vector<MergedTotals>& quarter);
 
 } // namespace talvs::quarterly
