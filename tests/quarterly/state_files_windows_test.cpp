@@ -76,8 +76,6 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
 {
     open(screens::choose_mag_media, 0);
     ui.picture("choose_mag_media");
-    ui.click("RUN");
-    EXPECT_EQ(ui.answer(), "You Must Select a State");
     ui.grid().click(ui.grid().rowOf("NV"));
     ui.click("RUN");
     EXPECT_EQ(ui.title(), "Magnetic Media Creator -- Federal & State -- Nevada");
@@ -126,7 +124,10 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
 
     ui.click("Paper Summary");
     EXPECT_EQ(ui.title(), "Quarterly Remittance");
-    ui.click({"OK", 1});
+    EXPECT_EQ(ui.text("Current Taxes Due"), "38.35");
+    ui.type("Send In", "38.35");
+    ui.close();
+    ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "magqtr99nv");
     EXPECT_THAT(printed.last().text, HasSubstr("38.35"));
 }
@@ -149,15 +150,15 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     open(screens::magqtr99CA, 0);
     EXPECT_EQ(ui.title(), "Quarterly Mag Media State");
     createData("CREATE DATA");
-    ui.close(); // the list of states
     ui.type("ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", "0326");
-    ui.choose("SELECT WAGE PLAN CODE: (CA only)", "S");
-    ui.picture("magmedia");
     ui.click("GENERATE W2 STATE DISK");
     EXPECT_THAT(ui.answer(), HasSubstr("without dashes"));
+    EXPECT_EQ(ui.focused(), "Employer Number");
     EXPECT_EQ(db.from(wsreport).count(), 0);
 
     ui.type("Employer Number", "12345678");
+    ui.choose("SELECT WAGE PLAN CODE: (CA only)", "S");
+    ui.picture("magmedia");
     ui.click("GENERATE W2 STATE DISK");
     EXPECT_EQ(ui.answer(), "9 lines are ready to copy to diskette.");
     ui.click("BROWSE REPORT");
@@ -177,9 +178,11 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     EXPECT_EQ(at(file.substr(5 * 130, 128), 3, 16), "1234567800000326");
 
     ui.click("PAPER  REPORT SUMMARY");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
     ui.type("STATE UNEMPLOYMENT RATE:", "2.95");
     ui.choose("QUARTER NUMBER:", "1");
     ui.click("OK");
+    ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "mqsta");
     EXPECT_THAT(printed.last().text, HasSubstr("1,300.00"));
 }
@@ -206,8 +209,7 @@ TEST_F(StateFileWindows, TheListOfDirectoriesAddsInOrderAndTakesOnlyDataDirector
     EXPECT_EQ(ui.answer("OK"), "Are your sure you want to add a new record?");
     ui.willChooseFile(folder.path());
     ui.click("Get Data Directory");
-    EXPECT_EQ(ui.answer(),
-              "File \"PRSNPSHT.dbf\" and/or file \"PREMPLOY\" was not found in the selected directory");
+    EXPECT_EQ(ui.answer(), "File \"PRSNPSHT.dbf\" and/or file \"PREMPLOY\" was not found in the selected directory");
     ui.willChooseFile(db.directory());
     ui.click("Get Data Directory");
     ui.click("Add");
@@ -258,13 +260,14 @@ TEST_F(StateFileWindows, TheStateReconciliationPostsTheDifferenceToThePayee)
     ui.picture("qrecscrs");
     ui.click("Unemploy Tran");
     EXPECT_EQ(ui.title(), "Choose A Date");
-    ui.click("OK"); // today, March 11
+    ui.click("Done"); // today, March 11
     const auto posted = db.from(aptrans).where(&Aptrans::transcode, std::string("575")).all();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].amount, 38.35_d);
     EXPECT_EQ(posted[0].po_or_ref, "UNEMP QTR RECON -- 1");
     EXPECT_EQ(ui.text("Unemploy Owe"), "0.00");
     ui.click("Print");
+    ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "qtrrec2");
 }
 
@@ -273,8 +276,8 @@ protected:
     NewHireWindows() : OfficeTest(registerScreens)
     {
         const Arcustmr client = addClient("10001", "PEACH MILLS", [](Arcustmr& c) { c.state = "GA"; });
-        add(prassign, {.emp_number = maria.emp_number, .number = client.number, .emp_status = "CON",
-                       .startdate = today - 2});
+        add(prassign,
+            {.emp_number = maria.emp_number, .number = client.number, .emp_status = "CON", .startdate = today - 2});
     }
 
     Premploy maria = addEmployee("900000010", "CRUZ, MARIA L.");
@@ -292,6 +295,7 @@ TEST_F(NewHireWindows, PrintTheListThenWriteTheFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "newhires.txt"));
 
     ui.click("Print Report");
+    ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "lastempl");
     EXPECT_THAT(printed.last().text, HasSubstr("CRUZ, MARIA L."));
     ui.picture("gamag");

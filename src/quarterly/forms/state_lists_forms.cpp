@@ -91,13 +91,11 @@ std::string statelist(const std::string& held)
     for (const std::string_view code : stateCodes)
         rows.push_back({.state = std::string(code)});
     codes.assign(rows);
-    form.setContents(Column{Grid{codes, {column("State", &QtrMagMedia::state).readOnly()}}
-                                .rows(12)
-                                .unsorted()
-                                .onDoubleClick([&] {
-                                    answer = codes->state;
-                                    form.accept();
-                                })});
+    form.setContents(
+        Column{Grid{codes, {column("State", &QtrMagMedia::state).readOnly()}}.rows(12).unsorted().onDoubleClick([&] {
+            answer = codes->state;
+            form.accept();
+        })});
     form.setOpeningSize(200, 0);
     form.exec();
     return answer;
@@ -156,25 +154,24 @@ std::optional<screens::StateQuestion> geqstate(const screens::StateQuestion& ask
 DataDirectoriesForm::DataDirectoriesForm(Workstation& station, bool beforeMerge)
     : Screen(station, directoriesTitle), beforeMerge_(beforeMerge)
 {
-    Grid grid = beforeMerge ? Grid{paths_,
-                                   {column("Index", &W2path::morder).readOnly(),
-                                    column("Directory", &W2path::apath).readOnly()}}
-                            : Grid{paths_, {column("Order", &W2path::morder).editable(),
-                                            column("Path", &W2path::apath).editable()}};
-    Items buttons{Navigator{paths_},
-                  Stretch{},
-                  Button{"Add", [this] { addDirectory(); }},
+    Grid grid =
+        beforeMerge
+            ? Grid{paths_,
+                   {column("Index", &W2path::morder).readOnly(), column("Directory", &W2path::apath).readOnly()}}
+            : Grid{paths_, {column("Order", &W2path::morder).editable(), column("Path", &W2path::apath).editable()}};
+    Items buttons{Navigator{paths_}, Stretch{}, Button{"Add", [this] { addDirectory(); }},
                   Button{"Del", [this] { deleteDirectory(); }}.needsRow(paths_),
                   Button{"Get Data Directory", [this] { getDataDirectory(); }}.needsRow(paths_)};
     if (beforeMerge) {
-        buttons.push_back(Button{"Exit", [this] {
-                              goOn_ = true;
-                              accept();
-                          }}.primary());
+        buttons.push_back(Button{
+            "Exit", [this] {
+                goOn_ = true;
+                accept();
+            }}.primary());
         buttons.push_back(Button{"Cancel", [this] {
-            goOn_ = false;
-            cancel();
-        }});
+                                     goOn_ = false;
+                                     cancel();
+                                 }});
     }
     setContents(Column{
         std::move(grid.rows(8).whenEmpty("No data directory is listed: the merge reads the data directory alone")),
@@ -206,8 +203,8 @@ void DataDirectoriesForm::getDataDirectory()
 {
     if (!paths_.hasRow())
         return;
-    const auto chosen = chooseFile({.kind = FileQuestion::Kind::Folder, .title = "Get Data Directory",
-                                    .start = trimmed(paths_->apath)});
+    const auto chosen = chooseFile(
+        {.kind = FileQuestion::Kind::Folder, .title = "Get Data Directory", .start = trimmed(paths_->apath)});
     if (!chosen || !isDataDirectory(*chosen)) {
         showMessage({.text = "File \"PRSNPSHT.dbf\" and/or file \"PREMPLOY\" was not found in the selected directory",
                      .title = "FIle Not Found!!!",

@@ -84,8 +84,8 @@ StateMediaForm::StateMediaForm(Workstation& station, int, StateMediaSettings set
     employer_.trstate = company.clt_state;
     employer_.trzip1 = company.clt_zip.substr(0, std::min<std::size_t>(5, company.clt_zip.size()));
     employer_.trzip6 = company.clt_zip.size() > 6 ? trimmed(company.clt_zip.substr(6, 4)) : std::string();
-    request_ = {settings_.thedata, info ? info->statuilim : company.clt_slmt,
-                info ? info->statuirate : company.clt_srate, {}};
+    request_ = {
+        settings_.thedata, info ? info->statuilim : company.clt_slmt, info ? info->statuirate : company.clt_srate, {}};
     folder_ = station.home.get(fileFolder);
     if (trimmed(folder_).empty())
         folder_ = station.home.directory().string();
@@ -115,16 +115,17 @@ Item StateMediaForm::employerPage()
 {
     std::vector<Labelled> lines;
     if (settings_.fullEmployerPage) {
-        lines.push_back({"Federal ID Number", field(federalNumber_).digitsOnly().limit(9).characters(12).onChange(
-                                                  [this] { employer_.m_ein = federalNumber_; })});
+        lines.push_back(
+            {"Federal ID Number", field(federalNumber_).digitsOnly().limit(9).characters(12).onChange([this] {
+                 employer_.m_ein = federalNumber_;
+             })});
     }
     lines.push_back({"State ID Number", field(employer_.m_sin).limit(20).characters(22)});
     lines.push_back({"Unemployment Account Number",
                      field(employer_.mag_stunpnum).mask("999999999").limit(9).characters(12),
                      Label{settings_.accountHint}.tone(Tone::Muted)});
     lines.push_back({"Contact Person", field(db(), contactSetting(settings_.thedata, "contact")).characters(28)});
-    lines.push_back(
-        {"Contact Telephone", field(db(), contactSetting(settings_.thedata, "telephone")).characters(16)});
+    lines.push_back({"Contact Telephone", field(db(), contactSetting(settings_.thedata, "telephone")).characters(16)});
     if (settings_.fullEmployerPage) {
         lines.push_back({"Control Number", field(controlNumber_).limit(10).characters(12)});
         lines.push_back({"Computer Maker", field(computerMaker_).limit(20).characters(22)});
@@ -132,8 +133,8 @@ Item StateMediaForm::employerPage()
         lines.push_back({"", field(settings_.negnum).caption("Negative Amounts")});
         lines.push_back({"", field(settings_.cafeteriaplan_ui).caption("Cafeteria Plan Subject To UI")});
     }
-    return Column{Fields{std::move(lines)},
-                  Row{Button{"State Information", [this] { stateInformation(); }}, Stretch{}}, Stretch{}};
+    return Column{Fields{std::move(lines)}, Row{Button{"State Information", [this] { stateInformation(); }}, Stretch{}},
+                  Stretch{}};
 }
 
 Item StateMediaForm::transmitterPage()
@@ -149,33 +150,33 @@ Item StateMediaForm::transmitterPage()
 
 Item StateMediaForm::quarterPage()
 {
-    return Column{
-        Label{"The quarter's wages of " + settings_.lastdata +
-              ", merged over the data directories of the list into the quarter and year totals."}
-            .wrapped(),
-        Row{Button{"Create Data", [this] { createData(); }}.primary(), Stretch{}},
-        Label{[this] { return summary_; }}.wrapped(),
-        Stretch{}};
+    return Column{Label{"The quarter's wages of " + settings_.lastdata +
+                        ", merged over the data directories of the list into the quarter and year totals."}
+                      .wrapped(),
+                  Row{Button{"Create Data", [this] { createData(); }}.primary(), Stretch{}},
+                  Label{[this] { return summary_; }}.wrapped(), Stretch{}};
 }
 
 Item StateMediaForm::filePage()
 {
     return Column{
         Fields{{"Folder", field(folder_).characters(50).onChange([this] { station().home.set(fileFolder, folder_); }),
-                Button{"Choose...", [this] {
-                    const auto chosen = chooseFile(
-                        {.kind = FileQuestion::Kind::Folder, .title = "The folder of the file", .start = folder_});
-                    if (chosen) {
-                        folder_ = chosen->string();
-                        station().home.set(fileFolder, folder_);
-                    }
-                }}},
+                Button{"Choose...",
+                       [this] {
+                           const auto chosen = chooseFile({.kind = FileQuestion::Kind::Folder,
+                                                           .title = "The folder of the file",
+                                                           .start = folder_});
+                           if (chosen) {
+                               folder_ = chosen->string();
+                               station().home.set(fileFolder, folder_);
+                           }
+                       }}},
                {"File Name", field(settings_.w2file).characters(20)},
                {"", field(settings_.switches.usechr13).caption("A carriage return and line feed after each record")}},
         Row{Button{"Create File", [this] { createFile(); }}.primary(),
             Button{"Paper Summary", [this] { paperSummary(); }},
             Button{"Reconcile", [this] { reconcile(false); }}.onRightClick("Unemployment Reconciliation",
-                                                                            [this] { reconcile(true); }),
+                                                                           [this] { reconcile(true); }),
             Stretch{}},
         Stretch{}};
 }
@@ -317,16 +318,16 @@ void StateMediaForm::reconcile(bool unemploymentOnly)
 
 NevadaForm::NevadaForm(Workstation& station, int qmonth)
     : StateMediaForm(station, qmonth,
-                              {.caption = "Magnetic Media Creator -- Federal & State -- Nevada",
-                               .w2file = "W2REPORT",
-                               .thedata = "NV",
-                               .lastdata = "STATE NV",
-                               .reponame = "magqtr99nv",
-                               .switches = nevada::switches(),
-                               .fullEmployerPage = false,
-                               .pageOrder = {3, 1, 4},
-                               .accountHint = "Omit decimal, hyphen, & check digit (i.e., 123456.00-7 = 12345600)"},
-                              std::make_shared<nevada::Format>())
+                     {.caption = "Magnetic Media Creator -- Federal & State -- Nevada",
+                      .w2file = "W2REPORT",
+                      .thedata = "NV",
+                      .lastdata = "STATE NV",
+                      .reponame = "magqtr99nv",
+                      .switches = nevada::switches(),
+                      .fullEmployerPage = false,
+                      .pageOrder = {3, 1, 4},
+                      .accountHint = "Omit decimal, hyphen, & check digit (i.e., 123456.00-7 = 12345600)"},
+                     std::make_shared<nevada::Format>())
 {
 }
 
@@ -337,12 +338,17 @@ MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarter
     inputs_.m_ein = readCompany(db()).clt_sid;
     setContents(Column{
         Fields{{"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", field(inputs_.m_date).mask("9999").characters(6)},
-               {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
-                field(inputs_.m_ein).limit(12).characters(14).named("Employer Number").as(einBox_).accept([](const Value& typed) {
-                    if (const auto problem = employerNumberProblem(typed.text()))
-                        throw Refusal(*problem);
-                    return true;
-                })},
+               {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)", field(inputs_.m_ein)
+                                                                       .limit(12)
+                                                                       .characters(14)
+                                                                       .named("Employer Number")
+                                                                       .as(einBox_)
+                                                                       .accept([](const Value& typed) {
+                                                                           if (const auto problem =
+                                                                                   employerNumberProblem(typed.text()))
+                                                                               throw Refusal(*problem);
+                                                                           return true;
+                                                                       })},
                {"SELECT WAGE PLAN CODE: (CA only)",
                 field(inputs_.m_wage).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
         Tiles{2,
@@ -412,10 +418,9 @@ class BrowseReportForm : public Screen {
 public:
     explicit BrowseReportForm(Workstation& station) : Screen(station, "wsreport")
     {
-        setContents(Column{Grid{lines_, {column("Line", &Wsreport::rfeild).readOnly().characters(130)}}
-                               .rows(20)
-                               .unsorted()
-                               .whenEmpty("No lines: generate the state disk first")});
+        setContents(Column{
+            Grid{lines_, {column("Line", &Wsreport::rfeild).readOnly().characters(130)}}.rows(20).unsorted().whenEmpty(
+                "No lines: generate the state disk first")});
         setOpeningSize(1300, 600);
     }
 
@@ -484,8 +489,10 @@ StateReconciliationForm::StateReconciliationForm(Workstation& station, const scr
                     amount("QTR Total", &RowFigures::due),
                     amount("Balance", &RowFigures::balance),
                     amount("Owe", &RowFigures::owed),
-                    Button{"Tran", [this, which] { transfer(which); }}.characters(6).named(name + " Tran").enabledIf(
-                        [this, which] { return canPost(which, recon_); })};
+                    Button{"Tran", [this, which] { transfer(which); }}
+                        .characters(6)
+                        .named(name + " Tran")
+                        .enabledIf([this, which] { return canPost(which, recon_); })};
         for (std::size_t column = 0; column < columns.size(); ++column)
             columns[column].push_back(std::move(cells[column]));
     }
@@ -563,8 +570,7 @@ NewHireForm::NewHireForm(Workstation& station)
         Label{"CREATE MAG MEDIA DISKETTE"}.heading(),
         Fields{{"Name of File:", field(w2file_).characters(40)}},
         Row{Button{"Create File", [this] { createFile(); }}, Stretch{}},
-        Label{"A name without a folder is written to " + station.home.directory().string()}.wrapped().tone(
-            Tone::Muted),
+        Label{"A name without a folder is written to " + station.home.directory().string()}.wrapped().tone(Tone::Muted),
     });
     setOpeningSize(640, 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/state_files.h"
-#include "quarterly/state_media.h"
 #include "quarterly/state_diskette.h"
+#include "quarterly/state_media.h"
 #include "quarterly/state_merge.h"
 #include "quarterly/state_reconciliation.h"
 #include "shell/screen.h"
@@ -15,16 +15,16 @@ namespace talvs::quarterly {
 /// What a state's form gives the base.
 struct StateMediaSettings {
     std::string caption;
-    std::string w2file;     // the output file's name
-    std::string thedata;    // the state abbreviation
-    std::string lastdata;   // the state label
-    std::string reponame;   // the paper summary's layout
+    std::string w2file;   // the output file's name
+    std::string thedata;  // the state abbreviation
+    std::string lastdata; // the state label
+    std::string reponame; // the paper summary's layout
     bool negnum = false;
     bool cafeteriaplan_ui = false;
     MediaSwitches switches;
     bool fullEmployerPage = true; // false: the employer page shows the state's boxes alone
     std::vector<int> pageOrder{1, 2, 3, 4};
-    std::string accountHint;      // beside the nine-digit box
+    std::string accountHint; // beside the nine-digit box
 };
 
 /// The base of the state quarterly wage forms: employer, transmitter, quarter and file, on four pages.
