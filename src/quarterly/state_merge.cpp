@@ -97,7 +97,7 @@ bool inCountedWeek(Date wkend, int year, int month)
     return !wkend.empty() && wkend.year() == year && wkend.month() == month && wkend.day() >= 8 && wkend.day() <= 14;
 }
 
-MergedQuarter mergeQuarter(const std::vector<Database>& directories, const StateRequest& request)
+MergedQuarter mergeQuarter(const std::vector<Database>& directories, const StateRequest& request, Progress& progress)
 {
     const int lastMonth = lastMonthOf(request.m_qtr);
     if (lastMonth == 0)
@@ -110,6 +110,7 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
     employees.reserve(directories.size());
     std::vector<MergedCheck> checks;
     for (const Database& directory : directories) {
+        progress.phase(directory.directory().string());
         auto& people = employees.emplace_back(directory.from(premploy).byKey(&Premploy::emp_number));
         directory.from(prsnpsht).orderBy({rowId()}).each([&](const Check& check) {
             if (check.emp_sttax.substr(0, 2) != request.m_sname)
@@ -138,26 +139,26 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
     std::map<std::string, const MergedTotals*> yearRows;
     for (const MergedTotals& row : merge.msy)
         yearRows[row.snp_number] = &row;
-    std::map<std::string, MergedTotals*> quarterRows;
     for (MergedTotals& row : merge.msq) {
+        progress.phase("Unemployment -- " + row.snp_number);
         const auto found = yearRows.find(row.snp_number);
         const Decimal yearWages = found == yearRows.end() ? row.taxableWages() : found->second->taxableWages();
         row.unp = getm_xxx(yearWages, row.taxableWages(), request.m_stlmt);
-        quarterRows[row.snp_number] = &row;
     }
     const int firstMonth = lastMonth - 2;
-    for (const MergedCheck& merged : checks) {
-        const auto found = quarterRows.find(merged.check.snp_number);
-        if (found == quarterRows.end())
-            continue;
-        MergedTotals& row = *found->second;
-        const Date wkend = merged.check.snp_wkend;
-        if (inCountedWeek(wkend, year, firstMonth))
-            row.m1 = 1;
-        if (inCountedWeek(wkend, year, firstMonth + 1))
-            row.m2 = 1;
-        if (inCountedWeek(wkend, year, firstMonth + 2))
-            row.m3 = 1;
+    std::map<std::string, std::vector<Date>> weekEndings;
+    for (const MergedCheck& merged : checks)
+        weekEndings[merged.check.snp_number].push_back(merged.check.snp_wkend);
+    for (MergedTotals& row : merge.msq) {
+        progress.phase("Count Employee's -- " + row.snp_number);
+        for (const Date wkend : weekEndings[row.snp_number]) {
+            if (inCountedWeek(wkend, year, firstMonth))
+                row.m1 = 1;
+            if (inCountedWeek(wkend, year, firstMonth + 1))
+                row.m2 = 1;
+            if (inCountedWeek(wkend, year, firstMonth + 2))
+                row.m3 = 1;
+        }
     }
     return merge;
 }
@@ -180,7 +181,13 @@ std::vector<Database> listedDirectories(const Database& db)
 
 MergedQuarter camag(const Database& db, const StateRequest& request)
 {
-    MergedQuarter merge = mergeQuarter(listedDirectories(db), request);
+    Progress silent;
+    return camag(db, request, silent);
+}
+
+MergedQuarter camag(const Database& db, const StateRequest& request, Progress& progress)
+{
+    MergedQuarter merge = mergeQuarter(listedDirectories(db), request, progress);
     rebuild(db, msq, merge.msq);
     rebuild(db, msy, merge.msy);
     return merge;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/state_files.h"
+#include "platform/core/progress.h"
 #include "quarterly/state_media.h"
 
 #include <filesystem>
@@ -32,13 +33,14 @@ bool inCountedWeek(Date wkend, int year, int month);
 /// The checks of every directory, in list order, whose state tax code begins with the state: `msq` over the
 /// quarter's checks, `msy` over the checks up to the quarter's last month; `unp` and the month flags in `msq`. A
 /// check whose employee has no row in its own directory is left out.
-MergedQuarter mergeQuarter(const std::vector<Database>& directories, const StateRequest& request);
+MergedQuarter mergeQuarter(const std::vector<Database>& directories, const StateRequest& request, Progress& progress);
 
 /// The directories of `w2path` in `morder`, each opened as a database of its own; with no row, the data directory
 /// alone.
 std::vector<Database> listedDirectories(const Database& db);
 
 /// `camag`: merges the listed directories and rebuilds `msq` and `msy`, one transaction each.
+MergedQuarter camag(const Database& db, const StateRequest& request, Progress& progress);
 MergedQuarter camag(const Database& db, const StateRequest& request);
 
 /// Whether a folder is a data directory holding the check history and the employees.

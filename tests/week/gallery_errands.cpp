@@ -176,6 +176,11 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
         {"voided_paychecks", "prtrslog"},
         {"quarter", "newqtr qded qfed qtrrec1 locqtrly locqtrlysdi hire_disc"},
+        {"magqtr99NV", "magqtr99nv"},
+        {"magqtr99CA", "mqsta"},
+        {"qrecscrs", "qtrrec2"},
+        {"qrecscrsu", "qtrrec2U"},
+        {"gamag", "lastempl"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},

@@ -61,8 +61,7 @@ std::optional<StateRequest> askAndMerge(Screen& screen, const screens::StateQues
     const StateRequest request{asked->m_sname, asked->m_stlmt, asked->m_srate, asked->m_qtr};
     {
         ProgressWindow wait("Please wait while working...");
-        wait.phase("Merging the data directories");
-        camag(screen.db(), request);
+        camag(screen.db(), request, wait);
     }
     return request;
 }
