@@ -337,17 +337,8 @@ MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarter
     inputs_.m_ein = readCompany(db()).clt_sid;
     setContents(Column{
         Fields{{"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", field(inputs_.m_date).mask("9999").characters(6)},
-               {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)", field(inputs_.m_ein)
-                                                                       .limit(12)
-                                                                       .characters(14)
-                                                                       .named("Employer Number")
-                                                                       .as(einBox_)
-                                                                       .accept([](const Value& typed) {
-                                                                           if (const auto problem =
-                                                                                   employerNumberProblem(typed.text()))
-                                                                               throw Refusal(*problem);
-                                                                           return true;
-                                                                       })},
+               {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
+                field(inputs_.m_ein).limit(12).characters(14).named("Employer Number").as(einBox_)},
                {"SELECT WAGE PLAN CODE: (CA only)",
                 field(inputs_.m_wage).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
         Tiles{2,
