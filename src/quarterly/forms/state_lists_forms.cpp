@@ -162,6 +162,8 @@ DataDirectoriesForm::DataDirectoriesForm(Workstation& station, bool beforeMerge)
     Items buttons{Navigator{paths_}, Stretch{}, Button{"Add", [this] { addDirectory(); }},
                   Button{"Del", [this] { deleteDirectory(); }}.needsRow(paths_),
                   Button{"Get Data Directory", [this] { getDataDirectory(); }}.needsRow(paths_)};
+    if (!beforeMerge)
+        buttons.insert(buttons.begin() + 2, Button{"Edit", [this] { toggleLock(); }}.needsRow(paths_));
     if (beforeMerge) {
         buttons.push_back(Button{
             "Exit", [this] {
@@ -188,6 +190,23 @@ void DataDirectoriesForm::addDirectory()
         return;
     const int next = paths_.count() == 0 ? 1 : static_cast<int>(db().from(w2path).max(&W2path::morder)) + 1;
     paths_.append({.morder = next});
+}
+
+void DataDirectoriesForm::toggleLock()
+{
+    if (editing_) {
+        unlockRows();
+        editing_ = false;
+        return;
+    }
+    try {
+        paths_.lock();
+        editing_ = true;
+    } catch (const InUse&) {
+        unlockRows();
+        showMessage(
+            {.text = "Sorry record cannot be changed at this time!!", .title = "Record In Use!!!", .icon = Icon::Stop});
+    }
 }
 
 void DataDirectoriesForm::deleteDirectory()

@@ -53,9 +53,10 @@ private:
     void addDirectory();
     void deleteDirectory();
     void getDataDirectory();
-    void move(void (AnyCursor::*step)());
+    void toggleLock();
 
     bool beforeMerge_;
+    bool editing_ = false; // `w2paths`: "Edit" holds the row's lock
     bool goOn_ = true;
     Cursor<W2path> paths_{*this, w2path, {&W2path::morder}};
 };
