@@ -9,6 +9,7 @@
 #include "quarterly/quarter_totals.h"
 #include "quarterly/state_lists.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -191,6 +192,20 @@ MergedQuarter camag(const Database& db, const StateRequest& request, Progress& p
     rebuild(db, msq, merge.msq);
     rebuild(db, msy, merge.msy);
     return merge;
+}
+
+std::vector<DirectoryCheck> doquery(const Database& directory)
+{
+    const auto people = directory.from(premploy).byKey(&Premploy::emp_number);
+    std::vector<DirectoryCheck> joined;
+    directory.from(prsnpsht).orderBy({rowId()}).each([&](const Check& check) {
+        if (const auto employee = people.find(check.snp_number); employee != people.end())
+            joined.push_back({check, employee->second});
+    });
+    std::stable_sort(joined.begin(), joined.end(), [](const DirectoryCheck& a, const DirectoryCheck& b) {
+        return a.employee.emp_name < b.employee.emp_name;
+    });
+    return joined;
 }
 
 bool isDataDirectory(const std::filesystem::path& folder)

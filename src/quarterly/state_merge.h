@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/checks.h"
+#include "data/employees.h"
 #include "data/state_files.h"
 #include "platform/core/progress.h"
 #include "quarterly/state_media.h"
@@ -42,6 +44,14 @@ std::vector<Database> listedDirectories(const Database& db);
 /// `camag`: merges the listed directories and rebuilds `msq` and `msy`, one transaction each.
 MergedQuarter camag(const Database& db, const StateRequest& request, Progress& progress);
 MergedQuarter camag(const Database& db, const StateRequest& request);
+
+/// One check of a listed directory with its employee's record.
+struct DirectoryCheck {
+    Check check;
+    Premploy employee;
+};
+/// `doquery1` and `doquery2`: the checks of one directory that have an employee record there, by employee name.
+std::vector<DirectoryCheck> doquery(const Database& directory);
 
 /// Whether a folder is a data directory holding the check history and the employees.
 bool isDataDirectory(const std::filesystem::path& folder);

@@ -304,6 +304,18 @@ TEST_F(StateMergeTest, AListedFolderThatIsNoDataDirectoryStopsTheMergeAndChanges
     EXPECT_TRUE(isDataDirectory(second.directory()));
 }
 
+TEST_F(StateMergeTest, TheJoinOfADirectoryLeavesOutChecksWithoutAnEmployeeInNameOrder)
+{
+    second.insert(premploy, Premploy{.emp_number = "900000009", .emp_name = "ADAMS, AL"});
+    second.insert(prsnpsht, check(ann, {2026, 4, 17}, {2026, 4, 14}, 2000));
+    second.insert(prsnpsht, check(bob, {2026, 4, 17}, {2026, 4, 14}, 800)); // no employee row there
+    second.insert(prsnpsht, Check{.snp_number = "900000009", .snp_gross = 10});
+    std::vector<std::string> names;
+    for (const DirectoryCheck& joined : doquery(second))
+        names.push_back(joined.employee.emp_name + " " + joined.check.snp_gross.text(2));
+    EXPECT_THAT(names, ElementsAre("ABLE, ANN B. 2000.00", "ADAMS, AL 10.00"));
+}
+
 // ---- The state wage diskette
 
 class DisketteTest : public AgencyTest {
