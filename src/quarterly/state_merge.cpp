@@ -112,8 +112,20 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
     std::vector<MergedCheck> checks;
     for (const Database& directory : directories) {
         progress.phase(directory.directory().string());
-        auto& people = employees.emplace_back(directory.from(premploy).byKey(&Premploy::emp_number));
-        directory.from(prsnpsht).orderBy({rowId()}).each([&](const Check& check) {
+        auto& people =
+            employees.emplace_back(directory.from(premploy)
+                                       .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr,
+                                              &Premploy::emp_city, &Premploy::emp_state, &Premploy::emp_zip})
+                                       .byKey(&Premploy::emp_number));
+        const auto state =
+            directory.from(prsnpsht)
+                .where(left(col(&Check::emp_sttax), 2) == request.m_sname)
+                .orderBy({rowId()})
+                .only({&Check::snp_number, &Check::snp_ckdate, &Check::snp_wkend, &Check::emp_sttax, &Check::snp_gross,
+                       &Check::snp_nontax, &Check::snp_dede, &Check::snp_dedz, &Check::snp_deds, &Check::snp_ded7,
+                       &Check::snp_ded8, &Check::snp_ded9, &Check::snp_fica, &Check::snp_fedwh, &Check::snp_statwh,
+                       &Check::snp_locwh, &Check::snp_net});
+        state.each([&](const Check& check) {
             if (check.emp_sttax.substr(0, 2) != request.m_sname)
                 return;
             const auto employee = people.find(check.snp_number);
