@@ -8,6 +8,7 @@
 #include "quarterly/forms/screens.h"
 #include "quarterly/state_reconciliation.h"
 #include "shell/screens/quarterly.h"
+#include "support/main_window.h"
 #include "support/office.h"
 #include "support/temp_folder.h"
 
@@ -310,6 +311,27 @@ TEST_F(NewHireWindows, PrintTheListThenWriteTheFile)
     ui.click("Create File");
     EXPECT_THAT(ui.answer(), HasSubstr("Cannot open or create output file"));
     EXPECT_FALSE(ui.shows("All finished - Thank you"));
+}
+
+class NewHireMenu : public MainWindowTest {
+protected:
+    NewHireMenu()
+        : MainWindowTest([](ScreenRegistry& registry) {
+              registerShellScreens(registry);
+              registerScreens(registry);
+          })
+    {
+    }
+};
+
+TEST_F(NewHireMenu, TheMenuEntryOpensTheScreenOnlyWithItsRight)
+{
+    ui.menu({"Reports", "Employee Reports", "GA New Hire Mag Media"});
+    EXPECT_EQ(ui.title(), "GA Employee New Hire List");
+    ui.close();
+    revoke(Right::FirstTimeConfirmations);
+    ui.menu({"Reports", "Employee Reports", "GA New Hire Mag Media"});
+    expectNoAccess();
 }
 
 } // namespace
