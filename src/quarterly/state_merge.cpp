@@ -17,13 +17,38 @@ namespace talvs::quarterly {
 
 namespace {
 
+/// The columns of a check that the merge reads, by name.
+struct MergeCheck : Record {
+    RECORD(MergeCheck);
+    COLUMN(snp_number, Text<9>);
+    COLUMN(snp_ckdate, Date);
+    COLUMN(snp_wkend, Date);
+    COLUMN(emp_sttax, Text<4>);
+    COLUMN(snp_gross, Money);
+    COLUMN(snp_nontax, Money);
+    COLUMN(snp_dede, Money);
+    COLUMN(snp_dedz, Money);
+    COLUMN(snp_deds, Money);
+    COLUMN(snp_ded7, Money);
+    COLUMN(snp_ded8, Money);
+    COLUMN(snp_ded9, Money);
+    COLUMN(snp_fica, Money);
+    COLUMN(snp_fedwh, Money);
+    COLUMN(snp_statwh, Money);
+    COLUMN(snp_locwh, Money);
+    COLUMN(snp_net, Money);
+    COLUMN(qtrnum, Text<1>);
+};
+/// The check history, as the merge reads it.
+const Table<MergeCheck> mergedHistory{"prsnpsht"};
+
 /// One merged check: the amounts the totals add, and the employee of its own directory.
 struct MergedCheck {
-    Check check;
+    MergeCheck check;
     const Premploy* employee;
 };
 
-void addTo(MergedTotals& total, const Check& check)
+void addTo(MergedTotals& total, const MergeCheck& check)
 {
     total.snp_gross += check.snp_gross;
     total.snp_nontax += check.snp_nontax;
@@ -57,7 +82,7 @@ MergedTotals firstOf(const MergedCheck& merged)
 
 /// Per employee number, the first check's columns and the sums of those chosen.
 std::vector<MergedTotals> totalled(const std::vector<MergedCheck>& checks,
-                                   const std::function<bool(const Check&)>& chosen)
+                                   const std::function<bool(const MergeCheck&)>& chosen)
 {
     std::map<std::string, MergedTotals> rows;
     for (const MergedCheck& merged : checks) {
@@ -117,15 +142,10 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
                                        .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr,
                                               &Premploy::emp_city, &Premploy::emp_state, &Premploy::emp_zip})
                                        .byKey(&Premploy::emp_number));
-        const auto state =
-            directory.from(prsnpsht)
-                .where(left(col(&Check::emp_sttax), 2) == request.m_sname)
-                .orderBy({rowId()})
-                .only({&Check::snp_number, &Check::snp_ckdate, &Check::snp_wkend, &Check::emp_sttax, &Check::snp_gross,
-                       &Check::snp_nontax, &Check::snp_dede, &Check::snp_dedz, &Check::snp_deds, &Check::snp_ded7,
-                       &Check::snp_ded8, &Check::snp_ded9, &Check::snp_fica, &Check::snp_fedwh, &Check::snp_statwh,
-                       &Check::snp_locwh, &Check::snp_net});
-        state.each([&](const Check& check) {
+        const auto state = directory.from(mergedHistory)
+                               .where(left(col(&MergeCheck::emp_sttax), 2) == request.m_sname)
+                               .orderBy({rowId()});
+        state.each([&](const MergeCheck& check) {
             if (check.emp_sttax.substr(0, 2) != request.m_sname)
                 return;
             const auto employee = people.find(check.snp_number);
@@ -137,9 +157,10 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
         merged.check.qtrnum = quarterText(merged.check.snp_ckdate);
 
     MergedQuarter merge;
-    merge.msq = totalled(checks, [&](const Check& check) { return check.qtrnum == request.m_qtr; });
-    merge.msy = totalled(
-        checks, [&](const Check& check) { return !check.snp_ckdate.empty() && check.snp_ckdate.month() <= lastMonth; });
+    merge.msq = totalled(checks, [&](const MergeCheck& check) { return check.qtrnum == request.m_qtr; });
+    merge.msy = totalled(checks, [&](const MergeCheck& check) {
+        return !check.snp_ckdate.empty() && check.snp_ckdate.month() <= lastMonth;
+    });
 
     // A check history holds one calendar year: the year of its checks.
     int year = 0;
