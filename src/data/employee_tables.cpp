@@ -12,6 +12,7 @@
 #include "data/pay_cycle.h"
 #include "data/postinst.h"
 #include "data/skills.h"
+#include "data/state_files.h"
 #include "data/timecards.h"
 
 namespace talvs {
@@ -57,6 +58,10 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
         {&dedu2, "ded_empnum"},
         {&voidchks, "snp_number"},
         {&payerr, "empnumber"},
+        // The quarter and year totals that the state merge made, so that a file made again before the next merge
+        // carries the new number.
+        {&msq, "snp_number"},
+        {&msy, "snp_number"},
     };
     return tables;
 }

@@ -28,6 +28,7 @@
 #include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
+#include "data/state_files.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
@@ -142,6 +143,17 @@ const Schema& agencySchema()
                                    // Documents
                                    &empdoc,
                                    &clidoc,
+
+                                   // State quarterly wage files and the new-hire file
+                                   &msq,
+                                   &msy,
+                                   &wsreport,
+                                   &magStateInfo,
+                                   &qtr_mag_media,
+                                   &w2path,
+                                   &gaheader,
+                                   &gafooter,
+                                   &qtrinfo,
                                }};
     return schema;
 }

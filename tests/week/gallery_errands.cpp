@@ -116,6 +116,17 @@ void closeTheQuarter(Driver& ui, Visitor& visitor)
     ui.click("Screen");
 }
 
+/// The paper summary of the state wage diskette, over the agency's second quarter.
+void summariseStateDiskette(Driver& ui, Visitor&)
+{
+    ui.click("PAPER  REPORT SUMMARY");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "7000");
+    ui.type("STATE UNEMPLOYMENT RATE:", "3.4");
+    ui.choose("QUARTER NUMBER:", "2");
+    ui.click("OK");
+    ui.click("Screen");
+}
+
 void noteAndPrint(Driver& ui, Visitor&)
 {
     ui.click("Add Comment");
@@ -234,6 +245,11 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
         {"voided_paychecks", "prtrslog"},
         {"quarter", "newqtr qded qfed qtrrec1 locqtrly locqtrlysdi hire_disc"},
+        {"magqtr99nv", "magqtr99nv"},
+        {"magqtr99ca", "mqsta"},
+        {"qrecscrs", "qtrrec2"},
+        {"qrecscrsu", "qtrrec2u"},
+        {"gamag", "lastempl"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
@@ -312,7 +328,7 @@ const std::map<std::string, Errand>& errands()
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
         {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
-        {"pachecks", printApChecks},
+        {"pachecks", printApChecks},   {"magqtr99ca", summariseStateDiskette},
     };
     return all;
 }

@@ -22,6 +22,7 @@
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
+#include "quarterly/state_reconciliation.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/benefits.h"
@@ -181,6 +182,39 @@ void reconcileUnemployment(Clerk& clerk)
                                           .whmeth = readCompany(db).fedeposit,
                                           .payees = quarterly::savedPayees(db)};
     quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
+}
+
+/// The state reconciliation of the second quarter in Pennsylvania: 50.00 of unemployment contribution, which no pay
+/// run charges, owed to the unemployment payee.
+const screens::StateReconInputs stateQuarter{.m_sname = "PA",
+                                             .empstat = 0,
+                                             .ourunp = 50,
+                                             .chosenqtr = 2,
+                                             .begmo = 4,
+                                             .selmo = 6,
+                                             .cutoffdate = {2026, 6, 30},
+                                             .myyear = 2026};
+
+void readyStateReconciliation(Clerk& clerk)
+{
+    quarterly::saveQtrinfoPayee(clerk.db(), "PA", quarterly::StateRow::Unemployment,
+                                {"1000000004", "US TREASURY - FUTA"});
+}
+
+/// "Tran" on the unemployment row of the state reconciliation.
+void reconcileStateUnemployment(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    quarterly::StateReconciliation recon{.m_sname = stateQuarter.m_sname,
+                                         .empstat = stateQuarter.empstat,
+                                         .ourunp = stateQuarter.ourunp,
+                                         .mwhqtr = stateQuarter.chosenqtr,
+                                         .myyear = stateQuarter.myyear,
+                                         .begmo = stateQuarter.begmo,
+                                         .selmo = stateQuarter.selmo,
+                                         .cutoffdate = stateQuarter.cutoffdate};
+    recon.payees = quarterly::qtrinfoPayees(db, "PA");
+    quarterly::postStateDifference(db, quarterly::StateRow::Unemployment, recon, wednesday);
 }
 
 /// A bill of 125.00 from the first payee by name, as AP transaction entry takes it; a deposit gets the first bank.
@@ -513,6 +547,14 @@ std::vector<Posting> postings()
          .way = {screens::pachecks, {}, {"APPEND PRINTED CHECKS TO PAYABLE HISTORY", "OK"}},
          .writes = {"apsnpsht", "aptrans", "acccheck"},
          .lock = &payables::bankRegisterLock},
+        {.name = "StateQuarterReconciliation",
+         .preparation = {readyStateReconciliation},
+         .press = reconcileStateUnemployment,
+         .way = {.screen = {},
+                 .approach = {},
+                 .button = {"Unemploy Tran", "Done"},
+                 .call = [](const Database&) { return ScreenCall::to(screens::qrecscrs, stateQuarter, {}); }},
+         .writes = {"aptrans"}},
     };
 }
 
