@@ -1,5 +1,6 @@
 #include "ledger/forms/screens.h"
 
+#include "ledger/forms/asset_screen.h"
 #include "ledger/forms/chart_editor.h"
 #include "ledger/forms/entries_screen.h"
 #include "ledger/forms/statements_screen.h"
@@ -13,6 +14,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<StatementsScreen>(screens::plcalc);
     registry.modeless<ChartEditor>(screens::editgl);
     registry.modeless<EntriesScreen>(screens::mgjcre);
+    registry.modeless<AssetScreen>(screens::asset);
     registry.function(screens::browgl, browgl);
     registry.function(screens::getmseq, getmseq);
 }
