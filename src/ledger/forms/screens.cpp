@@ -3,6 +3,7 @@
 #include "ledger/forms/asset_screen.h"
 #include "ledger/forms/chart_editor.h"
 #include "ledger/forms/entries_screen.h"
+#include "ledger/forms/programs.h"
 #include "ledger/forms/statements_screen.h"
 #include "shell/registry.h"
 #include "shell/screens/ledger.h"
@@ -17,6 +18,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<AssetScreen>(screens::asset);
     registry.function(screens::browgl, browgl);
     registry.function(screens::getmseq, getmseq);
+    registerPrograms(registry);
 }
 
 } // namespace talvs::ledger

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/date.h"
+
+namespace talvs {
+class Workstation;
+class ScreenRegistry;
+} // namespace talvs
+
+// The stand-alone ledger programs, each registered under its name; no menu entry or button starts them.
+namespace talvs::ledger {
+
+void gettgl(Workstation& station);
+void gettbal(Workstation& station);
+void glrecre(Workstation& station, Date asOf);
+
+void registerPrograms(ScreenRegistry& registry);
+
+} // namespace talvs::ledger
