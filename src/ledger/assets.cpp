@@ -1,6 +1,7 @@
 #include "ledger/assets.h"
 
 #include "platform/core/text.h"
+#include "platform/store/query.h"
 
 #include <array>
 
@@ -89,6 +90,19 @@ std::vector<Gjadj> gengadj(std::vector<Asset>& assets, const std::vector<Gjadj>&
         monthMark(fixed, month) = true;
     }
     return written;
+}
+
+Asset addAsset(const Database& db, Random& random, Date date)
+{
+    Asset added;
+    db.transaction([&] {
+        std::string number;
+        do
+            number = std::to_string(random.between(10'000'000, 99'999'999));
+        while (db.from(asset).where(&Asset::number, number).exists());
+        added = db.insert(asset, {.number = number, .start = date});
+    });
+    return added;
 }
 
 } // namespace talvs::ledger

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ledger.h"
+#include "platform/core/clock.h"
 
 namespace talvs::ledger {
 
@@ -29,5 +30,9 @@ DepreciationAccounts depreciationAccounts(std::string_view assetAccount);
 /// less the residual value, the previous depreciation and the entries so far. An asset with nothing left gets no
 /// entry and keeps its mark clear. Sets `depamt` and the month's mark on every asset that gets an entry.
 std::vector<Gjadj> gengadj(std::vector<Asset>& assets, const std::vector<Gjadj>& entries, Date date);
+
+/// Adds a blank asset dated `date` under an eight-digit number drawn from `random` that no asset has, in one
+/// transaction. Returns it as stored.
+Asset addAsset(const Database& db, Random& random, Date date);
 
 } // namespace talvs::ledger

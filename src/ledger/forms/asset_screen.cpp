@@ -106,14 +106,7 @@ void AssetScreen::add()
 {
     if (!confirm("Are your sure you want to add a new asset?", "Add a asset?"))
         return;
-    Asset added;
-    db().transaction([&] {
-        std::string number;
-        do
-            number = std::to_string(station().random.between(10'000'000, 99'999'999));
-        while (db().from(asset).where(col(&Asset::number) == Term(number)).exists());
-        added = db().insert(asset, {.number = number, .start = today()});
-    });
+    const Asset added = addAsset(db(), station().random, today());
     assets_.requery();
     assets_.goTo(added.rowId);
     name_.focus();

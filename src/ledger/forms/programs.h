@@ -13,6 +13,11 @@ namespace talvs::ledger {
 void gettgl(Workstation& station);
 void gettbal(Workstation& station);
 void glrecre(Workstation& station, Date asOf);
+void getinc(Workstation& station);
+void getequ(Workstation& station);
+void getbal(Workstation& station);
+int getmon(Workstation& station);
+void classbal(Workstation& station);
 
 void registerPrograms(ScreenRegistry& registry);
 

@@ -13,8 +13,10 @@
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/assets.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
+#include "ledger/trial.h"
 #include "maintenance/pack_data.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -203,6 +205,33 @@ void createData(Clerk& clerk)
     Progress silent;
     const Lock lock = ledger::lockJournal(clerk.db());
     ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
+}
+
+/// A van that the ledger depreciates each month.
+void addVan(Clerk& clerk)
+{
+    clerk.db().insert(asset, {.number = "10000001",
+                              .name = "VAN",
+                              .start = wednesday,
+                              .lednum = "7500",
+                              .ledname = "VEHICLES",
+                              .cost = 2400,
+                              .usemonths = 24,
+                              .created = true});
+}
+
+/// The full rebuild with the month's depreciation, and every balance.
+void fullTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettbal(clerk.db(), wednesday, true, wednesday, silent);
+}
+
+/// The journal closed at the day, and the year's profit restated.
+void closingTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettgl(clerk.db(), wednesday, true, {Date(wednesday.year(), 1, 1), wednesday}, silent);
 }
 
 /// Ten dollars of pay, taken from the checking account.
@@ -436,6 +465,32 @@ std::vector<Posting> postings()
          .press = reconcileUnemployment,
          .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
          .writes = {"aptrans"}},
+        {.name = "FullTrialBalance",
+         .preparation = {post, calculate, print, bill, addVan},
+         .press = fullTrialBalance,
+         .way = {screens::gettbal, {}, {"OK", "Done", "Cancel"}},
+         .writes = {"gj", "gl", "gjadj", "asset"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ClosingTrialBalance",
+         .preparation = {post, calculate, print, bill},
+         .press = closingTrialBalance,
+         .way = {screens::gettgl, {}, {"Done", "OK", "OK", "Cancel"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "LineByLineBalances",
+         .preparation = {post, calculate, print, bill, createData},
+         .press = [](Clerk& clerk) { ledger::trial::runGlrecre(clerk.db(), wednesday); },
+         .way = {{}, {}, {}, [](const Database&) { return ScreenCall::to(screens::glrecre, wednesday, {}); }},
+         .writes = {"gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "NewAsset",
+         .press =
+             [](Clerk& clerk) {
+                 Random random;
+                 ledger::addAsset(clerk.db(), random, wednesday);
+             },
+         .way = {screens::asset, {}, {"Add", "OK"}},
+         .writes = {"asset"}},
     };
 }
 
