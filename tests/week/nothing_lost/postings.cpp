@@ -486,7 +486,7 @@ std::vector<Posting> postings()
         {.name = "NewAsset",
          .press =
              [](Clerk& clerk) {
-                 Random random;
+                 Random random(42); // the same number in every run, for the comparisons
                  ledger::addAsset(clerk.db(), random, wednesday);
              },
          .way = {screens::asset, {}, {"Add", "OK"}},
