@@ -311,8 +311,7 @@ ClassRow caption(std::int64_t position, const std::string& text, Decimal total =
 
 /// Places the rows that `belongs` takes, in name order, at base + 10 + k, and says how many: x is 10 + that.
 template <class Take, class Place>
-std::int64_t section(std::vector<ClassRow>& rows, std::int64_t base, Take belongs, Place place, bool& sinline2,
-                     bool& sinline3, int rule)
+std::int64_t section(std::vector<ClassRow>& rows, std::int64_t base, Take belongs, Place place, int rule)
 {
     std::vector<ClassRow*> taken;
     for (ClassRow& row : rows) {
@@ -327,8 +326,6 @@ std::int64_t section(std::vector<ClassRow>& rows, std::int64_t base, Take belong
     }
     if (!taken.empty())
         (rule == 2 ? taken.back()->sinline2 : taken.back()->sinline3) = true;
-    (void)sinline2;
-    (void)sinline3;
     return x;
 }
 
@@ -362,7 +359,6 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
     std::erase_if(s.rows, [](const ClassRow& row) { return row.balance == 0; });
     s.reporttitle = "INCOME STATEMENT";
     s.repordate = classDate(period.first) + " TO " + classDate(period.last);
-    bool unused = false;
     const auto isClass = [](const ClassRow& row, std::initializer_list<const char*> classes) {
         return std::ranges::any_of(classes, [&](const char* c) { return trimmed(row.classtype) == c; });
     };
@@ -373,11 +369,11 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
     if (form == ClassForm::TwoSections) {
         added.push_back(caption(1000, "REVENUE"));
         std::int64_t x = section(
-            s.rows, 1000, [](const ClassRow& r) { return isIncome(r.glno); }, outer, unused, unused, 3);
+            s.rows, 1000, [](const ClassRow& r) { return isIncome(r.glno); }, outer, 3);
         added.push_back(caption(1000 + x + 1, "    TOTAL REVENUE", s.currinc));
         added.push_back(caption(5000, "LESS: COSTS and EXPENSES"));
         x = section(
-            s.rows, 5000, [](const ClassRow& r) { return isExpense(r.glno); }, inMiddle, unused, unused, 2);
+            s.rows, 5000, [](const ClassRow& r) { return isExpense(r.glno); }, inMiddle, 2);
         ClassRow total = caption(5000 + x + 1, "    TOTAL COSTS and EXPENSES", s.currexp);
         total.sinline3 = true;
         added.push_back(total);
@@ -403,15 +399,13 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
         };
         added.push_back(caption(1000, "SALES"));
         std::int64_t x = section(
-            s.rows, 1000, [&](const ClassRow& r) { return isIncome(r.glno) && !isClass(r, {"8100"}); }, outer, unused,
-            unused, 3);
+            s.rows, 1000, [&](const ClassRow& r) { return isIncome(r.glno) && !isClass(r, {"8100"}); }, outer, 3);
         s.inc1 = sumOf(1000, 2000, true);
         added.push_back(caption(1000 + x + 1, "    TOTAL SALES", s.inc1));
 
         added.push_back(caption(2000, "LESS: COSTS OF GOODS SOLD"));
         x = section(
-            s.rows, 2000, [&](const ClassRow& r) { return isExpense(r.glno) && isClass(r, {"5000"}); }, inMiddle,
-            unused, unused, 2);
+            s.rows, 2000, [&](const ClassRow& r) { return isExpense(r.glno) && isClass(r, {"5000"}); }, inMiddle, 2);
         s.curr1 = sumOf(2000, 4000, false);
         added.push_back(ruled(caption(2000 + x + 1, "    TOTAL: COSTS OF GOODS SOLD", s.curr1)));
         s.gprofit = s.inc1 - s.curr1;
@@ -424,7 +418,7 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
             [&](const ClassRow& r) {
                 return isExpense(r.glno) && isClass(r, {"5100", "6000"});
             },
-            inMiddle, unused, unused, 2);
+            inMiddle, 2);
         s.curr2 = sumOf(4001, 5001, false);
         added.push_back(ruled(caption(4001 + x + 1, "    TOTAL: SELLING EXPENSES", s.curr2)));
 
@@ -434,7 +428,7 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
             [&](const ClassRow& r) {
                 return isExpense(r.glno) && isClass(r, {"5200", "6100"});
             },
-            inMiddle, unused, unused, 2);
+            inMiddle, 2);
         s.curr3 = sumOf(5001, 6000, false);
         added.push_back(ruled(caption(5001 + x + 1, "    TOTAL: GENERAL AND ADMINISTRATIVE EXPENSES", s.curr3)));
         added.push_back(ruled(caption(6000, "TOTAL: OPERATING EXPENSES", s.curr2 + s.curr3)));
@@ -448,15 +442,14 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
                 return (isExpense(r.glno) && isClass(r, {"5300"})) ||
                        ((in(r.glno, 800, 899) || in(r.glno, 8000, 8999)) && isClass(r, {"8100"}));
             },
-            [](ClassRow& row) { row.field2 = isExpense(row.glno) ? row.balance : -row.balance; }, unused, unused, 2);
+            [](ClassRow& row) { row.field2 = isExpense(row.glno) ? row.balance : -row.balance; }, 2);
         s.nonop = sumOf(7001, 8000, false);
         const Decimal beforeTaxes = operating - s.nonop;
         added.push_back(ruled(caption(7001 + x + 1, "    INCOME BEFORE INCOME TAXES", beforeTaxes)));
 
         added.push_back(caption(8000, "INCOME TAXES EXPENSE"));
         x = section(
-            s.rows, 8000, [&](const ClassRow& r) { return isExpense(r.glno) && isClass(r, {"5400"}); }, inMiddle,
-            unused, unused, 2);
+            s.rows, 8000, [&](const ClassRow& r) { return isExpense(r.glno) && isClass(r, {"5400"}); }, inMiddle, 2);
         s.inctax = sumOf(8000, 9000, false);
         added.push_back(ruled(caption(8000 + x + 1, "    TOTAL INCOME TAXES EXPENSE", s.inctax)));
         ClassRow net = caption(9000 + x + 10, "NET INCOME", beforeTaxes - s.inctax);

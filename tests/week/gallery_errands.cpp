@@ -251,6 +251,13 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"editgl", "chartbal tacct"},
         {"mgjcre", "gj"},
         {"plcalc", "incompare inbalance"},
+        {"gettbal", "tbalanc"},
+        {"getinc", "income"},
+        {"getequ", "ownequi"},
+        {"getbal", "balance"},
+        {"stop", "stoper"},
+        {"stopy", "stopery"},
+        {"classinc", "classinc"},
     };
     return layouts;
 }

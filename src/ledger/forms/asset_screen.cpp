@@ -31,7 +31,7 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
         {"Number", field(assets_, &Asset::number).characters(10)},
         {"Name", field(assets_, &Asset::name).as(name_)},
         {"Date", field(assets_, &Asset::start)},
-        {"Ledger ", Row{Button{"?", [this] { pickLedger(); }}.needsRow(assets_).named("Pick Ledger"),
+        {"Ledger ", Row{Button{"?", [this] { pickLedger(); }}.needsRow(assets_).named("Pick Ledger").characters(3),
                         field(assets_, &Asset::lednum).characters(5).readOnly().skipped(),
                         field(assets_, &Asset::ledname).readOnly().skipped()}},
         {"Cost", amount("Cost", &Asset::cost)},
@@ -69,7 +69,7 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
                        Row{Navigator{assets_}.moving(move), Stretch{}, Button{"Add", [this] { add(); }}.primary(),
                            Button{"Del", [this] { erase(); }}.needsRow(assets_),
                            Button{"Find", [this] { find(); }}.needsRow(assets_), CloseButton{}}});
-    setOpeningSize(900, 420);
+    setOpeningSize(900, 330);
     getpdep();
 }
 
