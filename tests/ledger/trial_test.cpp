@@ -231,6 +231,11 @@ TEST_F(TrialTest, GlrecrePostsEachLineOnceFromZero)
     db.from(gl).where(&Gl::glno, "5300").orderBy({rowId()}).each([&](const Gl& a) { rows5300.push_back(a.balance); });
     EXPECT_THAT(rows5300, ElementsAre(40, 0));
     EXPECT_EQ(db.from(gj).where(&Gj::updated, true).count(), 3);
+
+    // Run by name without a date, it asks for one
+    open(screens::glrecre);
+    answerDate({2026, 3, 31});
+    EXPECT_EQ(db.from(gj).where(&Gj::updated, true).count(), 4);
 }
 
 } // namespace

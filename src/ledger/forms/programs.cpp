@@ -263,6 +263,9 @@ void gettbal(Workstation& station)
 
 void glrecre(Workstation& station, Date asOf)
 {
+    // Run by name without a date, it asks for one
+    if (asOf.empty())
+        asOf = datepick(station, station.workingDate);
     trial::runGlrecre(station.db(), asOf);
 }
 
