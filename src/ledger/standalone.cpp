@@ -2,6 +2,7 @@
 
 #include "ledger/statements.h"
 #include "platform/core/text.h"
+#include "platform/store/query.h"
 
 #include <algorithm>
 
@@ -106,6 +107,20 @@ OwnersEquity getequ(std::vector<Gl>& chart, Decimal myincome)
             account.balance = 0;
     }
     return result;
+}
+
+OwnersEquity closeIntoEquity(const Database& db, Decimal myincome, std::vector<Gl>& chart)
+{
+    OwnersEquity equity;
+    db.transaction([&] {
+        chart = db.from(gl).orderBy({rowId()}).all();
+        equity = getequ(chart, myincome);
+        std::vector<Record*> rows;
+        for (Gl& account : chart)
+            rows.push_back(&account);
+        db.updateRecords(gl, rows, {&Gl::balance}, Database::Recheck::No);
+    });
+    return equity;
 }
 
 std::vector<SheetRow> getbal(const std::vector<Gl>& chart)

@@ -25,6 +25,8 @@ struct OwnersEquity {
 /// Closes the income, expense and drawing balances into equity in `chart` (in account order) and adds `myincome` to
 /// account 400.
 OwnersEquity getequ(std::vector<Gl>& chart, Decimal myincome);
+/// The same on the stored chart, in one transaction; `chart` is left as written.
+OwnersEquity closeIntoEquity(const Database& db, Decimal myincome, std::vector<Gl>& chart);
 
 // Balance sheet `getbal`
 

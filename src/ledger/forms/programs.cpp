@@ -189,17 +189,8 @@ void getequ(Workstation& station)
 {
     if (!station.ledger.incomeWorkedOut)
         workOutClassIncome(station, ClassForm::TwoSections, classPeriod(station));
-    const Database& db = station.db();
     std::vector<Gl> chart;
-    OwnersEquity equity;
-    db.transaction([&] {
-        chart = storedChart(db);
-        equity = ledger::getequ(chart, station.ledger.myincome);
-        std::vector<Record*> rows;
-        for (Gl& account : chart)
-            rows.push_back(&account);
-        db.updateRecords(gl, rows, {&Gl::balance}, Database::Recheck::No);
-    });
+    const OwnersEquity equity = closeIntoEquity(station.db(), station.ledger.myincome, chart);
     for (const std::string& message : equity.missing)
         complain(message, "Error");
     if (station.ledger.pryes3)

@@ -16,6 +16,7 @@
 #include "ledger/assets.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
+#include "ledger/standalone.h"
 #include "ledger/trial.h"
 #include "maintenance/pack_data.h"
 #include "payables/entry.h"
@@ -491,6 +492,15 @@ std::vector<Posting> postings()
              },
          .way = {screens::asset, {}, {"Add", "OK"}},
          .writes = {"asset"}},
+        {.name = "OwnersEquity",
+         .preparation = {post, calculate, print, bill, createData},
+         .press =
+             [](Clerk& clerk) {
+                 std::vector<Gl> chart;
+                 ledger::closeIntoEquity(clerk.db(), 0, chart);
+             },
+         .way = {screens::getequ, {}, {"OK", "Cancel"}},
+         .writes = {"gl"}},
     };
 }
 
