@@ -499,7 +499,7 @@ std::vector<Posting> postings()
                  std::vector<Gl> chart;
                  ledger::closeIntoEquity(clerk.db(), 0, chart);
              },
-         .way = {screens::getequ, {}, {"OK", "Cancel"}},
+         .way = {screens::getequ, {}, {"OK", "OK", "Cancel"}}, // the sample's drawing 9000 has no equity 4000
          .writes = {"gl"}},
     };
 }
