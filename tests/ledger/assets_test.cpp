@@ -238,6 +238,8 @@ TEST_F(AssetTest, AddDrawsAFreeNumberAndFindGoesToTheRowChosen)
     openAssets();
     EXPECT_FALSE(ui.isEnabled("Del"));
     EXPECT_FALSE(ui.isEnabled("Find"));
+    EXPECT_FALSE(ui.isEnabled("First"));
+    EXPECT_FALSE(ui.isEnabled("Next"));
     ui.click("Add");
     EXPECT_EQ(ui.message().title, "Add a asset?");
     EXPECT_EQ(ui.answer("Cancel"), "Are your sure you want to add a new asset?");

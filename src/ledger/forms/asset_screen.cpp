@@ -63,12 +63,13 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
         }
         getpdep();
     };
-    setContents(Column{Row{Column{boxes, Stretch{}}, Column{Group{"Depreciation", depreciation},
-                                                            tick("Calculate Depreciation", assets_, &Asset::created),
-                                                            Group{"This Year", Tiles{6, months}}, Stretch{}}},
-                       Row{Navigator{assets_}.moving(move), Stretch{}, Button{"Add", [this] { add(); }}.primary(),
-                           Button{"Del", [this] { erase(); }}.needsRow(assets_),
-                           Button{"Find", [this] { find(); }}.needsRow(assets_), CloseButton{}}});
+    setContents(
+        Column{Row{Column{boxes, Stretch{}},
+                   Column{Group{"Depreciation", depreciation}, tick("Calculate Depreciation", assets_, &Asset::created),
+                          Group{"This Year", Tiles{6, months}}, Stretch{}}},
+               Row{Navigator{assets_}.moving(move).needsRow(assets_), Stretch{},
+                   Button{"Add", [this] { add(); }}.primary(), Button{"Del", [this] { erase(); }}.needsRow(assets_),
+                   Button{"Find", [this] { find(); }}.needsRow(assets_), CloseButton{}}});
     setOpeningSize(900, 330);
     getpdep();
 }
