@@ -154,6 +154,33 @@ TEST_F(TrialTest, GettglClosesTheJournalWithProfitAndOwnersEquity)
     EXPECT_EQ(db.from(gj).where(&Gj::dacct, "5999").sum(&Gj::damount), 15);
 }
 
+// With nothing in the registers: the AR line and each checking account's line are written at 0.00, no AP line, and
+// income equal to expense (both 0) gives a loss line of 0.00. A client not on file counts in the income lines only.
+TEST_F(TrialTest, GjgetWritesItsClosingLinesAlsoAtZero)
+{
+    add(gl, {.glno = "4999", .name = "OTHER EQUITY", .gltype = "STOCKHOLDERS' EQUITY", .seq = "30"});
+    add(cacct, {.number = "2", .name = "PAYROLL", .lednum = "110", .ledname = "UNDEPOSITED RECEIPTS"});
+    receivableOn("500", {2026, 2, 2}, 1001, 100, [](Artrans& r) { r.number = "NOBODY"; });
+    Progress silent;
+    const std::vector<Gj> journal = trial::gjget(loadRegisters(db), {2026, 2, 28}, silent);
+    std::vector<std::string> lines;
+    for (const Gj& line : journal)
+        lines.push_back(trimmedRight(line.dacct) + "/" + trimmedRight(line.cacct) + " " +
+                        (line.damount + line.camount).grouped() + " " + trimmedRight(line.dtext + line.ctext));
+    EXPECT_THAT(lines, ElementsAre("120/ 0.00 Accounts Receivable", "100/ 0.00 OPERATING CASH",
+                                   "110/ 0.00 UNDEPOSITED RECEIPTS", "/800 100.00 Sent 1001 - ACME LTD",
+                                   "5999/ 100.00 PROFIT FROM BUSINESS", "/400 0.00 Owners Equity"));
+
+    db.from(artrans).remove();
+    trial::runGettgl(db, {2026, 2, 28}, true, {start, {2026, 2, 28}}, silent);
+    const Gj loss = db.from(gj).where(&Gj::cacct, "8999").all().at(0);
+    EXPECT_EQ(loss.camount, 0);
+    EXPECT_EQ(loss.ctext, "LOSS FROM BUSINESS");
+    EXPECT_TRUE(db.find(gl, &Gl::glno, "4999")) << "the adjustment replaces only 5999 and 8999";
+    EXPECT_FALSE(db.find(gl, &Gl::glno, "8999")) << "a period net of 0 puts back neither profit nor loss";
+    EXPECT_FALSE(db.find(gl, &Gl::glno, "5999"));
+}
+
 TEST_F(TrialTest, GettglGivesIncomeExpenseAndBanksTheBalancesOfCreateData)
 {
     workedMonth();
