@@ -226,6 +226,12 @@ TEST_F(StandaloneTest, TheProgramsRunByNamePrintTheirLayouts)
     EXPECT_THAT(printed.of("stoper").text, HasSubstr("February 2026"));
     EXPECT_EQ(station.ledger.dinc, Decimal(1025));
 
+    open(screens::stopy); // without a month it asks for one
+    EXPECT_EQ(ui.title(), "Month");
+    ui.click("FEB");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("stopery").text, HasSubstr("The year 2026"));
+
     open(screens::classinc);
     ui.type("Start Date", "02/01/2026");
     ui.type("End Date", "02/28/2026");

@@ -126,6 +126,9 @@ std::vector<Gl> storedChart(const Database& db)
 
 void operationsProgram(Workstation& station, Operations member, int month)
 {
+    // Run by name without a month, it asks for one
+    if (month == 0)
+        month = getmon(station);
     std::vector<Gj> journal = station.db().from(gj).orderBy({&Gj::date, rowId()}).all();
     OperationsStatement statement;
     if (member == Operations::Newstop)
