@@ -1,9 +1,11 @@
 // Create Data on the large sample agency (100,000 people, 2,000 clients, 10,000 paid a week, 13 weeks of history made
 // by the real postings) against a bare SQLite loop writing the same journal lines, and on an agency a tenth its size.
-// The counters are milliseconds and their ratios.
+// The counters are milliseconds and their ratios. The two stand-alone trial balances, each rebuilding the journal, are
+// timed on the large agency against Create Data.
 
 #include "data/schema.h"
 #include "ledger/journal.h"
+#include "ledger/trial.h"
 #include "posting_weeks.h"
 #include "sample/agency.h"
 
@@ -73,6 +75,32 @@ void createDataRun(benchmark::State& state)
     }
 }
 BENCHMARK(createDataRun)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The two trial balances and Create Data on the large agency, each the best of three runs up to today.
+void trialBalanceRun(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const TempFolder folder;
+        makeAgency(folder / "large", large);
+        const Database db = Database::open(folder / "large", agencySchema());
+        Progress silent;
+        BestTime created, closing, full;
+        for (int run = 0; run < 3; ++run) {
+            created.run([&] {
+                const Lock lock = lockJournal(db);
+                createData(db, {.cutoff = today, .currentStart = today.firstOfMonth()}, true, silent);
+            });
+            closing.run([&] { trial::runGettgl(db, today, true, {Date(today.year(), 1, 1), today}, silent); });
+            full.run([&] { trial::runGettbal(db, today, true, today, silent); });
+        }
+        state.counters["create_data_ms"] = created.milliseconds();
+        state.counters["gettgl_ms"] = closing.milliseconds();
+        state.counters["gettbal_ms"] = full.milliseconds();
+        state.counters["gettgl_vs_create_data"] = closing / created;
+        state.counters["gettbal_vs_create_data"] = full / created;
+    }
+}
+BENCHMARK(trialBalanceRun)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::ledger

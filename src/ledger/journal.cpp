@@ -365,6 +365,22 @@ struct Sums {
 
 } // namespace
 
+void sharedSteps(const Registers& registers, Date start, Date cutoff, Progress& progress, std::vector<Gj>& journal)
+{
+    Writer out(journal);
+    progress.phase("Cash Receipts Balance");
+    cashReceipts(registers, start, cutoff, out);
+    progress.phase("Income Transactions");
+    incomeSide(registers, start, cutoff, out);
+    bankOtherSide(registers, start, cutoff, progress, out);
+    payablesOtherSide(registers, start, cutoff, progress, out);
+}
+
+std::vector<Aptrans> payeeLiabilities(const Registers& registers, Date start)
+{
+    return payablesWithLiability(registers, start);
+}
+
 std::string accountValue(std::string_view account)
 {
     return std::to_string(val(account).whole());
@@ -458,12 +474,7 @@ std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& p
     payablesLiability(apage, start, cutoff, out);
     progress.phase("Bank Balance");
     bankSide(registers, start, cutoff, out);
-    progress.phase("Cash Receipts Balance");
-    cashReceipts(registers, start, cutoff, out);
-    progress.phase("Income Transactions");
-    incomeSide(registers, start, cutoff, out);
-    bankOtherSide(registers, start, cutoff, progress, out);
-    payablesOtherSide(registers, start, cutoff, progress, out);
+    sharedSteps(registers, start, cutoff, progress, journal);
 
     // The closing lines, over the lines written so far
     const Date beforeCurrent = run.currentStart - 1;

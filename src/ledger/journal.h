@@ -63,6 +63,13 @@ Lock lockJournal(const Database& db);
 /// transaction, and the journal that the balances came from is returned.
 std::vector<Gj> createData(const Database& db, const Cutoff& run, bool regenerate, Progress& progress);
 
+/// The twelve steps of the generation from "Cash Receipts Balance" to "AP Transactions 200", over the registers'
+/// rows from `start` to `cutoff`, both included; their lines are added to `journal`.
+void sharedSteps(const Registers& registers, Date start, Date cutoff, Progress& progress, std::vector<Gj>& journal);
+/// The payables from `start` on with their payee's name in `c_name` and its liability account in `llednum` and
+/// `lledname`; "3999" and "ACCOUNTS PAYABLE" stand in, each on its own, for a blank account or name.
+std::vector<Aptrans> payeeLiabilities(const Registers& registers, Date start);
+
 /// Numbers of the registers: the value without leading blanks or zeros, "0" when empty.
 std::string accountValue(std::string_view account);
 /// Whether the line's account is the account: the same text, trailing blanks aside.

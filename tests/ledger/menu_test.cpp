@@ -36,3 +36,28 @@ TEST_F(LedgerMenu, LedgerStatementsOpensTheStatementsScreen)
 
 } // namespace
 } // namespace talvs::ledger
+
+namespace talvs::ledger {
+namespace {
+
+TEST_F(LedgerMenu, AssetsOpensTheAssetScreen)
+{
+    changeCompany([](Prclient& c) { c.usegl = false; });
+    ui.menu({"GL", "Assets"});
+    EXPECT_EQ(ui.message().title, "You must Update your Company Information!");
+    EXPECT_EQ(ui.answer("OK"), "You have elected not to use the TALVS General Ledger System!");
+    changeCompany([](Prclient& c) { c.usegl = true; });
+    revoke(Right::Assets);
+    ui.menu({"GL", "Assets"});
+    expectNoAccess();
+    grant(Right::Assets);
+    revoke(Right::GeneralLedger);
+    ui.menu({"GL", "Assets"});
+    expectNoAccess();
+    grant(Right::GeneralLedger);
+    ui.menu({"GL", "Assets"});
+    EXPECT_EQ(ui.title(), "Assets");
+}
+
+} // namespace
+} // namespace talvs::ledger

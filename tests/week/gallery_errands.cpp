@@ -314,6 +314,13 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"araclist", "artransaction"},
         {"dedulist", "deducurrent"},
         {"diffckap", "diffckap"},
+        {"gettbal", "tbalanc"},
+        {"getinc", "income"},
+        {"getequ", "ownequi"},
+        {"getbal", "balance"},
+        {"stop", "stoper"},
+        {"stopy", "stopery"},
+        {"classinc", "classinc"},
     };
     return layouts;
 }

@@ -20,6 +20,7 @@
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/matching.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
@@ -118,6 +119,7 @@ private:
         about(number, softcler, softclerwin, screens::pradskl, pradsklwin, pradcty);
         about({number}, mover_update);
         about("AN", brwemp, brwcli);
+        about(3, screens::stop, screens::stopy, screens::getstop, screens::newstop);
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);

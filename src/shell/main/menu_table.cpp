@@ -108,7 +108,7 @@ Entries receivables()
 Entries ledger()
 {
     return {
-        entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, "asset"),
+        entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, screens::asset),
         entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc),
     };
 }

@@ -13,8 +13,11 @@
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/assets.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
+#include "ledger/standalone.h"
+#include "ledger/trial.h"
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
@@ -288,6 +291,33 @@ void createData(Clerk& clerk)
     ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
 }
 
+/// A van that the ledger depreciates each month.
+void addVan(Clerk& clerk)
+{
+    clerk.db().insert(asset, {.number = "10000001",
+                              .name = "VAN",
+                              .start = wednesday,
+                              .lednum = "7500",
+                              .ledname = "VEHICLES",
+                              .cost = 2400,
+                              .usemonths = 24,
+                              .created = true});
+}
+
+/// The full rebuild with the month's depreciation, and every balance.
+void fullTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettbal(clerk.db(), wednesday, true, wednesday, silent);
+}
+
+/// The journal closed at the day, and the year's profit restated.
+void closingTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettgl(clerk.db(), wednesday, true, {Date(wednesday.year(), 1, 1), wednesday}, silent);
+}
+
 /// Ten dollars of pay, taken from the checking account.
 void postManualEntry(Clerk& clerk)
 {
@@ -555,6 +585,41 @@ std::vector<Posting> postings()
                  .button = {"Unemploy Tran", "Done"},
                  .call = [](const Database&) { return ScreenCall::to(screens::qrecscrs, stateQuarter, {}); }},
          .writes = {"aptrans"}},
+        {.name = "FullTrialBalance",
+         .preparation = {post, calculate, print, bill, addVan},
+         .press = fullTrialBalance,
+         .way = {screens::gettbal, {}, {"OK", "Done", "Cancel"}},
+         .writes = {"gj", "gl", "gjadj", "asset"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ClosingTrialBalance",
+         .preparation = {post, calculate, print, bill},
+         .press = closingTrialBalance,
+         .way = {screens::gettgl, {}, {"Done", "OK", "OK", "Cancel"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "LineByLineBalances",
+         .preparation = {post, calculate, print, bill, createData},
+         .press = [](Clerk& clerk) { ledger::trial::runGlrecre(clerk.db(), wednesday); },
+         .way = {{}, {}, {}, [](const Database&) { return ScreenCall::to(screens::glrecre, wednesday, {}); }},
+         .writes = {"gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "NewAsset",
+         .press =
+             [](Clerk& clerk) {
+                 Random random(42); // the same number in every run, for the comparisons
+                 ledger::addAsset(clerk.db(), random, wednesday);
+             },
+         .way = {screens::asset, {}, {"Add", "OK"}},
+         .writes = {"asset"}},
+        {.name = "OwnersEquity",
+         .preparation = {post, calculate, print, bill, createData},
+         .press =
+             [](Clerk& clerk) {
+                 std::vector<Gl> chart;
+                 ledger::closeIntoEquity(clerk.db(), 0, chart);
+             },
+         .way = {screens::getequ, {}, {"OK", "OK", "Cancel"}}, // the sample's drawing 9000 has no equity 4000
+         .writes = {"gl"}},
     };
 }
 
