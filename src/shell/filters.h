@@ -19,6 +19,9 @@ CodeSet getjtyp(Workstation& station);
 /// "Employee Status ": the status codes to include (`grsale`), remembered on this workstation. Until then the
 /// codes that occur in `preset` are ticked.
 CodeSet getsrsta(Workstation& station, std::string_view preset = "AVL");
+/// The same dialog under a remembered setting of its own and without buttons: closing it takes the ticks. Until the
+/// setting exists only AVL is ticked. Used by the expiration reports (`getdrugstacode`, `getoptskilcode`).
+CodeSet statusesRememberedAs(Workstation& station, const char* setting);
 
 struct StatusReportFilter {
     CodeSet statuses;
