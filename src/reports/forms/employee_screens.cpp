@@ -4,6 +4,7 @@
 #include "platform/forms/messages.h"
 #include "reports/employee_queries.h"
 #include "reports/employee_reports.h"
+#include "reports/forms/benefit_form.h"
 #include "reports/frame.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
@@ -157,6 +158,7 @@ void registerEmployeeScreens(ScreenRegistry& registry)
     registry.function(screens::apptrack, printApplicantTracking);
     registry.function(screens::tempexp_report, printTempExperience);
     registry.function(screens::w2_count, showW2Count);
+    registry.modeless<BenefitForm>(screens::genben);
 }
 
 } // namespace talvs::reports
