@@ -5,6 +5,7 @@
 #include "reports/employee_queries.h"
 #include "reports/employee_reports.h"
 #include "reports/forms/benefit_form.h"
+#include "reports/forms/expiration_form.h"
 #include "reports/frame.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
@@ -159,6 +160,7 @@ void registerEmployeeScreens(ScreenRegistry& registry)
     registry.function(screens::tempexp_report, printTempExperience);
     registry.function(screens::w2_count, showW2Count);
     registry.modeless<BenefitForm>(screens::genben);
+    registry.modeless<ExpirationForm>(screens::drugdate);
 }
 
 } // namespace talvs::reports
