@@ -6,6 +6,7 @@
 #include "reports/employee_reports.h"
 #include "reports/forms/benefit_form.h"
 #include "reports/forms/expiration_form.h"
+#include "reports/forms/new_hire_form.h"
 #include "reports/frame.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
@@ -161,6 +162,7 @@ void registerEmployeeScreens(ScreenRegistry& registry)
     registry.function(screens::w2_count, showW2Count);
     registry.modeless<BenefitForm>(screens::genben);
     registry.modeless<ExpirationForm>(screens::drugdate);
+    registry.modal<NewHireForm>(screens::getesda);
 }
 
 } // namespace talvs::reports
