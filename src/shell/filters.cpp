@@ -80,6 +80,16 @@ Picker<Datadict> staffList(const Workstation& station, const std::string& title,
 
 } // namespace
 
+CodeSet rememberedSkillTypes(const Workstation& station)
+{
+    return skdefa.read(station, {});
+}
+
+void rememberSkillTypes(const Workstation& station, const CodeSet& types)
+{
+    skdefa.write(station, types);
+}
+
 CodeSet getjtyp(Workstation& station)
 {
     const auto names = skillTypeNames(station.db());

@@ -15,6 +15,9 @@ using CodeSet = std::set<std::string>;
 /// "Available Skill Titles": the skill types to include (`clist`), remembered on this workstation. The blank type is
 /// always among them.
 CodeSet getjtyp(Workstation& station);
+/// The ticks that getjtyp remembers (`SKDEFA`), shared with the availability list: letters, "1" and "2".
+CodeSet rememberedSkillTypes(const Workstation& station);
+void rememberSkillTypes(const Workstation& station, const CodeSet& types);
 
 /// "Employee Status ": the status codes to include (`grsale`), remembered on this workstation. Until then the
 /// codes that occur in `preset` are ticked.

@@ -4,6 +4,7 @@
 #include "platform/forms/messages.h"
 #include "reports/employee_queries.h"
 #include "reports/employee_reports.h"
+#include "reports/forms/availability_form.h"
 #include "reports/forms/benefit_form.h"
 #include "reports/forms/expiration_form.h"
 #include "reports/forms/new_hire_form.h"
@@ -163,6 +164,7 @@ void registerEmployeeScreens(ScreenRegistry& registry)
     registry.modeless<BenefitForm>(screens::genben);
     registry.modeless<ExpirationForm>(screens::drugdate);
     registry.modal<NewHireForm>(screens::getesda);
+    registry.modeless<AvailabilityForm>(screens::getavltp);
 }
 
 } // namespace talvs::reports
