@@ -97,7 +97,7 @@ TEST_F(Expirations, TheScreenFiltersByItsOwnRememberedStatuses)
     EXPECT_EQ(available.line("ADAMS"), "100000001 ADAMS, ANN AVL 03/01/2026 03/11/2026 03/10/2026 03/10/2026 "
                                        "02/01/2026 03/03/2026");
     EXPECT_THAT(available.text, AllOf(HasSubstr("BAKER, BOB"), Not(HasSubstr("CARTER"))));
-    EXPECT_THAT(available.text, HasSubstr("local police checks valid 0 days, as of 03/12/2026"));
+    EXPECT_THAT(available.text, HasSubstr("Local police checks valid 0 days, as of 03/12/2026"));
 
     // The screen stays open; with every box unticked every listed employee prints.
     ui.click("Print Report");
