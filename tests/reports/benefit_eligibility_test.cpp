@@ -116,6 +116,8 @@ TEST_F(BenefitEligibility, TheScreenPrintsEachNamedBenefitInOneJobAndRemembersTh
     EXPECT_FALSE(ui.isTicked(Called("OT", 3)));
     ui.picture("genben");
     ui.type("Benefit Name 1", "HEALTH");
+    ui.type("Required Hours 1", "-5");
+    EXPECT_EQ(ui.text("Required Hours 1"), "5.00") << "no sign can be typed";
     ui.type("Required Hours 1", "20");
     ui.type("Benefit Name 3", "OVERTIME");
     ui.tick(Called("REG", 3), false);

@@ -28,8 +28,12 @@ BenefitForm::BenefitForm(Workstation& station) : Screen(station, "Enter Benefit 
     for (int row = 0; row < BenefitCriteria::count; ++row) {
         Benefit& benefit = criteria_.benefits[static_cast<std::size_t>(row)];
         const std::string number = std::to_string(row + 1);
-        tiles.insert(tiles.end(), {field(benefit.name).characters(20).named("Benefit Name " + number),
-                                   field(benefit.hours).characters(8).named("Required Hours " + number),
+        tiles.insert(tiles.end(), {field(benefit.name).limit(20).characters(20).named("Benefit Name " + number),
+                                   field(benefit.hours)
+                                       .range(0, Decimal::fromScaled(9'999'999, 2))
+                                       .places(2)
+                                       .characters(8)
+                                       .named("Required Hours " + number),
                                    field(benefit.regular).caption("REG"), field(benefit.overtime).caption("OT"),
                                    field(benefit.doubleTime).caption("DT"),
                                    dateField(*this, field(benefit.weeks.first)).named("Start " + number),
