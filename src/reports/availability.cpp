@@ -9,7 +9,7 @@
 
 namespace talvs::reports {
 
-std::vector<Econtac> markedContacts(const Database& db, DateRange dates, const CodeSet& ticked, Progress& progress)
+std::vector<Econtac> periodContacts(const Database& db, DateRange dates)
 {
     std::vector<Output> outputs;
     for (const ColumnInfo& column : recordType<Econtac>().columns()) {
@@ -17,13 +17,15 @@ std::vector<Econtac> markedContacts(const Database& db, DateRange dates, const C
             outputs.push_back({column.name, col(recordType<Prcontac>().find(column.name) ? "prcontac." + column.name
                                                                                          : "premploy." + column.name)});
     }
-    std::vector<Econtac> contacts =
-        selectRows<Econtac>(db.from(prcontac)
-                                .join(premploy, col(&Premploy::emp_number) == col(&Prcontac::emp_number))
-                                .where(col(&Prcontac::con_date).within(dates))
-                                .orderBy({&Premploy::emp_name, &Prcontac::con_date, &Prcontac::con_time}),
-                            outputs);
+    return selectRows<Econtac>(db.from(prcontac)
+                                   .join(premploy, col(&Premploy::emp_number) == col(&Prcontac::emp_number))
+                                   .where(col(&Prcontac::con_date).within(dates))
+                                   .orderBy({&Premploy::emp_name, &Prcontac::con_date, &Prcontac::con_time}),
+                               outputs);
+}
 
+void markSoughtWork(const Database& db, std::vector<Econtac>& contacts, const CodeSet& ticked, Progress& progress)
+{
     // The sought words: the titles of the ticked screens as stored, so that only their upper-case letters can match.
     std::vector<std::string> sought;
     for (const Jskill& screen : db.from(jskill).orderBy({&Jskill::wskill}).all()) {
@@ -42,7 +44,6 @@ std::vector<Econtac> markedContacts(const Database& db, DateRange dates, const C
         const std::string notes = upper(contact.notes);
         contact.cqual = std::ranges::any_of(sought, [&](const std::string& word) { return contains(notes, word); });
     }
-    return contacts;
 }
 
 Report availabilityList(std::vector<Econtac> contacts, DateRange dates)

@@ -28,10 +28,11 @@ struct Econtac : Record {
     COLUMN(cqual, Flag);
 };
 
-/// The contacts of the period whose employee is on file, by name, date and time, each marked when its upper-case
-/// notes contain the trimmed title of a ticked custom skill screen, or "CLERICAL" or "INDUSTRIAL" when "1" or "2"
-/// is ticked.
-std::vector<Econtac> markedContacts(const Database& db, DateRange dates, const CodeSet& ticked, Progress& progress);
+/// The contacts of the period whose employee is on file, by name, date and time, none of them marked yet.
+std::vector<Econtac> periodContacts(const Database& db, DateRange dates);
+/// Marks each contact whose upper-case notes contain the trimmed title of a ticked custom skill screen, or "CLERICAL"
+/// or "INDUSTRIAL" when "1" or "2" is ticked. A title is taken as stored, so only its upper-case letters can match.
+void markSoughtWork(const Database& db, std::vector<Econtac>& contacts, const CodeSet& ticked, Progress& progress);
 
 /// The layout `contact` over the marked contacts of available employees.
 Report availabilityList(std::vector<Econtac> contacts, DateRange dates);

@@ -70,9 +70,14 @@ void AvailabilityForm::start()
     {
         ProgressWindow progress;
         progress.phase("Show Report -- Phase I", 1);
-        contacts = markedContacts(station().db(), dates_, ticked_, progress);
+        contacts = periodContacts(station().db(), dates_);
     }
-    printTo(askPrintTarget(), availabilityList(std::move(contacts), dates_));
+    const PrintTarget target = askPrintTarget();
+    {
+        ProgressWindow progress;
+        markSoughtWork(station().db(), contacts, ticked_, progress);
+    }
+    printTo(target, availabilityList(std::move(contacts), dates_));
     close();
 }
 
