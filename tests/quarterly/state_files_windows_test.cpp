@@ -298,7 +298,8 @@ TEST_F(NewHireWindows, PrintTheListThenWriteTheFile)
     ui.click("Print Report");
     ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "lastempl");
-    EXPECT_THAT(printed.last().text, HasSubstr("CRUZ, MARIA L."));
+    EXPECT_THAT(printed.last().text, HasSubstr("CRUZ"));
+    EXPECT_THAT(printed.last().text, HasSubstr("900-00-0010"));
     ui.picture("gamag");
     ui.click("Create File");
     EXPECT_EQ(ui.answer(), "All finished - Thank you");

@@ -12,6 +12,15 @@ void printWholeFile(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Names the first benefit, counting every posted hour of the last year, and prints.
+void nameABenefit(Driver& ui, Visitor&)
+{
+    ui.type("Benefit Name 1", "HEALTH PLAN");
+    ui.tick(Called("OT", 1));
+    ui.tick(Called("DT", 1));
+    ui.click("Print");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -291,6 +300,26 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"openrepc", "opening"},
         // Callbacks
         {"showappt", "apptstaf taskstaf"},
+        // Employee reports, expirations and availability
+        {"alienexp", "alienexp"},
+        {"apptrack", "apptrack"},
+        {"calbacke", "calbacke"},
+        {"dobreport", "dobreport"},
+        {"drugdate", "drugscreen"},
+        {"emp", "emp"},
+        {"emp_birthday", "emp"},
+        {"empskill", "empskill"},
+        {"emplded", "emplded"},
+        {"emplnam", "emplnam"},
+        {"emplnam_by_number", "emplnam"},
+        {"genben", "genben"},
+        {"getavltp", "contact"},
+        {"getesda", "lastempl"},
+        {"getoptskilcode", "getoptskilcode"},
+        {"placever", "placever"},
+        {"referal", "referal"},
+        {"tempexp_report", "tempexp"},
+        {"w11", "w11"},
         // Profitability
         {"dogmgp", "tooksumm"},
         {"dogmgp2", "tooksumm"},
@@ -336,6 +365,7 @@ const std::map<std::string, Errand>& errands()
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
         {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
         {"pachecks", printApChecks},   {"magqtr99ca", summariseStateDiskette},
+        {"genben", nameABenefit},
     };
     return all;
 }

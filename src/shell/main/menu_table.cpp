@@ -120,7 +120,7 @@ Entries staffingReports()
     constexpr Right ending = Right::JobOrdersEnding;
     return {
         entry("Contact Report", Right::ContactReport, screens::applcant),
-        entry("Availability List", Right::AvailabilityList, "getavltp"),
+        entry("Availability List", Right::AvailabilityList, screens::getavltp),
         popup("Current Confirmations",
               {entry("By Client Type", current, screens::actjob), entry("By Staffer", current, screens::actjobs)}),
         popup("Daily Confirmations",
@@ -132,7 +132,7 @@ Entries staffingReports()
               {entry("By Client", ending, screens::edaily), entry("By Staffer", ending, screens::edailysd)}),
         entry("Assignments Ended", ending, screens::endassign),
         entry("Unemployment", Right::UnemploymentReport, screens::emplump),
-        entry("Drug Screen/Police Expirations", Right::ScreeningReport, "drugdate"),
+        entry("Drug Screen/Police Expirations", Right::ScreeningReport, screens::drugdate),
     };
 }
 
@@ -142,24 +142,25 @@ Entries employeeReports()
     return {
         popup("Rosters/Labels",
               {
-                  entry("By Name", rosters, "emplnam"),
-                  entry("By Number", rosters, "emplnam_by_number"),
-                  entry("By Custom Skill Screen", rosters, "empskill"),
-                  entry("By W11", rosters, "w11"),
-                  entry("Label", rosters, "emp"),
-                  popup("Birthday", {entry("List", rosters, "dobreport"), entry("Label", rosters, "emp_birthday")}),
+                  entry("By Name", rosters, screens::emplnam),
+                  entry("By Number", rosters, screens::emplnam_by_number),
+                  entry("By Custom Skill Screen", rosters, screens::empskill),
+                  entry("By W11", rosters, screens::w11),
+                  entry("Label", rosters, screens::emp),
+                  popup("Birthday",
+                        {entry("List", rosters, screens::dobreport), entry("Label", rosters, screens::emp_birthday)}),
               }),
-        entry("Employee Deduction Report", Right::EmployeeDeductionsReport, "emplded"),
-        entry("Referral", Right::ReferralReport, "referal"),
-        entry("Benefit Eligibility", Right::BenefitEligibility, "genben"),
-        entry("Callback", Right::EmployeeCallbackReport, "calbacke"),
-        entry("Alien Expiration", Right::AlienExpiration, "alienexp"),
-        entry("Optional  Skills Expiration", Right::ScreeningReport, "getoptskilcode"),
-        entry("Placement Verification", Right::PlacementVerification, "placever"),
-        entry("Applicant Tracking", Right::ApplicantTracking, "apptrack"),
-        entry("Temp Experience", Right::TemporaryExperience, "tempexp_report"),
-        entry("W2 Count", loggedIn, "w2_count"),
-        entry("First Time Confirmations", Right::FirstTimeConfirmations, "getesda"),
+        entry("Employee Deduction Report", Right::EmployeeDeductionsReport, screens::emplded),
+        entry("Referral", Right::ReferralReport, screens::referal),
+        entry("Benefit Eligibility", Right::BenefitEligibility, screens::genben),
+        entry("Callback", Right::EmployeeCallbackReport, screens::calbacke),
+        entry("Alien Expiration", Right::AlienExpiration, screens::alienexp),
+        entry("Optional  Skills Expiration", Right::ScreeningReport, screens::getoptskilcode),
+        entry("Placement Verification", Right::PlacementVerification, screens::placever),
+        entry("Applicant Tracking", Right::ApplicantTracking, screens::apptrack),
+        entry("Temp Experience", Right::TemporaryExperience, screens::tempexp_report),
+        entry("W2 Count", loggedIn, screens::w2_count),
+        entry("First Time Confirmations", Right::FirstTimeConfirmations, screens::getesda),
         entry("GA New Hire Mag Media", Right::FirstTimeConfirmations, "gamag"),
     };
 }
