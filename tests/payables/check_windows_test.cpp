@@ -110,7 +110,7 @@ TEST_F(CheckWindows, APrintedCheckIsRefusedToPaperButGoesToTheScreen)
 
 TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)
 {
-    const Apcustmr other = addPayee("5550000009", "ZETA PARTS", [](Apcustmr& payee) {
+    const Apcustmr other = addPayee("5550000009", "ZETA SUPPLY", [](Apcustmr& payee) {
         payee.bank_acct = "0009998887";
         payee.bank_name = "SECOND NATIONAL";
     });
@@ -119,7 +119,7 @@ TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)
     ui.run([] {});
     EXPECT_THAT(ui.entries("BANKS"), ElementsAre("ALL", "FIRST CITY CHECKING", "SECOND NATIONAL"));
     ui.choose("BANKS", "SECOND NATIONAL");
-    EXPECT_THAT(queue(), ElementsAre("No Print ZETA PARTS 25.00 "));
+    EXPECT_THAT(queue(), ElementsAre("No Print ZETA SUPPLY 25.00 "));
     ui.type("CHECK NUMBER", "600");
     ui.click("Print Checks");
     ui.click("Printer");
