@@ -200,10 +200,15 @@ TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // The carrier editor, which comes with text messages, the merges and messages of documents, and the state and
     // local quarterly media.
-    const std::set<std::string> toBeBuilt{
-        "mod_cellphone",  "mailmrg",          "empldocs",       "clidocs",         "text_job_list",
-        "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
-        "magqtr99wa_loc", "magqtr99ma_loc"};
+    const std::set<std::string> toBeBuilt{"mailmrg",
+                                          "empldocs",
+                                          "clidocs",
+                                          "choose_mag_media",
+                                          "magqtr99pa_psd",
+                                          "magqtr99pa_lite",
+                                          "magqtr99pa_cumberland",
+                                          "magqtr99wa_loc",
+                                          "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
