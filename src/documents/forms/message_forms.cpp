@@ -43,15 +43,15 @@ ComposeForm::ComposeForm(Workstation& station, screens::MailCall call)
             Labelled{"SUBJECT", field(subject_)},
             Labelled{"MESSAGE", field(body_).lines(10).takesTabs()},
         },
-        Row{Label{"ATTACHMENT"}, field(attachment_).characters(50),
-            Button{"...",
-                   [this] {
-                       if (auto file = chooseFile({.title = "Select File", .filter = "Text files (*.txt)"}))
-                           attachment_ = trimmed(file->string());
-                   }}
-                .named("Select File")
-                .tip("Select File")
-                .compact()}
+        Fields{Labelled{"ATTACHMENT", field(attachment_).characters(50),
+                        Button{"...",
+                               [this] {
+                                   if (auto file = chooseFile({.title = "Select File", .filter = "Text files (*.txt)"}))
+                                       attachment_ = trimmed(file->string());
+                               }}
+                            .named("Select File")
+                            .tip("Select File")
+                            .compact()}}
             .visibleIf([attaches] { return attaches; }),
         Row{Stretch{},
             Button{"", [this] { send(); }}
@@ -196,10 +196,7 @@ CarrierForm::CarrierForm(Workstation& station) : Screen(station, "Cell Phone Car
             .rows(14),
         Row{Button{"Add", [this] { add(); }}, Button{"Del", [this] { erase(); }}.needsRow(carriers_),
             Button{"Search", [this] { search(); }}.needsRow(carriers_),
-            Button{[this] { return std::string(editing_ ? "Lookup" : "Edit"); }, [this] { toggleEditing(); }}
-                .needsRow(carriers_)
-                .characters(8),
-            Stretch{}, CloseButton{}},
+            Button{"Edit", [this] { toggleEditing(); }}.needsRow(carriers_), Stretch{}, CloseButton{}},
     });
 }
 
