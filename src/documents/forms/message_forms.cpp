@@ -10,6 +10,16 @@
 namespace talvs::documents {
 namespace {
 
+constexpr int pathWidth = 200;
+
+/// A path of up to 200 characters.
+Field pathField(std::string& path)
+{
+    Field box = field(path);
+    box.format().width = pathWidth;
+    return box;
+}
+
 constexpr auto noMailProgram = "Outlook Not Found!";
 
 /// The attachment box's text, trimmed, as a path; nothing when it names no file.
@@ -36,23 +46,25 @@ Joborder orderOf(const Database& db, const std::string& jobno)
 ComposeForm::ComposeForm(Workstation& station, screens::MailCall call)
     : Screen(station, "Send Email"), call_(std::move(call)), addresses_(call_.addresses)
 {
-    const bool attaches = !call_.textMode;
+    std::vector<Labelled> lines{
+        Labelled{call_.multi ? "BCC:" : "TO:", field(addresses_).lines(3)},
+        Labelled{"SUBJECT", field(subject_)},
+        Labelled{"MESSAGE", field(body_).lines(10).takesTabs()},
+    };
+    // A text message carries no file.
+    if (!call_.textMode)
+        lines.push_back(
+            Labelled{"ATTACHMENT", pathField(attachment_),
+                     Button{"...",
+                            [this] {
+                                if (auto file = chooseFile({.title = "Select File", .filter = "Text files (*.txt)"}))
+                                    attachment_ = trimmed(file->string());
+                            }}
+                         .named("Select File")
+                         .tip("Select File")
+                         .compact()});
     setContents(Column{
-        Fields{
-            Labelled{call_.multi ? "BCC:" : "TO:", field(addresses_).lines(3)},
-            Labelled{"SUBJECT", field(subject_)},
-            Labelled{"MESSAGE", field(body_).lines(10).takesTabs()},
-        },
-        Fields{Labelled{"ATTACHMENT", field(attachment_).characters(50),
-                        Button{"...",
-                               [this] {
-                                   if (auto file = chooseFile({.title = "Select File", .filter = "Text files (*.txt)"}))
-                                       attachment_ = trimmed(file->string());
-                               }}
-                            .named("Select File")
-                            .tip("Select File")
-                            .compact()}}
-            .visibleIf([attaches] { return attaches; }),
+        Fields{std::move(lines)},
         Row{Stretch{},
             Button{"", [this] { send(); }}
                 .symbol(Symbol::Mail)
@@ -248,7 +260,8 @@ FileMailForm::FileMailForm(Workstation& station, std::string address)
             Labelled{"SUBJECT", field(subject_)},
             Labelled{"MESSAGE", field(body_).lines(6).takesTabs()},
             Labelled{"EMAIL", field(address_)},
-            Labelled{"ATTACHMENT", field(attachment_).onRightClick("Choose Data File", [this] { chooseAttachment(); })},
+            Labelled{"ATTACHMENT",
+                     pathField(attachment_).onRightClick("Choose Data File", [this] { chooseAttachment(); })},
         },
         Row{Stretch{},
             Button{"", [this] { send(); }}
