@@ -198,8 +198,7 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The carrier editor, which comes with text messages, the merges and messages of documents, and the state and
-    // local quarterly media.
+    // The merges of documents, and the state and local quarterly media.
     const std::set<std::string> toBeBuilt{"mailmrg",
                                           "empldocs",
                                           "clidocs",
