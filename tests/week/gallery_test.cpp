@@ -128,6 +128,9 @@ private:
         about({firm.number, order.jobno}, screens::joborder);
         about(order.rowId, gmworkjob);
         about(order.jobno, getjobstatus);
+        about(order.jobno, email_job_list, text_job_list);
+        about({";" + lower(number) + "@example.com;", true, false}, email_it);
+        about(std::string("payroll@example.com"), empmail);
         about({placed.pay, placed.bill, 40, order.skillcode}, gmcalc);
         about({firm.name, order.jobno, order.title, order.startdate}, screens::followup);
         about({order.jobno, firm.name, order.title}, vjobsearch);
