@@ -81,7 +81,7 @@ private:
     std::string subject_ = "Transfer To Orlavex ";
     std::string body_ = "Here is the \"Paydata.Txt\" File.";
     std::string address_;
-    std::string attachment_ = "c:\\talvs\\paydata.txt";
+    std::string attachment_ = R"(c:\talvs\paydata.txt)";
 };
 
 } // namespace talvs::documents
