@@ -7,6 +7,7 @@
 #include "documents/messages.h"
 #include "documents_test.h"
 #include "platform/core/files.h"
+#include "support/main_window.h"
 
 namespace talvs::documents {
 namespace {
@@ -362,6 +363,45 @@ TEST_F(MessagesTest, TheFileMailAttachesItsFileOrSaysWhyNot)
     desktop.removePrograms();
     ui.click("Send");
     EXPECT_EQ(ui.answer(), "Outlook Not Found!");
+}
+
+} // namespace
+} // namespace talvs::documents
+
+namespace talvs::documents {
+namespace {
+
+void registerWithDocuments(ScreenRegistry& registry)
+{
+    registerShellScreens(registry);
+    registerScreens(registry);
+}
+
+class MessagesMenu : public MainWindowTest {
+protected:
+    MessagesMenu() : MainWindowTest(registerWithDocuments) {}
+};
+
+TEST_F(MessagesMenu, TheMassListsAndTheCarriersOpenUnderTheirRights)
+{
+    const std::string mainTitle = ui.title();
+    revoke(Right::MailMerge);
+    ui.menu({"Reports", "Email Employees"});
+    EXPECT_EQ(ui.title(), mainTitle) << "nothing opens, and nothing is said";
+    grant(Right::MailMerge);
+    ui.menu({"Reports", "Email Employees"});
+    EXPECT_EQ(ui.title(), "Employee Mass Email");
+    ui.close();
+    ui.menu({"Reports", "Email Clients"});
+    EXPECT_EQ(ui.title(), "Client Mass Email");
+    ui.close();
+
+    revoke(Right::SystemAdministrator);
+    ui.menu({"Maintenance", "Codes & Tables", "Cell Phone Carriers"});
+    expectNoAccess();
+    grant(Right::SystemAdministrator);
+    ui.menu({"Maintenance", "Codes & Tables", "Cell Phone Carriers"});
+    EXPECT_EQ(ui.title(), "Cell Phone Carriers");
 }
 
 } // namespace
