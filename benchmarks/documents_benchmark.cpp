@@ -6,10 +6,13 @@
 #include "data/employees.h"
 #include "data/schema.h"
 #include "data/timecards.h"
-#include "documents/messages.h"
+#include "documents/forms/screens.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/user_query.h"
+#include "screen_bench.h"
+#include "shell/screens/documents.h"
+#include "support/driver.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -92,8 +95,8 @@ void userQuery(benchmark::State& state)
 }
 BENCHMARK(userQuery)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The employee mass e-mail list of 100,000 employees and applicants, every fifth without an address, against a bare
-// SQLite loop that reads the same two columns in the same order.
+// Opening the employee mass e-mail list of 100,000 employees and applicants, every fifth without an address, against
+// a bare SQLite loop that reads the same two columns in the same order.
 constexpr int mailedPeople = 100'000;
 
 void addMailedPeople(const Database& db)
@@ -127,11 +130,15 @@ void massEmail(benchmark::State& state)
 {
     const TestDatabase db{agencySchema()};
     addMailedPeople(db);
+    ScreenBench bench(db, documents::registerScreens);
+    Driver ui;
     BestTime list, bare;
     std::size_t rows = 0;
     for (auto _ : state) {
         for (int run = 0; run < 3; ++run) {
-            list.run([&] { rows = documents::employeeMassList(db).size(); });
+            list.run([&] { ui.run([&] { bench.station.open(screens::email_employees); }); });
+            rows = static_cast<std::size_t>(ui.grid().count());
+            ui.close();
             bare.run([&] { benchmark::DoNotOptimize(bareAddressLoop(db)); });
         }
     }
