@@ -206,6 +206,11 @@ TEST_F(StateFileWindows, TheListOfDirectoriesAddsInOrderAndTakesOnlyDataDirector
 {
     open(screens::w2paths);
     EXPECT_EQ(ui.title(), "W2 Data Directories");
+    for (const char* move : {"First", "Previous", "Next", "Last"}) {
+        ui.click(move);
+        EXPECT_EQ(ui.message().title, "Error") << move;
+        EXPECT_EQ(ui.answer(), "There are no records!") << move;
+    }
     ui.click("Add");
     EXPECT_EQ(ui.answer("OK"), "Are your sure you want to add a new record?");
     ui.willChooseFile(folder.path());

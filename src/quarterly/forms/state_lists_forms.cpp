@@ -159,7 +159,12 @@ DataDirectoriesForm::DataDirectoriesForm(Workstation& station, bool beforeMerge)
             ? Grid{paths_,
                    {column("Index", &W2path::morder).readOnly(), column("Directory", &W2path::apath).readOnly()}}
             : Grid{paths_, {column("Order", &W2path::morder).editable(), column("Path", &W2path::apath).editable()}};
-    Items buttons{Navigator{paths_}, Stretch{}, Button{"Add", [this] { addDirectory(); }},
+    const auto anyRow = [this] {
+        if (!paths_.hasRow())
+            throw Refusal("There are no records!", "Error");
+        return true;
+    };
+    Items buttons{Navigator{paths_}.before(anyRow), Stretch{}, Button{"Add", [this] { addDirectory(); }},
                   Button{"Del", [this] { deleteDirectory(); }}.needsRow(paths_),
                   Button{"Get Data Directory", [this] { getDataDirectory(); }}.needsRow(paths_)};
     if (!beforeMerge)
