@@ -135,6 +135,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::endassign, printAssignmentsEnded);
     registry.function(screens::emplump, printUnemployment);
     registry.function(screens::openrepc, printClosedOrders);
+    registerClientReports(registry);
 }
 
 } // namespace talvs::reports

@@ -20,4 +20,18 @@ inline constexpr ScreenKey<> emplump{"emplump"};         // Unemployment
 
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
+// Client Reports
+inline constexpr ScreenKey<> custnam{"custnam"};                     // Roster by name
+inline constexpr ScreenKey<> custnam_by_number{"custnam_by_number"}; // Roster by number
+inline constexpr ScreenKey<> custnam_by_date{"custnam_by_date"};     // Roster of the clients started in a period
+inline constexpr ScreenKey<> client_labels{"client"};                // Labels
+inline constexpr ScreenKey<> client2{"client2"};                     // Labels with an attention line
+inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"}; // Client Falloff by invoice date
+inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};   // Client Falloff by contact date
+inline constexpr ScreenKey<> payutiliza{"payutiliza"};               // Utilization Report w/Pay
+// Programs run by name
+inline constexpr ScreenKey<> querycompanynotinvoiced{"querycompanynotinvoiced"};
+inline constexpr ScreenKey<> quendrixcontact{"quendrixcontact"};
+inline constexpr ScreenKey<> daterange_picker{"daterange_picker"};
+
 } // namespace talvs::screens

@@ -1,0 +1,173 @@
+#include "reports/client_reports.h"
+
+#include "data/contacts.h"
+#include "data/receivables.h"
+#include "data/timecards.h"
+#include "platform/core/text.h"
+#include "reports/frame.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace talvs::reports {
+namespace {
+
+Report& setDates(Report& report, DateRange dates)
+{
+    return report.set("sdate", dates.first).set("fdate", dates.last);
+}
+
+} // namespace
+
+Report clientRoster(const Database& db, const ClientTypes& types, ClientOrder order)
+{
+    return Report{"custnam", thedept(db, types, order)};
+}
+
+Report clientRosterByDate(const Database& db, DateRange dates)
+{
+    std::vector<Output> outputs;
+    for (const ColumnInfo& column : recordType<Thedept>().columns()) {
+        const bool ofDepartment = recordType<Arcldept>().find(column.name) && column.name != "number";
+        outputs.push_back({column.name, col((ofDepartment ? "arcldept." : "arcustmr.") + column.name)});
+    }
+    const auto rows = db.from(arcustmr)
+                          .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
+                          .where(col(&Arcustmr::start).within(dates))
+                          .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::contact});
+    Report report{"custnam", selectRows<Thedept>(rows, outputs)};
+    return setDates(report, dates);
+}
+
+Report clientLabels(const Database& db, const ClientTypes& types, bool attentionLine)
+{
+    return Report{attentionLine ? "client2" : "client", custalph(db, types, ClientOrder::Name)};
+}
+
+Report invoiceFalloff(const Database& db, DateRange dates)
+{
+    const auto transactions =
+        db.from(artrans)
+            .join(arcustmr, col(&Arcustmr::number) == col(&Artrans::number))
+            .where(!col(&Arcustmr::overcred))
+            .orderBy({&Arcustmr::name, descending(col(&Artrans::transdate)), descending(col(&Artrans::amount))});
+    std::vector<NotInvoiced> rows =
+        selectRows<NotInvoiced>(transactions, {out(&Artrans::transdate), out(&Artrans::amount), out(&Artrans::number),
+                                               out(&Arcustmr::name), out(&Arcustmr::cphone1), out(&Arcustmr::cname1),
+                                               out(&Arcustmr::phone1ext), out(&Arcustmr::bphone), out(&Arcustmr::bname),
+                                               out(&Arcustmr::phone3ext), out(&Arcustmr::bcity), out(&Arcustmr::city)});
+
+    std::unordered_set<std::string> active;
+    for (const NotInvoiced& row : rows)
+        if (row.transdate >= dates.first && row.transdate <= dates.last)
+            active.insert(row.number);
+    std::unordered_set<std::string> listed;
+    std::vector<NotInvoiced> kept;
+    for (NotInvoiced& row : rows)
+        if (!active.contains(row.number) && listed.insert(row.number).second)
+            kept.push_back(std::move(row));
+    Report report{"notInvoicedClient", std::move(kept)};
+    return setDates(report, dates);
+}
+
+Report clientsNotInvoiced(const Database& db, DateRange dates)
+{
+    const auto billed = db.from(artrans)
+                            .join(arcustmr, col(&Arcustmr::number) == col(&Artrans::number))
+                            .where(!col(&Arcustmr::overcred))
+                            .orderBy({&Arcustmr::number});
+    std::vector<NotInvoiced> clients = selectRows<NotInvoiced>(
+        billed, {out(&Artrans::number), out(&Arcustmr::name), out(&Arcustmr::cphone1), out(&Arcustmr::cname1),
+                 out(&Arcustmr::phone1ext), out(&Arcustmr::bphone), out(&Arcustmr::bname), out(&Arcustmr::phone3ext),
+                 out(&Arcustmr::bcity), out(&Arcustmr::city)});
+    clients.erase(std::unique(clients.begin(), clients.end(),
+                              [](const NotInvoiced& a, const NotInvoiced& b) { return a.number == b.number; }),
+                  clients.end());
+
+    std::unordered_map<std::string, NotInvoiced*> byNumber;
+    for (NotInvoiced& client : clients)
+        byNumber.emplace(client.number, &client);
+    const auto departments = db.from(arcldept)
+                                 .join(arcustmr, col(&Arcustmr::number) == col(&Arcldept::number))
+                                 .where(upper(trimmed(col(&Arcldept::deptname)))
+                                            .in(std::set<std::string>{personnelDepartment, payablesDepartment}))
+                                 .orderBy({&Arcustmr::name, descending(col(&Arcldept::deptname))});
+    for (const Arcldept& department : departments.all()) {
+        const auto found = byNumber.find(department.number);
+        if (found == byNumber.end())
+            continue;
+        NotInvoiced& client = *found->second;
+        if (upper(trimmed(department.deptname)) == personnelDepartment) {
+            client.cphone1 = department.phone;
+            client.cname1 = upper(trimmed(department.contact));
+            client.phone1ext = department.ext;
+        } else {
+            client.bphone = department.phone;
+            client.bname = upper(trimmed(department.contact));
+            client.phone3ext = department.ext;
+        }
+    }
+
+    std::unordered_set<std::string> invoiced;
+    for (const Artrans& row :
+         db.from(artrans).where(val(col(&Artrans::transcode)) == 500 && col(&Artrans::transdate).within(dates)).all())
+        invoiced.insert(row.number);
+    std::erase_if(clients, [&](const NotInvoiced& client) { return invoiced.contains(client.number); });
+    Report report{"notInvoicedClient", std::move(clients)};
+    return setDates(report, dates);
+}
+
+Report contactFalloff(const Database& db, DateRange dates)
+{
+    const auto departments = db.from(arcustmr)
+                                 .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
+                                 .where(!col(&Arcustmr::overcred))
+                                 .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::title});
+    std::vector<KeyContact> rows = selectRows<KeyContact>(
+        departments, {out(&Arcustmr::name), out(&Arcustmr::number), out(&Arcldept::deptname), out(&Arcldept::contact),
+                      out(&Arcldept::title), out(&Arcldept::phone), out(&Arcldept::ext), out(&Arcldept::fax),
+                      out(&Arcldept::email), out(&Arcustmr::city)});
+
+    // Each client's latest contact, the first recorded of its day, and whether any lies in the period.
+    std::unordered_set<std::string> contacted;
+    std::unordered_map<std::string, Arcontac> latest;
+    for (Arcontac& contact : db.from(arcontac).orderBy({rowId()}).all()) {
+        if (contact.date >= dates.first && contact.date <= dates.last)
+            contacted.insert(contact.number);
+        auto found = latest.find(contact.number);
+        if (found == latest.end())
+            latest.emplace(contact.number, std::move(contact));
+        else if (contact.date > found->second.date)
+            found->second = std::move(contact);
+    }
+    std::vector<KeyContact> kept;
+    for (KeyContact& row : rows) {
+        if (contacted.contains(row.number))
+            continue;
+        if (const auto found = latest.find(row.number); found != latest.end()) {
+            row.date = found->second.date;
+            row.action = left(found->second.action, keptActionLength);
+        }
+        kept.push_back(std::move(row));
+    }
+    Report report{"quendrix_contact", std::move(kept)};
+    return setDates(report, dates);
+}
+
+Report payUtilization(const Database& db, DateRange dates, std::string_view client)
+{
+    const auto lines =
+        db.from(postback)
+            .where(col(&Postempt::wkenddate).within(dates) && col(&Postempt::transcode).in(payUtilizationCodes) &&
+                   ofClient(col(&Postempt::number), client))
+            .orderBy({&Postempt::ponumber, &Postempt::emplname});
+    Report report{"payutiliza", selectRows<PayUtilization>(lines, {out(&Postempt::ponumber), out(&Postempt::transcode),
+                                                                   out(&Postempt::payrate), out(&Postempt::number),
+                                                                   out(&Postempt::billrate), out(&Postempt::emplname),
+                                                                   out(&Postempt::wkenddate), out(&Postempt::units)})};
+    report.set("client", trimmed(client));
+    return setDates(report, dates);
+}
+
+} // namespace talvs::reports

@@ -1,0 +1,222 @@
+#include "clients/departments.h"
+#include "data/receivables.h"
+#include "data/timecards.h"
+#include "reports/client_reports.h"
+#include "reports_office.h"
+
+// The client reports that make their own rows: the falloffs, the rosters and labels, and utilization with pay.
+namespace talvs::reports {
+namespace {
+
+const DateRange february{{2026, 2, 1}, {2026, 2, 28}};
+
+class ClientReports : public ReportsOffice {
+protected:
+    void receivable(const Arcustmr& client, Date day, Decimal amount, const char* code = arcode::invoice)
+    {
+        add(artrans, {.number = client.number, .transcode = code, .transdate = day, .amount = amount});
+    }
+    void called(const Arcustmr& client, Date day, const std::string& action)
+    {
+        add(arcontac, {.number = client.number, .date = day, .intial = "TES", .action = action});
+    }
+    template <class Row>
+    std::vector<std::string> rowsOf(const Report& report, const std::function<std::string(const Row&)>& line) const
+    {
+        std::vector<std::string> lines;
+        for (const Record* row : report.chosenRows())
+            lines.push_back(line(static_cast<const Row&>(*row)));
+        return lines;
+    }
+};
+
+TEST_F(ClientReports, TheInvoiceFalloffListsEachQuietClientOnceWithItsLatestRowOutsideThePeriod)
+{
+    // Two clients of one name at two locations, each listed with its own latest row: on equal dates the larger one.
+    receivable(acme, {2026, 1, 10}, 100_d);
+    receivable(acme, {2026, 1, 10}, 250_d);
+    receivable(acme, {2025, 12, 1}, 900_d);
+    const Arcustmr acmeEast = addClient("20200", "ACME TOOL", [](Arcustmr& client) { client.location = "EAST"; });
+    receivable(acmeEast, {2026, 1, 5}, 40_d);
+    receivable(acmeEast, {2026, 3, 2}, 75_d); // after the period: still quiet in it
+    // Active in the period: by an invoice, and by a payment alone.
+    receivable(bolt, {2026, 2, 14}, 60_d);
+    const Arcustmr cole = addClient("20300", "COLE PRINTING");
+    receivable(cole, {2026, 1, 3}, 80_d);
+    receivable(cole, {2026, 2, 1}, -80_d, arcode::payment);
+    // Never serviced, and without any row.
+    const Arcustmr dent = addClient("20400", "DENT WORKS", [](Arcustmr& client) { client.overcred = true; });
+    receivable(dent, {2025, 11, 1}, 10_d);
+    addClient("20500", "EDGE SUPPLY");
+
+    const Report report = invoiceFalloff(db, february);
+    EXPECT_THAT(rowsOf<NotInvoiced>(report,
+                                    [](const NotInvoiced& row) {
+                                        return row.number + " " + row.transdate.text() + " " + row.amount.text();
+                                    }),
+                testing::UnorderedElementsAre("20000 01/10/2026 250", "20200 03/02/2026 75"));
+}
+
+TEST_F(ClientReports, TheInvoiceFalloffActionRefreshesTheContactsAndPrintsTheBillingExtension)
+{
+    add(arcldept, {.number = acme.number,
+                   .deptname = "AP",
+                   .contact = "LEE CHAN",
+                   .phone = "(814)555-0199",
+                   .ext = "77",
+                   .cliid = newDepartmentId(db)});
+    add(arcldept, {.number = acme.number,
+                   .deptname = "PERSONNEL",
+                   .contact = "KIM ROSS",
+                   .phone = "(814)555-0111",
+                   .ext = "5",
+                   .cliid = newDepartmentId(db)});
+    receivable(acme, {2026, 1, 20}, 1234.5_d);
+    open(screens::notinvoicedclient);
+    EXPECT_EQ(ui.title(), "Choose A Date Range");
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("notInvoicedClient");
+    EXPECT_THAT(report.line("ACME TOOL"),
+                AllOf(HasSubstr("KIM ROSS (814)555-0111 ext. 5"), HasSubstr("LEE CHAN (814)555-0199 ext. 77"),
+                      HasSubstr("01/20/2026 1,234.50")));
+    EXPECT_EQ(report.line("Clients:"), "Clients: 1");
+    EXPECT_EQ(stored(arcustmr, acme).phone3ext, "77") << "the refresh stays";
+}
+
+TEST_F(ClientReports, TheInvoiceProgramListsClientsWithoutAnInvoiceInThePeriodFromTheirDepartments)
+{
+    receivable(acme, {2026, 2, 1}, 10_d);  // invoiced on the first day
+    receivable(bolt, {2026, 2, 28}, 10_d); // and on the last
+    const Arcustmr cole = addClient("20300", "COLE PRINTING", [](Arcustmr& client) { client.bname = "OLD NAME"; });
+    receivable(cole, {2026, 2, 10}, -5_d, arcode::payment); // payments only
+    receivable(cole, {2026, 1, 10}, 10_d);
+    add(arcldept, {.number = cole.number,
+                   .deptname = " ap ",
+                   .contact = " ray fox ",
+                   .phone = "(814)555-0123",
+                   .ext = "9",
+                   .cliid = newDepartmentId(db)});
+    const Arcustmr dent = addClient("20400", "DENT WORKS");
+    receivable(dent, {2026, 3, 1}, 10_d);
+    addClient("20500", "EDGE SUPPLY"); // no receivables at all
+
+    const Report report = clientsNotInvoiced(db, february);
+    EXPECT_THAT(rowsOf<NotInvoiced>(report,
+                                    [](const NotInvoiced& row) {
+                                        return row.number + " [" + row.transdate.text() + "] " + row.amount.text() +
+                                               " " + row.bname + " " + row.phone3ext;
+                                    }),
+                ElementsAre("20300 [] 0 RAY FOX 9", "20400 [] 0  "));
+    EXPECT_EQ(stored(arcustmr, cole).bname, "OLD NAME") << "the client is not written";
+}
+
+TEST_F(ClientReports, TheContactFalloffListsEachDepartmentOfTheQuietClientsWithTheirLatestContact)
+{
+    department(acme, "SHIPPING", "ZOE HART");
+    department(acme, "AP", "LEE CHAN"); // three departments: three rows
+    called(acme, {2026, 1, 5}, "Left a message");
+    called(acme, {2026, 3, 3}, std::string(150, 'x')); // after the period, the latest
+    called(acme, {2026, 3, 3}, "Second call that day");
+    called(bolt, {2026, 2, 28}, "In the period"); // contacted: not listed
+    called(bolt, {2026, 1, 1}, "Earlier");
+    addClient("20300", "COLE PRINTING"); // never contacted, no department
+    const Arcustmr dent = addClient("20400", "DENT WORKS", [](Arcustmr& client) { client.overcred = true; });
+    called(dent, {2025, 1, 1}, "Long ago");
+
+    const Report report = contactFalloff(db, february);
+    EXPECT_THAT(rowsOf<KeyContact>(report,
+                                   [](const KeyContact& row) {
+                                       return row.name + "/" + row.deptname + "/" + row.date.text() + "/" +
+                                              std::to_string(row.action.size());
+                                   }),
+                ElementsAre("ACME TOOL/AP/03/03/2026/100", "ACME TOOL/FLOOR/03/03/2026/100",
+                            "ACME TOOL/SHIPPING/03/03/2026/100", "COLE PRINTING///0"));
+}
+
+TEST_F(ClientReports, TheContactFalloffPrintsFromItsKey)
+{
+    called(acme, {2026, 1, 5}, "Left a message");
+    open(screens::quendrix_contact);
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("quendrix_contact");
+    EXPECT_THAT(report.line("FLOOR"), HasSubstr("PAT MORGAN (814)555-0140 ext. 12 01/05/2026"));
+    EXPECT_THAT(report.text, HasSubstr("Left a message"));
+    EXPECT_THAT(report.line("DOCK"), HasSubstr("never"));
+    EXPECT_EQ(report.line("Contacts:"), "Contacts: 2");
+}
+
+TEST_F(ClientReports, TheRosterByDateTakesTheClientsStartedInThePeriod)
+{
+    change(arcustmr, acme, [](Arcustmr& client) { client.start = {2026, 2, 1}; });
+    change(arcustmr, bolt, [](Arcustmr& client) { client.start = {2026, 3, 1}; });
+    open(screens::custnam_by_date);
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("custnam");
+    EXPECT_THAT(report.text, HasSubstr("ACME TOOL (20000)"));
+    EXPECT_THAT(report.text, Not(HasSubstr("BOLT WORKS")));
+    EXPECT_EQ(report.line("contacts"), "1 contacts");
+}
+
+TEST_F(ClientReports, RostersAndLabelsAskTheClientTypeThenWhereToPrint)
+{
+    change(arcustmr, bolt, [](Arcustmr& client) { client.cstatus = false; });
+    open(screens::custnam_by_number);
+    EXPECT_EQ(ui.title(), "Client Type");
+    ui.tick("Prospect");
+    ui.click("Ok");
+    onScreen();
+    EXPECT_THAT(printed.of("custnam").text, AllOf(HasSubstr("BOLT WORKS"), Not(HasSubstr("ACME TOOL"))));
+
+    open(screens::client_labels);
+    ui.click("Ok");
+    onScreen();
+    EXPECT_THAT(printed.of("client").text, AllOf(HasSubstr("ACME TOOL"), HasSubstr("BOLT WORKS")));
+
+    add(arcldept,
+        {.number = acme.number, .deptname = "PERSONNEL", .contact = "KIM ROSS", .cliid = newDepartmentId(db)});
+    open(screens::client2);
+    ui.tick("Active");
+    ui.click("Ok");
+    onScreen();
+    EXPECT_THAT(printed.of("client2").text, AllOf(HasSubstr("ATTN: KIM ROSS"), Not(HasSubstr("BOLT WORKS"))));
+    EXPECT_EQ(stored(arcustmr, acme).cname1, "KIM ROSS") << "the refresh stays";
+}
+
+TEST_F(ClientReports, UtilizationWithPayTakesRegularOvertimeAndOtherPayOfThePeriod)
+{
+    const auto line = [&](const Arcustmr& client, const char* code, Date weekEnding, const char* po) {
+        add(postback, {{.employee = ann.emp_number,
+                        .emplname = ann.emp_name,
+                        .number = client.number,
+                        .ponumber = po,
+                        .transcode = code,
+                        .payrate = 12_d,
+                        .billrate = 18_d,
+                        .units = 10,
+                        .wkenddate = weekEnding}});
+    };
+    for (const char* code : {"R", "OT", "OPY", "DT", "V", "H"})
+        line(acme, code, {2026, 2, 7}, "PO-2");
+    line(acme, "R", {2026, 1, 31}, "PO-1"); // before the period
+    line(bolt, "R", {2026, 2, 14}, "PO-1");
+
+    EXPECT_EQ(payUtilization(db, february, "").chosenRows().size(), 4u);
+    const Report acmes = payUtilization(db, february, acme.number);
+    EXPECT_THAT(printedColumn(acmes, &PayUtilization::transcode), testing::UnorderedElementsAre("R", "OT", "OPY"));
+
+    open(screens::payutiliza);
+    EXPECT_EQ(ui.title(), "Choose A Date Range");
+    ui.type("Company #", acme.number);
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("payutiliza");
+    EXPECT_THAT(report.text, HasSubstr("client 20000"));
+    // 3 lines of 10 hours: 360.00 of pay, 540.00 billed.
+    EXPECT_EQ(report.line("Total"), "Total 30.00 360.00 540.00");
+}
+
+} // namespace
+} // namespace talvs::reports
