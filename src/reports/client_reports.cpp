@@ -170,4 +170,48 @@ Report payUtilization(const Database& db, DateRange dates, std::string_view clie
     return setDates(report, dates);
 }
 
+Report clientCallbacks(const Database& db, const CallbackCriteria& criteria)
+{
+    Term scope;
+    if (criteria.staffer)
+        scope = upper(trimmed(col(&Arcontac::intial))) == upper(trimmed(*criteria.staffer));
+    else {
+        if (!criteria.allSalespeople)
+            scope = upper(trimmed(col(&Arcustmr::salesman))) == upper(trimmed(criteria.salesperson));
+        if (criteria.justJobs)
+            scope = scope && col(&Arcontac::joborder);
+    }
+    const auto contacts = db.from(arcontac)
+                              .join(arcustmr, col(&Arcustmr::number) == col(&Arcontac::number))
+                              .where(col(&Arcontac::callback).within(criteria.dates) && scope)
+                              .orderBy({&Arcustmr::name, &Arcustmr::location, &Arcontac::date});
+    std::vector<Output> outputs;
+    for (const ColumnInfo& column : recordType<ClientCallback>().columns()) {
+        const bool ofContact = column.name == "intial" || column.name == "date" || column.name == "callback" ||
+                               column.name == "action" || column.name == "joborder";
+        outputs.push_back({column.name, col((ofContact ? "arcontac." : "arcustmr.") + column.name)});
+    }
+    Report report{"callback", selectRows<ClientCallback>(contacts, outputs)};
+    report.set("heading", criteria.heading).set("justjobs", criteria.justJobs && !criteria.staffer);
+    return setDates(report, criteria.dates);
+}
+
+Report salesByHours(const Database& db, DateRange dates)
+{
+    const auto lines = db.from(arinvbak)
+                           .join(arcustmr, col(&Arcustmr::number) == col(&Arinvrcd::number))
+                           .where(col(&Arinvrcd::batchdate).within(dates))
+                           .orderBy({&Arcustmr::name});
+    std::vector<Output> outputs;
+    for (const ColumnInfo& column : recordType<Arinvrcd>().columns())
+        outputs.push_back({column.name, col("arinvbak." + column.name)});
+    for (const auto member : {&Arcustmr::name, &Arcustmr::location, &Arcustmr::cname1, &Arcustmr::title1,
+                              &Arcustmr::cphone1, &Arcustmr::phone1ext, &Arcustmr::potential, &Arcustmr::csalesman})
+        outputs.push_back(out(member));
+    outputs.push_back(out(&Arcustmr::cstatus));
+    outputs.push_back(out(&Arcustmr::callback));
+    Report report{"salesfighr", selectRows<SalesByHours>(lines, outputs)};
+    return setDates(report, dates);
+}
+
 } // namespace talvs::reports

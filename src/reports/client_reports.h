@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/invoices.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
 #include "reports/client_type.h"
@@ -83,5 +84,74 @@ inline const CodeSet payUtilizationCodes{"R", "OT", "OPY"};
 /// The history lines of those codes whose week ends in the period, of one client or (blank) all, by PO number and
 /// employee name.
 Report payUtilization(const Database& db, DateRange dates, std::string_view client);
+
+/// A row of the Callback report (`callback`): a client contact with its client.
+struct ClientCallback : Record {
+    RECORD(ClientCallback);
+    COLUMN(number, Text<10>);
+    COLUMN(name, Text<40>);
+    COLUMN(location, Text<25>);
+    COLUMN(address1, Text<40>);
+    COLUMN(address2, Text<40>);
+    COLUMN(city, Text<30>);
+    COLUMN(state, Text<2>);
+    COLUMN(zipcode, Text<10>);
+    COLUMN(potential, Text<10>);
+    COLUMN(cname1, Text<40>);
+    COLUMN(cphone1, Text<13>);
+    COLUMN(cname2, Text<40>);
+    COLUMN(cphone2, Text<13>);
+    COLUMN(faxnumber, Text<13>);
+    COLUMN(phone1ext, Text<4>);
+    COLUMN(phone2ext, Text<4>);
+    COLUMN(phone3ext, Text<4>);
+    COLUMN(title1, Text<25>);
+    COLUMN(title2, Text<25>);
+    COLUMN(title3, Text<25>);
+    COLUMN(intial, Text<3>);
+    COLUMN(date, Date);
+    COLUMN(faxbill, Text<13>);
+    COLUMN(callback, Date);
+    COLUMN(action, Memo);
+    COLUMN(joborder, Flag);
+    COLUMN(csalesman, Text<10>);
+    COLUMN(bphone, Text<13>);
+    COLUMN(baddress2, Text<40>);
+    COLUMN(baddress, Text<40>);
+    COLUMN(salesman, Text<10>);
+    COLUMN(bcity, Text<30>);
+    COLUMN(bstate, Text<2>);
+    COLUMN(bname, Text<40>);
+    COLUMN(bzip, Text<10>);
+};
+/// Whose callbacks the report lists.
+struct CallbackCriteria {
+    DateRange dates;                    // of the callback date
+    std::optional<std::string> staffer; // the initials of one staff member; Just Jobs does not apply then
+    bool allSalespeople = false;
+    std::string salesperson; // the clients' "Prospects" code, of one salesperson: blank for the clients without one
+    std::string heading;     // the staff member's initials or the salesperson's name
+    bool justJobs = false;   // only the contacts that concern a job order
+};
+/// The client contacts whose callback date lies in the period, of the chosen scope, by client name, location and
+/// contact date. Codes and initials are compared without regard to case.
+Report clientCallbacks(const Database& db, const CallbackCriteria& criteria);
+
+/// A row of Sales By Hours (`salesfighr`): an invoice line of the history with its client.
+struct SalesByHours : Arinvrcd {
+    DERIVED_RECORD(SalesByHours, Arinvrcd);
+    COLUMN(name, Text<40>);
+    COLUMN(location, Text<25>);
+    COLUMN(cname1, Text<40>);
+    COLUMN(title1, Text<25>);
+    COLUMN(cphone1, Text<13>);
+    COLUMN(phone1ext, Text<4>);
+    COLUMN(cstatus, Flag);
+    COLUMN(potential, Text<10>);
+    COLUMN(callback, Date);
+    COLUMN(csalesman, Text<10>);
+};
+/// The invoice lines of the history whose run lies in the period, with their client, by client name.
+Report salesByHours(const Database& db, DateRange dates);
 
 } // namespace talvs::reports

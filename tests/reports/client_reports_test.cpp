@@ -218,5 +218,73 @@ TEST_F(ClientReports, UtilizationWithPayTakesRegularOvertimeAndOtherPayOfThePeri
     EXPECT_EQ(report.line("Total"), "Total 30.00 360.00 540.00");
 }
 
+TEST_F(ClientReports, CallbacksTakeTheirScope)
+{
+    change(arcustmr, acme, [](Arcustmr& client) { client.salesman = "ab"; });
+    const auto contact = [&](const Arcustmr& client, Date callback, bool job, const char* initials,
+                             const char* action) {
+        add(arcontac, {.number = client.number,
+                       .date = {2026, 1, 2},
+                       .intial = initials,
+                       .action = action,
+                       .callback = callback,
+                       .joborder = job});
+    };
+    contact(acme, {2026, 2, 1}, true, "tes", "acme job");
+    contact(acme, {2026, 2, 28}, false, "MAR", "acme call");
+    contact(bolt, {2026, 2, 10}, false, "TES", "bolt call");
+    contact(acme, {2026, 3, 1}, true, "TES", "acme later");
+
+    const struct {
+        CallbackCriteria criteria;
+        std::vector<std::string> actions;
+    } cases[] = {
+        {{.staffer = "TES", .justJobs = true}, {"acme job", "bolt call"}},
+        {{.allSalespeople = true, .justJobs = true}, {"acme job"}},
+        {{.allSalespeople = true}, {"acme job", "acme call", "bolt call"}},
+        {{.salesperson = "AB"}, {"acme job", "acme call"}},
+        {{.salesperson = "AB", .justJobs = true}, {"acme job"}},
+        {{.salesperson = ""}, {"bolt call"}},
+    };
+    for (auto [criteria, actions] : cases) {
+        criteria.dates = february;
+        EXPECT_THAT(printedColumn(clientCallbacks(db, criteria), &ClientCallback::action),
+                    testing::UnorderedElementsAreArray(actions))
+            << criteria.salesperson << criteria.allSalespeople << criteria.justJobs;
+    }
+
+    open(screens::callback);
+    ui.tick("Just Jobs");
+    ui.click("All Sales Persons");
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("callback");
+    EXPECT_THAT(report.text, AllOf(HasSubstr("All Sales Persons, job orders only"), HasSubstr("acme job"),
+                                   Not(HasSubstr("acme call"))));
+    EXPECT_EQ(report.line("Callbacks:"), "Callbacks: 1");
+}
+
+TEST_F(ClientReports, SalesByHoursTakesTheInvoiceLinesOfTheRunsInThePeriod)
+{
+    const auto line = [&](const Arcustmr& client, Date run, Decimal hours) {
+        add(arinvbak, {.batchdate = run,
+                       .number = client.number,
+                       .transcode = "R",
+                       .billrate = 20_d,
+                       .units = hours,
+                       .emplname = "ADAMS, ANN"});
+    };
+    line(acme, {2026, 2, 3}, 8_d);
+    line(acme, {2026, 2, 10}, 12.5_d);
+    line(bolt, {2026, 1, 31}, 40_d);
+    open(screens::salesfighr);
+    period(february);
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("salesfighr");
+    EXPECT_THAT(report.text, Not(HasSubstr("BOLT WORKS")));
+    // 20.5 hours at 20.00
+    EXPECT_EQ(report.line("Total"), "Total 20.50 410.00");
+}
+
 } // namespace
 } // namespace talvs::reports

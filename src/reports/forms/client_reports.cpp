@@ -8,6 +8,7 @@
 #include "reports/frame.h"
 #include "shell/dates.h"
 #include "shell/registry.h"
+#include "shell/report_by.h"
 #include "shell/screens/reports.h"
 #include "shell/workstation.h"
 
@@ -79,6 +80,30 @@ void printPayUtilization(Workstation& station)
     station.printTo(target, payUtilization(station.db(), dates, client));
 }
 
+void printCallbacks(Workstation& station)
+{
+    const screens::CallbackScope scope = getsdate(station);
+    CallbackCriteria criteria{.dates = drange(station), .staffer = scope.initials, .justJobs = scope.justjobs};
+    if (scope.initials)
+        criteria.heading = *scope.initials;
+    else if (scope.allsales) {
+        criteria.allSalespeople = true;
+        criteria.heading = "All Sales Persons";
+    } else if (const Pick salesperson = getsman(station)) {
+        criteria.salesperson = salesperson->number;
+        criteria.heading = salesperson->name;
+    }
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, clientCallbacks(station.db(), criteria));
+}
+
+void printSalesByHours(Workstation& station)
+{
+    const DateRange dates = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, salesByHours(station.db(), dates));
+}
+
 } // namespace
 
 void registerClientReports(ScreenRegistry& registry)
@@ -91,6 +116,8 @@ void registerClientReports(ScreenRegistry& registry)
     registry.function(screens::notinvoicedclient, printInvoiceFalloff);
     registry.function(screens::quendrix_contact, printContactFalloff);
     registry.function(screens::payutiliza, printPayUtilization);
+    registry.function(screens::callback, printCallbacks);
+    registry.function(screens::salesfighr, printSalesByHours);
     registry.function(screens::querycompanynotinvoiced, printClientsNotInvoiced);
     registry.function(screens::quendrixcontact, printContactFalloff);
     registry.function(screens::daterange_picker, [](Workstation& station) { daterange_picker(station); });

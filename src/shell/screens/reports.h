@@ -29,6 +29,8 @@ inline constexpr ScreenKey<> client2{"client2"};                     // Labels w
 inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"}; // Client Falloff by invoice date
 inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};   // Client Falloff by contact date
 inline constexpr ScreenKey<> payutiliza{"payutiliza"};               // Utilization Report w/Pay
+inline constexpr ScreenKey<> callback{"callback"};                   // Callback
+inline constexpr ScreenKey<> salesfighr{"salesfighr"};               // Sales By Hours
 // Programs run by name
 inline constexpr ScreenKey<> querycompanynotinvoiced{"querycompanynotinvoiced"};
 inline constexpr ScreenKey<> quendrixcontact{"quendrixcontact"};
