@@ -1,8 +1,10 @@
 #include "reports/client_reports.h"
 
+#include "data/code_tables.h"
 #include "data/contacts.h"
 #include "data/receivables.h"
 #include "data/timecards.h"
+#include "data/users.h"
 #include "platform/core/text.h"
 #include "reports/frame.h"
 
@@ -16,6 +18,20 @@ namespace {
 Report& setDates(Report& report, DateRange dates)
 {
     return report.set("sdate", dates.first).set("fdate", dates.last);
+}
+
+Term ofSalesperson(std::string_view salesperson)
+{
+    return trimmed(col(&Arcustmr::csalesman)) == trimmed(salesperson);
+}
+
+std::vector<Output> contactOutputs(Output name)
+{
+    return {out(&Arcustmr::name),   out(&Arcustmr::cstatus), out(&Arcustmr::csalesman),
+            out(&Arcontac::date),   out(&Arcontac::intial),  out(&Arcontac::number),
+            out(&Arcontac::action), out(&Arcontac::g_m),     out(&Arcontac::g_p),
+            out(&Arcontac::g_v),    out(&Arcontac::ctime),   out(&Arcontac::g_f),
+            out(&Arcontac::g_a),    out(&Arcontac::g_r),     std::move(name)};
 }
 
 } // namespace
@@ -37,6 +53,61 @@ Report clientRosterByDate(const Database& db, DateRange dates)
                           .where(col(&Arcustmr::start).within(dates))
                           .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::contact});
     Report report{"custnam", selectRows<Thedept>(rows, outputs)};
+    return setDates(report, dates);
+}
+
+Report salespersonRoster(const Database& db, std::string_view salesperson, const ClientTypes& types)
+{
+    std::vector<Output> outputs;
+    for (const ColumnInfo& column : recordType<Thedept>().columns()) {
+        const bool ofDepartment = recordType<Arcldept>().find(column.name) && column.name != "number";
+        outputs.push_back({column.name, col((ofDepartment ? "arcldept." : "arcustmr.") + column.name)});
+    }
+    const auto rows = db.from(arcustmr)
+                          .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
+                          .where(ofSalesperson(salesperson) && clientsOfTypes(types))
+                          .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::contact});
+    return Report{"custnam", selectRows<Thedept>(rows, outputs)};
+}
+
+Report salespersonLabels(const Database& db, std::string_view salesperson, const ClientTypes& types)
+{
+    return Report{"client", db.from(arcustmr)
+                                .where(ofSalesperson(salesperson) && clientStatusFilter(types, col(&Arcustmr::cstatus)))
+                                .orderBy({&Arcustmr::name})
+                                .all()};
+}
+
+Report contactsBySalesperson(const Database& db, DateRange dates, std::string_view salesperson,
+                             const ClientTypes& types, std::string_view client)
+{
+    Term chosen = col(&Arcontac::date).within(dates) && clientStatusFilter(types, col(&Arcustmr::cstatus));
+    if (!trimmed(salesperson).empty())
+        chosen = chosen && ofSalesperson(salesperson);
+    const auto contacts = db.from(arcontac)
+                              .join(arcustmr, col(&Arcustmr::number) == col(&Arcontac::number))
+                              .join(arslsman, col(&Arslsman::code) == col(&Arcustmr::csalesman))
+                              .where(chosen)
+                              .orderBy({&Arcustmr::name, &Arcontac::date});
+    Report report{"plinsgard", selectRows<ClientContact>(contacts, contactOutputs(out("slsname", &Arslsman::name)))};
+    report.where(ofClient(col(&ClientContact::number), client));
+    return setDates(report, dates);
+}
+
+Report contactsByStaffer(const Database& db, DateRange dates, const std::optional<std::string>& initials,
+                         std::string_view client)
+{
+    Term chosen = col(&Arcontac::date).within(dates);
+    if (initials)
+        chosen = chosen && col(&Arcontac::intial) == *initials;
+    const auto contacts = db.from(arcontac)
+                              .join(arcustmr, col(&Arcustmr::number) == col(&Arcontac::number))
+                              .join(datadict, col(&Datadict::intial) == col(&Arcontac::intial))
+                              .where(chosen)
+                              .orderBy({&Datadict::name, &Arcustmr::name, &Arcontac::date});
+    Report report{"plinsgardSTAFF",
+                  selectRows<ClientContact>(contacts, contactOutputs(out("slsname", &Datadict::name)))};
+    report.where(ofClient(col(&ClientContact::number), client));
     return setDates(report, dates);
 }
 

@@ -154,4 +154,40 @@ struct SalesByHours : Arinvrcd {
 /// The invoice lines of the history whose run lies in the period, with their client, by client name.
 Report salesByHours(const Database& db, DateRange dates);
 
+/// The roster `custnam` of one salesperson's clients ("Sales" code; blank for the clients without one), narrowed by the
+/// "Client Type" boxes, by client, department and contact name.
+Report salespersonRoster(const Database& db, std::string_view salesperson, const ClientTypes& types);
+/// The labels `client` of one salesperson's clients, by name: Prospect or Active alone narrows them, Mailings never.
+Report salespersonLabels(const Database& db, std::string_view salesperson, const ClientTypes& types);
+
+/// A row of the two contact reports (`plinsgard`, `plinsgardSTAFF`): a client contact with its client, and the name of
+/// the salesperson or of the staffer.
+struct ClientContact : Record {
+    RECORD(ClientContact);
+    COLUMN(name, Text<40>);
+    COLUMN(cstatus, Flag);
+    COLUMN(csalesman, Text<10>);
+    COLUMN(date, Date);
+    COLUMN(intial, Text<3>);
+    COLUMN(number, Text<10>);
+    COLUMN(action, Memo);
+    COLUMN(g_m, Flag);
+    COLUMN(g_p, Flag);
+    COLUMN(g_v, Flag);
+    COLUMN(ctime, Text<8>);
+    COLUMN(g_f, Flag);
+    COLUMN(g_a, Flag);
+    COLUMN(g_r, Flag);
+    COLUMN(slsname, Text<40>);
+};
+/// The contacts of the period whose client's "Sales" code has a salesperson (only `salesperson`'s, unless it is
+/// blank), by client name and date; Prospect or Active alone narrows them, and a client number other than blank
+/// keeps that client's.
+Report contactsBySalesperson(const Database& db, DateRange dates, std::string_view salesperson,
+                             const ClientTypes& types, std::string_view client);
+/// The contacts of the period whose initials belong to a user (only `initials`' unless it is empty), by the user's
+/// name, client name and date, of one client or (blank) all.
+Report contactsByStaffer(const Database& db, DateRange dates, const std::optional<std::string>& initials,
+                         std::string_view client);
+
 } // namespace talvs::reports

@@ -1,4 +1,5 @@
 #include "clients/departments.h"
+#include "data/code_tables.h"
 #include "data/receivables.h"
 #include "data/timecards.h"
 #include "reports/client_reports.h"
@@ -284,6 +285,111 @@ TEST_F(ClientReports, SalesByHoursTakesTheInvoiceLinesOfTheRunsInThePeriod)
     EXPECT_THAT(report.text, Not(HasSubstr("BOLT WORKS")));
     // 20.5 hours at 20.00
     EXPECT_EQ(report.line("Total"), "Total 20.50 410.00");
+}
+
+class SalesAndStaff : public ClientReports {
+protected:
+    void SetUp() override
+    {
+        add(arslsman, {.code = "ZIM", .name = "ZIMMER"});
+        change(arcustmr, acme, [](Arcustmr& client) { client.csalesman = "ZIM"; });
+        change(arcustmr, bolt, [](Arcustmr& client) { client.csalesman = "ZIM", client.cstatus = false; });
+        addUser("MARIA");
+        addUser("TESTER");
+    }
+    void contactBy(const Arcustmr& client, Date day, const char* initials, const char* action)
+    {
+        add(arcontac, {.number = client.number, .date = day, .intial = initials, .action = action});
+    }
+
+    Arcustmr cole = addClient("20300", "COLE PRINTING");                                           // no code
+    Arcustmr dent = addClient("20400", "DENT WORKS", [](Arcustmr& c) { c.csalesman = "NOBODY"; }); // unknown
+};
+
+TEST_F(SalesAndStaff, ContactsBySalespersonNeedAKnownSalesperson)
+{
+    contactBy(acme, {2026, 2, 1}, "TES", "acme first day");
+    contactBy(acme, {2026, 2, 28}, "MAR", "acme last day");
+    contactBy(acme, {2026, 3, 1}, "TES", "acme after");
+    contactBy(bolt, {2026, 2, 10}, "TES", "bolt");
+    contactBy(cole, {2026, 2, 10}, "TES", "cole");
+    contactBy(dent, {2026, 2, 10}, "TES", "dent");
+    const auto actions = [&](std::string_view salesperson, const ClientTypes& types, std::string_view client) {
+        return printedColumn(contactsBySalesperson(db, february, salesperson, types, client), &ClientContact::action);
+    };
+    EXPECT_THAT(actions("", {}, ""), ElementsAre("acme first day", "acme last day", "bolt"));
+    EXPECT_THAT(actions("ZIM", {.active = true}, ""), ElementsAre("acme first day", "acme last day"));
+    EXPECT_THAT(actions("ZIM", {}, bolt.number), ElementsAre("bolt"));
+    EXPECT_THAT(printedColumn(contactsBySalesperson(db, february, "", {}, ""), &ClientContact::slsname),
+                testing::Each(testing::Eq("ZIMMER")));
+
+    open(screens::client_contact);
+    EXPECT_EQ(ui.title(), "Which Salesman");
+    ui.click("ALL");
+    period(february);
+    EXPECT_EQ(ui.title(), "Client Type");
+    EXPECT_FALSE(ui.has("Mailings"));
+    ui.tick("Prospect");
+    ui.click("Ok");
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("plinsgard");
+    EXPECT_THAT(report.text, AllOf(HasSubstr("Salesperson: ZIMMER (ZIM)"), HasSubstr("bolt"), Not(HasSubstr("acme"))));
+    EXPECT_EQ(report.line("Contacts:"), "Contacts: 1");
+}
+
+TEST_F(SalesAndStaff, ContactsByStafferStayOpenForOneOrAll)
+{
+    contactBy(acme, {2026, 2, 3}, "TES", "tester's");
+    contactBy(bolt, {2026, 2, 4}, "MAR", "maria's");
+    contactBy(bolt, {2026, 2, 5}, "XYZ", "nobody's");
+    open(screens::ch_staffer);
+    EXPECT_EQ(ui.title(), "Which Staffer");
+    ui.picture("ch_staffer");
+    ui.type("Start", "02/01/2026");
+    ui.type("Finish", "02/28/2026");
+    ui.click("ALL");
+    onScreen();
+    const auto& all = printed.of("plinsgardSTAFF");
+    EXPECT_THAT(all.text, AllOf(HasSubstr("Staffer: MARIA"), HasSubstr("Staffer: TESTER"), Not(HasSubstr("nobody"))));
+    EXPECT_EQ(all.line("Contacts:"), "Contacts: 2");
+
+    EXPECT_EQ(ui.title(), "Which Staffer");
+    ui.grid().doubleClick(ui.grid().rowOf("MARIA"));
+    onScreen();
+    EXPECT_EQ(printed.of("plinsgardSTAFF").line("Contacts:"), "Contacts: 1");
+    ui.type("Company #", acme.number);
+    ui.click("ALL");
+    onScreen();
+    EXPECT_THAT(printed.of("plinsgardSTAFF").text, AllOf(HasSubstr("tester's"), Not(HasSubstr("maria's"))));
+    ui.close();
+}
+
+TEST_F(SalesAndStaff, TheSalespersonScreenPrintsRostersOnOkAndLabelsOnItsRightClick)
+{
+    open(screens::sales_client_active);
+    EXPECT_EQ(ui.title(), "Which Salesman");
+    EXPECT_TRUE(ui.isTicked("Prospect"));
+    EXPECT_TRUE(ui.isTicked("Active"));
+    EXPECT_FALSE(ui.isTicked("Mailings"));
+    ui.click("Ok"); // nobody chosen: the clients without a code
+    onScreen();
+    EXPECT_THAT(printed.of("custnam").text, AllOf(HasSubstr("COLE PRINTING"), Not(HasSubstr("ACME TOOL"))));
+
+    ui.grid().click(ui.grid().rowOf("ZIMMER"));
+    ui.picture("salesclientactive");
+    ui.tick("Mailings"); // both kinds ticked: mailings play no part
+    ui.click("Ok");
+    onScreen();
+    EXPECT_THAT(printed.of("custnam").text, AllOf(HasSubstr("ACME TOOL"), HasSubstr("BOLT WORKS")));
+
+    ui.tick("Prospect", false); // Active and Mailings: no active client of ZIMMER is mailed
+    ui.click("Ok");
+    onScreen();
+    EXPECT_THAT(printed.of("custnam").text, Not(HasSubstr("ACME TOOL")));
+    ui.rightClick("Ok"); // the labels ignore Mailings
+    onScreen();
+    EXPECT_THAT(printed.of("client").text, AllOf(HasSubstr("ACME TOOL"), Not(HasSubstr("BOLT WORKS"))));
+    ui.close();
 }
 
 } // namespace

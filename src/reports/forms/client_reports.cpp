@@ -1,12 +1,16 @@
 #include "reports/client_reports.h"
 
 #include "clients/departments.h"
+#include "data/code_tables.h"
+#include "data/users.h"
+#include "platform/forms/kit.h"
 #include "platform/forms/messages.h"
 #include "reports/forms/client_type.h"
 #include "reports/forms/frame.h"
 #include "reports/forms/screens.h"
 #include "reports/frame.h"
 #include "shell/dates.h"
+#include "shell/filters.h"
 #include "shell/registry.h"
 #include "shell/report_by.h"
 #include "shell/screens/reports.h"
@@ -104,6 +108,72 @@ void printSalesByHours(Workstation& station)
     station.printTo(target, salesByHours(station.db(), dates));
 }
 
+/// "Which Salesman": "Ok" prints the roster of the chosen salesperson's clients, its right click their labels; the
+/// window stays open for the next one.
+void salesclientactive(Workstation& station)
+{
+    refreshContacts(station);
+    ClientTypes types{.prospect = true, .active = true};
+    Form screen(station.db(), "Which Salesman");
+    Cursor<Arslsman> salespeople(screen, arslsman, {&Arslsman::name});
+    salespeople.leaveRow();
+    const auto chosen = [&] { return salespeople.hasRow() ? salespeople->code : std::string(" "); };
+    const auto printRoster = [&] {
+        const PrintTarget target = station.askPrintTarget();
+        station.printTo(target, salespersonRoster(station.db(), chosen(), types));
+    };
+    const auto printLabels = [&] {
+        const PrintTarget target = station.askPrintTarget();
+        station.printTo(target, salespersonLabels(station.db(), chosen(), types));
+    };
+    screen.setContents(Column{
+        Grid{salespeople, {column("Name", &Arslsman::name), column("Code", &Arslsman::code)}}.rows(10),
+        Row{tick("Prospect", types.prospect), tick("Active", types.active),
+            tick("Mailings", types.mailings).tip("Only the clients marked for mailings, on the roster"), Stretch{},
+            Button{"Ok", printRoster}.onRightClick("Print the labels", printLabels)},
+    });
+    screen.setOpeningSize(380, 0);
+    screen.exec();
+}
+
+/// Contacts By Salesperson: the salesperson (or all) and a client, the period, Prospect or Active, where to print.
+void printContactsBySalesperson(Workstation& station)
+{
+    const screens::SalespersonAndClient chosen = ch_getsman(station);
+    const DateRange dates = drange(station);
+    const ClientTypes types = askClientTypes(MailingsBox::Hidden);
+    const PrintTarget target = station.askPrintTarget();
+    const std::string salesperson = chosen.salesperson ? chosen.salesperson->number : std::string();
+    station.printTo(target, contactsBySalesperson(station.db(), dates, salesperson, types, chosen.client));
+}
+
+/// "Which Staffer": the contacts of the selected staffer ("One", or a double click) or of all ("ALL"), in a period
+/// that starts as the last 30 days; the window stays open for the next one.
+void ch_staffer(Workstation& station)
+{
+    DateRange dates{station.today() - 30, station.today()};
+    std::string client;
+    Form screen(station.db(), "Which Staffer");
+    Cursor<Datadict> staff(screen, datadict, {&Datadict::name});
+    const auto print = [&](std::optional<std::string> initials) {
+        const PrintTarget target = station.askPrintTarget();
+        station.printTo(target, contactsByStaffer(station.db(), dates, initials, client));
+    };
+    const auto one = [&] {
+        if (staff.hasRow())
+            print(staff->intial);
+    };
+    screen.setContents(Column{
+        Grid{staff, {column("Staffer", &Datadict::name)}}.rows(10).onDoubleClick(one),
+        Fields{{"Start", dateField(station, field(dates.first))},
+               {"Finish", dateField(station, field(dates.last))},
+               clientNumberLine(station, client)},
+        Row{Stretch{}, Button{"One", one}, Button{"ALL", [&] { print(std::nullopt); }}},
+    });
+    screen.setOpeningSize(340, 0);
+    screen.exec();
+}
+
 } // namespace
 
 void registerClientReports(ScreenRegistry& registry)
@@ -117,6 +187,9 @@ void registerClientReports(ScreenRegistry& registry)
     registry.function(screens::quendrix_contact, printContactFalloff);
     registry.function(screens::payutiliza, printPayUtilization);
     registry.function(screens::callback, printCallbacks);
+    registry.function(screens::sales_client_active, salesclientactive);
+    registry.function(screens::client_contact, printContactsBySalesperson);
+    registry.function(screens::ch_staffer, ch_staffer);
     registry.function(screens::salesfighr, printSalesByHours);
     registry.function(screens::querycompanynotinvoiced, printClientsNotInvoiced);
     registry.function(screens::quendrixcontact, printContactFalloff);

@@ -21,16 +21,19 @@ inline constexpr ScreenKey<> emplump{"emplump"};         // Unemployment
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
 // Client Reports
-inline constexpr ScreenKey<> custnam{"custnam"};                     // Roster by name
-inline constexpr ScreenKey<> custnam_by_number{"custnam_by_number"}; // Roster by number
-inline constexpr ScreenKey<> custnam_by_date{"custnam_by_date"};     // Roster of the clients started in a period
-inline constexpr ScreenKey<> client_labels{"client"};                // Labels
-inline constexpr ScreenKey<> client2{"client2"};                     // Labels with an attention line
-inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"}; // Client Falloff by invoice date
-inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};   // Client Falloff by contact date
-inline constexpr ScreenKey<> payutiliza{"payutiliza"};               // Utilization Report w/Pay
-inline constexpr ScreenKey<> callback{"callback"};                   // Callback
-inline constexpr ScreenKey<> salesfighr{"salesfighr"};               // Sales By Hours
+inline constexpr ScreenKey<> custnam{"custnam"};                         // Roster by name
+inline constexpr ScreenKey<> custnam_by_number{"custnam_by_number"};     // Roster by number
+inline constexpr ScreenKey<> custnam_by_date{"custnam_by_date"};         // Roster of the clients started in a period
+inline constexpr ScreenKey<> client_labels{"client"};                    // Labels
+inline constexpr ScreenKey<> client2{"client2"};                         // Labels with an attention line
+inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"};     // Client Falloff by invoice date
+inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};       // Client Falloff by contact date
+inline constexpr ScreenKey<> payutiliza{"payutiliza"};                   // Utilization Report w/Pay
+inline constexpr ScreenKey<> sales_client_active{"sales_client_active"}; // Client Roster/Label By Salesperson
+inline constexpr ScreenKey<> client_contact{"client_contact"};           // Contacts By Salesperson
+inline constexpr ScreenKey<> ch_staffer{"ch_staffer"};                   // Contacts By Staffer
+inline constexpr ScreenKey<> callback{"callback"};                       // Callback
+inline constexpr ScreenKey<> salesfighr{"salesfighr"};                   // Sales By Hours
 // Programs run by name
 inline constexpr ScreenKey<> querycompanynotinvoiced{"querycompanynotinvoiced"};
 inline constexpr ScreenKey<> quendrixcontact{"quendrixcontact"};
