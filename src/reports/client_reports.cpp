@@ -2,6 +2,7 @@
 
 #include "data/code_tables.h"
 #include "data/contacts.h"
+#include "data/employees.h"
 #include "data/receivables.h"
 #include "data/timecards.h"
 #include "data/users.h"
@@ -282,6 +283,34 @@ Report salesByHours(const Database& db, DateRange dates)
     outputs.push_back(out(&Arcustmr::cstatus));
     outputs.push_back(out(&Arcustmr::callback));
     Report report{"salesfighr", selectRows<SalesByHours>(lines, outputs)};
+    return setDates(report, dates);
+}
+
+std::vector<Cliact> utilizationLines(const Database& db)
+{
+    const auto lines = db.from(postback)
+                           .join(premploy, col(&Premploy::emp_number) == col(&Postempt::employee))
+                           .join(arcustmr, col(&Arcustmr::number) == col(&Postempt::number))
+                           .join(prskill, col(&Prskill::skill_code) == col(&Postempt::skillcode))
+                           .orderBy({&Arcustmr::name, &Postempt::ponumber, &Premploy::emp_name, &Postempt::wkenddate});
+    return selectRows<Cliact>(
+        lines, {out(&Arcustmr::location), out(&Postempt::employee), out(&Postempt::joborder), out(&Postempt::number),
+                out(&Premploy::emp_name), out(&Premploy::emp_addr), out(&Premploy::emp_city), out(&Premploy::emp_state),
+                out(&Premploy::emp_zip), out(&Premploy::emp_phone), out(&Premploy::emp_socsec), out(&Arcustmr::name),
+                out(&Postempt::wkenddate), out(&Postempt::ponumber), out(&Postempt::payrate), out(&Postempt::billrate),
+                out(&Postempt::units), out(&Postempt::transcode), out(&Prskill::skill_text)});
+}
+
+Report utilizationReport(const std::vector<Cliact>& lines, DateRange dates, std::string_view client)
+{
+    const std::string wanted = trimmed(client);
+    std::vector<Cliact> chosen;
+    for (const Cliact& line : lines)
+        if (utilizationCodes.contains(trimmed(line.transcode)) && dates.contains(line.wkenddate) &&
+            (wanted.empty() || trimmed(line.number) == wanted))
+            chosen.push_back(line);
+    Report report{"utiliza", std::move(chosen)};
+    report.set("client", wanted);
     return setDates(report, dates);
 }
 

@@ -190,4 +190,35 @@ Report contactsBySalesperson(const Database& db, DateRange dates, std::string_vi
 Report contactsByStaffer(const Database& db, DateRange dates, const std::optional<std::string>& initials,
                          std::string_view client);
 
+/// A row of the Utilization Report (`cliact`): a timecard line of the history with its employee, client and skill.
+struct Cliact : Record {
+    RECORD(Cliact);
+    COLUMN(location, Text<25>);
+    COLUMN(employee, Text<9>);
+    COLUMN(joborder, Text<10>);
+    COLUMN(number, Text<10>);
+    COLUMN(emp_name, Text<26>);
+    COLUMN(emp_addr, Text<40>);
+    COLUMN(emp_city, Text<30>);
+    COLUMN(emp_state, Text<2>);
+    COLUMN(emp_zip, Text<10>);
+    COLUMN(emp_phone, Text<13>);
+    COLUMN(emp_socsec, Text<11>);
+    COLUMN(name, Text<40>);
+    COLUMN(wkenddate, Date);
+    COLUMN(ponumber, Text<40>);
+    COLUMN(payrate, Money);
+    COLUMN(billrate, Money);
+    COLUMN(units, Number<9, 2>);
+    COLUMN(transcode, Text<3>);
+    COLUMN(skill_text, Text<40>);
+};
+/// Every line of the history whose employee, client and skill are on file, by client name, PO number, employee name
+/// and week ending: read once, and filtered by each print.
+std::vector<Cliact> utilizationLines(const Database& db);
+/// The pay codes that the Utilization Report takes.
+inline const CodeSet utilizationCodes{"R", "OT", "DT"};
+/// `utiliza` over the lines of those codes whose week ends in the period, of one client or (blank) all.
+Report utilizationReport(const std::vector<Cliact>& lines, DateRange dates, std::string_view client);
+
 } // namespace talvs::reports

@@ -13,6 +13,7 @@
 #include "shell/filters.h"
 #include "shell/registry.h"
 #include "shell/report_by.h"
+#include "shell/screen.h"
 #include "shell/screens/reports.h"
 #include "shell/workstation.h"
 
@@ -174,6 +175,39 @@ void ch_staffer(Workstation& station)
     screen.exec();
 }
 
+/// "Utilization Report Criteria": the history is read when the window opens, and each Print filters it.
+class UtilizationForm : public Screen {
+public:
+    explicit UtilizationForm(Workstation& station)
+        : Screen(station, "Utilization Report Criteria"), lines_(readLines(db())), dates_{today() - 6, today()}
+    {
+        setContents(Column{
+            Fields{clientNumberLine(station, client_),
+                   {"Start Date", dateField(station, field(dates_.first))},
+                   {"End Date", dateField(station, field(dates_.last))}},
+            Label{"Right Click To Select Date"},
+            Row{Stretch{}, Button{"Print", [this] { print(); }}.primary(), CloseButton{}},
+        });
+    }
+
+private:
+    static std::vector<Cliact> readLines(const Database& db)
+    {
+        ProgressWindow progress;
+        progress.phase(phase::gather);
+        return utilizationLines(db);
+    }
+    void print()
+    {
+        const PrintTarget target = askPrintTarget();
+        printTo(target, utilizationReport(lines_, dates_, client_));
+    }
+
+    std::vector<Cliact> lines_;
+    std::string client_;
+    DateRange dates_;
+};
+
 } // namespace
 
 void registerClientReports(ScreenRegistry& registry)
@@ -187,6 +221,7 @@ void registerClientReports(ScreenRegistry& registry)
     registry.function(screens::quendrix_contact, printContactFalloff);
     registry.function(screens::payutiliza, printPayUtilization);
     registry.function(screens::callback, printCallbacks);
+    registry.modeless<UtilizationForm>(screens::utiliza);
     registry.function(screens::sales_client_active, salesclientactive);
     registry.function(screens::client_contact, printContactsBySalesperson);
     registry.function(screens::ch_staffer, ch_staffer);

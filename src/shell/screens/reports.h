@@ -28,6 +28,7 @@ inline constexpr ScreenKey<> client_labels{"client"};                    // Labe
 inline constexpr ScreenKey<> client2{"client2"};                         // Labels with an attention line
 inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"};     // Client Falloff by invoice date
 inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};       // Client Falloff by contact date
+inline constexpr ScreenKey<> utiliza{"utiliza"};                         // Utilization Report
 inline constexpr ScreenKey<> payutiliza{"payutiliza"};                   // Utilization Report w/Pay
 inline constexpr ScreenKey<> sales_client_active{"sales_client_active"}; // Client Roster/Label By Salesperson
 inline constexpr ScreenKey<> client_contact{"client_contact"};           // Contacts By Salesperson
