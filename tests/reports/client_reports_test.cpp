@@ -287,6 +287,43 @@ TEST_F(ClientReports, SalesByHoursTakesTheInvoiceLinesOfTheRunsInThePeriod)
     EXPECT_EQ(report.line("Total"), "Total 20.50 410.00");
 }
 
+TEST_F(ClientReports, TheUtilizationReportFiltersTheLinesReadWhenItOpened)
+{
+    add(prskill, {.skill_code = "WELD", .skill_text = "WELDER"});
+    const auto line = [&](const Premploy& employee, const Arcustmr& client, const char* code, Date weekEnding,
+                          const char* skill = "WELD") {
+        add(postback, {{.employee = employee.emp_number,
+                        .number = client.number,
+                        .ponumber = "PO-7",
+                        .skillcode = skill,
+                        .transcode = code,
+                        .billrate = 20_d,
+                        .units = 10,
+                        .wkenddate = weekEnding}});
+    };
+    for (const char* code : {"R", "OT", "DT", "OPY", "P"})
+        line(ann, acme, code, today - 3);
+    line(bob, bolt, "R", today - 2);
+    line(bob, bolt, "R", today - 2, "NONE"); // no such skill: left out
+    line(ann, acme, "R", today - 7);         // before the last seven days
+
+    open(screens::utiliza);
+    EXPECT_EQ(ui.title(), "Utilization Report Criteria");
+    EXPECT_EQ(ui.text("Start Date"), (today - 6).text());
+    ui.picture("utiliza");
+    line(ann, acme, "R", today); // after the window read the history
+    ui.click("Print");
+    onScreen();
+    // R, OT and DT of ADAMS and BOB's R: 40 hours at 20.00
+    EXPECT_EQ(printed.of("utiliza").line("Total"), "Total 40.00 800.00");
+    ui.type("Company #", bolt.number);
+    ui.click("Print");
+    onScreen();
+    EXPECT_EQ(printed.of("utiliza").line("Total"), "Total 10.00 200.00");
+    EXPECT_EQ(ui.title(), "Utilization Report Criteria");
+    ui.close();
+}
+
 class SalesAndStaff : public ClientReports {
 protected:
     void SetUp() override
