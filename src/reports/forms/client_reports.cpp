@@ -188,6 +188,7 @@ public:
             Label{"Right Click To Select Date"},
             Row{Stretch{}, Button{"Print", [this] { print(); }}.primary(), CloseButton{}},
         });
+        setOpeningSize(320, 0);
     }
 
 private:
