@@ -85,7 +85,7 @@ DateRange drange(Workstation& station)
 
 DateRange drange_client(Workstation& station, std::string& client)
 {
-    client = " ";
+    client.clear();
     DateRangeDialog dialog(station, &client);
     dialog.exec();
     client = trimmed(client);

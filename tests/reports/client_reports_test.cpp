@@ -287,6 +287,32 @@ TEST_F(ClientReports, SalesByHoursTakesTheInvoiceLinesOfTheRunsInThePeriod)
     EXPECT_EQ(report.line("Total"), "Total 20.50 410.00");
 }
 
+TEST_F(ClientReports, TheRangeWithAClientKeepsWhatItShowsOnCancel)
+{
+    add(postback, {{.employee = ann.emp_number,
+                    .number = bolt.number,
+                    .transcode = "R",
+                    .units = 5,
+                    .wkenddate = {2026, 2, 21}}});
+    add(postback, {{.employee = ann.emp_number,
+                    .number = acme.number,
+                    .transcode = "R",
+                    .units = 7,
+                    .wkenddate = {2026, 2, 14}}});
+    open(screens::payutiliza);
+    EXPECT_EQ(ui.text("Start Date"), today.text());
+    EXPECT_EQ(ui.text("End Date"), today.text());
+    EXPECT_EQ(ui.text("Company #"), "");
+    ui.grid().click(ui.grid().rowOf("Last Full Month"));
+    ui.type("Company #", " " + bolt.number + " ");
+    ui.picture("drange_client");
+    ui.click("Cancel");
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("payutiliza");
+    EXPECT_THAT(report.text, HasSubstr("Weeks ending 02/01/2026 to 02/28/2026, client 20100"));
+    EXPECT_EQ(report.line("Total"), "Total 5.00 0.00 0.00");
+}
+
 TEST_F(ClientReports, TheUtilizationReportFiltersTheLinesReadWhenItOpened)
 {
     add(prskill, {.skill_code = "WELD", .skill_text = "WELDER"});
