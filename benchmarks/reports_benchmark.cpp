@@ -5,12 +5,15 @@
 #include "best_time.h"
 #include "data/assignments.h"
 #include "data/clients.h"
+#include "data/code_tables.h"
 #include "data/contacts.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
 #include "data/schema.h"
+#include "data/timecards.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
+#include "reports/client_reports.h"
 #include "reports/staffing.h"
 #include "support/temp_folder.h"
 
@@ -173,6 +176,69 @@ void staffingReports(benchmark::State& state)
     }
 }
 BENCHMARK(staffingReports)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int historyLines = 1'500'000;
+constexpr int skills = 40;
+
+/// A year of timecard history over the agency's clients and people.
+void addHistory(const Database& db)
+{
+    std::vector<Prskill> codes(skills);
+    for (int i = 0; i < skills; ++i)
+        codes[i] = {.skill_code = "S" + zeroFilled(i, 3), .skill_text = "SKILL " + std::to_string(i)};
+    db.insertAll(prskill, codes);
+    const char* payCodes[] = {"R", "OT", "DT", "OPY", "V"};
+    constexpr int batch = 100'000;
+    for (int from = 0; from < historyLines; from += batch) {
+        std::vector<Postempt> rows;
+        rows.reserve(batch);
+        for (int i = from; i < from + batch; ++i) {
+            Postempt line;
+            line.employee = employeeNumber(i % people);
+            line.emplname = "PERSON " + std::to_string(i % people);
+            line.number = std::to_string(10'000 + i % clients);
+            line.joborder = jobNumber(i % (clients * ordersPerClient));
+            line.ponumber = "PO " + std::to_string(i % 700);
+            line.skillcode = codes[i % skills].skill_code;
+            line.transcode = payCodes[i % 5];
+            line.payrate = 12;
+            line.billrate = 18;
+            line.units = 8;
+            line.wkenddate = firstDay + i % 52 * 7;
+            rows.push_back(std::move(line));
+        }
+        db.insertAll(postback, rows);
+    }
+}
+
+constexpr const char* utilizationSql =
+    "SELECT c.location, p.employee, p.joborder, p.number, e.emp_name, e.emp_addr, e.emp_city, e.emp_state, "
+    "e.emp_zip, e.emp_phone, e.emp_socsec, c.name, p.wkenddate, p.ponumber, p.payrate, p.billrate, p.units, "
+    "p.transcode, s.skill_text FROM postback p JOIN premploy e ON e.emp_number = p.employee "
+    "JOIN arcustmr c ON c.number = p.number JOIN prskill s ON s.skill_code = p.skillcode "
+    "ORDER BY c.name, p.ponumber, e.emp_name, p.wkenddate";
+
+/// The Utilization Report's window reads the whole history once, when it opens.
+void utilizationHistory(benchmark::State& state)
+{
+    const TempFolder folder;
+    const Database db = Database::create(folder / "agency", agencySchema());
+    addAgency(db);
+    addHistory(db);
+    const std::filesystem::path file = db.directory() / store::sqliteFile;
+
+    for (auto _ : state) {
+        BestTime opening;
+        BestTime bare;
+        for (int run = 0; run < runs; ++run) {
+            opening.run([&] { benchmark::DoNotOptimize(utilizationLines(db)); });
+            bare.run([&] { bareLoop(file, utilizationSql); });
+        }
+        state.counters["utilization_open_ms"] = opening.milliseconds();
+        state.counters["utilization_open_vs_bare"] = opening / bare;
+    }
+}
+BENCHMARK(utilizationHistory)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::reports

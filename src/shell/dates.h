@@ -19,6 +19,10 @@ Date within90Days(const Workstation& station, Date date);
 /// Asks for a period. It always opens on today to today, whatever range the caller has in mind: a caller that wants
 /// another period offers it through the presets. The answer is also left in the workstation's reportDates.
 DateRange drange(Workstation& station);
+/// The same dialog with a "Company #" line: `client` starts blank and ends as typed, trimmed (blank for all).
+DateRange drange_client(Workstation& station, std::string& client);
+/// The dialog without the client line, under the name that programs run.
+DateRange daterange_picker(Workstation& station);
 
 /// Gives a date box its right click, which opens datepick and stores the answer; `then` runs after that.
 ///

@@ -255,5 +255,38 @@ TEST_F(ReportForms, GrossSalesRemembersItsDates)
     EXPECT_EQ(onScreen().line("All codes"), "All codes 170.00 3,987.50");
 }
 
+TEST_F(ReportForms, GrossSalesOfPostedTimeTestsTheLinesBatchDate)
+{
+    const auto posted = [&](const char* code, Decimal units, Date batch) {
+        add(postback, {{.employee = "100000001",
+                        .emplname = "ADAMS",
+                        .number = "10001",
+                        .transcode = code,
+                        .billrate = 20,
+                        .units = units,
+                        .batchdate = batch,
+                        .wkenddate = batch - 3}});
+    };
+    posted("R", 40, today);
+    posted("P", 1, today);
+    posted("R", 8, today - 10);
+    posted("V", 8, today);
+    open(screens::grsales);
+    EXPECT_EQ(ui.title(), "Gross Earnings By Trans Type");
+    period((today - 1).text(), today.text());
+    ui.click("Print");
+    const PrintCapture::Printout& report = onScreen();
+    EXPECT_EQ(report.line("All codes"), "All codes 40.00 800.00");
+    ui.tick("REG", false);
+    ui.tick("OT", false);
+    ui.tick("DT", false);
+    ui.tick("PERM");
+    ui.click("Print");
+    EXPECT_EQ(onScreen().line("All codes"), "All codes 1.00 20.00");
+    ui.close();
+    open(screens::grsalesin);
+    EXPECT_EQ(ui.text("Start Date"), (today - 1).text()) << "one setting for both screens";
+}
+
 } // namespace
 } // namespace talvs::profitability

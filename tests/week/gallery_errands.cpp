@@ -145,6 +145,24 @@ void noteAndPrint(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// The roster of the clients without a salesperson, then their labels.
+void printRosterAndLabels(Driver& ui, Visitor&)
+{
+    ui.click("Ok");
+    ui.click("Screen");
+    ui.rightClick("Ok");
+    ui.click("Screen");
+    ui.close();
+}
+
+/// The contacts of every staffer in the last 30 days.
+void printEveryStaffer(Driver& ui, Visitor&)
+{
+    ui.click("ALL");
+    ui.click("Screen");
+    ui.close();
+}
+
 /// Pay split between two expense accounts, paid from the bank; then the stored rows of the month are printed.
 void keyJournalEntry(Driver& ui, Visitor&)
 {
@@ -298,6 +316,22 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"emplump", "emplump"},
         {"endassign", "endassign"},
         {"openrepc", "opening"},
+        {"custnam", "custnam"},
+        {"custnam_by_number", "custnam"},
+        {"custnam_by_date", "custnam"},
+        {"client", "client"},
+        {"client2", "client2"},
+        {"sales_client_active", "custnam client"},
+        {"notinvoicedclient", "notinvoicedclient"},
+        {"querycompanynotinvoiced", "notinvoicedclient"},
+        {"quendrix_contact", "quendrix_contact"},
+        {"quendrixcontact", "quendrix_contact"},
+        {"client_contact", "plinsgard"},
+        {"ch_staffer", "plinsgardstaff"},
+        {"callback", "callback"},
+        {"utiliza", "utiliza"},
+        {"payutiliza", "payutiliza"},
+        {"salesfighr", "salesfighr"},
         // Callbacks
         {"showappt", "apptstaf taskstaf"},
         // Employee reports, expirations and availability
@@ -326,6 +360,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"gmgph", "gmgprs gmgprsum"},
         {"gmgphin", "gmgprs"},
         {"gmgpin", "gmgprs"},
+        {"grsales", "grsales"},
         {"grsalesin", "grsales"},
         {"newsales", "newsales news2"},
         {"profit", "cprofit gmgprs"},
@@ -357,15 +392,16 @@ const std::map<std::string, std::string>& layoutsByScreen()
 const std::map<std::string, Errand>& errands()
 {
     static const std::map<std::string, Errand> all{
-        {"advcheck", writeAdvance},    {"get_ck", append},
-        {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
-        {"month_view", scheduleTwice}, {"payedit", voidCheck},
-        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
-        {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
-        {"pachecks", printApChecks},   {"magqtr99ca", summariseStateDiskette},
-        {"genben", nameABenefit},
+        {"advcheck", writeAdvance},        {"get_ck", append},
+        {"getordst", listEveryOrder},      {"getrepor", printWholeFile},
+        {"month_view", scheduleTwice},     {"payedit", voidCheck},
+        {"vjobsearch", fillEveryList},     {"vdocheck", keyTooManyHours},
+        {"runprog", printOneClient},       {"quarter", closeTheQuarter},
+        {"apcontac", noteAndPrint},        {"mgjcre", keyJournalEntry},
+        {"purgenew", purgeTheUnpaid},      {"showappt", bookTheDay},
+        {"pachecks", printApChecks},       {"magqtr99ca", summariseStateDiskette},
+        {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
+        {"ch_staffer", printEveryStaffer},
     };
     return all;
 }

@@ -14,6 +14,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<GrossMarginForm>(screens::gmgphin, LineSource::Invoices);
     registry.modeless<GrossMarginForm>(screens::gmgpin, LineSource::CurrentRun);
     registry.modeless<GrossSalesForm>(screens::grsalesin, LineSource::Invoices);
+    registry.modeless<GrossSalesForm>(screens::grsales, LineSource::PostedTime);
     registry.function(screens::newsales, newsales);
     registry.function(screens::dogmgp,
                       [](Workstation& station) { stafferProductivity(station, LineSource::Invoices); });

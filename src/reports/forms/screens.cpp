@@ -137,6 +137,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::emplump, printUnemployment);
     registry.function(screens::openrepc, printClosedOrders);
     registerEmployeeScreens(registry);
+    registerClientReports(registry);
 }
 
 } // namespace talvs::reports

@@ -16,5 +16,6 @@ inline constexpr ScreenKey<> dogmgp2{"dogmgp2"};     // Staffer Productivity, fr
 inline constexpr ScreenKey<> wcpay{"wcpay"};         // Workers Comp Analysis By Check
 inline constexpr ScreenKey<> newsales{"newsales"};   // Sales By Invoice
 inline constexpr ScreenKey<> grsalesin{"grsalesin"}; // Gross Sales By Invoice
+inline constexpr ScreenKey<> grsales{"grsales"};     // Gross Sales, of the paid and billed timecard lines
 
 } // namespace talvs::screens

@@ -41,5 +41,24 @@ inline constexpr ScreenKey<> w2_count{"w2_count"};                   // W2 Count
 inline constexpr ScreenKey<> getesda{"getesda"};                     // First Time Confirmations
 inline constexpr ScreenKey<> getavltp{"getavltp"};                   // Availability List
 inline constexpr ScreenKey<> drugdate{"drugdate"};                   // Drug Screen/Police Expirations
+// Client Reports
+inline constexpr ScreenKey<> custnam{"custnam"};                         // Roster by name
+inline constexpr ScreenKey<> custnam_by_number{"custnam_by_number"};     // Roster by number
+inline constexpr ScreenKey<> custnam_by_date{"custnam_by_date"};         // Roster of the clients started in a period
+inline constexpr ScreenKey<> client_labels{"client"};                    // Labels
+inline constexpr ScreenKey<> client2{"client2"};                         // Labels with an attention line
+inline constexpr ScreenKey<> notinvoicedclient{"notinvoicedclient"};     // Client Falloff by invoice date
+inline constexpr ScreenKey<> quendrix_contact{"quendrix_contact"};       // Client Falloff by contact date
+inline constexpr ScreenKey<> utiliza{"utiliza"};                         // Utilization Report
+inline constexpr ScreenKey<> payutiliza{"payutiliza"};                   // Utilization Report w/Pay
+inline constexpr ScreenKey<> sales_client_active{"sales_client_active"}; // Client Roster/Label By Salesperson
+inline constexpr ScreenKey<> client_contact{"client_contact"};           // Contacts By Salesperson
+inline constexpr ScreenKey<> ch_staffer{"ch_staffer"};                   // Contacts By Staffer
+inline constexpr ScreenKey<> callback{"callback"};                       // Callback
+inline constexpr ScreenKey<> salesfighr{"salesfighr"};                   // Sales By Hours
+// Programs run by name
+inline constexpr ScreenKey<> querycompanynotinvoiced{"querycompanynotinvoiced"};
+inline constexpr ScreenKey<> quendrixcontact{"quendrixcontact"};
+inline constexpr ScreenKey<> daterange_picker{"daterange_picker"};
 
 } // namespace talvs::screens
