@@ -145,7 +145,7 @@ CodeSet statusesRememberedAs(Workstation& station, const char* setting)
 namespace {
 
 /// The dialog of gettrdat, with the period given as `period` makes it.
-StatusReportFilter askStatusesAndPeriod(Workstation& station,
+StatusReportFilter askStatusesAndPeriod(Workstation& station, StatusBoxes order,
                                         const std::function<Item(DateRange&, std::string&)>& period)
 {
     const Date today = station.today();
@@ -155,7 +155,7 @@ StatusReportFilter askStatusesAndPeriod(Workstation& station,
     askUntilClosed(statusTitle, Column{Group{"",
                                              Label{"Select from the following employee status codes\n"
                                                    "to include in the report:"},
-                                             statusTicks(filter.statuses)},
+                                             statusTicks(filter.statuses, 4, order)},
                                        Group{"", period(filter.dates, filter.client)}});
     defastat.write(station, filter.statuses);
     station.reportDates = filter.dates;
@@ -166,7 +166,7 @@ StatusReportFilter askStatusesAndPeriod(Workstation& station,
 
 StatusReportFilter gettrdat(Workstation& station)
 {
-    return askStatusesAndPeriod(station, [&](DateRange& dates, std::string& client) -> Item {
+    return askStatusesAndPeriod(station, StatusBoxes::InaFirst, [&](DateRange& dates, std::string& client) -> Item {
         return Fields{
             {"Start Date", dateField(station, field(dates.first), "Choose A Starting Date")},
             {"End Date", dateField(station, field(dates.last), "Choose An Ending Date")},
@@ -177,7 +177,7 @@ StatusReportFilter gettrdat(Workstation& station)
 
 StatusReportFilter endassign_gettrdat(Workstation& station)
 {
-    return askStatusesAndPeriod(station, [&](DateRange& dates, std::string& client) -> Item {
+    return askStatusesAndPeriod(station, StatusBoxes::NerFirst, [&](DateRange& dates, std::string& client) -> Item {
         return Fields{
             {"Ending Between", dateField(station, field(dates.first), "Choose A Starting Date"), Label{"and"},
              dateField(station, field(dates.last), "Choose An Ending Date")},
@@ -218,12 +218,14 @@ Labelled clientNumberLine(Workstation& station, std::string& number)
             Button{"?", findClient}.compact().tip("Locate A Client")};
 }
 
-Item statusTicks(CodeSet& chosen, int across)
+Item statusTicks(CodeSet& chosen, int across, StatusBoxes order)
 {
     using namespace status;
+    const bool inaFirst = order == StatusBoxes::InaFirst;
     Items boxes;
-    for (const char* code : {confirmed, accepted, interested, leftMessage, pending, available, tempToHire, finished,
-                             rejected, inactive, notEligibleForRehire})
+    for (const char* code :
+         {confirmed, accepted, interested, leftMessage, pending, available, tempToHire, finished, rejected,
+          inaFirst ? inactive : notEligibleForRehire, inaFirst ? notEligibleForRehire : inactive})
         boxes.push_back(codeTick(chosen, code, code));
     return Tiles{across, std::move(boxes)};
 }

@@ -45,7 +45,10 @@ std::string locstaff(Workstation& station);
 
 /// "Company #" and its "?", over a client number that outlives the window's contents.
 Labelled clientNumberLine(Workstation& station, std::string& number);
+/// Where NER stands among the status boxes: after INA in the pickers, before it where a dialog lists the codes
+/// in the order of the status list.
+enum class StatusBoxes { InaFirst, NerFirst };
 /// The eleven status check boxes over a set that outlives the window's contents.
-Item statusTicks(CodeSet& chosen, int across = 4);
+Item statusTicks(CodeSet& chosen, int across = 4, StatusBoxes order = StatusBoxes::InaFirst);
 
 } // namespace talvs

@@ -1,6 +1,8 @@
 #include "clients/departments.h"
 #include "reports_office.h"
 
+#include <QWidget>
+
 // Each report from its key: the dialogs in their order, and what is printed.
 namespace talvs::reports {
 namespace {
@@ -14,6 +16,13 @@ protected:
         bobs = addAssignment(bob, boltOrder, [&](Prassign& assignment) {
             assignment.startdate = today - 1, assignment.esthrs = 32.5_d, assignment.tookit = "TESTER";
         });
+    }
+
+    /// Where a box of the window in front stands, in reading order: row first, then column.
+    std::pair<int, int> place(const char* box)
+    {
+        const QPoint at = ui.widget(box)->mapTo(ui.window(), QPoint());
+        return {at.y(), at.x()};
     }
 
     Prassign anns;
@@ -120,6 +129,8 @@ TEST_F(ReportActions, JobOrdersEndingRefreshTheContactsFirstEvenWhenNothingIsPri
     open(screens::edailysd);
     onScreen();
     everyType();
+    EXPECT_LT(place("REJ"), place("INA"));
+    EXPECT_LT(place("INA"), place("NER"));
     ui.type("Start Date", today.text());
     ui.type("End Date", (today + 7).text());
     ui.click("Done");
@@ -138,6 +149,9 @@ TEST_F(ReportActions, AssignmentsEndedAskForTheEndingDays)
     everyType();
     EXPECT_EQ(ui.title(), "Employee Status ");
     EXPECT_TRUE(ui.has("Ending Between"));
+    // This dialog lists NER before INA, unlike the other status pickers.
+    EXPECT_LT(place("REJ"), place("NER"));
+    EXPECT_LT(place("NER"), place("INA"));
     ui.picture("endassign_gettrdat");
     EXPECT_EQ(ui.text("Ending Between"), (today - 6).text());
     ui.click("Done");
