@@ -5,6 +5,7 @@
 #include "reports/employee_queries.h"
 #include "reports/forms/frame.h"
 #include "reports/frame.h"
+#include "reports/pay_registers.h"
 #include "reports/staffing.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
@@ -112,6 +113,30 @@ void printClosedOrders(Workstation& station)
     station.printTo(station.askPrintTarget(), std::move(report));
 }
 
+void printDailyBilling(Workstation& station)
+{
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, gathered(phase::gather, Steps::One, [&] { return dailyBilling(station.db(), period); }));
+}
+
+template <CheckRegister which>
+void printCheckRegister(Workstation& station)
+{
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target,
+                    gathered(phase::gather, Steps::One, [&] { return checkRegister(station.db(), which, period); }));
+}
+
+void printPossibleOvertime(Workstation& station)
+{
+    std::vector<PossibleOvertime> checks = possibleOvertime(station.db());
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, possibleOvertimeReport(std::move(checks), period));
+}
+
 template <auto print, Side side>
 void by(Workstation& station)
 {
@@ -134,6 +159,12 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::edailysd, by<printJobOrdersEnding, Side::Staffer>);
     registry.function(screens::endassign, printAssignmentsEnded);
     registry.function(screens::emplump, printUnemployment);
+    registry.function(screens::dailybilling, printDailyBilling);
+    registry.function(screens::ckregister, printCheckRegister<CheckRegister::Daily>);
+    registry.function(screens::summaryckreg, printCheckRegister<CheckRegister::DailySummary>);
+    registry.function(screens::ckregisterwk, printCheckRegister<CheckRegister::Weekly>);
+    registry.function(screens::summaryckregwk, printCheckRegister<CheckRegister::WeeklySummary>);
+    registry.function(screens::poss_ot, printPossibleOvertime);
     registry.function(screens::openrepc, printClosedOrders);
 }
 

@@ -18,6 +18,13 @@ inline constexpr ScreenKey<> edailysd{"edailysd"};       // Job Orders Ending by
 inline constexpr ScreenKey<> endassign{"endassign"};     // Assignments Ended
 inline constexpr ScreenKey<> emplump{"emplump"};         // Unemployment
 
+inline constexpr ScreenKey<> dailybilling{"dailybilling"};     // Daily Billing
+inline constexpr ScreenKey<> ckregister{"ckregister"};         // Daily Check Register
+inline constexpr ScreenKey<> summaryckreg{"summaryckreg"};     // Daily Check Register Summary
+inline constexpr ScreenKey<> ckregisterwk{"ckregisterwk"};     // Weekly Check Register
+inline constexpr ScreenKey<> summaryckregwk{"summaryckregwk"}; // Weekly Check Register Summary
+inline constexpr ScreenKey<> poss_ot{"poss_ot"};               // Possible Overtime
+
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
 } // namespace talvs::screens
