@@ -2,6 +2,7 @@
 
 #include "clients/departments.h"
 #include "platform/forms/messages.h"
+#include "reports/comp_by_client.h"
 #include "reports/employee_queries.h"
 #include "reports/forms/frame.h"
 #include "reports/frame.h"
@@ -137,6 +138,15 @@ void printPossibleOvertime(Workstation& station)
     station.printTo(target, possibleOvertimeReport(std::move(checks), period));
 }
 
+template <bool summary>
+void printCompByClient(Workstation& station)
+{
+    const DateRange period = drange(station);
+    std::vector<WcclientLine> lines = compByClient(station.db(), period);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, wcclientReport(std::move(lines), period, summary));
+}
+
 template <auto print, Side side>
 void by(Workstation& station)
 {
@@ -165,6 +175,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::ckregisterwk, printCheckRegister<CheckRegister::Weekly>);
     registry.function(screens::summaryckregwk, printCheckRegister<CheckRegister::WeeklySummary>);
     registry.function(screens::poss_ot, printPossibleOvertime);
+    registry.function(screens::wcclient, printCompByClient<false>);
+    registry.function(screens::wcclient2, printCompByClient<true>);
     registry.function(screens::openrepc, printClosedOrders);
 }
 

@@ -25,6 +25,9 @@ inline constexpr ScreenKey<> ckregisterwk{"ckregisterwk"};     // Weekly Check R
 inline constexpr ScreenKey<> summaryckregwk{"summaryckregwk"}; // Weekly Check Register Summary
 inline constexpr ScreenKey<> poss_ot{"poss_ot"};               // Possible Overtime
 
+inline constexpr ScreenKey<> wcclient{"wcclient"};   // Workers Comp Analysis By Client
+inline constexpr ScreenKey<> wcclient2{"wcclient2"}; // Workers Comp Analysis By Client Summary
+
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
 } // namespace talvs::screens
