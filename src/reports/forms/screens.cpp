@@ -8,9 +8,11 @@
 #include "reports/frame.h"
 #include "reports/pay_registers.h"
 #include "reports/staffing.h"
+#include "reports/weekly_sales.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
 #include "shell/registry.h"
+#include "shell/report_by.h"
 #include "shell/screens/reports.h"
 #include "shell/workstation.h"
 
@@ -147,6 +149,32 @@ void printCompByClient(Workstation& station)
     station.printTo(target, wcclientReport(std::move(lines), period, summary));
 }
 
+void printWeeklySales(Workstation& station)
+{
+    const bool allSalespeople = saledate(station);
+    const DateRange period = drange(station);
+    std::optional<std::string> code;
+    std::string name;
+    if (!allSalespeople) {
+        const Pick salesperson = getsman(station);
+        code = salesperson ? salesperson->number : std::string();
+        name = salesperson ? salesperson->name : std::string();
+    }
+    SalesAnalysis analysis;
+    {
+        ProgressWindow progress;
+        progress.phase(phase::gather);
+        analysis = weeklySales(station.db(), period, code);
+    }
+    const PrintTarget target = station.askPrintTarget();
+    if (period.first.empty() || period.last.empty()) {
+        showMessage(
+            {.text = "Sorry no records or dates chosen!!!", .title = "No Report To Generate", .icon = Icon::Stop});
+        return;
+    }
+    station.printTo(target, weeklySalesReports(std::move(analysis), period, code, name));
+}
+
 template <auto print, Side side>
 void by(Workstation& station)
 {
@@ -177,6 +205,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::poss_ot, printPossibleOvertime);
     registry.function(screens::wcclient, printCompByClient<false>);
     registry.function(screens::wcclient2, printCompByClient<true>);
+    registry.function(screens::salesrep, printWeeklySales);
     registry.function(screens::openrepc, printClosedOrders);
 }
 

@@ -28,6 +28,8 @@ inline constexpr ScreenKey<> poss_ot{"poss_ot"};               // Possible Overt
 inline constexpr ScreenKey<> wcclient{"wcclient"};   // Workers Comp Analysis By Client
 inline constexpr ScreenKey<> wcclient2{"wcclient2"}; // Workers Comp Analysis By Client Summary
 
+inline constexpr ScreenKey<> salesrep{"salesrep"}; // Weekly Sales Analysis
+
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
 } // namespace talvs::screens
