@@ -5,6 +5,7 @@
 #include "reports/comp_by_client.h"
 #include "reports/employee_queries.h"
 #include "reports/forms/frame.h"
+#include "reports/forms/skill_analysis_screen.h"
 #include "reports/frame.h"
 #include "reports/pay_registers.h"
 #include "reports/staffing.h"
@@ -206,6 +207,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::wcclient, printCompByClient<false>);
     registry.function(screens::wcclient2, printCompByClient<true>);
     registry.function(screens::salesrep, printWeeklySales);
+    registry.modeless<SkillAnalysisScreen>(screens::skdates, SkillAnalysis::SkillCodes);
+    registry.modeless<SkillAnalysisScreen>(screens::wcdates, SkillAnalysis::WorkersComp);
     registry.function(screens::openrepc, printClosedOrders);
 }
 

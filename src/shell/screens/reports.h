@@ -30,6 +30,9 @@ inline constexpr ScreenKey<> wcclient2{"wcclient2"}; // Workers Comp Analysis By
 
 inline constexpr ScreenKey<> salesrep{"salesrep"}; // Weekly Sales Analysis
 
+inline constexpr ScreenKey<> skdates{"skdates"}; // Skill Code Analysis
+inline constexpr ScreenKey<> wcdates{"wcdates"}; // Workers Comp Analysis From Timecards
+
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
 } // namespace talvs::screens
