@@ -111,6 +111,15 @@ TEST_F(PayRegisters, PossibleOvertimeLeavesOutChecksWithoutAClient)
     EXPECT_EQ(report.line("Checks:"), "Checks: 2 52.50");
 }
 
+TEST_F(PayRegisters, TheCheckDatePickerAnswersWithTheDateOfTheCheckChosen)
+{
+    Date chosen;
+    open(screens::payckdate, "kept", [&](const Date& date) { chosen = date; });
+    EXPECT_EQ(ui.title(), "Date");
+    ui.pick("03/09/2026");
+    EXPECT_EQ(chosen, (Date{2026, 3, 9}));
+}
+
 TEST_F(PayRegisters, DailyBillingListsThePostedLinesMadeInThePeriod)
 {
     const auto line = [&](const Premploy& employee, const Arcustmr& client, Date made, Decimal units,

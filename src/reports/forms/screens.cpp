@@ -1,7 +1,9 @@
 #include "reports/forms/screens.h"
 
 #include "clients/departments.h"
+#include "data/checks.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/picker.h"
 #include "reports/comp_by_client.h"
 #include "reports/employee_queries.h"
 #include "reports/forms/frame.h"
@@ -176,6 +178,15 @@ void printWeeklySales(Workstation& station)
     station.printTo(target, weeklySalesReports(std::move(analysis), period, code, name));
 }
 
+Date pickCheckDate(Workstation& station, const std::string&)
+{
+    // The close box, like a double click, takes the check highlighted.
+    return Picker{"Date", station.db(), prsnpsht, {column("Check Date", &Check::snp_ckdate)}}
+        .closeBoxSelects()
+        .pick(&Check::snp_ckdate)
+        .value_or(Date{});
+}
+
 template <auto print, Side side>
 void by(Workstation& station)
 {
@@ -209,6 +220,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::salesrep, printWeeklySales);
     registry.modeless<SkillAnalysisScreen>(screens::skdates, SkillAnalysis::SkillCodes);
     registry.modeless<SkillAnalysisScreen>(screens::wcdates, SkillAnalysis::WorkersComp);
+    registry.function(screens::payckdate, pickCheckDate);
     registry.function(screens::openrepc, printClosedOrders);
 }
 

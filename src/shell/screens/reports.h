@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "shell/screen_key.h"
 
 // The reports of the Reports menu. Each is a function that asks its criteria and prints.
@@ -32,6 +33,9 @@ inline constexpr ScreenKey<> salesrep{"salesrep"}; // Weekly Sales Analysis
 
 inline constexpr ScreenKey<> skdates{"skdates"}; // Skill Code Analysis
 inline constexpr ScreenKey<> wcdates{"wcdates"}; // Workers Comp Analysis From Timecards
+
+/// The check dates of the history, one row per check; the argument is kept and not used. Opened by name only.
+inline constexpr ScreenKey<std::string, Date> payckdate{"payckdate"};
 
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 
