@@ -12,6 +12,16 @@ void printWholeFile(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The three periods of the skill code or workers' comp analysis over the whole history, and OK.
+void analyseThePeriods(Driver& ui, Visitor&)
+{
+    for (const char* period : {"Current", "Quarter", "Year"}) {
+        ui.type(std::string(period) + " From", "01/01/2000");
+        ui.type(std::string(period) + " To", "12/31/2099");
+    }
+    ui.click("OK");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -273,12 +283,24 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"emplump", "emplump"},
         {"endassign", "endassign"},
         {"openrepc", "opening"},
+        {"dailybilling", "dailybilling"},
+        {"ckregister", "ckregister"},
+        {"summaryckreg", "summaryckreg"},
+        {"ckregisterwk", "ckregisterwk"},
+        {"summaryckregwk", "summaryckregwk"},
+        {"poss_ot", "poss_ot"},
+        {"wcclient", "wcclient"},
+        {"wcclient2", "wcclient2"},
+        {"salesrep", "salesrep salesfig"},
+        {"skdates", "workcomp"},
+        {"wcdates", "wcsumm"},
         // Callbacks
         {"showappt", "apptstaf taskstaf"},
         // Profitability
         {"dogmgp", "tooksumm"},
         {"dogmgp2", "tooksumm"},
         {"gmgph", "gmgprs gmgprsum"},
+        {"gmgpdaily", "gmgprs gmgprsum"},
         {"gmgphin", "gmgprs"},
         {"gmgpin", "gmgprs"},
         {"grsalesin", "grsales"},
@@ -305,14 +327,15 @@ const std::map<std::string, std::string>& layoutsByScreen()
 const std::map<std::string, Errand>& errands()
 {
     static const std::map<std::string, Errand> all{
-        {"advcheck", writeAdvance},    {"get_ck", append},
-        {"getordst", listEveryOrder},  {"getrepor", printWholeFile},
-        {"month_view", scheduleTwice}, {"payedit", voidCheck},
-        {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
-        {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
-        {"pachecks", printApChecks},
+        {"advcheck", writeAdvance},     {"get_ck", append},
+        {"getordst", listEveryOrder},   {"getrepor", printWholeFile},
+        {"month_view", scheduleTwice},  {"payedit", voidCheck},
+        {"vjobsearch", fillEveryList},  {"vdocheck", keyTooManyHours},
+        {"runprog", printOneClient},    {"quarter", closeTheQuarter},
+        {"apcontac", noteAndPrint},     {"mgjcre", keyJournalEntry},
+        {"purgenew", purgeTheUnpaid},   {"showappt", bookTheDay},
+        {"pachecks", printApChecks},    {"skdates", analyseThePeriods},
+        {"wcdates", analyseThePeriods},
     };
     return all;
 }
