@@ -20,40 +20,6 @@ Decimal otherDeductions(const Check& check)
     return sum;
 }
 
-/// A history check, narrowed to what the register by employee prints from.
-struct CkregisterByEmp : Record {
-    RECORD(CkregisterByEmp);
-    COLUMN(snp_number, Text<9>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_wkend, Date);
-    COLUMN(snp_fica, Money);
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_fedwh, Money);
-    COLUMN(snp_statwh, Money);
-    COLUMN(snp_locwh, Money);
-    COLUMN(snp_net, Money);
-    COLUMN(snp_deda, Money);
-    COLUMN(snp_dedb, Money);
-    COLUMN(snp_dedc, Money);
-    COLUMN(snp_dede, Money);
-    COLUMN(snp_dedf, Money);
-    COLUMN(snp_dedl, Money);
-    COLUMN(snp_dedo, Money);
-    COLUMN(snp_dedt, Money);
-    COLUMN(snp_dedu, Money);
-    COLUMN(snp_deds, Money);
-    COLUMN(snp_dedw, Money);
-    COLUMN(snp_dedx, Money);
-    COLUMN(snp_dedy, Money);
-    COLUMN(snp_dedz, Money);
-    COLUMNS(snp_ded, 9, Money);
-    COLUMN(snp_check, Text<10>);
-    COLUMN(snp_ename, Text<40>);
-    COLUMN(locwh, Money);
-    COLUMN(snp_dedm, Money);
-    COLUMN(snp_dedn, Money);
-};
-
 /// A contact with an online applicant, and what is known of the applicant.
 struct Webapp : Prcontac {
     DERIVED_RECORD(Webapp, Prcontac);
@@ -93,8 +59,10 @@ std::vector<PaidCheck> payHistory(const Database& db, const std::string& employe
 Report registerByEmployee(const Database& db, DateRange period)
 {
     ColumnRefs columns;
-    for (const ColumnInfo& column : recordType<CkregisterByEmp>().columns())
-        columns.emplace_back(column.name);
+    for (const ColumnInfo& column : recordType<CkregisterByEmp>().columns()) {
+        if (recordType<Check>().find(column.name)) // not the employee's flag
+            columns.emplace_back(column.name);
+    }
     std::vector<CkregisterByEmp> rows;
     db.from(prsnpsht)
         .where(col(&Check::snp_ckdate).within(period))

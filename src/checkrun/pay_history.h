@@ -15,6 +15,44 @@ struct PaidCheck : Check {
     COLUMN(totded, Money); // every other deduction that is withheld
 };
 
+/// A history check, narrowed to what the check registers print from, with the employee's direct-deposit flag
+/// (blank when the employee is gone).
+struct CkregisterByEmp : Record {
+    RECORD(CkregisterByEmp);
+    COLUMN(snp_number, Text<9>);
+    COLUMN(snp_ckdate, Date);
+    COLUMN(snp_wkend, Date);
+    COLUMN(snp_fica, Money);
+    COLUMN(snp_gross, Money);
+    COLUMN(snp_fedwh, Money);
+    COLUMN(snp_statwh, Money);
+    COLUMN(snp_locwh, Money);
+    COLUMN(snp_net, Money);
+    COLUMN(snp_deda, Money);
+    COLUMN(snp_dedb, Money);
+    COLUMN(snp_dedc, Money);
+    COLUMN(snp_dede, Money);
+    COLUMN(snp_dedf, Money);
+    COLUMN(snp_dedl, Money);
+    COLUMN(snp_dedo, Money);
+    COLUMN(snp_dedt, Money);
+    COLUMN(snp_dedu, Money);
+    COLUMN(snp_deds, Money);
+    COLUMN(snp_dedw, Money);
+    COLUMN(snp_dedx, Money);
+    COLUMN(snp_dedy, Money);
+    COLUMN(snp_dedz, Money);
+    COLUMNS(snp_ded, 9, Money);
+    COLUMN(snp_check, Text<10>);
+    COLUMN(snp_ename, Text<40>);
+    COLUMN(locwh, Money);
+    COLUMN(snp_dedm, Money);
+    COLUMN(snp_dedn, Money);
+    COLUMN(snp_nontax, Money);
+    COLUMN(snp_othpay, Money);
+    COLUMN(emp_pay, Flag);
+};
+
 /// This year's checks of one employee, by date.
 std::vector<PaidCheck> payHistory(const Database& db, const std::string& employee);
 

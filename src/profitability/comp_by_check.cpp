@@ -47,10 +47,8 @@ std::vector<WcpayLine> compByCheck(const Database& db, DateRange period)
         }
         lines.push_back(std::move(line));
     });
-    // The date sorts as its month-first text, so one day of two years sorts together.
-    std::ranges::stable_sort(lines, {}, [](const WcpayLine& line) {
-        return std::tuple(line.wccode, line.snp_ename, line.snp_ckdate.text());
-    });
+    std::ranges::stable_sort(
+        lines, {}, [](const WcpayLine& line) { return std::tie(line.wccode, line.snp_ename, line.snp_ckdate); });
     return lines;
 }
 

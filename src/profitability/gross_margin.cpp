@@ -11,14 +11,16 @@ std::vector<Cusjob> grossMarginLines(const Database& db, LineSource source, cons
 {
     const Lookups lookups = Lookups::read(db);
     std::vector<Cusjob> lines;
-    if (source == LineSource::PostedTime) {
-        db.from(postback).where(col(&Postempt::transcode).in(codes)).each([&](const Postempt& line) {
-            const Arcustmr* client = lookups.client(line.number);
-            if (client && lookups.compCode(line.skillcode)) {
-                lines.push_back(workLine(line, *client));
-                costLine(lines.back(), lookups, true);
-            }
-        });
+    if (source == LineSource::PostedTime || source == LineSource::DailyTime) {
+        db.from(source == LineSource::DailyTime ? postempt : postback)
+            .where(col(&Postempt::transcode).in(codes))
+            .each([&](const Postempt& line) {
+                const Arcustmr* client = lookups.client(line.number);
+                if (client && lookups.compCode(line.skillcode)) {
+                    lines.push_back(workLine(line, *client));
+                    costLine(lines.back(), lookups, true);
+                }
+            });
         sortWorkLines(lines);
         return lines;
     }

@@ -9,6 +9,7 @@ namespace talvs::profitability {
 
 enum class LineSource {
     PostedTime, // postback, dated by each line's batch date
+    DailyTime,  // postempt, the posted lines not yet paid and billed, likewise
     Invoices,   // arinvbak, dated by the invoice
     CurrentRun, // arinvrcd, dated by the invoice
 };

@@ -98,6 +98,50 @@ TEST_F(ReportForms, GrossMarginHistoryCostsNonTaxablePay)
     EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
 }
 
+TEST_F(ReportForms, DailyGrossMarginOfThePostedTimeNotYetPaidAndBilled)
+{
+    const auto posted = [&](const Table<Postempt>& table, const char* code, Decimal units, Date day,
+                            const Arcustmr& client) {
+        add(table, {}, [&](Postempt& line) {
+            line.number = client.number, line.c_name = client.name, line.transcode = code, line.skillcode = "WELD";
+            line.units = units, line.payrate = 20, line.billrate = 30, line.batchdate = day;
+            line.emplname = "ADAMS", line.joborder = job1;
+        });
+    };
+    posted(postempt, "R", 10, today - 6, acme); // on the start date
+    posted(postempt, "R", 2, today, acme);      // on the end date
+    posted(postempt, "OT", 1, today, acme);     // not a ticked code once REG stands alone
+    posted(postempt, "R", 4, today - 7, acme);  // before the period
+    posted(postback, "R", 8, today, acme);      // paid and billed already
+    const auto& charts = standIn(screens::talvcrht);
+    open(screens::gmgpdaily);
+    EXPECT_EQ(ui.title(), "GMGP");
+    ui.tick("OT", false);
+    ui.tick("DT", false);
+    ui.type("Company #", "  " + acme.number + " ");
+    ui.click("Print");
+    // 12 hours: pay 240.00, billing 360.00, workers' comp 0.05 x 240 = 12.00, overhead 0.15 x 360 = 54.00, taxes
+    // 0.10 x 240 = 24.00; profit 360 - 54 - 240 - 24 - 12 = 30.00, 8.3% of billing.
+    const PrintCapture::Printout detail = onScreen();
+    EXPECT_EQ(detail.layout, "gmgprs");
+    EXPECT_EQ(detail.line("All clients"), "All clients 12.00 240.00 360.00 12.00 54.00 24.00 30.00 8.3%");
+    ui.rightClick("Graph");
+    EXPECT_EQ(onScreen().layout, "gmgprsum");
+    ui.click("Graph");
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0].chartFile, "gmgp.chr");
+    EXPECT_EQ(charts[0].values.at("grsale"), Value("R  "));
+
+    // The summary from "Graph" needs the right that "Print" needs.
+    revoke(Right::GrossMarginFromInvoices);
+    printed.clear();
+    ui.rightClick("Graph");
+    expectNoAccess();
+    ui.click("Print");
+    expectNoAccess();
+    EXPECT_TRUE(printed.all().empty());
+}
+
 TEST_F(ReportForms, GrossMarginOfTheLatestRun)
 {
     line(107, job1, "R", 10, 20, 30, "ADAMS", {}, arinvrcd);

@@ -125,20 +125,32 @@ TEST_F(Rules, CompByCheckCostsStraightTimeOnly)
     check("1000B", "BAKER", today, "ZZZ", [](Check& c) { c.snp_regpay = 100; });
     check("1000C", "COHEN", today, "CLER", [](Check& c) { c.snp_regpay = 100; });
     check("1000D", "DIAZ", Date{2024, 1, 1}, "WELD", [](Check& c) { c.snp_regpay = 100; });
+    check("1000E", "EVANS", today, "WELD", [](Check& c) { c.snp_otpay = 150, c.snp_dtpay = 200; });
+    // A large staff check at a high rate: a cost of 10,000 or more keeps its four places.
+    add(wkcodes, {.wccode = "5551", .wctext = "ROOFING", .wcrate = 0.3125_d});
+    add(prskill, {.skill_code = "ROOF", .skill_text = "ROOFER", .wccode = "5551"});
+    check("1000F", "FOX", today, "ROOF", [](Check& c) { c.snp_regpay = 40000.10_d; });
 
     const std::vector<WcpayLine> lines = compByCheck(db, {Date{2025, 1, 1}, today});
     std::vector<std::string> rows;
     for (const WcpayLine& line : lines)
         rows.push_back(line.wccode + " " + line.snp_ename + " " + line.snp_ckdate.text() + " " +
                        (line.wcrcost + line.wcocost + line.wcdcost).text(2));
-    // Month-first dates: a check of 3/11/2025 sorts after one of 3/10/2026.
-    EXPECT_THAT(rows,
-                ElementsAre(" BAKER 03/11/2026 0.00", "3365 ADAMS 03/10/2026 1.00", "3365 ADAMS 03/11/2025 10.00",
-                            "3365 ADAMS 03/11/2026 37.50", "3365 ADAMS 12/01/2025 5.00", "8810 COHEN 03/11/2026 0.00"));
-    EXPECT_EQ(lines[3].wcrcost, 25); // 0.05 x (400 + 50 + 20 + 30); the non-taxable 75 costs nothing
-    EXPECT_EQ(lines[3].wcocost, 10); // 0.05 x 300 / 1.5, not 15
-    EXPECT_EQ(lines[3].wcdcost, 2.5_d);
-    EXPECT_EQ(lines[5].wctext, "CLERICAL OFFICE EMPLOYEES"); // a code without a rate costs nothing
+    // By date within one code and employee: 12/01/2025 before 03/10/2026.
+    EXPECT_THAT(rows, testing::IsSupersetOf({" BAKER 03/11/2026 0.00", "3365 ADAMS 03/11/2025 10.00",
+                                             "3365 ADAMS 12/01/2025 5.00", "3365 ADAMS 03/10/2026 1.00",
+                                             "3365 ADAMS 03/11/2026 37.50", "8810 COHEN 03/11/2026 0.00"}));
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
+                ElementsAre(" BAKER 03/11/2026 0.00", "3365 ADAMS 03/11/2025 10.00", "3365 ADAMS 12/01/2025 5.00",
+                            "3365 ADAMS 03/10/2026 1.00", "3365 ADAMS 03/11/2026 37.50"));
+    EXPECT_EQ(lines[4].wcrcost, 25); // 0.05 x (400 + 50 + 20 + 30); the non-taxable 75 costs nothing
+    EXPECT_EQ(lines[4].wcocost, 10); // 0.05 x 300 / 1.5, not 15
+    EXPECT_EQ(lines[4].wcdcost, 2.5_d);
+    const auto of = [&](const char* name) { return *std::ranges::find(lines, name, &WcpayLine::snp_ename); };
+    EXPECT_EQ(of("EVANS").wcocost, 5);                          // 0.05 x 150 / 1.5
+    EXPECT_EQ(of("EVANS").wcdcost, 5);                          // 0.05 x 200 / 2
+    EXPECT_EQ(of("FOX").wcrcost.text(4), "12500.0313");         // 0.3125 x 40,000.10 = 12,500.03125
+    EXPECT_EQ(of("COHEN").wctext, "CLERICAL OFFICE EMPLOYEES"); // a code without a rate costs nothing
 }
 
 class SalesRules : public ProfitTest {

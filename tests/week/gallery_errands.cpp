@@ -21,6 +21,16 @@ void nameABenefit(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The three periods of the skill code or workers' comp analysis over the whole history, and OK.
+void analyseThePeriods(Driver& ui, Visitor&)
+{
+    for (const char* period : {"Current", "Quarter", "Year"}) {
+        ui.type(std::string(period) + " From", "01/01/2000");
+        ui.type(std::string(period) + " To", "12/31/2099");
+    }
+    ui.click("OK");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -332,6 +342,17 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"utiliza", "utiliza"},
         {"payutiliza", "payutiliza"},
         {"salesfighr", "salesfighr"},
+        {"dailybilling", "dailybilling"},
+        {"ckregister", "ckregister"},
+        {"summaryckreg", "summaryckreg"},
+        {"ckregisterwk", "ckregisterwk"},
+        {"summaryckregwk", "summaryckregwk"},
+        {"poss_ot", "poss_ot"},
+        {"wcclient", "wcclient"},
+        {"wcclient2", "wcclient2"},
+        {"salesrep", "salesrep salesfig"},
+        {"skdates", "workcomp"},
+        {"wcdates", "wcsumm"},
         // Callbacks
         {"showappt", "apptstaf taskstaf"},
         // Employee reports, expirations and availability
@@ -358,6 +379,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"dogmgp", "tooksumm"},
         {"dogmgp2", "tooksumm"},
         {"gmgph", "gmgprs gmgprsum"},
+        {"gmgpdaily", "gmgprs gmgprsum"},
         {"gmgphin", "gmgprs"},
         {"gmgpin", "gmgprs"},
         {"grsales", "grsales"},
@@ -401,7 +423,8 @@ const std::map<std::string, Errand>& errands()
         {"purgenew", purgeTheUnpaid},      {"showappt", bookTheDay},
         {"pachecks", printApChecks},       {"magqtr99ca", summariseStateDiskette},
         {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
-        {"ch_staffer", printEveryStaffer},
+        {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
+        {"wcdates", analyseThePeriods},
     };
     return all;
 }

@@ -118,7 +118,7 @@ GrossMarginForm::GrossMarginForm(Workstation& station, LineSource source)
     if (source != LineSource::CurrentRun)
         printButton.tip(tip).onRightClick("summary", [this] { print(true); });
     Items buttons{Stretch{}, printButton};
-    if (source == LineSource::PostedTime)
+    if (source == LineSource::PostedTime || source == LineSource::DailyTime)
         buttons.push_back(
             Button{"Graph", [this] { graph(); }}.tip(tip).onRightClick("summary", [this] { print(true); }));
     buttons.push_back(CloseButton{});
@@ -134,7 +134,8 @@ GrossMarginForm::GrossMarginForm(Workstation& station, LineSource source)
 
 void GrossMarginForm::print(bool summary)
 {
-    if (source_ == LineSource::Invoices)
+    // The daily report needs the same right, for its summary from "Graph" too.
+    if (source_ == LineSource::Invoices || source_ == LineSource::DailyTime)
         require(Right::GrossMarginFromInvoices);
     const Factors factors = Factors::of(db());
     std::vector<Cusjob> lines = grossMarginLines(db(), source_, chosen(codes_));
@@ -142,7 +143,8 @@ void GrossMarginForm::print(bool summary)
     station().reportDates = {startdate_, enddate_};
     if (target.isNowhere())
         return;
-    const char* layout = summary && source_ == LineSource::PostedTime ? "gmgprsum" : "gmgprs";
+    const bool posted = source_ == LineSource::PostedTime || source_ == LineSource::DailyTime;
+    const char* layout = summary && posted ? "gmgprsum" : "gmgprs";
     printTo(target,
             grossMarginReport(layout, std::move(lines), factors, {startdate_, enddate_}, cust_).summaryOnly(summary));
 }

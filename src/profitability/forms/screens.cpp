@@ -11,6 +11,7 @@ void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<ProfitScreen>(screens::profit);
     registry.modeless<GrossMarginForm>(screens::gmgph, LineSource::PostedTime);
+    registry.modeless<GrossMarginForm>(screens::gmgpdaily, LineSource::DailyTime);
     registry.modeless<GrossMarginForm>(screens::gmgphin, LineSource::Invoices);
     registry.modeless<GrossMarginForm>(screens::gmgpin, LineSource::CurrentRun);
     registry.modeless<GrossSalesForm>(screens::grsalesin, LineSource::Invoices);

@@ -1,15 +1,22 @@
 #include "reports/forms/screens.h"
 
 #include "clients/departments.h"
+#include "data/checks.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/picker.h"
+#include "reports/comp_by_client.h"
 #include "reports/employee_queries.h"
 #include "reports/forms/employee_screens.h"
 #include "reports/forms/frame.h"
+#include "reports/forms/skill_analysis_screen.h"
 #include "reports/frame.h"
+#include "reports/pay_registers.h"
 #include "reports/staffing.h"
+#include "reports/weekly_sales.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
 #include "shell/registry.h"
+#include "shell/report_by.h"
 #include "shell/screens/reports.h"
 #include "shell/workstation.h"
 
@@ -113,6 +120,74 @@ void printClosedOrders(Workstation& station)
     station.printTo(station.askPrintTarget(), std::move(report));
 }
 
+void printDailyBilling(Workstation& station)
+{
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, gathered(phase::gather, Steps::One, [&] { return dailyBilling(station.db(), period); }));
+}
+
+template <CheckRegister which>
+void printCheckRegister(Workstation& station)
+{
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target,
+                    gathered(phase::gather, Steps::One, [&] { return checkRegister(station.db(), which, period); }));
+}
+
+void printPossibleOvertime(Workstation& station)
+{
+    std::vector<PossibleOvertime> checks = possibleOvertime(station.db());
+    const DateRange period = drange(station);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, possibleOvertimeReport(std::move(checks), period));
+}
+
+template <bool summary>
+void printCompByClient(Workstation& station)
+{
+    const DateRange period = drange(station);
+    std::vector<WcclientLine> lines = compByClient(station.db(), period);
+    const PrintTarget target = station.askPrintTarget();
+    station.printTo(target, wcclientReport(std::move(lines), period, summary));
+}
+
+void printWeeklySales(Workstation& station)
+{
+    const bool allSalespeople = saledate(station);
+    const DateRange period = drange(station);
+    std::optional<std::string> code;
+    std::string name;
+    if (!allSalespeople) {
+        const Pick salesperson = getsman(station);
+        code = salesperson ? salesperson->number : std::string();
+        name = salesperson ? salesperson->name : std::string();
+    }
+    SalesAnalysis analysis;
+    {
+        ProgressWindow progress;
+        progress.phase(phase::gather);
+        analysis = weeklySales(station.db(), period, code);
+    }
+    const PrintTarget target = station.askPrintTarget();
+    if (period.first.empty() || period.last.empty()) {
+        showMessage(
+            {.text = "Sorry no records or dates chosen!!!", .title = "No Report To Generate", .icon = Icon::Stop});
+        return;
+    }
+    station.printTo(target, weeklySalesReports(std::move(analysis), period, code, name));
+}
+
+Date pickCheckDate(Workstation& station, const std::string&)
+{
+    // The close box, like a double click, takes the check highlighted.
+    return Picker{"Date", station.db(), prsnpsht, {column("Check Date", &Check::snp_ckdate)}}
+        .closeBoxSelects()
+        .pick(&Check::snp_ckdate)
+        .value_or(Date{});
+}
+
 template <auto print, Side side>
 void by(Workstation& station)
 {
@@ -135,6 +210,18 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::edailysd, by<printJobOrdersEnding, Side::Staffer>);
     registry.function(screens::endassign, printAssignmentsEnded);
     registry.function(screens::emplump, printUnemployment);
+    registry.function(screens::dailybilling, printDailyBilling);
+    registry.function(screens::ckregister, printCheckRegister<CheckRegister::Daily>);
+    registry.function(screens::summaryckreg, printCheckRegister<CheckRegister::DailySummary>);
+    registry.function(screens::ckregisterwk, printCheckRegister<CheckRegister::Weekly>);
+    registry.function(screens::summaryckregwk, printCheckRegister<CheckRegister::WeeklySummary>);
+    registry.function(screens::poss_ot, printPossibleOvertime);
+    registry.function(screens::wcclient, printCompByClient<false>);
+    registry.function(screens::wcclient2, printCompByClient<true>);
+    registry.function(screens::salesrep, printWeeklySales);
+    registry.modeless<SkillAnalysisScreen>(screens::skdates, SkillAnalysis::SkillCodes);
+    registry.modeless<SkillAnalysisScreen>(screens::wcdates, SkillAnalysis::WorkersComp);
+    registry.function(screens::payckdate, pickCheckDate);
     registry.function(screens::openrepc, printClosedOrders);
     registerEmployeeScreens(registry);
     registerClientReports(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "shell/screen_key.h"
 
 // The reports of the Reports menu. Each is a function that asks its criteria and prints.
@@ -17,6 +18,24 @@ inline constexpr ScreenKey<> edaily{"edaily"};           // Job Orders Ending by
 inline constexpr ScreenKey<> edailysd{"edailysd"};       // Job Orders Ending by staffer
 inline constexpr ScreenKey<> endassign{"endassign"};     // Assignments Ended
 inline constexpr ScreenKey<> emplump{"emplump"};         // Unemployment
+
+inline constexpr ScreenKey<> dailybilling{"dailybilling"};     // Daily Billing
+inline constexpr ScreenKey<> ckregister{"ckregister"};         // Daily Check Register
+inline constexpr ScreenKey<> summaryckreg{"summaryckreg"};     // Daily Check Register Summary
+inline constexpr ScreenKey<> ckregisterwk{"ckregisterwk"};     // Weekly Check Register
+inline constexpr ScreenKey<> summaryckregwk{"summaryckregwk"}; // Weekly Check Register Summary
+inline constexpr ScreenKey<> poss_ot{"poss_ot"};               // Possible Overtime
+
+inline constexpr ScreenKey<> wcclient{"wcclient"};   // Workers Comp Analysis By Client
+inline constexpr ScreenKey<> wcclient2{"wcclient2"}; // Workers Comp Analysis By Client Summary
+
+inline constexpr ScreenKey<> salesrep{"salesrep"}; // Weekly Sales Analysis
+
+inline constexpr ScreenKey<> skdates{"skdates"}; // Skill Code Analysis
+inline constexpr ScreenKey<> wcdates{"wcdates"}; // Workers Comp Analysis From Timecards
+
+/// The check dates of the history, one row per check; the argument is kept and not used. Opened by name only.
+inline constexpr ScreenKey<std::string, Date> payckdate{"payckdate"};
 
 inline constexpr ScreenKey<> openrepc{"openrepc"}; // the closed job orders; on no menu
 

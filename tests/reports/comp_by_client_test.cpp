@@ -1,0 +1,78 @@
+#include "data/checks.h"
+#include "data/code_tables.h"
+#include "reports/comp_by_client.h"
+#include "reports_office.h"
+
+// Workers' comp by client: the rate in the four cost columns, the costs worked by the layouts.
+namespace talvs::reports {
+namespace {
+
+class CompByClient : public ReportsOffice {
+protected:
+    void SetUp() override
+    {
+        add(wkcodes, {.wccode = "3365", .wctext = "WELDING", .wcrate = 0.05_d});
+        add(prskill, {.skill_code = "WELD", .skill_text = "WELDER", .wccode = "3365"});
+        check(ann, {2026, 3, 6}, acme.number, "WELD", [](Check& c) {
+            c.snp_regpay = 400, c.snp_skpay = 20, c.snp_vcpay = 40, c.snp_othpay = 10, c.snp_otpay = 150;
+            c.snp_dtpay = 200, c.snp_nontax = 30, c.snp_gross = 850;
+        });
+        check(bob, {2026, 3, 5}, bolt.number, "ZZZ", [](Check& c) { c.snp_regpay = 100, c.snp_gross = 100; });
+        check(bob, {2026, 3, 6}, "99999", "WELD", [](Check& c) { c.snp_regpay = 999, c.snp_gross = 999; });
+        check(ann, {2026, 2, 20}, acme.number, "WELD", [](Check& c) { c.snp_regpay = 777, c.snp_gross = 777; });
+    }
+
+    void check(const Premploy& employee, Date date, const std::string& client, const char* skill,
+               const Adjust<Check>& adjust)
+    {
+        Check row;
+        row.snp_number = employee.emp_number, row.snp_ename = employee.emp_name, row.snp_ckdate = date;
+        row.snp_cust = client, row.snp_mskill = skill;
+        adjust(row);
+        add(prsnpsht, row);
+    }
+
+    const DateRange march{{2026, 3, 1}, {2026, 3, 7}};
+};
+
+TEST_F(CompByClient, TheCostColumnsHoldTheRateAndChecksWithoutAClientAreLeftOut)
+{
+    const std::vector<WcclientLine> lines = compByClient(db, march);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].client, "ACME TOOL");
+    EXPECT_EQ(lines[0].wccode, "3365");
+    for (const Decimal cost : {lines[0].wcrcost, lines[0].wcocost, lines[0].wcdcost, lines[0].wcvcost})
+        EXPECT_EQ(cost, 0.05_d);
+    EXPECT_EQ(lines[1].client, "BOLT WORKS");
+    EXPECT_EQ(lines[1].wccode, "");
+    EXPECT_EQ(lines[1].wcrcost, 0);
+}
+
+TEST_F(CompByClient, TheLayoutsCostThePayFromTheRate)
+{
+    open(screens::wcclient);
+    EXPECT_EQ(ui.title(), "Choose A Date Range");
+    period(march);
+    EXPECT_EQ(ui.title(), "Print Options");
+    onScreen();
+    const PrintCapture::Printout detail = printed.of("wcclient");
+    EXPECT_THAT(detail.text, HasSubstr("Employees paid: 2"));
+    // Straight 400 + 20 + 10 = 430 x 0.05 = 21.5; vacation 40 x 0.05 = 2; 150 / 1.5 x 0.05 = 5; 200 / 2 x 0.05 = 5.
+    EXPECT_EQ(detail.line("3365: 1 checks"),
+              "3365: 1 checks 430.00 40.00 150.00 200.00 30.00 850.00 21.5000 2.0000 5.0000 5.0000 33.5000");
+    EXPECT_EQ(detail.line("No code: 1 checks"),
+              "No code: 1 checks 100.00 0.00 0.00 0.00 0.00 100.00 0.0000 0.0000 0.0000 0.0000 0.0000");
+    EXPECT_EQ(detail.line("All clients"),
+              "All clients 530.00 40.00 150.00 200.00 30.00 950.00 21.5000 2.0000 5.0000 5.0000 33.5000");
+    EXPECT_LT(detail.text.find("ACME TOOL"), detail.text.find("BOLT WORKS"));
+
+    open(screens::wcclient2);
+    period(march);
+    onScreen();
+    const PrintCapture::Printout& summary = printed.of("wcclient2");
+    EXPECT_EQ(summary.line("ADAMS"), "");
+    EXPECT_EQ(summary.line("All clients"), detail.line("All clients"));
+}
+
+} // namespace
+} // namespace talvs::reports
