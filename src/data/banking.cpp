@@ -97,7 +97,7 @@ Cacct addCheckingAccount(const Database& db, Cacct account, Date today)
 bool checkingAccountInUse(const Database& db, const std::string& account)
 {
     const Prclient company = readCompany(db);
-    return company.payacct == account || company.rollbank == account ||
+    return company.payacct == account || company.spayacct == account || company.rollbank == account ||
            db.from(apsnpsht).where(&Apsnpsht::bank_acct, account).exists() ||
            db.from(acccheck).where(&Acccheck::bank_acct, account).exists() ||
            db.from(aptrans).where(&Aptrans::bank_acct, account).exists() ||
