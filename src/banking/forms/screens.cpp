@@ -1,6 +1,7 @@
 #include "banking/forms/screens.h"
 
 #include "banking/forms/checking_form.h"
+#include "banking/forms/register_view.h"
 #include "shell/registry.h"
 #include "shell/screens/banking.h"
 
@@ -9,6 +10,7 @@ namespace talvs::banking {
 void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<CheckingForm>(screens::checking);
+    registry.modal<RegisterView>(screens::cktrans);
 }
 
 } // namespace talvs::banking

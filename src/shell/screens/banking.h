@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/date.h"
+#include "platform/core/decimal.h"
 #include "shell/screen_key.h"
 
 #include <string>
@@ -12,5 +14,22 @@ inline constexpr ScreenKey<> checking{"checking"};
 inline constexpr ScreenKey<std::string> cktrans{"cktrans"};
 /// The bank transaction menu of the checking account of that number.
 inline constexpr ScreenKey<std::string> bkmisc{"bkmisc"};
+
+/// One day's deposit of a checking account.
+struct DepositDay {
+    std::string account;
+    Date day;
+};
+/// The received checks that were deposited to the account on the day.
+inline constexpr ScreenKey<DepositDay> deparcks{"deparcks"};
+
+/// What a reconciliation starts from.
+struct ReconcileArgs {
+    std::string account;     // the checking account's number
+    Date ending;             // the ending date of the bank statement
+    Decimal registerBalance; // the register's balance on that date
+};
+/// The reconciliation of a checking account with a bank statement.
+inline constexpr ScreenKey<ReconcileArgs> qreconcile{"qreconcile"};
 
 } // namespace talvs::screens
