@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ar_payments.h"
 #include "data/code_range.h"
 #include "platform/store/database.h"
 
@@ -122,6 +123,10 @@ struct Apvdhist : Record {
     COLUMN(serial, Text<40>); // the checking account's name
 };
 extern const Table<Apvdhist> apvdhist;
+
+/// The received checks that deposits took to the bank, each with the account in `bank_acct`; ordered by client and
+/// invoice.
+extern const Table<Cashrecp> cashdep;
 
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);

@@ -127,6 +127,7 @@ const Schema& agencySchema()
                                    &apcontac,
                                    &voidapck,
                                    &apvdhist,
+                                   &cashdep,
                                    &gl,
                                    &gj,
                                    &gjadj,

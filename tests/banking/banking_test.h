@@ -23,7 +23,7 @@ protected:
                  {"110", "OPERATING CASH", "ASSET"},
                  {"120", "SAVINGS CASH", "ASSET"},
                  {"530", "BANK CHARGES", "EXPENSE"},
-                 {"810", "INTEREST INCOME", "INCOME"},
+                 {"810", "BANK INTEREST", "INCOME"},
              })
             add(gl, {.glno = number, .name = name, .gltype = type});
         first =

@@ -1,5 +1,6 @@
 #include "banking/forms/screens.h"
 
+#include "banking/forms/bank_menu.h"
 #include "banking/forms/checking_form.h"
 #include "banking/forms/register_view.h"
 #include "shell/registry.h"
@@ -11,6 +12,7 @@ void registerScreens(ScreenRegistry& registry)
 {
     registry.modeless<CheckingForm>(screens::checking);
     registry.modal<RegisterView>(screens::cktrans);
+    registry.modeless<BankMenu>(screens::bkmisc);
 }
 
 } // namespace talvs::banking

@@ -32,4 +32,13 @@ struct ReconcileArgs {
 /// The reconciliation of a checking account with a bank statement.
 inline constexpr ScreenKey<ReconcileArgs> qreconcile{"qreconcile"};
 
+/// What the misc check writer prints: one check, kept in memory.
+struct MiscCheck {
+    Date date;
+    Decimal amount;
+    std::string cknumber;
+};
+/// The misc check writer.
+inline constexpr ScreenKey<MiscCheck> misccheck{"misccheck"};
+
 } // namespace talvs::screens
