@@ -195,3 +195,31 @@ TEST_F(Deposit, AllMovesEveryCheckButThoseAnotherDepositTookMeanwhile)
 
 } // namespace
 } // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Deposit, TheRegisterListsTheChecksOfADepositDay)
+{
+    ui.click("Deposit from Checks");
+    ui.click("A day earlier"); // deposited on the day they were posted in receivables
+    ui.click("Done");
+    ui.click("All");
+    ui.close();
+    ui.close();
+    add(cashdep, {{.number = "C100", .invoicenbr = 904, .transdate = today - 5, .po_or_ref = "OLD", .amount = 9.99_d}},
+        [&](Cashrecp& row) { row.bank_acct = first.number; });
+    open(screens::cktrans, first.number);
+    ui.grid().rightClick(0, "Deposit");
+    EXPECT_EQ(ui.title(), "Deposited Checks");
+    EXPECT_THAT(ui.grid().column("Check Info"), ElementsAre("4411", "4412", "77"));
+    EXPECT_EQ(ui.text("Total Amount To Deposit"), "1,561.00");
+    ui.grid().click(1, "Yes");
+    EXPECT_EQ(ui.text("Total Amount To Deposit"), "1,250.95");
+    ui.grid().type(0, "Check Info", "4411A");
+    EXPECT_EQ(db.from(cashdep).where(&Cashrecp::invoicenbr, 901).first()->po_or_ref, "4411A");
+    ui.picture("deparcks");
+}
+
+} // namespace
+} // namespace talvs::banking

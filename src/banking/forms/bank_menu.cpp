@@ -240,6 +240,75 @@ Decimal ChecksPicker::total() const
     return sum;
 }
 
+DepositedChecks::DepositedChecks(Workstation& station, const screens::DepositDay& deposit)
+    : Screen(station, "Deposited Checks"),
+      account_(db().find(cacct, &Cacct::number, deposit.account).value_or(Cacct{.number = deposit.account}))
+{
+    std::vector<DepositLine> lines;
+    for (const Cashrecp& check : db().from(cashdep)
+                                     .where(&Cashrecp::bank_acct, deposit.account)
+                                     .where(&Cashrecp::transdate, deposit.day)
+                                     .orderBy({&Cashrecp::number, &Cashrecp::invoicenbr})
+                                     .all()) {
+        DepositLine line;
+        static_cast<Cashrecp&>(line) = check;
+        line.validrec = true;
+        if (const auto client = db().find(arcustmr, &Arcustmr::number, std::string(check.number)))
+            line.company = client->name;
+        lines.push_back(line);
+    }
+    checks_.assign(lines);
+    checks_.first();
+    // An edit goes to the deposited check, or for the company name to the client; the mark is the list's own.
+    const auto store = [this](const ColumnRef& column) {
+        return [this, column] {
+            const DepositLine& line = *checks_;
+            db().transaction([&] {
+                if (auto stored = db().reread(cashdep, line.rowId)) {
+                    recordType<Cashrecp>()[column].set(*stored, checks_.get(column));
+                    db().update(cashdep, *stored, {column});
+                }
+            });
+        };
+    };
+    const auto storeName = [this] {
+        const DepositLine& line = *checks_;
+        db().from(arcustmr)
+            .where(&Arcustmr::number, std::string(line.number))
+            .update({{&Arcustmr::name, line.company}});
+    };
+    setContents(
+        Column{Grid{checks_,
+                    {column("Yes", &DepositLine::validrec).editable(),
+                     column("Check Info", &DepositLine::po_or_ref).editable().onChange(store(&Cashrecp::po_or_ref)),
+                     column("Amount", &DepositLine::amount).editable().onChange(store(&Cashrecp::amount)),
+                     column("Company Name", &DepositLine::company).editable().onChange(storeName).characters(30),
+                     column("Transdate", &DepositLine::transdate).editable().onChange(store(&Cashrecp::transdate)),
+                     column("Invoice", &DepositLine::invoicenbr).editable().onChange(store(&Cashrecp::invoicenbr))}}
+                   .whenEmpty("No check was deposited to this account on that day."),
+               Row{Button{"Print", [this] { print(); }}, Stretch{}, Label{"Total Amount To Deposit"}.tone(Tone::Muted),
+                   shown([this] { return total(); }).named("Total Amount To Deposit")}});
+    setOpeningSize(820, 520);
+}
+
+void DepositedChecks::print()
+{
+    std::vector<DepositLine> lines = checks_.rows();
+    std::erase_if(lines, [](const DepositLine& line) { return !line.validrec; });
+    const PrintTarget target = askPrintTarget();
+    if (!target.isNowhere())
+        printTo(target, ckdeposit(account_, lines));
+}
+
+Decimal DepositedChecks::total() const
+{
+    Decimal sum;
+    for (const DepositLine& line : checks_.rows())
+        if (line.validrec)
+            sum += line.amount;
+    return sum;
+}
+
 Report ckdeposit(const Cacct& account, const std::vector<DepositLine>& checks)
 {
     return Report{"ckdeposit", checks}

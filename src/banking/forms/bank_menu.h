@@ -3,6 +3,7 @@
 #include "banking/entries.h"
 #include "data/ledger.h"
 #include "shell/screen.h"
+#include "shell/screens/banking.h"
 
 namespace talvs::banking {
 
@@ -44,6 +45,20 @@ public:
 
 private:
     void tickAll(bool ticked);
+    void print();
+    Decimal total() const;
+
+    Cacct account_;
+    Cursor<DepositLine> checks_{*this};
+};
+
+/// `deparcks`: the checks deposited to an account on a day, every one marked; an edit is written to the deposited
+/// check, and one of the company name to the client.
+class DepositedChecks : public Screen {
+public:
+    DepositedChecks(Workstation& station, const screens::DepositDay& deposit);
+
+private:
     void print();
     Decimal total() const;
 

@@ -13,6 +13,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<CheckingForm>(screens::checking);
     registry.modal<RegisterView>(screens::cktrans);
     registry.modeless<BankMenu>(screens::bkmisc);
+    registry.modal<DepositedChecks>(screens::deparcks);
 }
 
 } // namespace talvs::banking
