@@ -199,7 +199,7 @@ ChecksPicker::ChecksPicker(Workstation& station, const Cacct& account)
                    .whenEmpty("No received check waits for a deposit."),
                Row{Button{"All", [this] { tickAll(true); }}, Button{"None", [this] { tickAll(false); }},
                    Button{"Print", [this] { print(); }}, Stretch{}, Label{"Total Amount To Deposit"}.tone(Tone::Muted),
-                   shown([this] { return total(); }).named("Total Amount To Deposit")}});
+                   shown([this] { return total(); }).named("Total Amount To Deposit"), CloseButton{}}});
     setOpeningSize(820, 520);
 }
 
