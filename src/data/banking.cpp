@@ -12,6 +12,7 @@ const Table<Apsnpsht> apsnpsht{
 const Table<Apsnpsht> voidapck{
     "voidapck", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
 const Table<Apvdhist> apvdhist{"apvdhist"};
+const Table<Prevpay> prevpay{"prevpay", {Index{&Prevpay::bank_acct, &Prevpay::snp_ckdate}}};
 const Table<Cashrecp> cashdep{"cashdep", {Index{&Cashrecp::number, &Cashrecp::invoicenbr}}};
 
 namespace {

@@ -128,6 +128,21 @@ extern const Table<Apvdhist> apvdhist;
 /// invoice.
 extern const Table<Cashrecp> cashdep;
 
+/// A payroll check of an earlier year that had not cleared the bank when the year was closed.
+struct Prevpay : Record {
+    RECORD(Prevpay);
+    COLUMN(snp_number, Text<9>); // employee
+    COLUMN(snp_ckdate, Date);
+    COLUMN(snp_check, Text<10>);
+    COLUMN(snp_ename, Text<26>);
+    COLUMN(snp_net, Number<9, 2>);
+    COLUMN(cleared, Flag); // by a reconciliation
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(ok, Flag);
+    COLUMN(r, Integer<10>);
+};
+extern const Table<Prevpay> prevpay;
+
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);
 Decimal bankBalance(const Database& db, const std::string& account);

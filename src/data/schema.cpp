@@ -128,6 +128,7 @@ const Schema& agencySchema()
                                    &voidapck,
                                    &apvdhist,
                                    &cashdep,
+                                   &prevpay,
                                    &gl,
                                    &gj,
                                    &gjadj,
