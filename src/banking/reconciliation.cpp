@@ -107,6 +107,9 @@ ReconLists gatherItems(const Database& db, const std::string& account, Date endi
                                     .camefrom = fromHistory,
                                     .r = check.rowId});
     });
+    for (auto* list : {&lists.deposits, &lists.checks})
+        for (std::size_t i = 0; i < list->size(); ++i)
+            (*list)[i].seq = static_cast<std::int64_t>(i);
     return lists;
 }
 

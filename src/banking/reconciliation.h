@@ -20,6 +20,7 @@ struct ReconItem : Record {
     COLUMN(cleared, Flag);
     COLUMN(camefrom, Text<8>); // "apsnpsht", "prsnpsht" or "prevpay"
     COLUMN(r, Integer<12>);    // the source row's id
+    COLUMN(seq, Integer<8>);   // its place in the list as gathered
 };
 
 struct ReconLists {

@@ -22,7 +22,7 @@ protected:
         for (const auto& [number, name, type] : std::vector<std::tuple<const char*, const char*, const char*>>{
                  {"110", "OPERATING CASH", "ASSET"},
                  {"120", "SAVINGS CASH", "ASSET"},
-                 {"530", "BANK CHARGES", "EXPENSE"},
+                 {"530", "BANK FEES", "EXPENSE"},
                  {"810", "BANK INTEREST", "INCOME"},
              })
             add(gl, {.glno = number, .name = name, .gltype = type});

@@ -100,7 +100,7 @@ TEST_F(Checking, RefusesToDeleteAnAccountThatAnotherWorkstationHolds)
 TEST_F(Checking, ChoosesAnAssetAccountAsItsLedgerAccount)
 {
     ui.click("Choose the ledger account");
-    EXPECT_THAT(ui.grid().column("Name"), testing::Not(testing::Contains("BANK CHARGES")));
+    EXPECT_THAT(ui.grid().column("Name"), testing::Not(testing::Contains("BANK FEES")));
     ui.pick("SAVINGS CASH");
     EXPECT_EQ(stored(cacct, first).lednum, "120");
     EXPECT_EQ(stored(cacct, first).ledname, "SAVINGS CASH");

@@ -72,7 +72,7 @@ TEST_F(Reconciliation, AStatementThatAgreesWithTheBooksLeavesNoDifferenceAndPost
                         .interest = 3.21_d,
                         .service = 12.50_d,
                         .interestAccount = {"810", "BANK INTEREST"},
-                        .serviceAccount = {"530", "BANK CHARGES"}},
+                        .serviceAccount = {"530", "BANK FEES"}},
                        today);
     const ReconLists again = gatherItems(db, first.number, ending);
     EXPECT_EQ(again.deposits.size(), 1u);
@@ -109,6 +109,54 @@ TEST_F(Reconciliation, OpeningStampsOnlyTheRowsWhoseNumberDiffers)
     EXPECT_EQ(db.reread(apsnpsht, added.rowId)->r, 0);
     stampRows(db);
     EXPECT_EQ(db.reread(apsnpsht, added.rowId)->r, added.rowId);
+}
+
+} // namespace
+} // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
+{
+    open(screens::cktrans, first.number);
+    ui.click("Recon");
+    ui.click("A day earlier");
+    ui.click("Done");
+    EXPECT_EQ(ui.title(), "Bank Reconciliation (Ending Date:" + ending.text() + ")");
+    EXPECT_EQ(ui.text("TALVS Balance"), "2,315.06");
+    ui.grid("Deposits/Credits").click(ui.grid("Deposits/Credits").rowOf("2,000.00"), "Ok");
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("1001"), "Ok");
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("180.40"), "Ok");
+    EXPECT_EQ(ui.text("Deposits Outstanding"), "1,250.95");
+    EXPECT_EQ(ui.text("Checks Outstanding"), "505.49");
+    ui.type("Statement Balance", "1560.31");
+    ui.type("Service Charge", "12.50");
+    ui.type("Interest Earned", "3.21");
+    ui.click("Summary");
+    EXPECT_EQ(ui.text("Adjusted Bank Balance"), "2,305.77");
+    EXPECT_EQ(ui.text("Difference"), "0.00");
+    ui.picture("qreconcile");
+    ui.click("Print the summary");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("Difference"));
+    ui.tick("Not Cleared");
+    EXPECT_EQ(ui.grid("Checks/Debits").count(), 2);
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // over every row
+    ui.click("Checks Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, testing::Not(HasSubstr("1001")));
+
+    ui.click("Post Cleared and Exit");
+    EXPECT_EQ(ui.answer(), "Pick the income account of the interest earned first.");
+    ui.rightClick("Service Charge Acct");
+    ui.pick("BANK FEES");
+    ui.rightClick("Interest Earned Acct");
+    ui.pick("BANK INTEREST");
+    ui.click("Post Cleared and Exit");
+    EXPECT_EQ(ui.title(), "Bank Transactions");
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cleared, true).count(), 4); // two ticked, 210 and 310
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, "310").first()->lednum, "530");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "banking/forms/bank_menu.h"
 #include "banking/forms/checking_form.h"
+#include "banking/forms/reconcile_screen.h"
 #include "banking/forms/register_view.h"
 #include "shell/registry.h"
 #include "shell/screens/banking.h"
@@ -14,6 +15,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modal<RegisterView>(screens::cktrans);
     registry.modeless<BankMenu>(screens::bkmisc);
     registry.modal<DepositedChecks>(screens::deparcks);
+    registry.modal<ReconcileScreen>(screens::qreconcile);
 }
 
 } // namespace talvs::banking
