@@ -100,19 +100,18 @@ Item ReconcileScreen::summary()
     };
     return Group{
         "Summary (Ending Date:" + ending_.text() + ")",
-        Column{Fields{{line("Current Statement Balance", [](const ReconFigures& f) { return f.statement; }),
-                       line("Add Outstanding Deposits and Credits",
-                            [](const ReconFigures& f) { return f.outstandingDeposits; }),
-                       line("", [](const ReconFigures& f) { return f.statement + f.outstandingDeposits; }),
-                       line("Deduct Outstanding Checks", [](const ReconFigures& f) { return f.outstandingChecks; }),
-                       line("Adjusted Bank Balance", [](const ReconFigures& f) { return f.adjustedBank(); }),
-                       line("TALVS Balance", [](const ReconFigures& f) { return f.book; }),
-                       line("Add Interest Earned", [](const ReconFigures& f) { return f.interest; }),
-                       line(" ", [](const ReconFigures& f) { return f.book + f.interest; }),
-                       line("Deduct Service Charges", [](const ReconFigures& f) { return f.service; }),
-                       line("Adjusted TALVS Balance", [](const ReconFigures& f) { return f.adjustedBook(); }),
-                       line("Difference", [](const ReconFigures& f) { return f.difference(); })}}
-                   .across(3),
+        Column{Row{Fields{{line("Current Statement Balance", [](const ReconFigures& f) { return f.statement; }),
+                           line("Add Outstanding Deposits and Credits",
+                                [](const ReconFigures& f) { return f.outstandingDeposits; }),
+                           line("", [](const ReconFigures& f) { return f.statement + f.outstandingDeposits; }),
+                           line("Deduct Outstanding Checks", [](const ReconFigures& f) { return f.outstandingChecks; }),
+                           line("Adjusted Bank Balance", [](const ReconFigures& f) { return f.adjustedBank(); })}},
+                   Fields{{line("TALVS Balance", [](const ReconFigures& f) { return f.book; }),
+                           line("Add Interest Earned", [](const ReconFigures& f) { return f.interest; }),
+                           line(" ", [](const ReconFigures& f) { return f.book + f.interest; }),
+                           line("Deduct Service Charges", [](const ReconFigures& f) { return f.service; }),
+                           line("Adjusted TALVS Balance", [](const ReconFigures& f) { return f.adjustedBook(); })}},
+                   Fields{{line("Difference", [](const ReconFigures& f) { return f.difference(); })}}, Stretch{}},
                Row{Stretch{}, Button{"Print",
                                      [this] {
                                          const PrintTarget target = askPrintTarget();
