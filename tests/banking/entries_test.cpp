@@ -1,4 +1,5 @@
 #include "banking_test.h"
+#include "data/ap_checks.h"
 #include "data/clients.h"
 
 namespace talvs::banking {
@@ -219,6 +220,36 @@ TEST_F(Deposit, TheRegisterListsTheChecksOfADepositDay)
     ui.grid().type(0, "Check Info", "4411A");
     EXPECT_EQ(db.from(cashdep).where(&Cashrecp::invoicenbr, 901).first()->po_or_ref, "4411A");
     ui.picture("deparcks");
+}
+
+} // namespace
+} // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Entries, PrintCheckPrintsTheEntrysCheckAndWritesNothing)
+{
+    ui.click("Check Direct To AP");
+    ui.type("Amount", "250.07");
+    ui.type("Check #", "1001");
+    ui.click("Print Check");
+    EXPECT_EQ(ui.title(), "Misc Check Writer");
+    EXPECT_EQ(ui.text("Check Number"), "1001");
+    EXPECT_EQ(ui.text("Amount line"), "THE SUM OF 250 DOLLARS AND 07 CENTS ");
+    ui.type("Amount", "0.45");
+    EXPECT_EQ(ui.text("Amount line"), "THE SUM OF 0 DOLLARS AND 45 CENTS ");
+    ui.type("Name", "city water");
+    ui.picture("misccheck");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_EQ(printed.last().layout, "pacheck");
+    EXPECT_THAT(printed.last().text, HasSubstr("CITY WATER"));
+    ui.close();
+    EXPECT_EQ(ui.text("Amount"), "250.07"); // the entry keeps its own amount
+    ui.click("Cancel");
+    EXPECT_FALSE(db.from(apsnpsht).exists());
+    EXPECT_FALSE(db.from(acccheck).exists());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "banking/forms/bank_menu.h"
 
+#include "banking/forms/misc_check.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/ledger.h"
@@ -45,10 +46,10 @@ public:
         if (asCheck)
             fields.push_back({"Check #", field(entry_.cknumber).characters(10).named("Check #"),
                               Button{"Print Check", [this] {
-                                         station_.open(screens::misccheck,
-                                                       screens::MiscCheck{.date = entry_.date,
-                                                                          .amount = entry_.amount,
-                                                                          .cknumber = entry_.cknumber});
+                                         MiscCheckWriter writer(station_, {.date = entry_.date,
+                                                                           .amount = entry_.amount,
+                                                                           .cknumber = entry_.cknumber});
+                                         writer.exec();
                                      }}});
         setContents(Column{Fields(fields),
                            Row{Stretch{}, CancelButton{}, Button{"Post & Exit", [this] { accept(); }}.enabledIf([this] {

@@ -2,6 +2,7 @@
 
 #include "banking/forms/bank_menu.h"
 #include "banking/forms/checking_form.h"
+#include "banking/forms/misc_check.h"
 #include "banking/forms/reconcile_screen.h"
 #include "banking/forms/register_view.h"
 #include "shell/registry.h"
@@ -16,6 +17,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.modeless<BankMenu>(screens::bkmisc);
     registry.modal<DepositedChecks>(screens::deparcks);
     registry.modal<ReconcileScreen>(screens::qreconcile);
+    registry.modal<MiscCheckWriter>(screens::misccheck);
 }
 
 } // namespace talvs::banking
