@@ -48,6 +48,13 @@ void fillEveryList(Driver& ui, Visitor&)
     ui.click("Screen");
 }
 
+/// The summary shows only on asking, and prints from there.
+void printTheSummary(Driver& ui, Visitor& visitor)
+{
+    ui.click("Summary");
+    visitor.visit([&] { ui.click("Print the summary"); });
+}
+
 void scheduleTwice(Driver& ui, Visitor& visitor)
 {
     for (int time = 0; time < 2; ++time)
@@ -259,6 +266,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"ptrans", "apprt"},
         {"pachecks", "pacheck pckreg apalist"},
         {"wcheck", "palist"},
+        // Banking
+        {"cktrans", "ckprt"},
+        {"deparcks", "ckdeposit"},
+        {"qreconcile", "qrecdep qreconcile"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -312,7 +323,7 @@ const std::map<std::string, Errand>& errands()
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
         {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
         {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
-        {"pachecks", printApChecks},
+        {"pachecks", printApChecks},   {"qreconcile", printTheSummary},
     };
     return all;
 }
