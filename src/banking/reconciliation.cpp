@@ -208,7 +208,91 @@ void postReconciliation(const Database& db, const ReconLists& lists, const Recon
         add(bankcode::interestEarned, posting.interest, posting.interestAccount);
         add(bankcode::serviceCharge, posting.service, posting.serviceAccount);
         books.write(db);
+        db.from(recmemo).where(&Recmemo::bank_acct, posting.account).remove();
+        db.from(recitem).where(&Recitem::bank_acct, posting.account).remove();
     });
+}
+
+namespace {
+
+Recitem savedItem(const std::string& account, const char* list, const ReconItem& item)
+{
+    return {.bank_acct = account,
+            .list = list,
+            .ok = item.ok,
+            .check_no = item.check_no,
+            .date = item.date,
+            .amount = item.amount,
+            .payee = item.payee,
+            .comment = item.comment,
+            .transcode = item.transcode,
+            .cleared = item.cleared,
+            .camefrom = item.camefrom,
+            .r = item.r,
+            .seq = item.seq};
+}
+
+ReconItem restoredItem(const Recitem& item)
+{
+    return {.ok = item.ok,
+            .check_no = item.check_no,
+            .date = item.date,
+            .amount = item.amount,
+            .payee = item.payee,
+            .comment = item.comment,
+            .transcode = item.transcode,
+            .cleared = item.cleared,
+            .camefrom = item.camefrom,
+            .r = item.r,
+            .seq = item.seq};
+}
+
+void forgetSavedWork(const Database& db, const std::string& account)
+{
+    db.from(recmemo).where(&Recmemo::bank_acct, account).remove();
+    db.from(recitem).where(&Recitem::bank_acct, account).remove();
+}
+
+} // namespace
+
+void saveReconciliation(const Database& db, const std::string& account, const SavedReconciliation& work)
+{
+    db.transaction([&] {
+        forgetSavedWork(db, account);
+        db.insert(recmemo, {.bank_acct = account,
+                            .bankstate = work.statement,
+                            .bankint = work.interest,
+                            .bankdate = work.ending,
+                            .bankincnum = work.interestAccount.number,
+                            .bankincome = work.interestAccount.name,
+                            .bankser = work.service,
+                            .bankexpnum = work.serviceAccount.number,
+                            .bankexp = work.serviceAccount.name});
+        std::vector<Recitem> items;
+        for (const ReconItem& item : work.lists.deposits)
+            items.push_back(savedItem(account, "D", item));
+        for (const ReconItem& item : work.lists.checks)
+            items.push_back(savedItem(account, "C", item));
+        if (!items.empty())
+            db.insertAll(recitem, items);
+    });
+}
+
+std::optional<SavedReconciliation> restoreReconciliation(const Database& db, const std::string& account)
+{
+    const auto memo = db.find(recmemo, &Recmemo::bank_acct, account);
+    if (!memo)
+        return std::nullopt;
+    SavedReconciliation work{.statement = memo->bankstate,
+                             .interest = memo->bankint,
+                             .service = memo->bankser,
+                             .ending = memo->bankdate,
+                             .interestAccount = {memo->bankincnum, memo->bankincome},
+                             .serviceAccount = {memo->bankexpnum, memo->bankexp}};
+    for (const Recitem& item :
+         db.from(recitem).where(&Recitem::bank_acct, account).orderBy({&Recitem::list, &Recitem::seq}).all())
+        (item.list == "D" ? work.lists.deposits : work.lists.checks).push_back(restoredItem(item));
+    return work;
 }
 
 Report qrecdep(const std::vector<ReconItem>& items, const std::string& heading)

@@ -54,6 +54,18 @@ struct ReconPosting {
 /// rows, in one transaction. Refuses an interest or a service charge without its ledger account, writing nothing.
 void postReconciliation(const Database& db, const ReconLists& lists, const ReconPosting& posting, Date today);
 
+/// A reconciliation's saved work: its typed figures, its accounts and both lists.
+struct SavedReconciliation {
+    Decimal statement, interest, service;
+    Date ending;
+    Picked interestAccount, serviceAccount;
+    ReconLists lists;
+};
+/// Replaces the account's saved work, shared by every workstation.
+void saveReconciliation(const Database& db, const std::string& account, const SavedReconciliation& work);
+/// The account's saved work, if any was saved since its last posting.
+std::optional<SavedReconciliation> restoreReconciliation(const Database& db, const std::string& account);
+
 /// `qrecdep`: one list, under its heading.
 Report qrecdep(const std::vector<ReconItem>& items, const std::string& heading);
 /// `qreconcile`: the summary.

@@ -13,6 +13,8 @@ const Table<Apsnpsht> voidapck{
     "voidapck", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
 const Table<Apvdhist> apvdhist{"apvdhist"};
 const Table<Prevpay> prevpay{"prevpay", {Index{&Prevpay::bank_acct, &Prevpay::snp_ckdate}}};
+const Table<Recmemo> recmemo{"recmemo", {Index{&Recmemo::bank_acct}}};
+const Table<Recitem> recitem{"recitem", {Index{&Recitem::bank_acct, &Recitem::list, &Recitem::seq}}};
 const Table<Cashrecp> cashdep{"cashdep", {Index{&Cashrecp::number, &Cashrecp::invoicenbr}}};
 
 namespace {

@@ -143,6 +143,40 @@ struct Prevpay : Record {
 };
 extern const Table<Prevpay> prevpay;
 
+/// The figures of a reconciliation saved for later, one row for each checking account.
+struct Recmemo : Record {
+    RECORD(Recmemo);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(bankstate, Money); // the statement balance
+    COLUMN(bankint, Money);   // the interest earned
+    COLUMN(bankdate, Date);   // the ending date
+    COLUMN(bankincnum, Text<4>);
+    COLUMN(bankincome, Text<40>); // the interest's income account
+    COLUMN(bankser, Money);       // the service charge
+    COLUMN(bankexpnum, Text<4>);
+    COLUMN(bankexp, Text<40>); // the service charge's expense account
+};
+extern const Table<Recmemo> recmemo;
+
+/// An item of a saved reconciliation's lists.
+struct Recitem : Record {
+    RECORD(Recitem);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(list, Text<1>); // "D" deposits and credits, "C" checks and debits
+    COLUMN(ok, Flag);
+    COLUMN(check_no, Text<10>);
+    COLUMN(date, Date);
+    COLUMN(amount, Money);
+    COLUMN(payee, Text<60>);
+    COLUMN(comment, Text<254>);
+    COLUMN(transcode, Text<10>);
+    COLUMN(cleared, Flag);
+    COLUMN(camefrom, Text<8>);
+    COLUMN(r, Integer<12>);
+    COLUMN(seq, Integer<8>);
+};
+extern const Table<Recitem> recitem;
+
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);
 Decimal bankBalance(const Database& db, const std::string& account);

@@ -129,6 +129,8 @@ const Schema& agencySchema()
                                    &apvdhist,
                                    &cashdep,
                                    &prevpay,
+                                   &recmemo,
+                                   &recitem,
                                    &gl,
                                    &gj,
                                    &gjadj,

@@ -147,6 +147,18 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     ui.click("Screen");
     EXPECT_THAT(printed.last().text, testing::Not(HasSubstr("1001")));
 
+    ui.click("Save");
+    ui.answer("OK");
+    ui.tick("Not Cleared", false);
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("1001"), "Ok");
+    ui.type("Statement Balance", "1");
+    ui.click("Restore");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Statement Balance"), "1,560.31");
+    EXPECT_EQ(ui.grid("Checks/Debits").count(), 4); // every row was saved, ticked ones too
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40");
+    EXPECT_EQ(db.from(recitem).count(), 6);
+
     ui.click("Post Cleared and Exit");
     EXPECT_EQ(ui.answer(), "Pick the income account of the interest earned first.");
     ui.rightClick("Service Charge Acct");
@@ -157,6 +169,8 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     EXPECT_EQ(ui.title(), "Bank Transactions");
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cleared, true).count(), 4); // two ticked, 210 and 310
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, "310").first()->lednum, "530");
+    EXPECT_FALSE(db.from(recitem).exists()); // the saved work goes with the posting
+    EXPECT_FALSE(db.from(recmemo).exists());
 }
 
 } // namespace

@@ -29,7 +29,9 @@ ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileA
                        Row{Button{"Summary", [this] { showSummary_ = true; }}
                                .tip("Compare the bank with the books; right click to hide")
                                .onRightClick("hide the summary", [this] { showSummary_ = false; }),
-                           Stretch{}, Button{"Post Cleared and Exit", [this] { post(); }}}});
+                           Stretch{}, Button{"Save", [this] { save(); }}.tip("Keep this work to go on with later"),
+                           Button{"Restore", [this] { restore(); }}.tip("Go on with the work saved last"),
+                           Button{"Post Cleared and Exit", [this] { post(); }}}});
     setOpeningSize(1280, 760);
 }
 
@@ -168,6 +170,40 @@ void ReconcileScreen::printList(bool checks)
     const PrintTarget target = askPrintTarget();
     if (!target.isNowhere())
         printTo(target, qrecdep(items, checks ? "CHECKS" : "DEPOSITS"));
+}
+
+void ReconcileScreen::save()
+{
+    if (!confirm("Are you sure you want to save?", "Save Work?"))
+        return;
+    saveReconciliation(db(), account_,
+                       {.statement = statement_,
+                        .interest = interest_,
+                        .service = service_,
+                        .ending = ending_,
+                        .interestAccount = interestAccount_,
+                        .serviceAccount = serviceAccount_,
+                        .lists = lists()});
+}
+
+void ReconcileScreen::restore()
+{
+    if (!confirm("Are you sure you want to restore?", "Restore Work?"))
+        return;
+    const std::optional<SavedReconciliation> work = restoreReconciliation(db(), account_);
+    if (!work)
+        return;
+    statement_ = work->statement;
+    interest_ = work->interest;
+    service_ = work->service;
+    ending_ = work->ending;
+    interestAccount_ = work->interestAccount;
+    serviceAccount_ = work->serviceAccount;
+    hidden_.clear();
+    deposits_.assign(work->lists.deposits);
+    checks_.assign(work->lists.checks);
+    deposits_.first();
+    showNotCleared();
 }
 
 void ReconcileScreen::post()

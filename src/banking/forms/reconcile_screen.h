@@ -24,6 +24,8 @@ private:
     void showNotCleared();
     void pickAccount(Picked& account, const AccountType& type);
     void printList(bool checks);
+    void save();
+    void restore();
     void post();
 
     std::string account_;
