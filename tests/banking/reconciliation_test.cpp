@@ -175,3 +175,33 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
 
 } // namespace
 } // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
+{
+    bankRow(first, "310", 4, ending, [](Apsnpsht& row) { row.cknumber = "RECON"; });
+    bankRow(first, "", 15, ending, [](Apsnpsht& row) { row.cknumber = "0001500"; });
+    open(screens::qreconcile, {first.number, ending, 0});
+    ui.click("Clear Range");
+    ui.type("Start Check #", "1000");
+    ui.rightClick("End Check #");
+    ui.grid().click(ui.grid().rowOf("5001"));
+    ui.close();
+    EXPECT_EQ(ui.text("End Check #"), "5001");
+    ui.click("Continue");
+    EXPECT_EQ(ui.message().title, "From Check 1000 -- To Check 5001");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "855.77"); // 1001, 1002, 1500 and 5001; not RECON
+
+    ui.rightClick("Clear Range");
+    ui.type("Start Check #", "1002");
+    ui.type("End Check #", "1500");
+    ui.click("Continue");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // 1001 and 5001
+}
+
+} // namespace
+} // namespace talvs::banking

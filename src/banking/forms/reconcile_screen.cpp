@@ -5,10 +5,81 @@
 #include "shell/dates.h"
 #include "shell/locators.h"
 
+#include <cctype>
+
 namespace talvs::banking {
 namespace {
 
 using I = ReconItem;
+
+constexpr std::int64_t highestCheck = 9'999'999'999;
+
+/// The whole number that a check number reads as, 0 when it reads as none.
+std::int64_t checkValue(const std::string& number)
+{
+    const std::string text = trimmed(number);
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 12 && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return digits == 0 ? 0 : std::stoll(text.substr(0, digits));
+}
+
+/// `checkpick`: the checks of the list, to pick a number from; `current` when none is picked.
+std::string checkpick(const std::vector<ReconItem>& checks, const std::string& current)
+{
+    Form list("Pick A Check Number");
+    Cursor<ReconItem> rows{list};
+    rows.assign(checks);
+    rows.first();
+    std::string picked = current;
+    list.setContents(
+        Column{Grid{rows,
+                    {column("Check No", &I::check_no).readOnly(), column("Date", &I::date).readOnly(),
+                     column("Amount", &I::amount).readOnly(), column("Payee", &I::payee).readOnly().characters(26)}}
+                   .onClick([&] { picked = trimmed(rows->check_no); })
+                   .onDoubleClick([&] {
+                       picked = trimmed(rows->check_no);
+                       list.accept();
+                   })
+                   .whenEmpty("There are no checks in the list."),
+               Row{Stretch{}, CloseButton{}}});
+    list.setOpeningSize(560, 420);
+    list.exec();
+    return picked;
+}
+
+/// `ckrange`: the start and end check numbers of a range, either picked from the list by a right click.
+std::pair<std::string, std::string> ckrange(const std::vector<ReconItem>& checks)
+{
+    std::string start = "0", end = "0";
+    Form dialog("Choose A Start /End Check Number Combination");
+    const auto inRange = [](Value& typed) {
+        const std::int64_t value = checkValue(typed.text());
+        return 0 <= value && value <= highestCheck;
+    };
+    dialog.setContents(Column{
+        Fields{{"Start Check #", field(start).characters(10).accept(inRange).onRightClick("pick a check",
+                                                                                          [&] {
+                                                                                              start = checkpick(checks,
+                                                                                                                start);
+                                                                                              dialog.refresh();
+                                                                                          })},
+               {"End Check #", field(end)
+                                   .characters(10)
+                                   .accept([&](Value& typed) {
+                                       return inRange(typed) && checkValue(typed.text()) >= checkValue(start);
+                                   })
+                                   .onRightClick("pick a check",
+                                                 [&] {
+                                                     end = checkpick(checks, end);
+                                                     dialog.refresh();
+                                                 })}},
+        Label{"Right Click To Pick Check"}.tone(Tone::Muted),
+        Row{Stretch{}, OkButton{"Continue"}},
+    });
+    dialog.exec();
+    return {start, end};
+}
 
 } // namespace
 
@@ -29,6 +100,9 @@ ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileA
                        Row{Button{"Summary", [this] { showSummary_ = true; }}
                                .tip("Compare the bank with the books; right click to hide")
                                .onRightClick("hide the summary", [this] { showSummary_ = false; }),
+                           Button{"Clear Range", [this] { clearRange(true); }}
+                               .tip("Tick the checks of a range of numbers; right click to untick them")
+                               .onRightClick("untick a range", [this] { clearRange(false); }),
                            Stretch{}, Button{"Save", [this] { save(); }}.tip("Keep this work to go on with later"),
                            Button{"Restore", [this] { restore(); }}.tip("Go on with the work saved last"),
                            Button{"Post Cleared and Exit", [this] { post(); }}}});
@@ -170,6 +244,23 @@ void ReconcileScreen::printList(bool checks)
     const PrintTarget target = askPrintTarget();
     if (!target.isNowhere())
         printTo(target, qrecdep(items, checks ? "CHECKS" : "DEPOSITS"));
+}
+
+void ReconcileScreen::clearRange(bool ticked)
+{
+    const auto [start, end] = ckrange(checks_.rows());
+    if (!confirm("Are you sure you want to clear this check range",
+                 "From Check " + trimmed(start) + " -- " + "To Check " + trimmed(end)))
+        return;
+    const std::int64_t low = checkValue(start), high = checkValue(end);
+    std::vector<ReconItem> rows = checks_.rows();
+    for (ReconItem& item : rows) {
+        const std::int64_t value = checkValue(item.check_no);
+        if (value != 0 && low <= value && value <= high)
+            item.ok = ticked;
+    }
+    checks_.assign(rows);
+    checks_.first();
 }
 
 void ReconcileScreen::save()

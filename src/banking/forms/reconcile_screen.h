@@ -24,6 +24,7 @@ private:
     void showNotCleared();
     void pickAccount(Picked& account, const AccountType& type);
     void printList(bool checks);
+    void clearRange(bool ticked);
     void save();
     void restore();
     void post();
