@@ -48,6 +48,18 @@ std::string upper(std::string text)
 
 } // namespace
 
+void valueChecks(ReconLists& lists)
+{
+    for (auto* list : {&lists.deposits, &lists.checks})
+        for (ReconItem& item : *list) {
+            const std::string text = trimmed(item.check_no);
+            std::size_t digits = 0;
+            while (digits < text.size() && digits < 12 && std::isdigit(static_cast<unsigned char>(text[digits])))
+                ++digits;
+            item.checkvalue = digits == 0 ? 0 : std::stoll(text.substr(0, digits));
+        }
+}
+
 void stampRows(const Database& db)
 {
     db.transaction([&] {
@@ -110,6 +122,7 @@ ReconLists gatherItems(const Database& db, const std::string& account, Date endi
     for (auto* list : {&lists.deposits, &lists.checks})
         for (std::size_t i = 0; i < list->size(); ++i)
             (*list)[i].seq = static_cast<std::int64_t>(i);
+    valueChecks(lists);
     return lists;
 }
 
@@ -292,6 +305,7 @@ std::optional<SavedReconciliation> restoreReconciliation(const Database& db, con
     for (const Recitem& item :
          db.from(recitem).where(&Recitem::bank_acct, account).orderBy({&Recitem::list, &Recitem::seq}).all())
         (item.list == "D" ? work.lists.deposits : work.lists.checks).push_back(restoredItem(item));
+    valueChecks(work.lists);
     return work;
 }
 

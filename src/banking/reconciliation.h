@@ -18,9 +18,10 @@ struct ReconItem : Record {
     COLUMN(comment, Text<254>);
     COLUMN(transcode, Text<10>); // the bank code; a payroll check's mail code
     COLUMN(cleared, Flag);
-    COLUMN(camefrom, Text<8>); // "apsnpsht", "prsnpsht" or "prevpay"
-    COLUMN(r, Integer<12>);    // the source row's id
-    COLUMN(seq, Integer<8>);   // its place in the list as gathered
+    COLUMN(camefrom, Text<8>);       // "apsnpsht", "prsnpsht" or "prevpay"
+    COLUMN(r, Integer<12>);          // the source row's id
+    COLUMN(seq, Integer<8>);         // its place in the list as gathered
+    COLUMN(checkvalue, Integer<12>); // the check number's value, for the "Check No" order
 };
 
 struct ReconLists {
@@ -28,6 +29,8 @@ struct ReconLists {
     std::vector<ReconItem> checks;   // "Checks/Debits"
 };
 
+/// Gives each item the value of its check number.
+void valueChecks(ReconLists& lists);
 /// Stamps `r` with the row's id on the rows of the register and the check history whose `r` differs.
 void stampRows(const Database& db);
 /// The account's uncleared items dated on or before the ending date.

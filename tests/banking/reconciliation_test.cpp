@@ -184,6 +184,10 @@ TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
     bankRow(first, "310", 4, ending, [](Apsnpsht& row) { row.cknumber = "RECON"; });
     bankRow(first, "", 15, ending, [](Apsnpsht& row) { row.cknumber = "0001500"; });
     open(screens::qreconcile, {first.number, ending, 0});
+    ui.grid("Checks/Debits").clickHeader("Check No"); // by the numbers' values
+    EXPECT_THAT(ui.grid("Checks/Debits").column("Check No"),
+                ElementsAre("RECON", "1001", "1002", "0001500", "5001", "5002"));
+    EXPECT_EQ(ui.grid("Checks/Debits").current(), 0);
     ui.click("Clear Range");
     ui.type("Start Check #", "1000");
     ui.rightClick("End Check #");

@@ -147,10 +147,11 @@ Item ReconcileScreen::list(const char* title, Cursor<ReconItem>& items, bool che
     const std::string prefix = checks ? "Checks " : "Deposits ";
     Grid grid{items,
               {column("Ok", &I::ok).editable(), column("Date", &I::date).readOnly(),
-               column("Check No", &I::check_no).readOnly(), column("Payee", &I::payee).readOnly().characters(22),
+               column("Check No", &I::check_no).readOnly().sortedBy({&I::checkvalue, &I::check_no}),
+               column("Payee", &I::payee).readOnly().characters(22),
                column("Comment", &I::comment).readOnly().characters(14), column("Amount", &I::amount).readOnly(),
                column("Code", &I::transcode).readOnly()}};
-    grid.named(title).whenEmpty("Nothing is outstanding.");
+    grid.named(title).whenEmpty("Nothing is outstanding.").afterSort([&items] { items.first(); });
     Row foot{Label{"Marked Cleared"}.tone(Tone::Muted),
              shown(sum(true)).named(prefix + "Marked Cleared"),
              Label{"Outstanding"}.tone(Tone::Muted),
