@@ -12,6 +12,10 @@ const Table<Apsnpsht> apsnpsht{
 const Table<Apsnpsht> voidapck{
     "voidapck", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
 const Table<Apvdhist> apvdhist{"apvdhist"};
+const Table<Prevpay> prevpay{"prevpay", {Index{&Prevpay::bank_acct, &Prevpay::snp_ckdate}}};
+const Table<Recmemo> recmemo{"recmemo", {Index{&Recmemo::bank_acct}}};
+const Table<Recitem> recitem{"recitem", {Index{&Recitem::bank_acct, &Recitem::list, &Recitem::seq}}};
+const Table<Cashrecp> cashdep{"cashdep", {Index{&Cashrecp::number, &Cashrecp::invoicenbr}}};
 
 namespace {
 
@@ -97,7 +101,7 @@ Cacct addCheckingAccount(const Database& db, Cacct account, Date today)
 bool checkingAccountInUse(const Database& db, const std::string& account)
 {
     const Prclient company = readCompany(db);
-    return company.payacct == account || company.rollbank == account ||
+    return company.payacct == account || company.spayacct == account || company.rollbank == account ||
            db.from(apsnpsht).where(&Apsnpsht::bank_acct, account).exists() ||
            db.from(acccheck).where(&Acccheck::bank_acct, account).exists() ||
            db.from(aptrans).where(&Aptrans::bank_acct, account).exists() ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ar_payments.h"
 #include "data/code_range.h"
 #include "platform/store/database.h"
 
@@ -122,6 +123,59 @@ struct Apvdhist : Record {
     COLUMN(serial, Text<40>); // the checking account's name
 };
 extern const Table<Apvdhist> apvdhist;
+
+/// The received checks that deposits took to the bank, each with the account in `bank_acct`; ordered by client and
+/// invoice.
+extern const Table<Cashrecp> cashdep;
+
+/// A payroll check of an earlier year that had not cleared the bank when the year was closed.
+struct Prevpay : Record {
+    RECORD(Prevpay);
+    COLUMN(snp_number, Text<9>); // employee
+    COLUMN(snp_ckdate, Date);
+    COLUMN(snp_check, Text<10>);
+    COLUMN(snp_ename, Text<26>);
+    COLUMN(snp_net, Number<9, 2>);
+    COLUMN(cleared, Flag); // by a reconciliation
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(ok, Flag);
+    COLUMN(r, Integer<10>);
+};
+extern const Table<Prevpay> prevpay;
+
+/// The figures of a reconciliation saved for later, one row for each checking account.
+struct Recmemo : Record {
+    RECORD(Recmemo);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(bankstate, Money); // the statement balance
+    COLUMN(bankint, Money);   // the interest earned
+    COLUMN(bankdate, Date);   // the ending date
+    COLUMN(bankincnum, Text<4>);
+    COLUMN(bankincome, Text<40>); // the interest's income account
+    COLUMN(bankser, Money);       // the service charge
+    COLUMN(bankexpnum, Text<4>);
+    COLUMN(bankexp, Text<40>); // the service charge's expense account
+};
+extern const Table<Recmemo> recmemo;
+
+/// An item of a saved reconciliation's lists.
+struct Recitem : Record {
+    RECORD(Recitem);
+    COLUMN(bank_acct, Text<10>);
+    COLUMN(list, Text<1>); // "D" deposits and credits, "C" checks and debits
+    COLUMN(ok, Flag);
+    COLUMN(check_no, Text<10>);
+    COLUMN(date, Date);
+    COLUMN(amount, Money);
+    COLUMN(payee, Text<60>);
+    COLUMN(comment, Text<254>);
+    COLUMN(transcode, Text<10>);
+    COLUMN(cleared, Flag);
+    COLUMN(camefrom, Text<8>);
+    COLUMN(r, Integer<12>);
+    COLUMN(seq, Integer<8>);
+};
+extern const Table<Recitem> recitem;
 
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);

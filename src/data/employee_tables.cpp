@@ -2,6 +2,7 @@
 
 #include "data/append_records.h"
 #include "data/assignments.h"
+#include "data/banking.h"
 #include "data/benefits.h"
 #include "data/checks.h"
 #include "data/contacts.h"
@@ -62,6 +63,8 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
         // carries the new number.
         {&msq, "snp_number"},
         {&msy, "snp_number"},
+        // The payroll checks of earlier years that had not cleared when the year was closed.
+        {&prevpay, "snp_number"},
     };
     return tables;
 }

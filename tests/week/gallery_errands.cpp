@@ -67,6 +67,13 @@ void fillEveryList(Driver& ui, Visitor&)
     ui.click("Screen");
 }
 
+/// The summary shows only on asking, and prints from there.
+void printTheSummary(Driver& ui, Visitor& visitor)
+{
+    ui.click("Summary");
+    visitor.visit([&] { ui.click("Print the summary"); });
+}
+
 void scheduleTwice(Driver& ui, Visitor& visitor)
 {
     for (int time = 0; time < 2; ++time)
@@ -312,6 +319,10 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"ptrans", "apprt"},
         {"pachecks", "pacheck pckreg apalist"},
         {"wcheck", "palist"},
+        // Banking
+        {"cktrans", "ckprt"},
+        {"deparcks", "ckdeposit"},
+        {"qreconcile", "qrecdep qreconcile"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -424,7 +435,7 @@ const std::map<std::string, Errand>& errands()
         {"pachecks", printApChecks},       {"magqtr99ca", summariseStateDiskette},
         {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
         {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
-        {"wcdates", analyseThePeriods},
+        {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
     };
     return all;
 }

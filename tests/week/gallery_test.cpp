@@ -1,6 +1,7 @@
 // Every screen and every layout on the sample agency. With TALVS_GALLERY=DIR each window is saved there as a picture
 // and each layout as a PDF.
 #include "app/screens.h"
+#include "data/banking.h"
 #include "data/checks.h"
 #include "data/deductions.h"
 #include "data/invoices.h"
@@ -13,6 +14,7 @@
 #include "sample/week.h"
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
+#include "shell/screens/banking.h"
 #include "shell/screens/benefits.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
@@ -143,7 +145,9 @@ private:
         about({calendar_mode::jobOrder, order.jobno, payDay}, month_view);
 
         about({sample::thisWeek(payDay)}, pay_calculator);
-        about("1000", dirdepb);
+        about("1000", dirdepb, screens::cktrans, screens::bkmisc);
+        about({"1000", payDay}, screens::deparcks);
+        about({"1000", payDay, bankBalance(db, "1000")}, screens::qreconcile);
         about(employeeSet(), mailgrid, creaquer);
         about(number, epayfigvac, epayfigsick);
         about(db.from(arinvrcd).first().value().invcenbr, invedit);

@@ -1,6 +1,7 @@
 #include "data/clients.h"
 #include "data/payables.h"
 #include "shell/main/menu_steps.h"
+#include "shell/screens/banking.h"
 #include "shell/screens/benefits.h"
 #include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
@@ -69,7 +70,7 @@ Entries payables()
         entry("Payable Accounts", Right::Payees, screens::payable),
         entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables,
               screens::apinppay),
-        entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
+        entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, screens::checking),
         entry("Check Processing", Right::ApCheckProcessing, Module::Payables, screens::pachecks),
         separator,
         entry("AP Balance Report", Right::ApBalanceReport, screens::ap_balance),

@@ -125,7 +125,8 @@ void expectEveryInvoiceSettledOnce(const Database& db)
     }
     for (const auto& [invoice, amount] : received)
         EXPECT_EQ(amount, owed[invoice]) << "on invoice " << invoice;
-    EXPECT_EQ(db.from(cashrecp).sum(&Cashrecp::amount),
+    // Every payment received waits for the bank or has been deposited.
+    EXPECT_EQ(db.from(cashrecp).sum(&Cashrecp::amount) + db.from(cashdep).sum(&Cashrecp::amount),
               db.from(artrans).where(&Artrans::transcode, arcode::payment).sum(&Artrans::amount));
 }
 

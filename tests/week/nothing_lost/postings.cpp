@@ -1,5 +1,7 @@
 #include "postings.h"
 
+#include "banking/entries.h"
+#include "banking/register.h"
 #include "benefits/calculation.h"
 #include "benefits/saved_settings.h"
 #include "checkrun/period_totals.h"
@@ -30,6 +32,7 @@
 #include "quarterly/state_reconciliation.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
+#include "shell/screens/banking.h"
 #include "shell/screens/benefits.h"
 #include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
@@ -456,6 +459,54 @@ void accrue(Clerk& clerk, const benefits::Calculator& calculator)
     benefits::calculate(clerk.db(), calculator, settings, wednesday);
 }
 
+/// The company's payroll account, where the posted AP check of printApCheck is drawn.
+Cacct payrollBank(const Database& db)
+{
+    return db.find(cacct, &Cacct::number, std::string(readCompany(db).payacct)).value();
+}
+
+void voidApCheck(Clerk& clerk)
+{
+    const Cacct bank = payrollBank(clerk.db());
+    for (const banking::RegisterRow& row : banking::registerRows(clerk.db(), bank.number))
+        if (trimmed(row.cknumber) == "9001")
+            banking::voidCheck(clerk.db(), bank, row);
+}
+
+/// A second checking account, to transfer to.
+void openSavings(Clerk& clerk)
+{
+    clerk.db().insert(cacct, {.number = "2000", .name = "SAVINGS ACCOUNT", .lednum = "110"});
+}
+
+banking::BankEntry transferEntry()
+{
+    return {.code = "700",
+            .codeText = "TRANSFER OUT",
+            .ledger = {"2000", "SAVINGS ACCOUNT"},
+            .amount = 125,
+            .date = wednesday,
+            .comment = "Same Office Bank Transfer"};
+}
+
+void transferToSavings(Clerk& clerk)
+{
+    banking::postTransfer(clerk.db(), payrollBank(clerk.db()), transferEntry());
+}
+
+void depositReceivedChecks(Clerk& clerk)
+{
+    std::vector<RowId> ticked;
+    for (const Cashrecp& check : clerk.db().from(cashrecp).all())
+        ticked.push_back(check.rowId);
+    banking::depositChecks(clerk.db(), payrollBank(clerk.db()), ticked, wednesday);
+}
+
+ScreenCall onPayrollBank(ScreenKey<std::string> key, const Database& db)
+{
+    return ScreenCall::to(key, std::string(readCompany(db).payacct), {});
+}
+
 } // namespace
 
 std::vector<Posting> postings()
@@ -681,6 +732,39 @@ std::vector<Posting> postings()
          .press = [](Clerk& clerk) { documents::addCarrier(clerk.db()); },
          .way = {screens::mod_cellphone, {}, {"Add", "OK"}},
          .writes = {"cellphone"}},
+        {.name = "ApCheckVoid",
+         .preparation = {printApCheck, postApChecks},
+         .press = voidApCheck,
+         .way = {{},
+                 {},
+                 {"Void", "OK"},
+                 [](const Database& db) { return onPayrollBank(screens::cktrans, db); },
+                 [](Driver& ui) { ui.grid().click(ui.grid().rowOf("9001")); }},
+         .writes = {"aptrans", "voidapck", "apvdhist"},
+         .lock = &payables::bankRegisterLock},
+        {.name = "BankTransfer",
+         .preparation = {openSavings},
+         .press = transferToSavings,
+         .way = {{},
+                 {"Same Office Bank Transfer", "Select Transcode"},
+                 {"Post & Exit"},
+                 [](const Database& db) { return onPayrollBank(screens::bkmisc, db); },
+                 [](Driver& ui) {
+                     ui.pick("TRANSFER OUT");
+                     ui.click("Select Receiving Bank");
+                     ui.pick("SAVINGS ACCOUNT");
+                     ui.type("Amount", "125.00");
+                 }},
+         .writes = {"apsnpsht"}},
+        {.name = "DepositFromChecks",
+         .preparation = {saveBatch, postSavedBatch},
+         .press = depositReceivedChecks,
+         .way = {{},
+                 {"Deposit from Checks", "Done", "All"},
+                 {"Close"},
+                 [](const Database& db) { return onPayrollBank(screens::bkmisc, db); }},
+         .writes = {"cashdep", "apsnpsht"},
+         .lock = &banking::depositLock},
     };
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "banking/entries.h"
+#include "data/ledger.h"
+#include "shell/screen.h"
+#include "shell/screens/banking.h"
+
+namespace talvs::banking {
+
+/// `bkmisc`: the bank entries of one checking account that come neither from AP checks nor from payroll, and the
+/// deposit of received checks.
+class BankMenu : public Screen {
+public:
+    BankMenu(Workstation& station, const std::string& account);
+
+private:
+    enum class Dialog { Amount, Transfer, Check };
+    struct Kind {
+        const char* caption;
+        const char* title;
+        Dialog dialog;
+        CodeRange codes;
+        const AccountType* accounts; // none for a transfer
+    };
+    Button entryButton(const Kind& kind);
+    void enter(const Kind& kind);
+    void depositFromChecks();
+
+    Cacct account_;
+    Date date_;
+};
+
+/// A received check on the deposit lists, with its client's name.
+struct DepositLine : Cashrecp {
+    DERIVED_RECORD(DepositLine, Cashrecp);
+    COLUMN(company, Text<40>);
+};
+
+/// `pickchecks`: the undeposited checks, to tick for a deposit to the account. The ticks are the picker's own.
+class ChecksPicker : public Screen {
+public:
+    ChecksPicker(Workstation& station, const Cacct& account);
+    /// The ticked rows of `cashrecp`.
+    std::vector<RowId> ticked() const;
+
+private:
+    void tickAll(bool ticked);
+    void print();
+    Decimal total() const;
+
+    Cacct account_;
+    Cursor<DepositLine> checks_{*this};
+};
+
+/// `deparcks`: the checks deposited to an account on a day, every one marked; an edit is written to the deposited
+/// check, and one of the company name to the client.
+class DepositedChecks : public Screen {
+public:
+    DepositedChecks(Workstation& station, const screens::DepositDay& deposit);
+
+private:
+    void print();
+    Decimal total() const;
+
+    Cacct account_;
+    Cursor<DepositLine> checks_{*this};
+};
+
+/// `ckdeposit`: the deposit report of the checks given.
+Report ckdeposit(const Cacct& account, const std::vector<DepositLine>& checks);
+
+} // namespace talvs::banking

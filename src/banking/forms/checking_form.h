@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/banking.h"
+#include "shell/screen.h"
+
+namespace talvs::banking {
+
+/// `checking`: the agency's checking accounts, one at a time in name order, and the doors to each one's register,
+/// bank transactions and direct-deposit settings.
+class CheckingForm : public Screen {
+public:
+    explicit CheckingForm(Workstation& station);
+
+private:
+    Item header();
+    Item bankCard();
+    Item contactCard();
+    Item ledgerCard();
+    Item commandBar();
+
+    Field capitals(const ColumnRef& column, int characters = 30);
+    Field phone(const ColumnRef& column);
+
+    void find();
+    void add();
+    void erase();
+    void checkName();
+    void chooseLedger();
+    void makeAppointment();
+    std::string number() const { return trimmed(account_->number); }
+
+    Cursor<Cacct> account_;
+    Handle find_, name_;
+};
+
+/// `getbknum`: asks for the number of a new checking account; "" when none was given or the number is taken.
+std::string getbknum(const Database& db);
+
+} // namespace talvs::banking

@@ -1,0 +1,316 @@
+#include "banking/forms/reconcile_screen.h"
+
+#include "data/ledger.h"
+#include "platform/forms/kit.h"
+#include "shell/dates.h"
+#include "shell/locators.h"
+
+#include <cctype>
+
+namespace talvs::banking {
+namespace {
+
+using I = ReconItem;
+
+constexpr std::int64_t highestCheck = 9'999'999'999;
+
+/// The whole number that a check number reads as, 0 when it reads as none.
+std::int64_t checkValue(const std::string& number)
+{
+    const std::string text = trimmed(number);
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 12 && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return digits == 0 ? 0 : std::stoll(text.substr(0, digits));
+}
+
+/// `checkpick`: the checks of the list, to pick a number from; `current` when none is picked.
+std::string checkpick(const std::vector<ReconItem>& checks, const std::string& current)
+{
+    Form list("Pick A Check Number");
+    Cursor<ReconItem> rows{list};
+    rows.assign(checks);
+    rows.first();
+    std::string picked = current;
+    list.setContents(
+        Column{Grid{rows,
+                    {column("Check No", &I::check_no).readOnly(), column("Date", &I::date).readOnly(),
+                     column("Amount", &I::amount).readOnly(), column("Payee", &I::payee).readOnly().characters(26)}}
+                   .onClick([&] { picked = trimmed(rows->check_no); })
+                   .onDoubleClick([&] {
+                       picked = trimmed(rows->check_no);
+                       list.accept();
+                   })
+                   .whenEmpty("There are no checks in the list."),
+               Row{Stretch{}, CloseButton{}}});
+    list.setOpeningSize(560, 420);
+    list.exec();
+    return picked;
+}
+
+/// `ckrange`: the start and end check numbers of a range, either picked from the list by a right click.
+std::pair<std::string, std::string> ckrange(const std::vector<ReconItem>& checks)
+{
+    std::string start = "0", end = "0";
+    Form dialog("Choose A Start /End Check Number Combination");
+    const auto inRange = [](Value& typed) {
+        const std::int64_t value = checkValue(typed.text());
+        return 0 <= value && value <= highestCheck;
+    };
+    dialog.setContents(Column{
+        Fields{{"Start Check #", field(start).characters(10).accept(inRange).onRightClick("pick a check",
+                                                                                          [&] {
+                                                                                              start = checkpick(checks,
+                                                                                                                start);
+                                                                                              dialog.refresh();
+                                                                                          })},
+               {"End Check #", field(end)
+                                   .characters(10)
+                                   .accept([&](Value& typed) {
+                                       return inRange(typed) && checkValue(typed.text()) >= checkValue(start);
+                                   })
+                                   .onRightClick("pick a check",
+                                                 [&] {
+                                                     end = checkpick(checks, end);
+                                                     dialog.refresh();
+                                                 })}},
+        Label{"Right Click To Pick Check"}.tone(Tone::Muted),
+        Row{Stretch{}, OkButton{"Continue"}},
+    });
+    dialog.exec();
+    return {start, end};
+}
+
+} // namespace
+
+ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileArgs& args)
+    : Screen(station, "Bank Reconciliation (Ending Date:" + args.ending.text() + ")"),
+      account_(args.account),
+      ending_(args.ending),
+      book_(args.registerBalance)
+{
+    stampRows(db());
+    const ReconLists gathered = gatherItems(db(), account_, ending_);
+    deposits_.assign(gathered.deposits);
+    checks_.assign(gathered.checks);
+    deposits_.first();
+    checks_.first();
+    setContents(Column{Row{figuresCard(), createCard()}.shares({2, 3}),
+                       Row{list("Deposits/Credits", deposits_, false), list("Checks/Debits", checks_, true)}, summary(),
+                       Row{Button{"Summary", [this] { showSummary_ = true; }}
+                               .tip("Compare the bank with the books; right click to hide")
+                               .onRightClick("hide the summary", [this] { showSummary_ = false; }),
+                           Button{"Clear Range", [this] { clearRange(true); }}
+                               .tip("Tick the checks of a range of numbers; right click to untick them")
+                               .onRightClick("untick a range", [this] { clearRange(false); }),
+                           Stretch{}, Button{"Save", [this] { save(); }}.tip("Keep this work to go on with later"),
+                           Button{"Restore", [this] { restore(); }}.tip("Go on with the work saved last"),
+                           Button{"Post Cleared and Exit", [this] { post(); }}}});
+    setOpeningSize(1280, 760);
+}
+
+Item ReconcileScreen::figuresCard()
+{
+    return Group{"Statement", Fields{{"Statement Balance", field(statement_).named("Statement Balance")},
+                                     {"TALVS Balance", shown([this] { return book_; }).named("TALVS Balance")}}};
+}
+
+Item ReconcileScreen::createCard()
+{
+    const auto dateBox = [this](const char* name) {
+        return shown([this] { return ending_; }).named(name).onRightClick("choose the date", [this] { pickDate(); });
+    };
+    const auto accountBox = [this](const char* name, Picked& account, const AccountType& type) {
+        return shown([&account] { return account.name; })
+            .named(name)
+            .characters(24)
+            .onRightClick("choose the account", [this, &account, &type] { pickAccount(account, type); });
+    };
+    return Group{"Create These Transactions",
+                 Fields{{"Service Charge", field(service_).named("Service Charge"), Label{"Date"}.tone(Tone::Muted),
+                         dateBox("Service Charge Date"), Label{"Acct"}.tone(Tone::Muted),
+                         accountBox("Service Charge Acct", serviceAccount_, accounts::expenses)},
+                        {"Interest Earned", field(interest_).named("Interest Earned"), Label{"Date"}.tone(Tone::Muted),
+                         dateBox("Interest Earned Date"), Label{"Acct"}.tone(Tone::Muted),
+                         accountBox("Interest Earned Acct", interestAccount_, accounts::income)}}};
+}
+
+Item ReconcileScreen::list(const char* title, Cursor<ReconItem>& items, bool checks)
+{
+    const auto sum = [this, checks](bool cleared) {
+        return [this, checks, cleared] {
+            const ReconFigures f = figures();
+            return checks ? (cleared ? f.clearedChecks : f.outstandingChecks)
+                          : (cleared ? f.clearedDeposits : f.outstandingDeposits);
+        };
+    };
+    const std::string prefix = checks ? "Checks " : "Deposits ";
+    Grid grid{items,
+              {column("Ok", &I::ok).editable(), column("Date", &I::date).readOnly(),
+               column("Check No", &I::check_no).readOnly().sortedBy({&I::checkvalue, &I::check_no}),
+               column("Payee", &I::payee).readOnly().characters(22),
+               column("Comment", &I::comment).readOnly().characters(14), column("Amount", &I::amount).readOnly(),
+               column("Code", &I::transcode).readOnly()}};
+    grid.named(title).whenEmpty("Nothing is outstanding.").afterSort([&items] { items.first(); });
+    Row foot{Label{"Marked Cleared"}.tone(Tone::Muted),
+             shown(sum(true)).named(prefix + "Marked Cleared"),
+             Label{"Outstanding"}.tone(Tone::Muted),
+             shown(sum(false)).named(prefix + "Outstanding"),
+             Stretch{},
+             Button{"Print", [this, checks] { printList(checks); }}.named(prefix + "Print")};
+    const auto total = [this, checks] {
+        const ReconFigures f = figures();
+        return checks ? f.clearedChecks + f.service : f.clearedDeposits + f.interest;
+    };
+    return Group{title, Column{std::move(grid), std::move(foot),
+                               checks ? Item{tick("Not Cleared", notCleared_).onChange([this] { showNotCleared(); })}
+                                      : Item{Stretch{}},
+                               Fields{{checks ? "Total Service Charges Plus Checks and Debit Memoranda"
+                                              : "Total Interest Earned Plus Deposits and Credit Memoranda",
+                                       shown(total).named(checks ? "Total checks" : "Total deposits")}}}};
+}
+
+Item ReconcileScreen::summary()
+{
+    const auto line = [this](const char* caption, std::function<Decimal(const ReconFigures&)> figure) {
+        return Labelled{caption, shown([this, figure] { return figure(figures()); }).named(caption)};
+    };
+    return Group{
+        "Summary (Ending Date:" + ending_.text() + ")",
+        Column{Row{Fields{{line("Current Statement Balance", [](const ReconFigures& f) { return f.statement; }),
+                           line("Add Outstanding Deposits and Credits",
+                                [](const ReconFigures& f) { return f.outstandingDeposits; }),
+                           line("", [](const ReconFigures& f) { return f.statement + f.outstandingDeposits; }),
+                           line("Deduct Outstanding Checks", [](const ReconFigures& f) { return f.outstandingChecks; }),
+                           line("Adjusted Bank Balance", [](const ReconFigures& f) { return f.adjustedBank(); })}},
+                   Fields{{line("TALVS Balance", [](const ReconFigures& f) { return f.book; }),
+                           line("Add Interest Earned", [](const ReconFigures& f) { return f.interest; }),
+                           line(" ", [](const ReconFigures& f) { return f.book + f.interest; }),
+                           line("Deduct Service Charges", [](const ReconFigures& f) { return f.service; }),
+                           line("Adjusted TALVS Balance", [](const ReconFigures& f) { return f.adjustedBook(); })}},
+                   Fields{{line("Difference", [](const ReconFigures& f) { return f.difference(); })}}, Stretch{}},
+               Row{Stretch{}, Button{"Print",
+                                     [this] {
+                                         const PrintTarget target = askPrintTarget();
+                                         if (!target.isNowhere())
+                                             printTo(target, qreconcile(account_, ending_, figures()));
+                                     }}
+                                  .named("Print the summary")}}}
+        .visibleIf([this] { return showSummary_; });
+}
+
+void ReconcileScreen::showNotCleared()
+{
+    // The ticked checks stand aside while only the others are shown; the figures still count them.
+    std::vector<ReconItem> rows = checks_.rows();
+    rows.insert(rows.end(), hidden_.begin(), hidden_.end());
+    hidden_.clear();
+    std::ranges::sort(rows, {}, [](const ReconItem& item) { return std::int64_t(item.seq); });
+    if (notCleared_) {
+        std::ranges::copy_if(rows, std::back_inserter(hidden_), [](const ReconItem& item) { return bool(item.ok); });
+        std::erase_if(rows, [](const ReconItem& item) { return bool(item.ok); });
+    }
+    checks_.assign(rows);
+    checks_.first();
+}
+
+ReconLists ReconcileScreen::lists() const
+{
+    ReconLists all{deposits_.rows(), checks_.rows()};
+    all.checks.insert(all.checks.end(), hidden_.begin(), hidden_.end());
+    return all;
+}
+
+ReconFigures ReconcileScreen::figures() const
+{
+    return figuresOf(lists(), statement_, book_, interest_, service_);
+}
+
+void ReconcileScreen::pickDate()
+{
+    ending_ = datepick(station(), ending_);
+}
+
+void ReconcileScreen::pickAccount(Picked& account, const AccountType& type)
+{
+    if (const Pick picked = locgl(*this, account.number, type))
+        account = *picked;
+}
+
+void ReconcileScreen::printList(bool checks)
+{
+    std::vector<ReconItem> items = checks ? checks_.rows() : deposits_.rows();
+    if (checks && notCleared_)
+        std::erase_if(items, [](const ReconItem& item) { return item.ok; });
+    const PrintTarget target = askPrintTarget();
+    if (!target.isNowhere())
+        printTo(target, qrecdep(items, checks ? "CHECKS" : "DEPOSITS"));
+}
+
+void ReconcileScreen::clearRange(bool ticked)
+{
+    const auto [start, end] = ckrange(checks_.rows());
+    if (!confirm("Are you sure you want to clear this check range",
+                 "From Check " + trimmed(start) + " -- " + "To Check " + trimmed(end)))
+        return;
+    const std::int64_t low = checkValue(start), high = checkValue(end);
+    std::vector<ReconItem> rows = checks_.rows();
+    for (ReconItem& item : rows) {
+        const std::int64_t value = checkValue(item.check_no);
+        if (value != 0 && low <= value && value <= high)
+            item.ok = ticked;
+    }
+    checks_.assign(rows);
+    checks_.first();
+}
+
+void ReconcileScreen::save()
+{
+    if (!confirm("Are you sure you want to save?", "Save Work?"))
+        return;
+    saveReconciliation(db(), account_,
+                       {.statement = statement_,
+                        .interest = interest_,
+                        .service = service_,
+                        .ending = ending_,
+                        .interestAccount = interestAccount_,
+                        .serviceAccount = serviceAccount_,
+                        .lists = lists()});
+}
+
+void ReconcileScreen::restore()
+{
+    if (!confirm("Are you sure you want to restore?", "Restore Work?"))
+        return;
+    const std::optional<SavedReconciliation> work = restoreReconciliation(db(), account_);
+    if (!work)
+        return;
+    statement_ = work->statement;
+    interest_ = work->interest;
+    service_ = work->service;
+    ending_ = work->ending;
+    interestAccount_ = work->interestAccount;
+    serviceAccount_ = work->serviceAccount;
+    hidden_.clear();
+    deposits_.assign(work->lists.deposits);
+    checks_.assign(work->lists.checks);
+    deposits_.first();
+    showNotCleared();
+}
+
+void ReconcileScreen::post()
+{
+    notCleared_ = false;
+    showNotCleared();
+    postReconciliation(db(), lists(),
+                       {.account = account_,
+                        .ending = ending_,
+                        .interest = interest_,
+                        .service = service_,
+                        .interestAccount = interestAccount_,
+                        .serviceAccount = serviceAccount_},
+                       today());
+    close();
+}
+
+} // namespace talvs::banking

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "banking/reconciliation.h"
+#include "data/ledger.h"
+#include "shell/screen.h"
+#include "shell/screens/banking.h"
+
+namespace talvs::banking {
+
+/// `qreconcile`: the account's uncleared items up to a statement's ending date, to tick against the statement, with
+/// the figures that compare bank and books, and the posting of what cleared.
+class ReconcileScreen : public Screen {
+public:
+    ReconcileScreen(Workstation& station, const screens::ReconcileArgs& args);
+
+private:
+    Item figuresCard();
+    Item createCard();
+    Item list(const char* title, Cursor<ReconItem>& items, bool checks);
+    Item summary();
+    ReconLists lists() const;
+    ReconFigures figures() const;
+    void pickDate();
+    void showNotCleared();
+    void pickAccount(Picked& account, const AccountType& type);
+    void printList(bool checks);
+    void clearRange(bool ticked);
+    void save();
+    void restore();
+    void post();
+
+    std::string account_;
+    Date ending_;
+    Decimal book_, statement_, interest_, service_;
+    Picked interestAccount_, serviceAccount_;
+    Cursor<ReconItem> deposits_{*this}, checks_{*this};
+    std::vector<ReconItem> hidden_; // the ticked checks, while only the others are shown
+    bool notCleared_ = false;
+    bool showSummary_ = false;
+};
+
+} // namespace talvs::banking

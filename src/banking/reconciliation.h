@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/banking.h"
+#include "platform/printing/report.h"
+#include "shell/picked.h"
+
+// The reconciliation of a checking account with a bank statement.
+namespace talvs::banking {
+
+/// An item of the statement not cleared yet: a register row, a payroll check, or a check of an earlier year.
+struct ReconItem : Record {
+    RECORD(ReconItem);
+    COLUMN(ok, Flag); // ticked as cleared
+    COLUMN(check_no, Text<10>);
+    COLUMN(date, Date);
+    COLUMN(amount, Money);
+    COLUMN(payee, Text<60>);
+    COLUMN(comment, Text<254>);
+    COLUMN(transcode, Text<10>); // the bank code; a payroll check's mail code
+    COLUMN(cleared, Flag);
+    COLUMN(camefrom, Text<8>);       // "apsnpsht", "prsnpsht" or "prevpay"
+    COLUMN(r, Integer<12>);          // the source row's id
+    COLUMN(seq, Integer<8>);         // its place in the list as gathered
+    COLUMN(checkvalue, Integer<12>); // the check number's value, for the "Check No" order
+};
+
+struct ReconLists {
+    std::vector<ReconItem> deposits; // "Deposits/Credits"
+    std::vector<ReconItem> checks;   // "Checks/Debits"
+};
+
+/// Gives each item the value of its check number.
+void valueChecks(ReconLists& lists);
+/// Stamps `r` with the row's id on the rows of the register and the check history whose `r` differs.
+void stampRows(const Database& db);
+/// The account's uncleared items dated on or before the ending date.
+ReconLists gatherItems(const Database& db, const std::string& account, Date ending);
+
+struct ReconFigures {
+    Decimal statement, book, interest, service;
+    Decimal clearedDeposits, outstandingDeposits, clearedChecks, outstandingChecks;
+
+    Decimal adjustedBank() const { return statement + outstandingDeposits - outstandingChecks; }
+    Decimal adjustedBook() const { return book + interest - service; }
+    Decimal difference() const { return adjustedBank() - adjustedBook(); }
+};
+/// The sums of the ticked and unticked items of both lists, with the typed figures.
+ReconFigures figuresOf(const ReconLists& lists, Decimal statement, Decimal book, Decimal interest, Decimal service);
+
+struct ReconPosting {
+    std::string account;
+    Date ending; // the date of the created rows
+    Decimal interest, service;
+    Picked interestAccount, serviceAccount;
+};
+/// Marks the ticked items cleared on `today`, and adds the interest ("210") and the service charge ("310") as cleared
+/// rows, in one transaction. Refuses an interest or a service charge without its ledger account, writing nothing.
+void postReconciliation(const Database& db, const ReconLists& lists, const ReconPosting& posting, Date today);
+
+/// A reconciliation's saved work: its typed figures, its accounts and both lists.
+struct SavedReconciliation {
+    Decimal statement, interest, service;
+    Date ending;
+    Picked interestAccount, serviceAccount;
+    ReconLists lists;
+};
+/// Replaces the account's saved work, shared by every workstation.
+void saveReconciliation(const Database& db, const std::string& account, const SavedReconciliation& work);
+/// The account's saved work, if any was saved since its last posting.
+std::optional<SavedReconciliation> restoreReconciliation(const Database& db, const std::string& account);
+
+/// `qrecdep`: one list, under its heading.
+Report qrecdep(const std::vector<ReconItem>& items, const std::string& heading);
+/// `qreconcile`: the summary.
+Report qreconcile(const std::string& account, Date ending, const ReconFigures& figures);
+
+} // namespace talvs::banking

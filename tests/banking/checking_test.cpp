@@ -1,0 +1,134 @@
+#include "banking_test.h"
+
+namespace talvs::banking {
+namespace {
+
+class Checking : public BankingTest {
+protected:
+    Checking() { open(screens::checking); }
+
+    bool accountExists(const std::string& number) const { return db.find(cacct, &Cacct::number, number).has_value(); }
+    std::int64_t twins(const std::string& number) const
+    {
+        return db.from(apcustmr).where(&Apcustmr::number, number).where(&Apcustmr::code, "BK").count();
+    }
+};
+
+TEST_F(Checking, MovesInNameOrderAndFindsABank)
+{
+    EXPECT_EQ(ui.text("Account number"), first.number);
+    ui.picture("checking");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Name"), "MUTUAL SAVINGS");
+    ui.click("Last");
+    EXPECT_EQ(ui.text("Name"), "OPERATING ACCOUNT");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Name"), "OPERATING ACCOUNT");
+    ui.click("Find");
+    ui.close(); // no choice stays where it was
+    EXPECT_EQ(ui.text("Name"), "OPERATING ACCOUNT");
+    ui.click("Find");
+    ui.pick("MUTUAL SAVINGS");
+    EXPECT_EQ(ui.text("Account number"), savings.number);
+}
+
+TEST_F(Checking, AddsAnAccountWithItsTwinPayeeAndRefusesANumberTaken)
+{
+    ui.click("Add");
+    EXPECT_EQ(ui.answer("Cancel"), "Are your sure you want to add a new checking account?");
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys(savings.number + "{Enter}");
+    EXPECT_EQ(ui.answer(), "That account is already in the system!!");
+    EXPECT_EQ(twins(savings.number), 0);
+    EXPECT_EQ(ui.text("Account number"), first.number);
+
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys("77-01/..");
+    ui.picture("getbknum");
+    ui.click("Ok");
+    ASSERT_TRUE(accountExists("77-01/.."));
+    EXPECT_EQ(twins("77-01/.."), 1);
+    EXPECT_EQ(ui.text("Account number"), "77-01/..");
+    EXPECT_EQ(ui.focused(), "Name");
+    EXPECT_EQ(db.find(cacct, &Cacct::number, "77-01/..")->start, today);
+
+    ui.type("Name", "  mutual savings ");
+    EXPECT_EQ(ui.answer(), "This name is already in the system!");
+    EXPECT_EQ(db.find(cacct, &Cacct::number, "77-01/..")->name, "MUTUAL SAVINGS"); // warned, kept
+    ui.type("Address1", "  1 bank plaza ");
+    EXPECT_EQ(db.find(cacct, &Cacct::number, "77-01/..")->address1, "1 BANK PLAZA");
+}
+
+TEST_F(Checking, DeletesOnlyAnUnusedAccountOnTheSecondPress)
+{
+    ui.click("Del"); // the first press only takes the lock
+    EXPECT_EQ(ui.message().text, "");
+    ui.click("Del");
+    EXPECT_EQ(ui.answer("Cancel"), "Are your sure you want to erase this record?");
+    EXPECT_TRUE(accountExists(first.number));
+
+    bankRow(first, "500", 10, today);
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer(), "This account has transactions it can not be deleted");
+    EXPECT_TRUE(accountExists(first.number));
+
+    ui.click("Next"); // MUTUAL SAVINGS, used by nothing but the staff payroll
+    changeCompany([&](Prclient& company) { company.spayacct = savings.number; });
+    ui.click("Del");
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer(), "This account has transactions it can not be deleted");
+    changeCompany([&](Prclient& company) { company.spayacct = "1000"; });
+    ui.click("Del"); // the message let the lock go
+    ui.click("Del");
+    ui.answer("OK");
+    EXPECT_FALSE(accountExists(savings.number));
+    EXPECT_EQ(ui.text("Account number"), first.number);
+}
+
+TEST_F(Checking, RefusesToDeleteAnAccountThatAnotherWorkstationHolds)
+{
+    const Database other = db.connect();
+    const Lock held = other.lockRow(cacct, first.rowId);
+    ui.click("Del");
+    EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+}
+
+TEST_F(Checking, ChoosesAnAssetAccountAsItsLedgerAccount)
+{
+    ui.click("Choose the ledger account");
+    EXPECT_THAT(ui.grid().column("Name"), testing::Not(testing::Contains("BANK FEES")));
+    ui.pick("SAVINGS CASH");
+    EXPECT_EQ(stored(cacct, first).lednum, "120");
+    EXPECT_EQ(stored(cacct, first).ledname, "SAVINGS CASH");
+    EXPECT_EQ(ui.text("Ledger Information"), "SAVINGS CASH");
+}
+
+TEST_F(Checking, EachButtonAsksItsRight)
+{
+    ui.close();
+    for (const auto& [caption, right] : std::vector<std::pair<const char*, Right>>{
+             {"Add", Right::AddCheckingAccount},
+             {"Del", Right::DeleteCheckingAccount},
+             {"Choose the ledger account", Right::CheckingLedgerAccount},
+             {"Miscellaneous Transaction", Right::BankMiscTransactions},
+             {"Trans", Right::BankTransactions},
+         }) {
+        SCOPED_TRACE(caption);
+        station.rights.set(right, false);
+        open(screens::checking);
+        ui.click(caption);
+        expectNoAccess();
+        ui.close();
+        station.rights.set(right, true);
+    }
+    open(screens::checking);
+    ui.click("DirDep");
+    EXPECT_EQ(ui.title(), "Bank Information For Direct Deposit");
+}
+
+} // namespace
+} // namespace talvs::banking

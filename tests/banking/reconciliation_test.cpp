@@ -1,0 +1,211 @@
+#include "banking/reconciliation.h"
+#include "banking_test.h"
+#include "data/checks.h"
+
+namespace talvs::banking {
+namespace {
+
+/// A month of FIRST CITY CHECKING: two deposits, two AP checks, a payroll of two paychecks, and a deposit after the
+/// statement's ending date. The bank's statement shows the first deposit, the first AP check and the first paycheck.
+class Reconciliation : public BankingTest {
+protected:
+    Reconciliation()
+    {
+        bankRow(first, "500", 2000, ending - 20);
+        bankRow(first, "599", 1250.95_d, ending);
+        bankRow(first, "", 250, ending - 15, [](Apsnpsht& row) { row.cknumber = "1001"; });
+        bankRow(first, "", 410.37_d, ending - 10, [](Apsnpsht& row) { row.cknumber = "1002"; });
+        bankRow(first, "199", 275.52_d, ending - 12, [](Apsnpsht& row) { row.name = "Temps Payroll"; });
+        bankRow(first, "500", 77.77_d, ending + 1);
+        paycheck("5001", 180.40_d, first);
+        paycheck("5002", 95.12_d, first);
+        paycheck("5001", 180.40_d, savings); // the same number and pay on another account
+    }
+
+    void paycheck(const char* number, Decimal net, const Cacct& account)
+    {
+        add(prsnpsht, {}, [&](Check& check) {
+            check.snp_check = number;
+            check.snp_ckdate = ending - 12;
+            check.snp_net = net;
+            check.snp_ename = "SMITH, JOHN";
+            check.bank_acct = account.number;
+        });
+    }
+
+    static void tick(std::vector<ReconItem>& items, const char* number, Decimal amount)
+    {
+        for (ReconItem& item : items)
+            if (trimmed(item.check_no) == number && item.amount == amount)
+                item.ok = true;
+    }
+
+    const Date ending = today - 1;
+};
+
+TEST_F(Reconciliation, AStatementThatAgreesWithTheBooksLeavesNoDifferenceAndPostingClearsItsItems)
+{
+    stampRows(db);
+    ReconLists lists = gatherItems(db, first.number, ending);
+    ASSERT_EQ(lists.deposits.size(), 2u); // not the one after the ending date
+    ASSERT_EQ(lists.checks.size(), 4u);   // the payroll row stands aside for its paychecks
+    tick(lists.deposits, "", 2000);
+    tick(lists.checks, "1001", 250);
+    tick(lists.checks, "5001", 180.40_d);
+
+    const Decimal book = 2315.06_d; // 2,000.00 + 1,250.95 - 250.00 - 410.37 - 275.52
+    ReconFigures figures = figuresOf(lists, book - 1250.95_d + 505.49_d, book, 0, 0);
+    EXPECT_EQ(figures.outstandingDeposits, 1250.95_d);
+    EXPECT_EQ(figures.outstandingChecks, 505.49_d); // 410.37 + 95.12
+    EXPECT_EQ(figures.clearedChecks, 430.40_d);
+    EXPECT_EQ(figures.difference(), 0);
+
+    // The statement took a service charge of 12.50 and paid 3.21 interest.
+    figures = figuresOf(lists, 1560.31_d, book, 3.21_d, 12.50_d);
+    EXPECT_EQ(figures.adjustedBank(), 2305.77_d);
+    EXPECT_EQ(figures.adjustedBook(), 2305.77_d);
+    EXPECT_EQ(figures.difference(), 0);
+
+    postReconciliation(db, lists,
+                       {.account = first.number,
+                        .ending = ending,
+                        .interest = 3.21_d,
+                        .service = 12.50_d,
+                        .interestAccount = {"810", "BANK INTEREST"},
+                        .serviceAccount = {"530", "BANK FEES"}},
+                       today);
+    const ReconLists again = gatherItems(db, first.number, ending);
+    EXPECT_EQ(again.deposits.size(), 1u);
+    EXPECT_EQ(again.checks.size(), 2u);
+    for (const char* code : {"210", "310"}) {
+        const Apsnpsht row = db.from(apsnpsht).where(&Apsnpsht::transcode, std::string(code)).first().value();
+        EXPECT_TRUE(row.cleared);
+        EXPECT_EQ(row.clrdate, today);
+        EXPECT_EQ(row.ckdate, ending);
+        EXPECT_EQ(row.cknumber, "RECON");
+        EXPECT_EQ(row.comment, "Added From Reconciliation");
+    }
+    EXPECT_EQ(bankBalance(db, first.number), book + 77.77_d + 3.21_d - 12.50_d);
+    // Only the reconciled account's paycheck cleared.
+    EXPECT_EQ(db.from(prsnpsht).where(&Check::cleared, true).count(), 1);
+    EXPECT_EQ(db.from(prsnpsht).where(&Check::cleared, true).first()->bank_acct, first.number);
+}
+
+TEST_F(Reconciliation, ACreatedRowNeedsItsLedgerAccountAndNoneIsWrittenWithout)
+{
+    ReconLists lists = gatherItems(db, first.number, ending);
+    tick(lists.checks, "1001", 250);
+    EXPECT_THROW(postReconciliation(db, lists, {.account = first.number, .ending = ending, .interest = 3.21_d}, today),
+                 Refusal);
+    EXPECT_FALSE(db.from(apsnpsht).where(&Apsnpsht::cleared, true).exists());
+}
+
+TEST_F(Reconciliation, OpeningStampsOnlyTheRowsWhoseNumberDiffers)
+{
+    stampRows(db);
+    for (const Apsnpsht& row : db.from(apsnpsht).all())
+        EXPECT_EQ(row.r, row.rowId);
+    const Apsnpsht added = bankRow(first, "500", 1, ending);
+    EXPECT_EQ(db.reread(apsnpsht, added.rowId)->r, 0);
+    stampRows(db);
+    EXPECT_EQ(db.reread(apsnpsht, added.rowId)->r, added.rowId);
+}
+
+} // namespace
+} // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
+{
+    open(screens::cktrans, first.number);
+    ui.click("Recon");
+    ui.click("A day earlier");
+    ui.click("Done");
+    EXPECT_EQ(ui.title(), "Bank Reconciliation (Ending Date:" + ending.text() + ")");
+    EXPECT_EQ(ui.text("TALVS Balance"), "2,315.06");
+    ui.grid("Deposits/Credits").click(ui.grid("Deposits/Credits").rowOf("2,000.00"), "Ok");
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("1001"), "Ok");
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("180.40"), "Ok");
+    EXPECT_EQ(ui.text("Deposits Outstanding"), "1,250.95");
+    EXPECT_EQ(ui.text("Checks Outstanding"), "505.49");
+    ui.type("Statement Balance", "1560.31");
+    ui.type("Service Charge", "12.50");
+    ui.type("Interest Earned", "3.21");
+    ui.click("Summary");
+    EXPECT_EQ(ui.text("Adjusted Bank Balance"), "2,305.77");
+    EXPECT_EQ(ui.text("Difference"), "0.00");
+    ui.picture("qreconcile");
+    ui.click("Print the summary");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("Difference"));
+    ui.tick("Not Cleared");
+    EXPECT_EQ(ui.grid("Checks/Debits").count(), 2);
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // over every row
+    ui.click("Checks Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, testing::Not(HasSubstr("1001")));
+
+    ui.click("Save");
+    ui.answer("OK");
+    ui.tick("Not Cleared", false);
+    ui.grid("Checks/Debits").click(ui.grid("Checks/Debits").rowOf("1001"), "Ok");
+    ui.type("Statement Balance", "1");
+    ui.click("Restore");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Statement Balance"), "1,560.31");
+    EXPECT_EQ(ui.grid("Checks/Debits").count(), 4); // every row was saved, ticked ones too
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40");
+    EXPECT_EQ(db.from(recitem).count(), 6);
+
+    ui.click("Post Cleared and Exit");
+    EXPECT_EQ(ui.answer(), "Pick the income account of the interest earned first.");
+    ui.rightClick("Service Charge Acct");
+    ui.pick("BANK FEES");
+    ui.rightClick("Interest Earned Acct");
+    ui.pick("BANK INTEREST");
+    ui.click("Post Cleared and Exit");
+    EXPECT_EQ(ui.title(), "Bank Transactions");
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cleared, true).count(), 4); // two ticked, 210 and 310
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, "310").first()->lednum, "530");
+    EXPECT_FALSE(db.from(recitem).exists()); // the saved work goes with the posting
+    EXPECT_FALSE(db.from(recmemo).exists());
+}
+
+} // namespace
+} // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
+{
+    bankRow(first, "310", 4, ending, [](Apsnpsht& row) { row.cknumber = "RECON"; });
+    bankRow(first, "", 15, ending, [](Apsnpsht& row) { row.cknumber = "0001500"; });
+    open(screens::qreconcile, {first.number, ending, 0});
+    ui.grid("Checks/Debits").clickHeader("Check No"); // by the numbers' values
+    EXPECT_THAT(ui.grid("Checks/Debits").column("Check No"),
+                ElementsAre("RECON", "1001", "1002", "0001500", "5001", "5002"));
+    EXPECT_EQ(ui.grid("Checks/Debits").current(), 0);
+    ui.click("Clear Range");
+    ui.type("Start Check #", "1000");
+    ui.rightClick("End Check #");
+    ui.grid().click(ui.grid().rowOf("5001"));
+    ui.close();
+    EXPECT_EQ(ui.text("End Check #"), "5001");
+    ui.click("Continue");
+    EXPECT_EQ(ui.message().title, "From Check 1000 -- To Check 5001");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "855.77"); // 1001, 1002, 1500 and 5001; not RECON
+
+    ui.rightClick("Clear Range");
+    ui.type("Start Check #", "1002");
+    ui.type("End Check #", "1500");
+    ui.click("Continue");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // 1001 and 5001
+}
+
+} // namespace
+} // namespace talvs::banking
