@@ -29,6 +29,7 @@
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
+#include "data/year_end.h"
 
 namespace talvs {
 
@@ -108,6 +109,7 @@ const Schema& agencySchema()
                                    &dirdep_2,
                                    &benefit,
                                    &prhistory,
+                                   &lastdele,
                                    &ben_contr,
 
                                    // Accounting
@@ -122,6 +124,8 @@ const Schema& agencySchema()
                                    &acccheck,
                                    &cacct,
                                    &apsnpsht,
+                                   &prevpay,
+                                   &prevpay2,
                                    &apcontac,
                                    &voidapck,
                                    &apvdhist,

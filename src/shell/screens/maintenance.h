@@ -41,4 +41,24 @@ inline constexpr ScreenKey<GridEditorArgs, bool> puscreen{"puscreen"};
 /// The same editor, modeless and on its own handle, without CANCEL.
 inline constexpr ScreenKey<GridEditorArgs> vdscreen{"vdscreen"};
 
+/// What the purge criteria form `purge` shows and gives back. The defaults are those of the applicant purge.
+struct PurgeCriteria {
+    int purgedays = 180; // the entry must be more than this many days old
+    int lastcon = 14;    // a contact fewer than this many days old keeps the person
+    // An assignment with the status keeps the person: CON always, the others while their date is recent enough.
+    bool consta = true;
+    bool accsta = false, intsta = false, lpmsta = false, pensta = false, avlsta = false, rejsta = false, nersta = false,
+         inasta = false; // by the start date
+    int accday = 0, intday = 0, lpmday = 0, penday = 0, avlday = 0, rejday = 0, nerday = 0, inaday = 0;
+    bool thsta = true, finsta = true; // by the end date
+    int thday = 30, finday = 30;
+    // A person whose own status is ticked is spared.
+    bool conemp = true;
+    bool accemp = false, intemp = false, lpmemp = false, penemp = false, avlemp = false, themp = false, finemp = false,
+         rejemp = false, neremp = false, inaemp = false;
+    bool waswork = true; // "If employee was paid during the year do not delete:"
+};
+/// The criteria form: the caller's values, and what the user left; nothing when it was left by Cancel.
+inline constexpr ScreenKey<PurgeCriteria, std::optional<PurgeCriteria>> purge{"purge"};
+
 } // namespace talvs::screens
