@@ -128,6 +128,20 @@ void printOneClient(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The new-year purge of everyone whom no status, date, contact or payment keeps, and the list of the people it
+/// removed.
+void closeTheYear(Driver& ui, Visitor& visitor)
+{
+    ui.click("Yearly Employee Purge");
+    ui.answer("OK");
+    ui.type("purgedays", "0");
+    ui.type("lastcon", "0");
+    ui.tick("If employee was paid during the year do not delete:", false);
+    for (const char* status : {"CON", "ACC", "INT", "LPM", "PEN", "AVL", "T/H", "FIN", "REJ", "NER", "INA"})
+        ui.tick({status, 2}, false); // under OR GLOBAL
+    visitor.visit([&] { ui.click("Continue"); });
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -225,6 +239,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"wcpay", "wcpay"},
         // Maintenance
         {"runprog", "altprog"},
+        // Year end
+        {"yearend1", "empdele2"},
     };
     return layouts;
 }
@@ -237,7 +253,7 @@ const std::map<std::string, Errand>& errands()
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},
+        {"apcontac", noteAndPrint},    {"yearend1", closeTheYear},
     };
     return all;
 }

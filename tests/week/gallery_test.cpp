@@ -199,11 +199,11 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
     // The carrier editor, which comes with text messages, the transaction editors, the merges and messages of
-    // documents, and the state and local quarterly media.
+    // documents, the state and local quarterly media, and the purge criteria.
     const std::set<std::string> toBeBuilt{
         "mod_cellphone",         "timelist",       "mailmrg",          "empldocs",       "clidocs",
         "text_job_list",         "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite",
-        "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc"};
+        "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc",   "purge"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

@@ -40,8 +40,10 @@ protected:
     void initialize(const std::string& year)
     {
         open(screens::yearend1);
+        ui.picture("yearend1");
         ui.click("Yearly Initialization");
         EXPECT_EQ(ui.title(), "Archive Year");
+        ui.picture("getyend");
         EXPECT_EQ(ui.text("Year"), "2025");
         ui.type("Year", year);
         ui.click("OK");

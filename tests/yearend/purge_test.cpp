@@ -74,7 +74,7 @@ TEST_F(Purge, SetsTheYearAsideRemovesWhomTheCriteriaLetGoAndListsThem)
     EXPECT_EQ(station.printTarget, PrintTarget::printer());
     EXPECT_LT(list.text.find("AMY ADAMS"), list.text.find("ZED ZULU"));
     EXPECT_THAT(list.line("ZED ZULU"), HasSubstr("999999999 999-99-9999"));
-    EXPECT_THAT(list.text, HasSubstr("2 people removed"));
+    EXPECT_THAT(list.text, HasSubstr("Employees purged: 2"));
     EXPECT_THAT(valuesOf(lastdele, &Weredele::emp_number), ElementsAre(amy.emp_number, zed.emp_number));
 
     // The year copy holds every check, and every amount adds up as before.

@@ -30,6 +30,8 @@
 #include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
+#include "shell/screens/yearend.h"
+#include "yearend/new_year_purge.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -268,6 +270,21 @@ void accrue(Clerk& clerk, const benefits::Calculator& calculator)
 
 } // namespace
 
+/// The closing year's carry, which the new-year purge follows.
+void carryTheYear(Clerk& clerk)
+{
+    yearend::carryYear(clerk.db());
+}
+
+/// What the purge does once the criteria are given: its locks, and the removal under them.
+void purgeTheYear(Clerk& clerk)
+{
+    const std::optional<std::vector<Lock>> locks = yearend::lockForPurge(clerk.db());
+    if (!locks)
+        throw InUse("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
+    yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
+}
+
 std::vector<Posting> postings()
 {
     const Work post = &Clerk::postTimecards;
@@ -396,6 +413,16 @@ std::vector<Posting> postings()
          .press = reconcileUnemployment,
          .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
          .writes = {"aptrans"}},
+        {.name = "YearEndCarry",
+         .press = carryTheYear,
+         .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK"}},
+         .writes = {"prskill", "premploy", "prevpay"}},
+        {.name = "NewYearPurge",
+         .preparation = {carryTheYear},
+         .press = purgeTheYear,
+         .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue"}},
+         .writes = {"prsnpsht", "sy"},
+         .lock = &yearend::newYearPurgeLock},
     };
 }
 
