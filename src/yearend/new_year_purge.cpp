@@ -226,9 +226,9 @@ std::vector<Weredele> selectForPurge(const Database& db, const screens::PurgeCri
     return chosen;
 }
 
-std::unique_ptr<TableInfo> yearCopyTable(const std::string& name)
+std::unique_ptr<Table<Check>> yearCopyTable(const std::string& name)
 {
-    return std::make_unique<TableInfo>(name, prsnpsht.type(), prsnpsht.indexes());
+    return std::make_unique<Table<Check>>(name, prsnpsht.indexes());
 }
 
 std::string yearCopyName(DateTime moment, std::int64_t later)
@@ -248,14 +248,18 @@ Purged purgeYear(const Database& db, const screens::PurgeCriteria& criteria, Dat
     db.transaction([&] {
         if (const std::int64_t open = openCycleChecks(db); open > 0)
             throw Refusal(openCycleMessage(open), "Purge Employee Data");
-        std::unique_ptr<TableInfo> copy;
-        for (std::int64_t later = 0; !copy; ++later) {
-            copy = yearCopyTable(yearCopyName(now, later));
-            if (!db.createTable(*copy))
-                copy.reset();
+        // An empty history has nothing to set aside, and a purge run again keeps the copy of the first.
+        if (db.from(prsnpsht).exists()) {
+            std::unique_ptr<Table<Check>> copy;
+            for (std::int64_t later = 0; !copy; ++later) {
+                copy = yearCopyTable(yearCopyName(now, later));
+                if (!db.createTable(*copy))
+                    copy.reset();
+            }
+            purged.yearCopy = copy->name();
+            db.set(purgenyr::year_copy, purged.yearCopy);
+            db.from(prsnpsht).copyTo(*copy);
         }
-        purged.yearCopy = copy->name();
-        db.from(prsnpsht).copyTo(*copy);
         for (const TableInfo* totals : {&prsnpsht, &sm, &sq, &sy})
             AnyQuery(db, {.table = totals}).remove();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/checks.h"
 #include "data/year_end.h"
 #include "platform/core/date.h"
 #include "platform/store/database.h"
@@ -40,17 +41,23 @@ std::optional<std::vector<Lock>> lockForPurge(const Database& db);
 std::vector<Weredele> selectForPurge(const Database& db, const screens::PurgeCriteria& criteria, Date today);
 
 /// A year copy of the check history: a table of the check record under a name given at run time.
-std::unique_ptr<TableInfo> yearCopyTable(const std::string& name);
+std::unique_ptr<Table<Check>> yearCopyTable(const std::string& name);
 /// "prsnpsht" and eight letters and digits drawn from the moment; `later` seconds on, the next name.
 std::string yearCopyName(DateTime moment, std::int64_t later = 0);
 
+namespace purgenyr {
+/// The name of the year copy that the last new-year purge made.
+inline const Setting<std::string> year_copy{"purgenyr.year_copy"};
+} // namespace purgenyr
+
 struct Purged {
-    std::string yearCopy;          // the name of the year copy of the history
+    std::string yearCopy;          // the name of the year copy of the history; blank when the history was empty
     std::vector<Weredele> removed; // in order of removal
 };
-/// In one transaction: the year copy of the history; the history and the month, quarter and year totals emptied;
-/// the people whom the criteria let go removed with their rows; `lastdele` replaced by the list. Refused while the
-/// open pay cycle holds checks. Take lockForPurge() first.
+/// In one transaction: the year copy of the history, unless it is empty; the history and the month, quarter and year
+/// totals emptied; the people whom the criteria let go removed with their rows; `lastdele` replaced by the list.
+/// Refused while the open pay cycle holds checks. The copy's name is kept as purgenyr::year_copy. Take lockForPurge()
+/// first.
 Purged purgeYear(const Database& db, const screens::PurgeCriteria& criteria, DateTime now);
 
 } // namespace talvs::yearend

@@ -78,7 +78,8 @@ TEST_F(Purge, SetsTheYearAsideRemovesWhomTheCriteriaLetGoAndListsThem)
     EXPECT_THAT(valuesOf(lastdele, &Weredele::emp_number), ElementsAre(amy.emp_number, zed.emp_number));
 
     // The year copy holds every check, and every amount adds up as before.
-    const std::unique_ptr<TableInfo> copy = yearCopyTable(yearCopyName(station.clock.now()));
+    const std::unique_ptr<Table<Check>> copy = yearCopyTable(db.get(purgenyr::year_copy));
+    EXPECT_EQ(copy->name(), yearCopyName(station.clock.now()));
     EXPECT_EQ(AnyQuery(db, {.table = copy.get()}).count(), 3);
     for (const auto& [name, sum] : sums)
         EXPECT_EQ(AnyQuery(db, {.table = copy.get()}).sum(col(ColumnRef(name))), sum) << name;
@@ -190,6 +191,17 @@ TEST_F(Purge, TheCarryAndThePurgeAreWholeOrNothing)
     const std::optional<std::vector<Lock>> locks = lockForPurge(db);
     ASSERT_TRUE(locks);
     failAtEveryWrite(db, [&] { purgeYear(db, newYearCriteria(), DateTime(today, 10)); });
+}
+
+TEST_F(Purge, ARunAgainKeepsTheFirstYearCopy)
+{
+    const std::optional<std::vector<Lock>> locks = lockForPurge(db);
+    const Purged first = purgeYear(db, newYearCriteria(), DateTime(today, 10));
+    EXPECT_FALSE(first.yearCopy.empty());
+    const Purged again = purgeYear(db, newYearCriteria(), DateTime(today, 11));
+    EXPECT_TRUE(again.yearCopy.empty());
+    EXPECT_EQ(db.get(purgenyr::year_copy), first.yearCopy);
+    EXPECT_EQ(db.from(*yearCopyTable(first.yearCopy)).count(), 3);
 }
 
 // Until the criteria form is part of the program, the purge stops there with the carry done.
