@@ -7,6 +7,7 @@
 #include "data/employees.h"
 #include "data/schema.h"
 #include "data/timecards.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/query.h"

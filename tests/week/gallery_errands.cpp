@@ -133,7 +133,7 @@ void printOneClient(Driver& ui, Visitor&)
 void closeTheYear(Driver& ui, Visitor& visitor)
 {
     ui.click("Yearly Employee Purge");
-    ui.answer("OK");
+    EXPECT_EQ(ui.answer("OK"), "Are your sure you want to purge the employee data?");
     ui.type("purgedays", "0");
     ui.type("lastcon", "0");
     ui.tick("If employee was paid during the year do not delete:", false);
