@@ -1,14 +1,20 @@
 // A user's query over a year of history, 1,500,000 posted lines joined to their employees with a condition on the
-// week, against a bare SQLite loop that reads the same columns of the same rows. The counters are milliseconds and
-// their ratio, which should stay within 3.
+// week, and the mail merge's assignment data set of a large agency, each against a bare SQLite loop that reads the
+// same columns of the same rows. The counters are milliseconds and their ratios, which should stay within 3.
 
 #include "best_time.h"
+#include "data/assignments.h"
+#include "data/clients.h"
+#include "data/code_tables.h"
 #include "data/employees.h"
+#include "data/job_orders.h"
 #include "data/schema.h"
 #include "data/timecards.h"
+#include "documents/mail_merge.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/user_query.h"
+#include "support/temp_folder.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +96,109 @@ void userQuery(benchmark::State& state)
     state.counters["user_query_vs_bare"] = user / bare;
 }
 BENCHMARK(userQuery)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int clients = 2'000;
+constexpr int ordersPerClient = 5;
+constexpr int staff = 20'000;
+constexpr int assignments = 50'000;
+
+void addAssignments(const Database& db)
+{
+    std::vector<Premploy> employees(staff);
+    for (int n = 0; n < staff; ++n) {
+        employees[n].emp_number = zeroFilled(n, 9);
+        employees[n].emp_name = "EMPLOYEE" + std::to_string(n * 7'919 % staff) + ", PAT Q";
+        employees[n].emp_addr = "12 ELM STREET";
+        employees[n].emp_city = "SPRINGFIELD";
+        employees[n].emp_birth = Date{1980, 1 + n % 12, 1 + n % 28};
+    }
+    db.insertAll(premploy, employees);
+    std::vector<Arcustmr> customers(clients);
+    std::vector<Joborder> orders(clients * ordersPerClient);
+    for (int c = 0; c < clients; ++c) {
+        customers[c].number = std::to_string(10'000 + c);
+        customers[c].name = "CLIENT " + std::to_string(c * 997 % clients);
+        customers[c].address1 = "900 INDUSTRY DRIVE";
+        customers[c].cname1 = "PAT HIRING";
+        for (int k = 0; k < ordersPerClient; ++k) {
+            Joborder& order = orders[c * ordersPerClient + k];
+            order.jobno = customers[c].number + "-" + zeroFilled(k + 1, 4);
+            order.custno = customers[c].number;
+            order.title = "WAREHOUSE HELP";
+        }
+    }
+    db.insertAll(arcustmr, customers);
+    db.insertAll(joborder, orders);
+    if (!db.from(prskill).where(&Prskill::skill_code, "CLER").first())
+        db.insert(prskill, Prskill{.skill_code = "CLER", .skill_text = "GENERAL CLERICAL"});
+    std::vector<Prassign> rows(assignments);
+    for (int n = 0; n < assignments; ++n) {
+        const Joborder& order = orders[n * 31 % orders.size()];
+        rows[n].emp_number = zeroFilled(n % staff, 9);
+        rows[n].jobno = order.jobno;
+        rows[n].number = order.custno;
+        rows[n].emp_status = "CON";
+        rows[n].skillcode = "CLER";
+        rows[n].startdate = Date{2026, 1, 5};
+        rows[n].pay = 12;
+        rows[n].bill = 18;
+    }
+    db.insertAll(prassign, rows);
+}
+
+/// The assignment data set's columns, read through the same joins in the same order.
+std::size_t bareAssignments(const Database& db)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((db.directory() / store::sqliteFile).c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "SELECT c.name, a.jobno, e.emp_status, e.emp_name, a.emp_status, e.emp_number, e.emp_addr, "
+                       "e.emp_city, e.emp_state, e.emp_zip, e.emp_phone, e.emp_aphone, e.email, c.location, "
+                       "c.number, c.cname1, c.cphone1, c.faxnumber, a.notes, j.title, a.skillcode, s.skill_text, "
+                       "e.emp_birth, a.startdate, a.enddate, a.pay, a.bill FROM prassign a "
+                       "JOIN premploy e ON e.emp_number = a.emp_number JOIN joborder j ON j.jobno = a.jobno "
+                       "JOIN arcustmr c ON c.number = a.number JOIN prskill s ON s.skill_code = a.skillcode "
+                       "ORDER BY c.name, a.jobno",
+                       -1, &statement, nullptr);
+    std::vector<std::vector<Value>> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::vector<Value>& row = rows.emplace_back();
+        for (int i = 0; i < 22; ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row.emplace_back(std::string(text ? text : ""));
+        }
+        for (int i = 22; i < 25; ++i)
+            row.emplace_back(Date::fromSerial(sqlite3_column_int(statement, i)));
+        for (int i = 25; i < 27; ++i)
+            row.emplace_back(Decimal::fromScaled(sqlite3_column_int64(statement, i), 2));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return rows.size();
+}
+
+void assignmentDataSet(benchmark::State& state)
+{
+    const TestDatabase db{agencySchema()};
+    addAssignments(db);
+    const TempFolder home;
+    BestTime built, bare;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            built.run([&] {
+                rows = documents::buildDataSet(db, documents::DataSet::Assignments, home.path()).rows().size();
+            });
+            bare.run([&] { benchmark::DoNotOptimize(bareAssignments(db)); });
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["assignment_data_set_ms"] = built.milliseconds();
+    state.counters["bare_assignments_ms"] = bare.milliseconds();
+    state.counters["assignment_data_set_vs_bare"] = built / bare;
+}
+BENCHMARK(assignmentDataSet)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs

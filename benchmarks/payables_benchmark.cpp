@@ -1,9 +1,14 @@
 // The AP aged analysis and balance report over 200,000 payables rows of 5,000 payees, against a bare SQLite query that
-// reads the same rows. The counters are milliseconds and their ratios.
+// reads the same rows; and the posting of 2,000 printed AP checks of five invoices each, against bare statements that
+// write the same rows. The counters are milliseconds and their ratios.
 
 #include "best_time.h"
+#include "data/ap_checks.h"
+#include "data/banking.h"
 #include "data/payables.h"
 #include "data/schema.h"
+#include "floor.h"
+#include "payables/check_queue.h"
 #include "payables/reports.h"
 #include "platform/store/data_files.h"
 #include "support/test_database.h"
@@ -116,6 +121,49 @@ void agedAnalysisAndBalances(benchmark::State& state)
     }
 }
 BENCHMARK(agedAnalysisAndBalances)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Printed checks, each paying five invoices of its payee, with their memos.
+void queuePrintedChecks(const Database& db)
+{
+    constexpr int checks = 2'000;
+    std::vector<Acccheck> queue;
+    queue.reserve(checks);
+    for (int c = 0; c < checks; ++c) {
+        Apcustmr payee{.number = std::to_string(1'000'000'000 + c * 7), .name = "PAYEE " + std::to_string(c)};
+        payee.bank_acct = "0001";
+        payee.bank_name = "FIRST CITY CHECKING";
+        std::vector<InvoiceItem> items;
+        Decimal amount;
+        for (int i = 1; i <= 5; ++i) {
+            items.push_back({i, Decimal(10 * i + c % 90)});
+            amount += items.back().amount;
+        }
+        Acccheck check = checkTo(payee, amount, today, checkorigin::checkWriter);
+        check.desc = checkmemo::checkWriter({"C-520", "OFFICE SUPPLIES", payee.name, today}, items);
+        check.cknumber = std::to_string(5000 + c);
+        check.printit = true;
+        queue.push_back(std::move(check));
+    }
+    db.transaction([&] { db.insertAll(acccheck, queue); });
+}
+
+void apCheckPosting(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TestDatabase db{agencySchema()};
+        queuePrintedChecks(db);
+        BestTime posting, bare;
+        Floor floor(db);
+        posting.run([&] {
+            if (postPrintedChecks(db, allBanks, today).posted != 2'000)
+                throw Error("The posting left checks out.");
+        });
+        floor.replay(bare);
+        state.counters["ap_posting_ms"] = posting.milliseconds();
+        state.counters["ap_posting_vs_floor"] = posting / bare;
+    }
+}
+BENCHMARK(apCheckPosting)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::payables

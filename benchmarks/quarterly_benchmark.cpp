@@ -1,3 +1,5 @@
+// The state merge over two data directories and the Nevada file of its 10,000 employees, against a bare SQLite loop
+// that reads the merged columns of both histories and writes the merged quarter and year rows.
 // The check count and the federal quarter's figures on a quarter of 13 weekly runs of 10,000 checks, against a bare
 // SQLite loop that reads the same columns of the history and writes the counts into the quarter totals.
 // The counters are milliseconds and their ratio.
@@ -5,11 +7,15 @@
 #include "best_time.h"
 #include "checkrun/period_totals.h"
 #include "data/company.h"
+#include "data/employees.h"
 #include "data/schema.h"
+#include "data/state_files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
+#include "quarterly/nevada/records.h"
 #include "quarterly/quarter_totals.h"
 #include "quarterly/registers.h"
+#include "quarterly/state_merge.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +138,113 @@ void federalQuarterFigures(benchmark::State& state)
     }
 }
 BENCHMARK(federalQuarterFigures)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A quarter of 13 weekly runs of 10,000 Nevada checks, with the employees' records.
+void addNevadaQuarter(const Database& db)
+{
+    db.insert(prclient, {.clt_state = "NV", .clt_slmt = 40100, .clt_srate = 2.95_d});
+    std::vector<Premploy> employees;
+    for (int i = 0; i < people; ++i)
+        employees.push_back({.emp_number = zeroFilled(i, 9), .emp_name = "EMPLOYEE, NUMBER " + std::to_string(i)});
+    db.insertAll(premploy, employees);
+    for (int week = 0; week < weeks; ++week) {
+        std::vector<Check> checks;
+        for (int i = 0; i < people; ++i) {
+            Check& check = checks.emplace_back(Check{.snp_number = zeroFilled(i, 9),
+                                                     .snp_wkend = firstPayDay + 7 * week - 5,
+                                                     .snp_ckdate = firstPayDay + 7 * week,
+                                                     .snp_regpay = 500 + i % 7,
+                                                     .snp_statwh = 10,
+                                                     .emp_sttax = "NVS"});
+            tnet(check);
+        }
+        db.insertAll(prsnpsht, checks);
+    }
+}
+
+/// What the merge must at least do: read the merged columns of both histories and write the two totals tables.
+void bareMerge(const std::vector<std::filesystem::path>& directories, const std::filesystem::path& target)
+{
+    struct Sums {
+        std::int64_t gross = 0, statwh = 0, checks = 0;
+    };
+    std::map<std::string, Sums> quarter, year;
+    for (const auto& directory : directories) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT c.snp_number, c.snp_ckdate, c.snp_wkend, c.snp_gross, c.snp_nontax, c.snp_dede, "
+                           "c.snp_ded7, c.snp_ded8, c.snp_ded9, c.snp_statwh, c.snp_deds, c.emp_sttax, e.emp_name "
+                           "FROM prsnpsht c JOIN premploy e ON e.emp_number = c.snp_number",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const std::string number = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            for (auto* sums : {&quarter[number], &year[number]}) {
+                sums->gross += sqlite3_column_int64(statement, 3);
+                sums->statwh += sqlite3_column_int64(statement, 9);
+                ++sums->checks;
+            }
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((target / store::sqliteFile).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    for (const char* table : {"msq", "msy"}) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, (std::string("DELETE FROM ") + table).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           (std::string("INSERT INTO ") + table +
+                            " (snp_number, snp_gross, snp_statwh, checks) "
+                            "VALUES (?, ?, ?, ?)")
+                               .c_str(),
+                           -1, &insert, nullptr);
+        for (const auto& [number, sums] : table == std::string("msq") ? quarter : year) {
+            sqlite3_bind_text(insert, 1, number.data(), static_cast<int>(number.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(insert, 2, sums.gross);
+            sqlite3_bind_int64(insert, 3, sums.statwh);
+            sqlite3_bind_int64(insert, 4, sums.checks);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+void stateMergeAndNevadaFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TempFolder folder;
+        const Database db = Database::create(folder / "data", agencySchema());
+        addNevadaQuarter(db);
+        db.snapshotTo(folder / "second");
+        db.insert(w2path, {.apath = db.directory().string(), .morder = 1});
+        db.insert(w2path, {.apath = (folder / "second").string(), .morder = 2});
+        const StateRequest request{"NV", 40100, 2.95_d, "2"};
+
+        BestTime merge;
+        for (int run = 0; run < 3; ++run) {
+            merge.run([&] {
+                const MergedQuarter merged = camag(db, request);
+                benchmark::DoNotOptimize(stateMediaFile(nevada::Format(), nevada::switches(), {.theqtr = "2"},
+                                                        mediaEmployees(merged.msq, false)));
+            });
+        }
+        BestTime floor;
+        for (int run = 0; run < 3; ++run)
+            floor.run([&] { bareMerge({db.directory(), folder / "second"}, db.directory()); });
+        state.counters["state_merge_ms"] = merge.milliseconds();
+        state.counters["state_floor_ms"] = floor.milliseconds();
+        state.counters["state_merge_vs_floor"] = merge / floor;
+    }
+}
+BENCHMARK(stateMergeAndNevadaFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::quarterly

@@ -10,6 +10,7 @@ const Table<Gl> mergegl{"mergegl"};
 const Table<Mergedate> mergedate{"mergedate"};
 const Table<Gj> gj{"gj", {Index{&Gj::date}}};
 const Table<Gjadj> gjadj{"gjadj", {Index{&Gjadj::date}}};
+const Table<Asset> asset{"asset", {Index{&Asset::name}, Index{&Asset::number}}};
 
 namespace {
 
@@ -93,13 +94,18 @@ std::string getclass(std::string_view classtype)
     return "EMPTY";
 }
 
+std::vector<Gl> fixedAccounts()
+{
+    return {fixedAccount(payable, "ACCOUNTS PAYABLE", liabilities, "3000"),
+            fixedAccount(ownerEquity, "OWNER EQUITY", equity, "4000"),
+            fixedAccount(currentIncome, "CURRENT INCOME", equity, "4000"),
+            fixedAccount(retainedEarnings, "RETAINED EARNINGS", equity, "4000")};
+}
+
 void addFixedAccounts(const Database& db)
 {
     db.transaction([&] {
-        for (const Gl& account : {fixedAccount(payable, "ACCOUNTS PAYABLE", liabilities, "3000"),
-                                  fixedAccount(ownerEquity, "OWNER EQUITY", equity, "4000"),
-                                  fixedAccount(currentIncome, "CURRENT INCOME", equity, "4000"),
-                                  fixedAccount(retainedEarnings, "RETAINED EARNINGS", equity, "4000")}) {
+        for (const Gl& account : fixedAccounts()) {
             if (!db.from(gl).where(val(col(&Gl::glno)) == val(account.glno)).exists())
                 db.insert(gl, account);
         }

@@ -83,6 +83,8 @@ struct Mergedate : Record {
 };
 extern const Table<Mergedate> mergedate;
 
+/// The four accounts that the journal itself posts to, in the order in which they are looked for.
+std::vector<Gl> fixedAccounts();
 /// Adds those of the four accounts that the journal itself posts to which the chart lacks.
 void addFixedAccounts(const Database& db);
 
@@ -119,6 +121,37 @@ struct Gjadj : JournalLine {
 };
 /// The stored entries: manual ones, and those of the Append and of voids.
 extern const Table<Gjadj> gjadj;
+
+/// A fixed asset of the agency, depreciated straight-line.
+struct Asset : Record {
+    RECORD(Asset);
+    COLUMN(number, Text<8>);
+    COLUMN(name, Text<40>);
+    COLUMN(start, Date);
+    COLUMN(lednum, Text<4>); // its asset account
+    COLUMN(ledname, Text<40>);
+    COLUMN(cost, Money);
+    COLUMN(rvalue, Money); // residual value
+    COLUMN(usemonths, Integer<4>);
+    COLUMN(depamt, Money);   // a month's depreciation
+    COLUMN(predepre, Money); // taken before the ledger kept it
+    COLUMN(accdepre, Money); // taken through the ledger
+    COLUMN(remdepre, Money);
+    COLUMN(created, Flag); // takes part in the monthly depreciation entries
+    COLUMN(jan, Flag);
+    COLUMN(feb, Flag);
+    COLUMN(mar, Flag);
+    COLUMN(apr, Flag);
+    COLUMN(may, Flag);
+    COLUMN(jun, Flag);
+    COLUMN(jul, Flag);
+    COLUMN(aug, Flag);
+    COLUMN(sep, Flag);
+    COLUMN(oct, Flag);
+    COLUMN(nov, Flag);
+    COLUMN(dec, Flag);
+};
+extern const Table<Asset> asset;
 
 struct LedgerAccount {
     std::string number;

@@ -6,6 +6,7 @@
 #include "data/assignments.h"
 #include "data/banking.h"
 #include "data/benefits.h"
+#include "data/callbacks.h"
 #include "data/carriers.h"
 #include "data/checks.h"
 #include "data/clients.h"
@@ -15,6 +16,7 @@
 #include "data/contacts.h"
 #include "data/deductions.h"
 #include "data/direct_deposit.h"
+#include "data/documents.h"
 #include "data/employees.h"
 #include "data/invoices.h"
 #include "data/job_criteria.h"
@@ -26,6 +28,7 @@
 #include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
+#include "data/state_files.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
@@ -135,6 +138,26 @@ const Schema& agencySchema()
                                    &mergepl,
                                    &mergegl,
                                    &mergedate,
+                                   &asset,
+
+                                   // The staff diary
+                                   &apptstaf,
+                                   &taskstaf,
+
+                                   // Documents
+                                   &empdoc,
+                                   &clidoc,
+
+                                   // State quarterly wage files and the new-hire file
+                                   &msq,
+                                   &msy,
+                                   &wsreport,
+                                   &magStateInfo,
+                                   &qtr_mag_media,
+                                   &w2path,
+                                   &gaheader,
+                                   &gafooter,
+                                   &qtrinfo,
                                }};
     return schema;
 }

@@ -283,7 +283,7 @@ Report apexpled(const Database& db, DateRange period)
     return chargesReport(db, period, true);
 }
 
-Report diffapck(const Database& db)
+Report diffapck(const Database& db, bool unmatchedOnly)
 {
     std::multimap<std::tuple<std::string, Date, Decimal>, Apsnpsht> register_;
     db.from(apsnpsht).each([&](const Apsnpsht& row) {
@@ -305,7 +305,7 @@ Report diffapck(const Database& db)
         const auto [first, last] = register_.equal_range({payment.number, payment.transdate, payment.amount});
         if (first == last)
             lines.push_back(line);
-        for (auto bank = first; bank != last; ++bank) {
+        for (auto bank = first; bank != last && !unmatchedOnly; ++bank) {
             Diffapck matched = line;
             matched.matched = true;
             matched.bk_cknumber = bank->second.cknumber;

@@ -30,7 +30,7 @@ Report chargesByLedger(const Database& db, DateRange period);
 /// The same over every charge; a charge without an account is listed under its payee's.
 Report apexpled(const Database& db, DateRange period);
 /// The AP check payments, each beside the bank register rows of the same payee, day and amount.
-Report diffapck(const Database& db);
+Report diffapck(const Database& db, bool unmatchedOnly = false);
 
 /// AP Callback: the diary rows whose callback falls in the period, of one user's initials when given.
 Report callbackap(const Database& db, DateRange period, const std::optional<std::string>& initials);

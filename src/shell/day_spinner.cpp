@@ -33,8 +33,15 @@ QWidget* DaySpinner::build(Form& form) const
     auto* layout = new QVBoxLayout(spinner);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(arrowButton(form, Qt::UpArrow, "A day earlier", [day = date] { *day -= 1; }));
-    layout->addWidget(arrowButton(form, Qt::DownArrow, "A day later", [day = date] { *day += 1; }));
+    const auto step = [day = date, after = after](int days) {
+        return [day, after, days] {
+            *day += days;
+            if (after)
+                after();
+        };
+    };
+    layout->addWidget(arrowButton(form, Qt::UpArrow, "A day earlier", step(-1)));
+    layout->addWidget(arrowButton(form, Qt::DownArrow, "A day later", step(1)));
     return spinner;
 }
 

@@ -23,8 +23,12 @@ struct RememberedCodes {
         const std::optional<Value> saved = station.home.readSetting(setting);
         if (!saved)
             return atFirst;
-        const std::vector<std::string> codes = split(saved->text(), ',');
-        return {codes.begin(), codes.end()};
+        CodeSet codes;
+        for (std::string& code : split(saved->text(), ',')) {
+            if (!code.empty())
+                codes.insert(std::move(code));
+        }
+        return codes;
     }
 
     void write(const Workstation& station, const CodeSet& codes) const
@@ -76,6 +80,16 @@ Picker<Datadict> staffList(const Workstation& station, const std::string& title,
 
 } // namespace
 
+CodeSet rememberedSkillTypes(const Workstation& station)
+{
+    return skdefa.read(station, {});
+}
+
+void rememberSkillTypes(const Workstation& station, const CodeSet& types)
+{
+    skdefa.write(station, types);
+}
+
 CodeSet getjtyp(Workstation& station)
 {
     const auto names = skillTypeNames(station.db());
@@ -111,6 +125,20 @@ CodeSet getsrsta(Workstation& station, std::string_view preset)
                                             "include in the search:"},
                                       statusTicks(chosen)});
     defsstat.write(station, chosen);
+    return chosen;
+}
+
+CodeSet statusesRememberedAs(Workstation& station, const char* setting)
+{
+    const RememberedCodes remembered{setting};
+    CodeSet chosen = remembered.read(station, {status::available});
+    Form dialog(statusTitle);
+    dialog.setContents(Group{"",
+                             Label{"Select from the following employee status codes to\n"
+                                   "include in the search:"},
+                             statusTicks(chosen)});
+    dialog.exec();
+    remembered.write(station, chosen);
     return chosen;
 }
 

@@ -15,10 +15,16 @@ using CodeSet = std::set<std::string>;
 /// "Available Skill Titles": the skill types to include (`clist`), remembered on this workstation. The blank type is
 /// always among them.
 CodeSet getjtyp(Workstation& station);
+/// The ticks that getjtyp remembers (`SKDEFA`), shared with the availability list: letters, "1" and "2".
+CodeSet rememberedSkillTypes(const Workstation& station);
+void rememberSkillTypes(const Workstation& station, const CodeSet& types);
 
 /// "Employee Status ": the status codes to include (`grsale`), remembered on this workstation. Until then the
 /// codes that occur in `preset` are ticked.
 CodeSet getsrsta(Workstation& station, std::string_view preset = "AVL");
+/// The same dialog under a remembered setting of its own and without buttons: closing it takes the ticks. Until the
+/// setting exists only AVL is ticked. Used by the expiration reports (`getdrugstacode`, `getoptskilcode`).
+CodeSet statusesRememberedAs(Workstation& station, const char* setting);
 
 struct StatusReportFilter {
     CodeSet statuses;

@@ -97,7 +97,7 @@ Pick locgl(Workstation& station, const std::string& current, const AccountType& 
 
 Pick locgltyp(Workstation& station, const std::string& current)
 {
-    const GridColumns columns{column("Type", &Gl::gltype).characters(22), column("Name", &Gl::name),
+    const GridColumns columns{column("Type", &Gl::gltype).characters(26), column("Name", &Gl::name),
                               column("Number", &Gl::glno)};
     Picker picker{"Find A GL Acct", station.db(), gl, columns};
     const std::optional<Gl> row = picker.orderBy({&Gl::gltype, &Gl::name})

@@ -66,7 +66,9 @@ private:
         if constexpr (std::same_as<Args, Nothing>)
             return function(station);
         else
-            return function(station, args.has_value() ? std::any_cast<Args>(args) : Args{});
+            // Opened by its name alone, as the menu does, a screen gets its default arguments.
+            return function(station,
+                            args.has_value() && args.type() != typeid(Nothing) ? std::any_cast<Args>(args) : Args{});
     }
 
     template <class Window, class Args, class Result, class... Extras>

@@ -23,6 +23,17 @@ struct CompanyOptions {
     std::int64_t lump = 0; // ending an assignment longer than this many days sets the unemployment flag
 };
 
+/// What the stand-alone ledger programs hand on to each other, from log-in on.
+struct LedgerValues {
+    Date m_oldcut;                                    // the cut-off of the last trial balance's rebuild
+    Decimal myincome;                                 // the net income of the last class income statement
+    bool incomeWorkedOut = false;                     // a class income statement has run since log-in
+    Decimal trev, texp;                               // the income statement's totals
+    Decimal dinc, dexp;                               // the statement of operations' totals
+    int mymon = 0;                                    // the month picked last
+    bool pryes1 = true, pryes2 = true, pryes3 = true; // print the trial balance, income statement, owner's equity
+};
+
 /// Where a print was sent and what became of it.
 struct PrintOutcome {
     PrintTarget target;
@@ -56,6 +67,7 @@ public:
     PrintTarget printTarget; // `prnt`, as the print dialog last left it
     DateRange reportDates;   // `sdate` and `fdate`
     Date workingDate;        // `ddate`, as a date dialog last left it
+    LedgerValues ledger;
 
     /// The agency's tables; its directory() is `mypath`. A window uses its own db(), which owns its locks.
     const Database& db() const;

@@ -178,7 +178,7 @@ TEST_F(Reports, PaymentsAgainstTheRegisterMatchToTheCent)
                    .amount = 80.01_d,
                    .bank_name = "FIRST CITY CHECKING",
                    .number = acme.number});
-    open(screens::diffapck);
+    open(screens::diffapck_report, {});
     const auto& page = preview();
     EXPECT_EQ(page.line("1001"),
               "5550000001 ACME SUPPLY 03/09/2026 100 1001 1 125.00 1001 03/09/2026 125.00 FIRST CITY CHECKING");

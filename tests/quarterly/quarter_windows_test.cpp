@@ -264,14 +264,15 @@ TEST_F(QuarterWindows, LocalReportsFollowTheMonthOfTheRebuildUntilALimitIsAsked)
 
 TEST_F(QuarterWindows, TheStateAndMediaButtonsOpenTheirScreensWithTheMonth)
 {
-    const auto& states = standIn(screens::choose_mag_media);
     const auto& pennsylvania = standIn(screens::magqtr99pa_psd);
     const auto& washington = standIn(screens::magqtr99wa_loc);
     open(screens::quarter);
     ui.click("Print State Quarterly Report");
+    EXPECT_EQ(ui.title(), "STATE QUARTERLY");
+    EXPECT_THAT(ui.grid().column("State"), ElementsAre("CA", "NV"));
+    ui.close();
     ui.click("PA Local Mag Media");
     ui.click("WA WAPL MAG MEDIA");
-    EXPECT_THAT(states, ElementsAre(0));
     EXPECT_THAT(pennsylvania, ElementsAre(0));
     EXPECT_THAT(washington, ElementsAre(0));
     EXPECT_EQ(ui.tip("Print Local Quarterly Report"), "Right Click For Report With Limit Of Taxable Wages");

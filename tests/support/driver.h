@@ -57,6 +57,7 @@ public:
     /// The colours of a cell's text and ground, by the name of their tone: "Normal", "Alert".
     std::string tone(int row, const Called& heading) const;
     std::string wash(int row, const Called& heading) const;
+    bool isBold(int row, const Called& heading) const;
 
     // With no heading these act on the first column that holds neither check boxes nor buttons.
     void click(int row, const Called& heading = "");

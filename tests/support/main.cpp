@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     // No test reads or writes the application folder of whoever runs it.
     QTemporaryDir home;
     qputenv("TALVS_HOME", home.path().toUtf8());
+    // Nor the user's ODBC data sources, among which the mail merge registers its own.
+    qputenv("ODBCINI", (home.path() + "/odbc.ini").toUtf8());
     printMessage = qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

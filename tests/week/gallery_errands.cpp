@@ -12,6 +12,15 @@ void printWholeFile(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// Names the first benefit, counting every posted hour of the last year, and prints.
+void nameABenefit(Driver& ui, Visitor&)
+{
+    ui.type("Benefit Name 1", "HEALTH PLAN");
+    ui.tick(Called("OT", 1));
+    ui.tick(Called("DT", 1));
+    ui.click("Print");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -93,6 +102,13 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// The queued AP checks, numbered from a first number as the clerk types it.
+void printApChecks(Driver& ui, Visitor& visitor)
+{
+    ui.type("CHECK NUMBER", "7001");
+    visitor.visit([&] { ui.click("Print Checks"); });
+}
+
 /// The totals to the end of the quarter first, then the registers over them, and the hiring credit of a 2010 quarter.
 void closeTheQuarter(Driver& ui, Visitor& visitor)
 {
@@ -109,10 +125,43 @@ void closeTheQuarter(Driver& ui, Visitor& visitor)
     ui.click("Screen");
 }
 
+/// The paper summary of the state wage diskette, over the agency's second quarter.
+void summariseStateDiskette(Driver& ui, Visitor&)
+{
+    ui.click("PAPER  REPORT SUMMARY");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "7000");
+    ui.type("STATE UNEMPLOYMENT RATE:", "3.4");
+    ui.choose("QUARTER NUMBER:", "2");
+    ui.click("OK");
+    ui.click("Screen");
+}
+
 void noteAndPrint(Driver& ui, Visitor&)
 {
     ui.click("Add Comment");
     ui.keys("Asked for the March statement");
+    ui.click("Print");
+    ui.click("Screen");
+    ui.click("OK");
+}
+
+/// Pay split between two expense accounts, paid from the bank; then the stored rows of the month are printed.
+void keyJournalEntry(Driver& ui, Visitor&)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "120");
+    ui.rightClick("d2");
+    ui.pick("STAFF PAY");
+    ui.type("da2", "80");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("Debit Description", "PAY CORRECTION");
+    ui.type("Credit Description", "FROM OPERATING ACCOUNT");
+    ui.picture("mgjcre debit");
+    ui.click("Post this Transaction");
+    ui.answer("OK");
     ui.click("Print");
     ui.click("Screen");
     ui.click("OK");
@@ -126,6 +175,35 @@ void printOneClient(Driver& ui, Visitor&)
     ui.click("Run it");
     ui.page("Advance Function");
     ui.click("Print");
+}
+
+/// Purges everyone who has never been paid or placed, and looks at the list.
+void purgeTheUnpaid(Driver& ui, Visitor& visitor)
+{
+    ui.answer("OK");
+    ui.type("purgedays", "0");
+    ui.type("lastcon", "0");
+    visitor.visit([&] { ui.click("Continue"); });
+}
+
+/// Books an appointment and a task for the day, and prints the day's appointments and the tasks.
+void bookTheDay(Driver& ui, Visitor& visitor)
+{
+    ui.click("Add");
+    ui.answer("OK");
+    GridDriver appointments = ui.grid("Appointment list");
+    appointments.type(0, "Start", "1030");
+    appointments.type(0, "AP", "A");
+    appointments.type(0, "End", "1130");
+    appointments.type(0, "Comment", "Interview at the plant");
+    ui.click(Called("Add", 2));
+    ui.answer("OK");
+    ui.grid("Task list").type(0, "Comment", "Call the new clients");
+    ui.picture("showappt");
+    visitor.visit([&] { ui.rightClick("Print"); });
+    visitor.visit([&] { ui.click(Called("Print", 2)); });
+    ui.page("Callback Calendar");
+    ui.picture("showappt callbacks");
 }
 
 /// The sample agency's pay cycle is open, so the new-year purge asks for its checks to be appended first. The list of
@@ -184,6 +262,11 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"vdocheck", "wktimsh wktimsh2 wktimsh3 showotdt prqual icheck ckreg cpickup current otstate prdeduct_grp"},
         {"voided_paychecks", "prtrslog"},
         {"quarter", "newqtr qded qfed qtrrec1 locqtrly locqtrlysdi hire_disc"},
+        {"magqtr99nv", "magqtr99nv"},
+        {"magqtr99ca", "mqsta"},
+        {"qrecscrs", "qtrrec2"},
+        {"qrecscrsu", "qtrrec2u"},
+        {"gamag", "lastempl"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
@@ -207,6 +290,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"apcontac", "apcon1"},
         {"diffapck", "diffapck"},
         {"ptrans", "apprt"},
+        {"pachecks", "pacheck pckreg apalist"},
+        {"wcheck", "palist"},
         // Reports
         {"actjob", "actjob"},
         {"actjob_cal", "actjob_cal"},
@@ -221,6 +306,28 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"emplump", "emplump"},
         {"endassign", "endassign"},
         {"openrepc", "opening"},
+        // Callbacks
+        {"showappt", "apptstaf taskstaf"},
+        // Employee reports, expirations and availability
+        {"alienexp", "alienexp"},
+        {"apptrack", "apptrack"},
+        {"calbacke", "calbacke"},
+        {"dobreport", "dobreport"},
+        {"drugdate", "drugscreen"},
+        {"emp", "emp"},
+        {"emp_birthday", "emp"},
+        {"empskill", "empskill"},
+        {"emplded", "emplded"},
+        {"emplnam", "emplnam"},
+        {"emplnam_by_number", "emplnam"},
+        {"genben", "genben"},
+        {"getavltp", "contact"},
+        {"getesda", "lastempl"},
+        {"getoptskilcode", "getoptskilcode"},
+        {"placever", "placever"},
+        {"referal", "referal"},
+        {"tempexp_report", "tempexp"},
+        {"w11", "w11"},
         // Profitability
         {"dogmgp", "tooksumm"},
         {"dogmgp2", "tooksumm"},
@@ -233,6 +340,24 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"wcpay", "wcpay"},
         // Maintenance
         {"runprog", "altprog"},
+        // Ledger
+        {"editgl", "chartbal tacct"},
+        {"mgjcre", "gj"},
+        {"plcalc", "incompare inbalance"},
+        {"purgenew", "empdele2"},
+        {"timelist", "oneprqual"},
+        {"banklist", "banktrans"},
+        {"apaclist", "aptransaction"},
+        {"araclist", "artransaction"},
+        {"dedulist", "deducurrent"},
+        {"diffckap", "diffckap"},
+        {"gettbal", "tbalanc"},
+        {"getinc", "income"},
+        {"getequ", "ownequi"},
+        {"getbal", "balance"},
+        {"stop", "stoper"},
+        {"stopy", "stopery"},
+        {"classinc", "classinc"},
     };
     return layouts;
 }
@@ -245,7 +370,10 @@ const std::map<std::string, Errand>& errands()
         {"month_view", scheduleTwice}, {"payedit", voidCheck},
         {"vjobsearch", fillEveryList}, {"vdocheck", keyTooManyHours},
         {"runprog", printOneClient},   {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},    {"yearend1", closeTheYear},
+        {"apcontac", noteAndPrint},    {"mgjcre", keyJournalEntry},
+        {"purgenew", purgeTheUnpaid},  {"showappt", bookTheDay},
+        {"pachecks", printApChecks},   {"magqtr99ca", summariseStateDiskette},
+        {"genben", nameABenefit},      {"yearend1", closeTheYear},
     };
     return all;
 }

@@ -20,6 +20,7 @@
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/matching.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
@@ -114,13 +115,15 @@ private:
 
         about({number}, employee);
         about(person, i_skills, c_skills, eqry, ehist1, educ, tempexp, interv, bendata, getrepor, econlog, resume,
-              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb);
+              imageedit, screens::prdeduct, prdeductb, paydata, dirdep, payview, assignb, empldocs);
         about(number, softcler, softclerwin, screens::pradskl, pradsklwin, pradcty);
         about({number}, mover_update);
         about("AN", brwemp, brwcli);
+        about(3, screens::stop, screens::stopy, screens::getstop, screens::newstop);
 
         about({firm.number}, clientad);
         about({firm.number}, gmwork);
+        about(Picked{firm.number, firm.name}, clidocs);
         about({firm.number, firm.name}, screens::arcontac, clidept, ctrans, screens::arcollect, screens::profit);
         about(firm.number, screens::aradskl, dirc);
         about({firm.number, year, {"CON", "FIN"}}, cliemp);
@@ -198,12 +201,10 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The carrier editor, which comes with text messages, the transaction editors, the merges and messages of
-    // documents, the state and local quarterly media, and the purge criteria.
-    const std::set<std::string> toBeBuilt{
-        "mod_cellphone",         "timelist",       "mailmrg",          "empldocs",       "clidocs",
-        "text_job_list",         "email_job_list", "choose_mag_media", "magqtr99pa_psd", "magqtr99pa_lite",
-        "magqtr99pa_cumberland", "magqtr99wa_loc", "magqtr99ma_loc",   "purge"};
+    // The carrier editor, which comes with text messages, the messages of documents, and the local quarterly media.
+    const std::set<std::string> toBeBuilt{"mod_cellphone",  "text_job_list",   "email_job_list",
+                                          "magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
+                                          "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

@@ -116,6 +116,8 @@ QWidget* Visitor::answerPrompts(const QWidget* base)
 void Visitor::answerMessage()
 {
     const Message message = ui_.message();
+    if (message.buttons.empty())
+        return ui_.keys("{Space}"); // a wait message, which any key closes
     const bool offersPrint = contains(lower(message.text), "print") && !contains(lower(message.text), "reset");
     ui_.answer(offersPrint ? message.buttons.front() : message.buttons.back());
 }

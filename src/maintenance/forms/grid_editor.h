@@ -17,7 +17,8 @@ public:
     bool result() const { return cancelled_; }
 
 private:
-    GridColumns columns() const;
+    GridColumns columns();
+    void pickLedger();
     void focusGrid();
     void search();
     void printRows();

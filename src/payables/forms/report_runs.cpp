@@ -36,9 +36,9 @@ void printEveryChargeByLedger(Workstation& station)
     station.print(apexpled(station.db(), period));
 }
 
-void printPaymentsAgainstRegister(Workstation& station)
+void printPaymentsAgainstRegister(Workstation& station, const screens::DiffapckArgs& args)
 {
-    station.print(diffapck(station.db()));
+    station.print(diffapck(station.db(), args.unmatchedOnly));
 }
 
 void printVoidedChecks(Workstation& station)

@@ -69,6 +69,8 @@ QWidget* Grid::build(Form& form) const
     };
     options.onClick = guarded(options.onClick, traits_.needs);
     options.onDoubleClick = guarded(options.onDoubleClick, traits_.needs);
+    if (options.rightClickAnywhere)
+        options.onRightClickOffRows = guarded(traits_.onRightClick, traits_.needs);
     for (GridColumn& column : options.columns) {
         GridColumn::Options own = column.options();
         own.onClick = guarded(own.onClick, own.needs);

@@ -23,6 +23,8 @@ public:
         int rows = 5;
         LiveText whenEmpty = "Nothing to show";
         Action afterSort, onClick, onDoubleClick, onCellMove;
+        bool rightClickAnywhere = false;
+        Action onRightClickOffRows; // the grid's own right click, where there is no row
     };
 
     Grid(AnyCursor& cursor, GridColumns columns) : options_{&cursor, std::move(columns)} {}
@@ -53,6 +55,8 @@ public:
     Grid& onDoubleClick(Action action) { return options_.onDoubleClick = std::move(action), *this; }
     /// Runs when the user has moved to another cell.
     Grid& onCellMove(Action action) { return options_.onCellMove = std::move(action), *this; }
+    /// The grid's own right click also answers below the last row, and in a grid without rows.
+    Grid& rightClickAnywhere() { return options_.rightClickAnywhere = true, *this; }
 
     QWidget* build(Form& form) const;
 

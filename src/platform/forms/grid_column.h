@@ -83,6 +83,7 @@ public:
         Condition visibleIf;
         OfRow<bool> editableIf, enabledIf;
         OfRow<Tone> tone, wash;
+        OfRow<bool> bold;
         std::optional<Order> order; // empty for no sorting
         std::vector<int> needs;
         Acceptance accept;
@@ -106,6 +107,8 @@ public:
     /// The colour of a cell's text, and of its ground.
     GridColumn& tone(OfRow<Tone> source) { return options_.tone = std::move(source), *this; }
     GridColumn& wash(OfRow<Tone> source) { return options_.wash = std::move(source), *this; }
+    /// The cell's text in bold type where the row is one that stands out, such as an entry without its match.
+    GridColumn& bold(OfRow<bool> condition) { return options_.bold = std::move(condition), *this; }
     GridColumn& tip(std::string text) { return options_.tip = std::move(text), *this; }
     GridColumn& visibleIf(Condition condition) { return options_.visibleIf = std::move(condition), *this; }
 

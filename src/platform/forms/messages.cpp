@@ -7,8 +7,10 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -129,6 +131,47 @@ bool confirm(const std::string& question, const std::string& title, Preselect pr
 bool askYesNo(const std::string& question, const std::string& title, Preselect preselect)
 {
     return ask(question, title, {"Yes", "No"}, preselect);
+}
+
+namespace {
+
+/// A box without a frame or a button that any key or click closes.
+class WaitBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* /*event*/) override { accept(); }
+    void mousePressEvent(QMouseEvent* /*event*/) override { accept(); }
+    void setVisible(bool visible) override
+    {
+        // The message box sets its own frame as it opens, so the frame is taken off here.
+        if (visible && !isVisible())
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        QMessageBox::setVisible(visible);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        for (QAbstractButton* button : buttons())
+            button->hide();
+    }
+};
+
+} // namespace
+
+void waitMessage(const std::string& text)
+{
+    const DialogPause pause;
+    WaitBox box(QMessageBox::NoIcon, "TALVS", toQt(text), QMessageBox::NoButton, pause.interrupted());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // The box needs a button to close by; it stays out of sight, and the keys and clicks above close it first.
+    box.addButton(QMessageBox::Ok);
+    box.setObjectName("wait message");
+    // Without a frame the text needs room around it, and an edge to stand apart from the window beneath.
+    box.setStyleSheet("QMessageBox { border: 1px solid palette(dark); } QLabel { padding: 14px 28px; }");
+    box.exec();
 }
 
 void notify(const std::string& text)

@@ -38,6 +38,8 @@ bool confirm(const std::string& question, const std::string& title = {}, Presele
 /// Yes and No; true for Yes.
 bool askYesNo(const std::string& question, const std::string& title = {}, Preselect preselect = Preselect::First);
 
+/// A small window with the text and no frame or button, until the user presses a key or clicks.
+void waitMessage(const std::string& text);
 /// A line that shows for a few seconds over the active window and asks nothing.
 void notify(const std::string& text);
 

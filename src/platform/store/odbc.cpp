@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace talvs::odbc {
 namespace {
@@ -278,6 +279,62 @@ void Connection::transaction(const std::function<void()>& writes) const
         throw;
     }
     autocommit(SQL_AUTOCOMMIT_ON);
+}
+
+} // namespace talvs::odbc
+
+namespace talvs::odbc {
+
+bool registerUserDataSource(const std::string& dataSource, const std::string& driver,
+                            const std::vector<Attribute>& attributes)
+{
+    if (!isPlainName(dataSource))
+        throw Refusal("\"" + dataSource + "\" is not the name of a data source.");
+    const auto unsafe = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+    if (unsafe(driver))
+        throw Refusal("The ODBC driver's name holds a NUL.");
+    // The set-up routine takes "keyword=value" strings, each ended by a NUL and the list by a second one.
+    std::string list = "DSN=" + dataSource;
+    list.push_back('\0');
+    for (const auto& [keyword, value] : attributes) {
+        if (keyword.empty() || keyword.find('=') != std::string::npos || unsafe(keyword) || unsafe(value))
+            throw Refusal("The data source's setting " + keyword + " cannot be written.");
+        list += keyword + "=" + value;
+        list.push_back('\0');
+    }
+    list.push_back('\0');
+    if (SQLConfigDataSource(nullptr, ODBC_ADD_DSN, driver.c_str(), list.c_str()))
+        return true;
+    // A driver without a set-up routine of its own: the definition is written as that routine would write it, once
+    // the driver is known to be installed.
+    std::array<char, 8192> drivers{};
+    WORD used = 0;
+    if (!SQLGetInstalledDrivers(drivers.data(), static_cast<WORD>(drivers.size() - 1), &used))
+        return false;
+    bool installed = false;
+    for (const char* name = drivers.data(); *name; name += std::strlen(name) + 1)
+        installed = installed || driver == name;
+    if (!installed || !SQLSetConfigMode(ODBC_USER_DSN))
+        return false;
+    bool written = SQLWriteDSNToIni(dataSource.c_str(), driver.c_str());
+    for (const auto& [keyword, value] : attributes)
+        written =
+            written && SQLWritePrivateProfileString(dataSource.c_str(), keyword.c_str(), value.c_str(), "odbc.ini");
+    SQLSetConfigMode(ODBC_BOTH_DSN);
+    return written;
+}
+
+std::string connectionString(const std::vector<Attribute>& attributes)
+{
+    std::string text;
+    for (const auto& [keyword, value] : attributes) {
+        if (value.find_first_of(std::string_view("{}\0", 3)) != std::string::npos)
+            throw Refusal("The value of " + keyword +
+                              " holds a brace or a NUL, which a connection cannot take: " + value,
+                          "Error");
+        text += keyword + "={" + value + "};";
+    }
+    return text;
 }
 
 } // namespace talvs::odbc

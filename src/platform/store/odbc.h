@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,5 +64,19 @@ private:
 
 /// Whether the driver manager defines a log-in name for the data source.
 bool definesUser(const std::string& dataSource);
+
+/// A keyword and its value in a data source's definition or a connection string.
+using Attribute = std::pair<std::string, std::string>;
+
+/// Defines, or defines again, a data source of the user's for the driver with these attributes: through the driver's
+/// own set-up routine when it has one, otherwise by writing the definition into the user's data sources as that
+/// routine would. False when neither could. Throws Refusal for a name that is not a plain data-source name, or an
+/// attribute that holds "=" in its keyword or a NUL.
+[[nodiscard]] bool registerUserDataSource(const std::string& dataSource, const std::string& driver,
+                                          const std::vector<Attribute>& attributes);
+
+/// "keyword={value};" for each pair, so that no value can end its pair early. Throws Refusal for a value that holds a
+/// brace or a NUL, which could not stand inside the braces.
+std::string connectionString(const std::vector<Attribute>& attributes);
 
 } // namespace talvs::odbc

@@ -3,6 +3,8 @@
 #include "quarterly/forms/large_employer_form.h"
 #include "quarterly/forms/prompts.h"
 #include "quarterly/forms/quarter_form.h"
+#include "quarterly/forms/state_lists_forms.h"
+#include "quarterly/forms/state_media_forms.h"
 #include "shell/registry.h"
 
 namespace talvs::quarterly {
@@ -21,6 +23,22 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::get_qapc, [](Workstation& station, const std::optional<Database>& db) {
         return get_qapc(db.value_or(station.db()));
     });
+
+    // The state quarterly wage files
+    registry.modal<ChooseMagMediaForm>(screens::choose_mag_media);
+    registry.modal<NevadaForm>(screens::magqtr99NV);
+    registry.modal<NevadaForm>(screens::magqtr03nv);
+    registry.modal<MagMediaForm>(screens::magqtr99CA);
+    registry.modal<MagStateInfoForm>(screens::magstateinfo);
+    registry.function(screens::statelist, [](Workstation&, const std::string& held) { return statelist(held); });
+    registry.modal<ErrStateForm>(screens::errstate);
+    registry.function(screens::geqstate,
+                      [](Workstation&, const screens::StateQuestion& asked) { return geqstate(asked); });
+    registry.function(screens::sqpaths, [](Workstation& station) { return sqpaths(station); });
+    registry.modal<DataDirectoriesForm>(screens::w2paths, false);
+    registry.modal<StateReconciliationForm>(screens::qrecscrs, false);
+    registry.modal<StateReconciliationForm>(screens::qrecscrsu, true);
+    registry.modeless<NewHireForm>(screens::gamag);
 }
 
 } // namespace talvs::quarterly

@@ -3,6 +3,7 @@
 #include "clients/departments.h"
 #include "platform/forms/messages.h"
 #include "reports/employee_queries.h"
+#include "reports/forms/employee_screens.h"
 #include "reports/forms/frame.h"
 #include "reports/frame.h"
 #include "reports/staffing.h"
@@ -135,6 +136,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::endassign, printAssignmentsEnded);
     registry.function(screens::emplump, printUnemployment);
     registry.function(screens::openrepc, printClosedOrders);
+    registerEmployeeScreens(registry);
 }
 
 } // namespace talvs::reports

@@ -2,6 +2,7 @@
 #include "data/payables.h"
 #include "shell/main/menu_steps.h"
 #include "shell/screens/benefits.h"
+#include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
 #include "shell/screens/directdeposit.h"
@@ -9,6 +10,7 @@
 #include "shell/screens/employees.h"
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
@@ -69,7 +71,7 @@ Entries payables()
         entry("Invoice Payments/Adjustments", anyRowIn(apcustmr), Right::ApPayments, Module::Payables,
               screens::apinppay),
         entry("Checking Accounts", Right::CheckingAccounts, Module::Payables, "checking"),
-        entry("Check Processing", Right::ApCheckProcessing, Module::Payables, "pachecks"),
+        entry("Check Processing", Right::ApCheckProcessing, Module::Payables, screens::pachecks),
         separator,
         entry("AP Balance Report", Right::ApBalanceReport, screens::ap_balance),
         entry("AP Voided Checks", Right::ApVoidedChecks, screens::ap_voided_checks),
@@ -107,8 +109,8 @@ Entries receivables()
 Entries ledger()
 {
     return {
-        entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, "asset"),
-        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, "plcalc"),
+        entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, screens::asset),
+        entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc),
     };
 }
 
@@ -119,7 +121,7 @@ Entries staffingReports()
     constexpr Right ending = Right::JobOrdersEnding;
     return {
         entry("Contact Report", Right::ContactReport, screens::applcant),
-        entry("Availability List", Right::AvailabilityList, "getavltp"),
+        entry("Availability List", Right::AvailabilityList, screens::getavltp),
         popup("Current Confirmations",
               {entry("By Client Type", current, screens::actjob), entry("By Staffer", current, screens::actjobs)}),
         popup("Daily Confirmations",
@@ -131,7 +133,7 @@ Entries staffingReports()
               {entry("By Client", ending, screens::edaily), entry("By Staffer", ending, screens::edailysd)}),
         entry("Assignments Ended", ending, screens::endassign),
         entry("Unemployment", Right::UnemploymentReport, screens::emplump),
-        entry("Drug Screen/Police Expirations", Right::ScreeningReport, "drugdate"),
+        entry("Drug Screen/Police Expirations", Right::ScreeningReport, screens::drugdate),
     };
 }
 
@@ -141,24 +143,25 @@ Entries employeeReports()
     return {
         popup("Rosters/Labels",
               {
-                  entry("By Name", rosters, "emplnam"),
-                  entry("By Number", rosters, "emplnam_by_number"),
-                  entry("By Custom Skill Screen", rosters, "empskill"),
-                  entry("By W11", rosters, "w11"),
-                  entry("Label", rosters, "emp"),
-                  popup("Birthday", {entry("List", rosters, "dobreport"), entry("Label", rosters, "emp_birthday")}),
+                  entry("By Name", rosters, screens::emplnam),
+                  entry("By Number", rosters, screens::emplnam_by_number),
+                  entry("By Custom Skill Screen", rosters, screens::empskill),
+                  entry("By W11", rosters, screens::w11),
+                  entry("Label", rosters, screens::emp),
+                  popup("Birthday",
+                        {entry("List", rosters, screens::dobreport), entry("Label", rosters, screens::emp_birthday)}),
               }),
-        entry("Employee Deduction Report", Right::EmployeeDeductionsReport, "emplded"),
-        entry("Referral", Right::ReferralReport, "referal"),
-        entry("Benefit Eligibility", Right::BenefitEligibility, "genben"),
-        entry("Callback", Right::EmployeeCallbackReport, "calbacke"),
-        entry("Alien Expiration", Right::AlienExpiration, "alienexp"),
-        entry("Optional  Skills Expiration", Right::ScreeningReport, "getoptskilcode"),
-        entry("Placement Verification", Right::PlacementVerification, "placever"),
-        entry("Applicant Tracking", Right::ApplicantTracking, "apptrack"),
-        entry("Temp Experience", Right::TemporaryExperience, "tempexp_report"),
-        entry("W2 Count", loggedIn, "w2_count"),
-        entry("First Time Confirmations", Right::FirstTimeConfirmations, "getesda"),
+        entry("Employee Deduction Report", Right::EmployeeDeductionsReport, screens::emplded),
+        entry("Referral", Right::ReferralReport, screens::referal),
+        entry("Benefit Eligibility", Right::BenefitEligibility, screens::genben),
+        entry("Callback", Right::EmployeeCallbackReport, screens::calbacke),
+        entry("Alien Expiration", Right::AlienExpiration, screens::alienexp),
+        entry("Optional  Skills Expiration", Right::ScreeningReport, screens::getoptskilcode),
+        entry("Placement Verification", Right::PlacementVerification, screens::placever),
+        entry("Applicant Tracking", Right::ApplicantTracking, screens::apptrack),
+        entry("Temp Experience", Right::TemporaryExperience, screens::tempexp_report),
+        entry("W2 Count", loggedIn, screens::w2_count),
+        entry("First Time Confirmations", Right::FirstTimeConfirmations, screens::getesda),
         entry("GA New Hire Mag Media", Right::FirstTimeConfirmations, "gamag"),
     };
 }
@@ -244,7 +247,7 @@ Entries reports()
         popup("Workers Comp Analysis", workersCompReports()),
         popup("Daily Pay Reports", dailyPayReports()),
         separator,
-        entry("Callback Calendar/Appointments", Right::CallbackCalendar, "showappt"),
+        entry("Callback Calendar/Appointments", Right::CallbackCalendar, screens::showappt),
         separator,
         entry("Mail Merge", Right::MailMerge, screens::mailmrg),
         entry("Chart Merge", Right::ChartMerge, "talvcrht"),
@@ -316,9 +319,9 @@ Entries maintenance()
         entry("Setup", screens::clogdata),
         popup("Codes & Tables", codesAndTables()),
         separator,
-        entry("Change Employee SSN#", Right::ChangeSsn, confirmed(ssnAlert, "Alert"), "chgssn"),
+        entry("Change Employee SSN#", Right::ChangeSsn, confirmed(ssnAlert, "Alert"), screens::chgssn),
         separator,
-        entry("Applicant Purge", Right::Purge, "waspaid", "purgenew"),
+        entry("Applicant Purge", Right::Purge, screens::purgenew),
         separator,
         entry("Pack Data", Right::PackData,
               confirmed("Are your sure you want to pack the talvs data?", "Pack Talvs Data"), screens::vpackdat),
@@ -327,7 +330,7 @@ Entries maintenance()
         entry("Repair A Table", Right::PackData, screens::repair),
         entry("Run Alternate Program", Right::RunAlternateProgram, screens::runprog),
         separator,
-        entry("Edit Misc Transactions", Right::EditMiscTransactions, "voidit"),
+        entry("Edit Misc Transactions", Right::EditMiscTransactions, screens::voidit),
         entry("Update YTD Pay Records", Right::UpdateYtd, screens::upptd),
         separator,
         entry("Report Editor", Right::ReportEditor, screens::report_editor),

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/ledger.h"
 #include "platform/store/database.h"
 #include "shell/screen_key.h"
+
+#include <optional>
 
 namespace talvs::screens {
 
@@ -35,11 +38,24 @@ struct GridEditorArgs {
     Term restriction;               // the caller's filter
     std::optional<Database> within; // the caller's handle, whose table locks the editor then shares
     bool readOnly = false;          // Add, Del and Edit stay disabled
+
+    // The direct transaction editors are this editor on one fixed table:
+    std::vector<std::pair<std::string, std::string>> columns; // heading and column of each; all columns when empty
+    bool headingSorts = false;                                // a click on a heading orders the rows by its column
+    bool search = true;                                       // the Search button
+    bool findCard = false;                                    // Search is the timecard finder `get_mcar`
+    bool payDates = false;                                    // Print hands the layout the pay cycle's saved dates
+    bool tips = false;                                        // the buttons carry tool tips
+    std::string employee;                                     // only that employee's rows, until the filter is cleared
+    const AccountType* ledgerAccounts = nullptr;              // a right-click on `lednum` picks an account of this type
 };
 /// The modal grid editor `puscreen`. Its result is `acancel`: true when it was left by CANCEL.
 inline constexpr ScreenKey<GridEditorArgs, bool> puscreen{"puscreen"};
 /// The same editor, modeless and on its own handle, without CANCEL.
 inline constexpr ScreenKey<GridEditorArgs> vdscreen{"vdscreen"};
+
+/// Change Employee SSN#: locks every table that holds an employee number, asks for the old and the new, and rewrites.
+inline constexpr ScreenKey<> chgssn{"chgssn"};
 
 /// What the purge criteria form `purge` shows and gives back. The defaults are those of the applicant purge.
 struct PurgeCriteria {
@@ -60,5 +76,22 @@ struct PurgeCriteria {
 };
 /// The criteria form: the caller's values, and what the user left; nothing when it was left by Cancel.
 inline constexpr ScreenKey<PurgeCriteria, std::optional<PurgeCriteria>> purge{"purge"};
+/// Applicant Purge: rebuilds every employee's paid flag, then purges the idle applicants.
+inline constexpr ScreenKey<> purgenew{"purgenew"};
+
+/// Edit Transaction Menu: the door to the direct transaction editors.
+inline constexpr ScreenKey<> voidit{"voidit"};
+/// The bank register's editor.
+inline constexpr ScreenKey<> banklist{"banklist"};
+/// The payables ledger's editor.
+inline constexpr ScreenKey<> apaclist{"apaclist"};
+/// The receivables ledger's editor.
+inline constexpr ScreenKey<> araclist{"araclist"};
+/// The deductions' editor: those of the open pay cycle, or their history.
+inline constexpr ScreenKey<bool> dedulist{"dedulist"};
+/// AP Check to Checking Account Reconciliation: the payables payments and their bank entries.
+inline constexpr ScreenKey<> diffapck{"diffapck"};
+/// Check to AP Reconciliation: the bank entries and their payables payments.
+inline constexpr ScreenKey<> diffckap{"diffckap"};
 
 } // namespace talvs::screens

@@ -18,6 +18,11 @@ inline constexpr ScreenKey<Picked> apinppay_on{"apinppay_on"};
 /// The manual AP transaction menu of one payee, by its number.
 inline constexpr ScreenKey<std::string> apmisc{"apmisc"};
 
+/// AP check processing: the queue of AP checks, their printing and posting.
+inline constexpr ScreenKey<> pachecks{"pachecks"};
+/// The check writer, on the queued check of that row id, or on the first by name when it is 0.
+inline constexpr ScreenKey<std::int64_t> wcheck{"wcheck"};
+
 // Given the payee's number and name
 inline constexpr ScreenKey<Picked> ptrans{"ptrans"};     // its transaction history
 inline constexpr ScreenKey<Picked> apcontac{"apcontac"}; // its contact diary
@@ -48,7 +53,11 @@ inline constexpr ScreenKey<> ap_check_register{"ap_check_register"};
 inline constexpr ScreenKey<> ap_health_contributions{"ap_health_contributions"};
 /// Every charge by ledger account, a charge without one under its payee's.
 inline constexpr ScreenKey<> apexpled{"apexpled"};
-/// The AP check payments beside the bank register's rows of the same payee, date and amount.
-inline constexpr ScreenKey<> diffapck{"diffapck"};
+/// What the listing of payables payments beside the bank register prints.
+struct DiffapckArgs {
+    bool unmatchedOnly = false; // only the payments whose amount differs from the bank entry's, as none has it
+};
+/// Prints `DIFFAPCK`: every payables payment of code 0 to 100 with each bank entry of its payee, date and amount.
+inline constexpr ScreenKey<DiffapckArgs> diffapck_report{"diffapck_report"};
 
 } // namespace talvs::screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "platform/core/decimal.h"
 #include "platform/store/database.h"
 #include "shell/picked.h"
@@ -50,5 +51,46 @@ inline constexpr ScreenKey<Remittance, Decimal> getpayment{"getpayment"};
 /// "AP Accounts": a payee of the database given (by default the workstation's), by name; nothing when none was
 /// chosen.
 inline constexpr ScreenKey<std::optional<Database>, Pick> get_qapc{"get_qapc"};
+
+// The state quarterly wage files. Each state form is named "magqtr99" and the state code of `qtr_mag_media`.
+inline constexpr ScreenKey<int> magqtr99NV{"magqtr99NV"};  // Nevada quarterly wage file
+inline constexpr ScreenKey<int> magqtr03nv{"magqtr03nv"};  // the same form
+inline constexpr ScreenKey<int> magqtr99CA{"magqtr99CA"};  // the state wage diskette, `magmedia`
+inline constexpr ScreenKey<> magstateinfo{"magstateinfo"}; // State Information
+/// "Select": one of the 52 state codes; answers with the code given when none is double-clicked.
+inline constexpr ScreenKey<std::string, std::string> statelist{"statelist"};
+/// One employee whose state tax code is blank or no state's.
+struct StateError {
+    std::string emp_sttax;
+    std::string snp_number;
+};
+/// "List of States".
+inline constexpr ScreenKey<std::vector<StateError>> errstate{"errstate"};
+/// "State Report Information": the state, its unemployment limit and rate, and the quarter.
+struct StateQuestion {
+    std::string m_sname;
+    Decimal m_stlmt;
+    Decimal m_srate;
+    std::string m_qtr;
+};
+/// Nothing when closed without "OK".
+inline constexpr ScreenKey<StateQuestion, std::optional<StateQuestion>> geqstate{"geqstate"};
+/// "W2 Data Directories" before a merge: true after "Exit" or the close box, false after "Cancel".
+inline constexpr ScreenKey<Nothing, bool> sqpaths{"sqpaths"};
+/// "W2 Data Directories", the list on its own.
+inline constexpr ScreenKey<> w2paths{"w2paths"};
+/// What the state reconciliations are given.
+struct StateReconInputs {
+    std::string m_sname;
+    Decimal empstat; // state income tax withheld
+    Decimal ourunp;  // the employer's state unemployment contribution
+    int chosenqtr = 0;
+    int begmo = 0, selmo = 0;
+    Date cutoffdate;
+    int myyear = 0;
+};
+inline constexpr ScreenKey<StateReconInputs> qrecscrs{"qrecscrs"};   // Quarterly Reconciliation State
+inline constexpr ScreenKey<StateReconInputs> qrecscrsu{"qrecscrsu"}; // the same, unemployment alone
+inline constexpr ScreenKey<> gamag{"gamag"};                         // GA Employee New Hire List
 
 } // namespace talvs::screens

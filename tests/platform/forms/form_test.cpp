@@ -3,7 +3,9 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest-spi.h>
@@ -132,6 +134,24 @@ TEST_F(FormTest, SecondMessageInARowStillBelongsToTheWindow)
     ui.answer();
     EXPECT_EQ(ui.window()->parentWidget(), &form);
     ui.answer();
+}
+
+TEST_F(FormTest, AWaitMessageHasNoFrameNorButtonAndAnyKeyOrClickClosesIt)
+{
+    open([](PartsForm&) { return Button{"Wait", [] { waitMessage("Hold on"), waitMessage("Again"); }}; });
+    ui.click("Wait");
+    EXPECT_EQ(ui.message().text, "Hold on");
+    EXPECT_TRUE(ui.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_THAT(ui.message().buttons, testing::IsEmpty());
+    EXPECT_FALSE(ui.window()->findChild<QPushButton*>()->isVisible());
+    ui.keys("x");
+    EXPECT_EQ(ui.message().text, "Again");
+    ui.run([box = ui.window()] {
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(4, 4), box->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &click);
+    });
+    EXPECT_EQ(ui.message().text, "");
 }
 
 TEST_F(FormTest, ProgressShowsItsPhaseTakesNoInputAndHoldsBackRefreshes)

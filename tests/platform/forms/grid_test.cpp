@@ -30,7 +30,8 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
                             column("Code", &Part::code).wash([](const Part& part) {
                                 return part.stocked ? Tone::Good : Tone::Normal;
                             }),
-                            column("Name", &Part::name), column("Price", &Part::price),
+                            column("Name", &Part::name).bold([](const Part& part) { return part.price > 100; }),
+                            column("Price", &Part::price),
                             column("Dozen", [](const Part& part) { return part.price * 12; }).dollars(),
                             column("Since", &Part::since),
                             column("Shelf", &Part::shelf).choices({{"U", "Upper"}, {"L", "Lower"}}),
@@ -45,6 +46,9 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
     EXPECT_EQ(ui.grid().tone(1, "Name"), "Alert");
     EXPECT_EQ(ui.grid().wash(0, "Code"), "Good");
     EXPECT_EQ(ui.grid().wash(0, "Name"), "Normal");
+    EXPECT_TRUE(ui.grid().isBold(1, "Name"));
+    EXPECT_FALSE(ui.grid().isBold(0, "Name"));
+    EXPECT_FALSE(ui.grid().isBold(1, "Price"));
     EXPECT_FALSE(ui.window()->findChild<QTableView*>()->horizontalScrollBar()->isVisible());
     ui.picture("kit-grid");
 }
@@ -232,6 +236,22 @@ TEST_F(GridTest, ActionsRunOnTheRowUnderTheMouseOrTheKeys)
     ui.grid().click(2, "Price");
     EXPECT_EQ(ui.answer(), "Not allowed");
     EXPECT_THAT(noted(), ElementsAre());
+}
+
+TEST_F(GridTest, TheGridsOwnRightClickAnswersWhereThereIsNoRow)
+{
+    PartsForm* shown = nullptr;
+    open([&](PartsForm& form) {
+        shown = &form;
+        return Grid{form.rows, {column("Code", &Part::code).onRightClick("Mark", [&] { log.push_back("mark"); })}}
+            .named("Parts")
+            .rightClickAnywhere()
+            .onRightClick("Add", [&] { log.push_back("add"); });
+    });
+    ui.run([&] { shown->rows.restrict(col(&Part::code) == "none"); });
+    ui.rightClick("Parts");
+    ui.keys("{Menu}");
+    EXPECT_THAT(noted(), ElementsAre("add", "add"));
 }
 
 TEST_F(GridTest, HeadingsSortAndKeepTheCurrentRow)

@@ -158,6 +158,8 @@ Message Driver::message()
         return {.buttons = {}};
     Message shown{box->text().toStdString(), box->windowTitle().toStdString(), iconIn(*box), {}};
     for (const QAbstractButton* button : box->buttons()) {
+        if (button->isHidden())
+            continue; // a wait message has none to press
         if (button == box->defaultButton())
             shown.preselected = static_cast<int>(shown.buttons.size());
         shown.buttons.push_back(nameOf(button));

@@ -164,6 +164,12 @@ std::string GridDriver::tone(int row, const Called& heading) const
     return toneName(indexOf(row, heading).data(Qt::ForegroundRole), inkOf);
 }
 
+bool GridDriver::isBold(int row, const Called& heading) const
+{
+    const QVariant font = indexOf(row, heading).data(Qt::FontRole);
+    return font.isValid() && font.value<QFont>().bold();
+}
+
 std::string GridDriver::wash(int row, const Called& heading) const
 {
     return toneName(indexOf(row, heading).data(Qt::BackgroundRole), washOf);

@@ -46,7 +46,9 @@ TEST_P(PostingButton, CommitsOnce)
     std::vector<std::string> writes;
     {
         const WriteHook hook([&](const std::string& write) { writes.push_back(write); });
-        if (openingPosts)
+        if (openingPosts && posting.way.call)
+            run([this, call = posting.way.call(db)] { station.open(call); });
+        else if (openingPosts)
             open(posting.way.screen);
         else
             click(posting.way.button);

@@ -13,17 +13,28 @@
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "invoicing/invoice_run.h"
+#include "ledger/assets.h"
+#include "ledger/entries.h"
+#include "ledger/journal.h"
+#include "ledger/standalone.h"
+#include "ledger/trial.h"
+#include "maintenance/applicant_purge.h"
+#include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
+#include "quarterly/state_reconciliation.h"
 #include "receivables/finance_charges.h"
 #include "receivables/statement_update.h"
 #include "shell/screens/benefits.h"
+#include "shell/screens/callbacks.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/directdeposit.h"
 #include "shell/screens/documents.h"
 #include "shell/screens/invoicing.h"
+#include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
@@ -84,6 +95,29 @@ void repeatSkillLists(Clerk& clerk)
 void mendSkillLists(Clerk& clerk)
 {
     maintenance::uniquePallskill(clerk.db());
+}
+
+constexpr auto idleApplicant = "999000077";
+
+/// An applicant entered long ago who was never paid, placed or called since, with a contact and a skill list.
+void addIdleApplicant(Clerk& clerk)
+{
+    clerk.db().transaction([&] {
+        clerk.db().insert(premploy, {.emp_number = idleApplicant, .emp_name = "IDLE, IVY", .emp_status = "AVL"});
+        clerk.db().insert(premplo2, {.emp_number = idleApplicant, .empdate = wednesday - 400});
+        clerk.db().insert(prcontac, {.emp_number = idleApplicant, .con_date = wednesday - 300});
+        clerk.db().insert(pallskill, {.emp_number = idleApplicant});
+    });
+}
+
+void purgeApplicants(Clerk& clerk)
+{
+    maintenance::purgePeople(clerk.db(), maintenance::purgeCandidates(clerk.db(), {}, wednesday));
+}
+
+void renumberApplicant(Clerk& clerk)
+{
+    maintenance::renumber(clerk.db(), idleApplicant, "123450077");
 }
 
 /// Each client gets a personnel contact whose copy on the client is out of date.
@@ -155,6 +189,39 @@ void reconcileUnemployment(Clerk& clerk)
     quarterly::postDifference(db, quarterly::ReconRow::Unemployment, recon, wednesday);
 }
 
+/// The state reconciliation of the second quarter in Pennsylvania: 50.00 of unemployment contribution, which no pay
+/// run charges, owed to the unemployment payee.
+const screens::StateReconInputs stateQuarter{.m_sname = "PA",
+                                             .empstat = 0,
+                                             .ourunp = 50,
+                                             .chosenqtr = 2,
+                                             .begmo = 4,
+                                             .selmo = 6,
+                                             .cutoffdate = {2026, 6, 30},
+                                             .myyear = 2026};
+
+void readyStateReconciliation(Clerk& clerk)
+{
+    quarterly::saveQtrinfoPayee(clerk.db(), "PA", quarterly::StateRow::Unemployment,
+                                {"1000000004", "US TREASURY - FUTA"});
+}
+
+/// "Tran" on the unemployment row of the state reconciliation.
+void reconcileStateUnemployment(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    quarterly::StateReconciliation recon{.m_sname = stateQuarter.m_sname,
+                                         .empstat = stateQuarter.empstat,
+                                         .ourunp = stateQuarter.ourunp,
+                                         .mwhqtr = stateQuarter.chosenqtr,
+                                         .myyear = stateQuarter.myyear,
+                                         .begmo = stateQuarter.begmo,
+                                         .selmo = stateQuarter.selmo,
+                                         .cutoffdate = stateQuarter.cutoffdate};
+    recon.payees = quarterly::qtrinfoPayees(db, "PA");
+    quarterly::postStateDifference(db, quarterly::StateRow::Unemployment, recon, wednesday);
+}
+
 /// A bill of 125.00 from the first payee by name, as AP transaction entry takes it; a deposit gets the first bank.
 payables::ApEntry apEntry(const Database& db, payables::Kind kind)
 {
@@ -182,6 +249,28 @@ void writeTheApCheck(Clerk& clerk)
     payables::writeTheCheck(clerk.db(), apEntry(clerk.db(), payables::Kind::InvoiceReceived), wednesday);
 }
 
+/// A printed check to a vendor in the queue, beside the unprinted liability checks of the payroll.
+void printApCheck(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const Apcustmr vendor = db.from(apcustmr)
+                                .where(trimmed(col(&Apcustmr::code)) == Term(std::string()))
+                                .where(col(&Apcustmr::ctype) != payeetype::deductions)
+                                .orderBy({&Apcustmr::name})
+                                .first()
+                                .value();
+    Acccheck check = checkTo(vendor, 125, wednesday, checkorigin::checkWriter);
+    check.desc = checkmemo::checkWriter({"C-520", "OFFICE SUPPLIES", vendor.name, wednesday}, {{4242, 125}});
+    check.cknumber = "9001";
+    check.printit = true;
+    db.insert(acccheck, check);
+}
+
+void postApChecks(Clerk& clerk)
+{
+    payables::postPrintedChecks(clerk.db(), payables::allBanks, wednesday);
+}
+
 /// The same on the entry's screen: the payee and the bank are the first rows of their pickers.
 std::function<void(Driver&)> enterApBill(const char* kind)
 {
@@ -194,6 +283,60 @@ std::function<void(Driver&)> enterApBill(const char* kind)
         ui.type("Invoice #", "4242");
         ui.type("Amount", "125.00");
     };
+}
+
+/// The journal made afresh up to the day, and every balance.
+void createData(Clerk& clerk)
+{
+    Progress silent;
+    const Lock lock = ledger::lockJournal(clerk.db());
+    ledger::createData(clerk.db(), {.cutoff = wednesday, .currentStart = wednesday.firstOfMonth()}, true, silent);
+}
+
+/// A van that the ledger depreciates each month.
+void addVan(Clerk& clerk)
+{
+    clerk.db().insert(asset, {.number = "10000001",
+                              .name = "VAN",
+                              .start = wednesday,
+                              .lednum = "7500",
+                              .ledname = "VEHICLES",
+                              .cost = 2400,
+                              .usemonths = 24,
+                              .created = true});
+}
+
+/// The full rebuild with the month's depreciation, and every balance.
+void fullTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettbal(clerk.db(), wednesday, true, wednesday, silent);
+}
+
+/// The journal closed at the day, and the year's profit restated.
+void closingTrialBalance(Clerk& clerk)
+{
+    Progress silent;
+    ledger::trial::runGettgl(clerk.db(), wednesday, true, {Date(wednesday.year(), 1, 1), wednesday}, silent);
+}
+
+/// Ten dollars of pay, taken from the checking account.
+void postManualEntry(Clerk& clerk)
+{
+    ledger::ManualEntry entry{.date = wednesday};
+    entry.debits[0] = {"5000", "Temporary Employee Pay", 10};
+    entry.credits[0] = {"7000", "Checking Account", 10};
+    ledger::postEntry(clerk.db(), entry);
+}
+
+void keyManualEntry(Driver& ui)
+{
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY EMPLOYEE PAY");
+    ui.type("da1", "10");
+    ui.rightClick("c1");
+    ui.pick("CHECKING ACCOUNT");
+    ui.type("ca1", "10");
 }
 
 /// Staffers as a user may have typed them.
@@ -342,10 +485,32 @@ std::vector<Posting> postings()
          .press = mendSkillLists,
          .way = {screens::vpackdat, {}, {"Unique Pallskill", "OK", "Close"}},
          .writes = {"pallskill"}},
+        {.name = "EmployeeNumber",
+         .preparation = {addIdleApplicant},
+         .press = renumberApplicant,
+         .way = {screens::chgssn,
+                 {},
+                 {"Ok"},
+                 {},
+                 [](Driver& ui) {
+                     ui.type("Enter Old SSN#", idleApplicant);
+                     ui.type("Enter New SSN#", "123450077");
+                 }},
+         .writes = {"premploy", "premplo2", "prcontac", "pallskill"}},
+        {.name = "ApplicantPurge",
+         .preparation = {addIdleApplicant},
+         .press = purgeApplicants,
+         .way = {screens::purgenew, {"OK"}, {"Continue", "Close", "Cancel"}},
+         .writes = {"premploy", "premplo2", "prcontac", "pallskill"}},
         {.name = "ClientContactRefresh",
          .preparation = {newPersonnelContacts},
          .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
          .way = {screens::edaily, {}, {}},
+         .writes = {"arcustmr"}},
+        {.name = "CallbackCalendarContactRefresh",
+         .preparation = {newPersonnelContacts},
+         .press = [](Clerk& clerk) { clients::update_cname1_bname(clerk.db()); },
+         .way = {{screens::showappt.name}, {}, {}},
          .writes = {"arcustmr"}},
         {.name = "FinanceCharges",
          .preparation = {chargeLateInvoices},
@@ -367,6 +532,16 @@ std::vector<Posting> postings()
          .press = writeTheApCheck,
          .way = {screens::apinppay, {}, {"Write The Check", "OK"}, {}, enterApBill("Invoice Received")},
          .writes = {"aptrans", "acccheck"}},
+        {.name = "CreateData",
+         .preparation = {post, calculate, print, bill},
+         .press = createData,
+         .way = {screens::plcalc, {}, {"Create Data", "Done", "OK"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ManualEntry",
+         .press = postManualEntry,
+         .way = {screens::mgjcre, {}, {"Post this Transaction", "OK"}, {}, keyManualEntry},
+         .writes = {"gjadj"}},
         {.name = "StafferNames",
          .preparation = {lowerCaseStaffers},
          .press = upperCaseStaffers,
@@ -413,6 +588,55 @@ std::vector<Posting> postings()
          .press = reconcileUnemployment,
          .way = {screens::quarter, {"Print Federal Quarterly Report", "Screen"}, {"Unemploy Tran", "Done"}},
          .writes = {"aptrans"}},
+        {.name = "ApChecks",
+         .preparation = {printApCheck},
+         .press = postApChecks,
+         .way = {screens::pachecks, {}, {"APPEND PRINTED CHECKS TO PAYABLE HISTORY", "OK"}},
+         .writes = {"apsnpsht", "aptrans", "acccheck"},
+         .lock = &payables::bankRegisterLock},
+        {.name = "StateQuarterReconciliation",
+         .preparation = {readyStateReconciliation},
+         .press = reconcileStateUnemployment,
+         .way = {.screen = {},
+                 .approach = {},
+                 .button = {"Unemploy Tran", "Done"},
+                 .call = [](const Database&) { return ScreenCall::to(screens::qrecscrs, stateQuarter, {}); }},
+         .writes = {"aptrans"}},
+        {.name = "FullTrialBalance",
+         .preparation = {post, calculate, print, bill, addVan},
+         .press = fullTrialBalance,
+         .way = {screens::gettbal, {}, {"OK", "Done", "Cancel"}},
+         .writes = {"gj", "gl", "gjadj", "asset"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "ClosingTrialBalance",
+         .preparation = {post, calculate, print, bill},
+         .press = closingTrialBalance,
+         .way = {screens::gettgl, {}, {"Done", "OK", "OK", "Cancel"}},
+         .writes = {"gj", "gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "LineByLineBalances",
+         .preparation = {post, calculate, print, bill, createData},
+         .press = [](Clerk& clerk) { ledger::trial::runGlrecre(clerk.db(), wednesday); },
+         .way = {{}, {}, {}, [](const Database&) { return ScreenCall::to(screens::glrecre, wednesday, {}); }},
+         .writes = {"gl"},
+         .lock = &ledger::generalJournalLock},
+        {.name = "NewAsset",
+         .press =
+             [](Clerk& clerk) {
+                 Random random(42); // the same number in every run, for the comparisons
+                 ledger::addAsset(clerk.db(), random, wednesday);
+             },
+         .way = {screens::asset, {}, {"Add", "OK"}},
+         .writes = {"asset"}},
+        {.name = "OwnersEquity",
+         .preparation = {post, calculate, print, bill, createData},
+         .press =
+             [](Clerk& clerk) {
+                 std::vector<Gl> chart;
+                 ledger::closeIntoEquity(clerk.db(), 0, chart);
+             },
+         .way = {screens::getequ, {}, {"OK", "OK", "Cancel"}}, // the sample's drawing 9000 has no equity 4000
+         .writes = {"gl"}},
         {.name = "YearEndCarry",
          .press = carryTheYear,
          .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK"}},

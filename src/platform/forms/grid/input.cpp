@@ -94,7 +94,9 @@ void View::keyPressEvent(QKeyEvent* event)
 bool View::navigate(const QKeyEvent& key)
 {
     const int last = rows().count() - 1;
-    const int page = std::max(1, viewport()->height() / rowHeight(0) - 1);
+    // A grid without rows has no row to measure.
+    const int height = last >= 0 ? rowHeight(0) : 0;
+    const int page = height > 0 ? std::max(1, viewport()->height() / height - 1) : 1;
     const bool wholeGrid = key.modifiers().testFlag(Qt::ControlModifier) || !isEditableHere();
     int row = rows().position();
     int column = column_;
@@ -254,8 +256,15 @@ void View::mouseDoubleClickEvent(QMouseEvent* event)
 
 void View::contextMenuEvent(QContextMenuEvent* event)
 {
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    // Below the last row, or in a grid without rows, the grid's own right click answers if it is told to.
+    if (byKey ? !hasRow() : !indexAt(event->pos()).isValid()) {
+        if (const Action& own = model_->options().onRightClickOffRows; own && (!open_ || leaveForAnotherCell()))
+            form_.act("right click", own);
+        return;
+    }
     // The press that came before has made the cell current, unless a rule stood in the way.
-    if (event->reason() == QContextMenuEvent::Keyboard || (indexAt(event->pos()) == currentIndex() && visit_))
+    if (byKey || (indexAt(event->pos()) == currentIndex() && visit_))
         runOnCell(currentColumn().onRightClick);
 }
 

@@ -62,7 +62,7 @@ void requireSuitable(const RecordType& type, const auto&... functions)
 ShownColumn::ShownColumn(const GridColumn& described, const RecordType& type)
     : Options(described.options()), info(stored ? &type[*stored] : nullptr), wishes(format)
 {
-    requireSuitable(type, value, editableIf, enabledIf, tone, wash);
+    requireSuitable(type, value, editableIf, enabledIf, tone, wash, bold);
     if (info)
         kind = info->kind;
     adopt(info ? EntryFormat::of(*info) : formatOf(kind.value_or(Kind::Text)));
@@ -250,6 +250,8 @@ QVariant Model::cell(const Record& row, const ShownColumn& shown, int role) cons
         return colourOf(shown.tone, options_.rowTone, row, inkOf);
     case Qt::BackgroundRole:
         return colourOf(shown.wash, options_.rowWash, row, washOf);
+    case Qt::FontRole:
+        return shown.bold && shown.bold(row) ? QVariant(boldFont()) : QVariant();
     case Qt::ToolTipRole:
         return tipOf(shown);
     case Qt::AccessibleDescriptionRole:

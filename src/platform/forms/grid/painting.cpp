@@ -132,6 +132,8 @@ void CellPainter::paintText(QPainter& painter, const QRect& cell, const QModelIn
     painter.setPen(!view_->isEnabled() ? inkOf(Tone::Muted)
                    : ink.isValid()     ? ink.value<QColor>()
                                        : inkOf(Tone::Normal));
+    if (const QVariant font = index.data(Qt::FontRole); font.isValid())
+        painter.setFont(font.value<QFont>());
     QString text = index.data().toString().left(longestDrawn).replace("\r\n", "\n").replace('\r', '\n');
     const QFontMetrics metrics = painter.fontMetrics();
     const int lines = (cell.height() - 2 * topPadding) / metrics.height();

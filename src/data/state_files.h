@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/store/database.h"
+
+// The tables of the state quarterly wage files and the new-hire file.
+namespace talvs {
+
+/// One employee's totals of one state over the check histories of every listed data directory: `msq` for the
+/// quarter, `msy` for the year up to the quarter's last month.
+struct MergedTotals : Record {
+    RECORD(MergedTotals);
+    COLUMN(snp_number, Text<9>); // the employee
+    COLUMN(emp_name, Text<40>);  // from the employee record of the first check's directory
+    COLUMN(emp_addr, Text<40>);
+    COLUMN(emp_city, Text<30>);
+    COLUMN(emp_state, Text<2>);
+    COLUMN(emp_zip, Text<10>);
+    COLUMN(emp_sttax, Text<4>); // of the first check
+    COLUMN(snp_ckdate, Date);   // of the first check
+    COLUMN(snp_gross, Money);
+    COLUMN(snp_nontax, Money);
+    COLUMN(snp_dede, Money);
+    COLUMN(snp_dedz, Money);
+    COLUMN(snp_deds, Money);
+    COLUMN(snp_ded7, Money);
+    COLUMN(snp_ded8, Money);
+    COLUMN(snp_ded9, Money);
+    COLUMN(snp_fica, Money);
+    COLUMN(snp_fedwh, Money);
+    COLUMN(snp_statwh, Money);
+    COLUMN(snp_locwh, Money);
+    COLUMN(snp_net, Money);
+    COLUMN(checks, Integer<4>); // the merged checks summed
+    COLUMN(unp, Money);         // msq only: the quarter's wages under the state unemployment limit
+    COLUMN(m1, Integer<1>);     // msq only: 1 when paid for a week ending the 8th to the 14th of the first month
+    COLUMN(m2, Integer<1>);
+    COLUMN(m3, Integer<1>);
+
+    /// Gross less non-taxable pay, the advance earned-income credit and deductions 7 to 9.
+    Decimal taxableWages() const { return snp_gross - snp_nontax - snp_dede - snp_ded7 - snp_ded8 - snp_ded9; }
+};
+
+extern const Table<MergedTotals> msq;
+extern const Table<MergedTotals> msy;
+
+/// One line of the state wage diskette.
+struct Wsreport : Record {
+    RECORD(Wsreport);
+    COLUMN(rfeild, Text<128>);
+};
+extern const Table<Wsreport> wsreport;
+
+/// The employer's number, unemployment rate and wage limit with one state.
+struct MagStateInfo : Record {
+    RECORD(MagStateInfo);
+    COLUMN(stateid, Text<2>);
+    COLUMN(statenum, Text<20>);
+    COLUMN(statuirate, Number<10, 2>);
+    COLUMN(statuilim, Money);
+};
+extern const Table<MagStateInfo> magStateInfo;
+
+/// The states whose quarterly wage file the system writes.
+struct QtrMagMedia : Record {
+    RECORD(QtrMagMedia);
+    COLUMN(state, Text<2>);
+};
+extern const Table<QtrMagMedia> qtr_mag_media;
+
+/// The data directories whose check histories make one filing, in `morder`.
+struct W2path : Record {
+    RECORD(W2path);
+    COLUMN(apath, Text<254>);
+    COLUMN(morder, Integer<4>);
+};
+extern const Table<W2path> w2path;
+
+/// The header lines of the new-hire file.
+struct GaHeader : Record {
+    RECORD(GaHeader);
+    COLUMN(record_id, Text<2>);
+    COLUMN(statecd, Text<2>);
+    COLUMN(ttype, Text<2>);
+    COLUMN(vnum, Text<2>);
+    COLUMN(bnum, Text<6>);
+};
+extern const Table<GaHeader> gaheader;
+
+/// The trailer line of the new-hire file; only the first row counts.
+struct GaFooter : Record {
+    RECORD(GaFooter);
+    COLUMN(recid, Text<2>);
+};
+extern const Table<GaFooter> gafooter;
+
+/// An employee whose state tax code is blank or no state's: a row of the error list, kept in memory.
+struct StateErr : Record {
+    RECORD(StateErr);
+    COLUMN(emp_sttax, Text<4>);
+    COLUMN(snp_number, Text<9>);
+};
+
+/// The payees of each state's reconciliation.
+struct QtrInfo : Record {
+    RECORD(QtrInfo);
+    COLUMN(stateid, Text<2>);  // upper case
+    COLUMN(stwh_no, Text<10>); // the state withholding payee
+    COLUMN(stwh_name, Text<40>);
+    COLUMN(stun_no, Text<10>); // the state unemployment payee
+    COLUMN(stun_name, Text<40>);
+    COLUMN(fica_no, Text<10>); // kept for the FICA payee; no screen fills it
+    COLUMN(fica_name, Text<40>);
+    COLUMN(mdcr_no, Text<10>); // kept for the Medicare payee; no screen fills it
+    COLUMN(mdcr_name, Text<40>);
+};
+extern const Table<QtrInfo> qtrinfo;
+
+} // namespace talvs

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/date.h"
+#include "platform/store/database.h"
+#include "platform/store/record.h"
+#include "shell/screens/maintenance.h"
+
+#include <filesystem>
+#include <functional>
+
+// The applicant purge: who has stayed idle long enough to go, and their removal.
+namespace talvs::maintenance {
+
+/// `waspaid`: sets `cqual` on every employee with a check in the history and clears it on the others. Only the flags
+/// that change are written.
+void rebuildPaidFlags(const Database& db);
+
+/// One person that the purge removes, as `weredele` and `lastdele.dbf` list them.
+struct PurgedPerson : Record {
+    RECORD(PurgedPerson);
+    COLUMN(emp_number, Text<9>);
+    COLUMN(emp_name, Text<26>);
+    COLUMN(emp_socsec, Text<11>); // "nnn-nn-nnnn"
+};
+
+/// Whether a person has been paid, and so is spared. The applicant purge spares everyone with a check in the open pay
+/// cycle or in the history; the new-year purge passes its own rule.
+using PaidRule = std::function<bool(const std::string& emp_number)>;
+
+/// Everyone but staff whom no rule of the criteria spares, in number order. Each table is read once.
+std::vector<PurgedPerson> purgeCandidates(const Database& db, const screens::PurgeCriteria& criteria, Date today,
+                                          const PaidRule& paid = {});
+
+/// Deletes every row of the people in the purge's tables, in one transaction.
+void purgePeople(const Database& db, const std::vector<PurgedPerson>& people);
+
+/// `lastdele.dbf` in the data directory: the people of the last purge.
+void writeLastDeleted(const std::filesystem::path& directory, const std::vector<PurgedPerson>& people);
+
+/// The purge's locks: every table that it reads or writes, or none when one is refused.
+std::optional<std::vector<Lock>> lockForPurge(const Database& db);
+
+} // namespace talvs::maintenance

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/employee_tables.h"
+#include "platform/store/database.h"
+
+#include <optional>
+
+// The change of an employee's number in every table that holds it.
+namespace talvs::maintenance {
+
+/// The whole-table locks of every table given, or none: each is attempted even after one has been refused.
+std::optional<std::vector<Lock>> lockTables(const Database& db, const std::vector<EmployeeKeyed>& tables);
+
+/// The locks that a change of number takes: every table that holds the number.
+std::optional<std::vector<Lock>> lockForRenumbering(const Database& db);
+
+/// Why the change of `oldNumber` to `newNumber` cannot be made, in the words of the wait message; nothing when it can.
+std::optional<std::string> renumberingRefusal(const Database& db, const std::string& oldNumber,
+                                              const std::string& newNumber);
+
+/// Puts the new number in every row of the old one, in one transaction, and rewrites the master's SSN text to match.
+/// The master record goes last. Throws Refusal, with nothing changed, when renumberingRefusal() has a reason.
+void renumber(const Database& db, const std::string& oldNumber, const std::string& newNumber);
+
+} // namespace talvs::maintenance

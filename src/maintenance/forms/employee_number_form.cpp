@@ -1,0 +1,50 @@
+#include "maintenance/forms/employee_number_form.h"
+
+#include "maintenance/employee_number.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/field.h"
+#include "platform/forms/form.h"
+#include "platform/forms/layout.h"
+#include "platform/forms/messages.h"
+
+namespace talvs::maintenance {
+namespace {
+
+struct Numbers {
+    std::string oldnumber = std::string(9, ' ');
+    std::string newnumber = std::string(9, ' ');
+};
+
+/// `getnssn`: the two numbers. It has no Cancel: leaving the new number empty abandons the change.
+Numbers askNumbers()
+{
+    Numbers numbers;
+    Form dialog("Social Security Number");
+    dialog.setContents(Column{
+        Fields{{"Enter Old SSN#", field(numbers.oldnumber).limit(9).upperCase()},
+               {"Enter New SSN#", field(numbers.newnumber).limit(9).digitsOnly()}},
+        Row{Stretch{}, Button{"Ok", [&dialog] { dialog.accept(); }}.primary()},
+    });
+    dialog.exec();
+    return numbers;
+}
+
+} // namespace
+
+void changeEmployeeNumber(Workstation& station)
+{
+    const Database db = station.db().asNewOwner();
+    const auto locks = lockForRenumbering(db);
+    if (!locks) {
+        complain("Sorry SSN cannot be changed at this time", "One Or More Files Are In Use!!!");
+        return;
+    }
+    const Numbers numbers = askNumbers();
+    if (const auto refusal = renumberingRefusal(db, numbers.oldnumber, numbers.newnumber)) {
+        waitMessage(*refusal);
+        return;
+    }
+    renumber(db, numbers.oldnumber, numbers.newnumber);
+}
+
+} // namespace talvs::maintenance

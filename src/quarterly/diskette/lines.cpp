@@ -1,0 +1,79 @@
+#include "quarterly/diskette/lines.h"
+
+#include "platform/core/text.h"
+
+#include <algorithm>
+
+namespace talvs::quarterly::diskette {
+
+Decimal incomeTaxWages(const MergedTotals& row)
+{
+    return row.snp_gross - row.snp_nontax - row.snp_dedz - row.snp_dede - row.snp_ded7 - row.snp_ded8 - row.snp_ded9;
+}
+
+Decimal stateWithheld(const MergedTotals& row)
+{
+    return row.snp_statwh + row.snp_deds;
+}
+
+Totals totalsOf(const std::vector<MergedTotals>& rows)
+{
+    Totals totals;
+    for (const MergedTotals& row : rows) {
+        ++totals.employees;
+        totals.unemploymentWages += row.unp;
+        totals.withheld += stateWithheld(row);
+        totals.incomeTaxWages += incomeTaxWages(row);
+        totals.month1 += row.m1 > 0;
+        totals.month2 += row.m2 > 0;
+        totals.month3 += row.m3 > 0;
+    }
+    return totals;
+}
+
+std::string cityOf(const std::string& clt_city)
+{
+    const auto comma = clt_city.find(',');
+    if (comma == std::string::npos || comma == 23)
+        return clt_city;
+    if (comma == 0)
+        return clt_city.substr(1);
+    return clt_city.substr(0, comma);
+}
+
+std::string zipExtensionOf(const std::string& clt_zip)
+{
+    if (clt_zip.size() < 7 || clt_zip[6] == ' ')
+        return {};
+    return clt_zip.substr(5, 5);
+}
+
+std::vector<std::string> diskLines(const Employer& employer, const Screen& screen,
+                                   const std::vector<MergedTotals>& rows)
+{
+    std::vector<std::string> lines{employerName("1A", employer), employerCity("2A", employer),
+                                   employerName("1E", employer), employerCity("2E", employer)};
+    for (const MergedTotals& row : rows) {
+        lines.push_back(employeeName(row, screen));
+        lines.push_back(employeeWages(row, screen));
+    }
+    lines.push_back(totalLine(totalsOf(rows)));
+    return lines;
+}
+
+int diskettesFor(std::int64_t lines)
+{
+    return static_cast<int>(std::max<std::int64_t>(1, (lines + linesPerDiskette - 1) / linesPerDiskette));
+}
+
+std::string diskette(const std::vector<std::string>& lines, int index)
+{
+    std::string content;
+    const std::size_t from = static_cast<std::size_t>(index - 1) * linesPerDiskette;
+    const std::size_t to = std::min(lines.size(), from + linesPerDiskette);
+    for (std::size_t line = from; line < to; ++line)
+        content += lines[line] + "\r\n";
+    return content;
+}
+
+} // namespace talvs::quarterly::diskette

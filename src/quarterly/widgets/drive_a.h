@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/workstation.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// "Drive A": the folder that stands for the diskette drive, picked once and remembered by the workstation, and the copy
+// of a file's lines onto as many diskettes as they need.
+namespace talvs::quarterly {
+
+/// The workstation's drive A, asking for it the first time. Nothing when the clerk cancels.
+std::optional<std::filesystem::path> driveA(Workstation& station, bool askAgain = false);
+
+/// "COPY THE FILE TO DISKETTE": asks how many diskettes, asks for each in turn and writes it, then says it has
+/// finished. Gives false when the clerk cancelled or a diskette could not be written (said in a message).
+bool copyToDiskettesAsked(Workstation& station, const std::vector<std::string>& lines, const std::string& doneTitle);
+
+} // namespace talvs::quarterly

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/progress.h"
+#include "platform/printing/report.h"
+#include "platform/store/database.h"
+#include "reports/criteria.h"
+
+// The availability list: the recent contacts of available employees whose notes mention the kinds of work sought.
+namespace talvs::reports {
+
+/// A row of `econtac`: a contact of the period with its employee's columns, and whether its notes mention a chosen
+/// kind of work (`cqual`).
+struct Econtac : Record {
+    RECORD(Econtac);
+    COLUMN(emp_number, Text<9>);
+    COLUMN(con_date, Date);
+    COLUMN(con_time, Text<8>);
+    COLUMN(intials, Text<3>);
+    COLUMN(notes, Memo);
+    COLUMN(callback, Date);
+    COLUMN(prdocname, Text<40>);
+    COLUMN(docdesc, Text<40>);
+    COLUMN(emp_name, Text<26>);
+    COLUMN(emp_phone, Text<13>);
+    COLUMN(position_a, Text<40>);
+    COLUMN(emp_status, Text<3>);
+    COLUMN(emp_aphone, Text<13>);
+    COLUMN(cqual, Flag);
+};
+
+/// The contacts of the period whose employee is on file, by name, date and time, none of them marked yet.
+std::vector<Econtac> periodContacts(const Database& db, DateRange dates);
+/// Marks each contact whose upper-case notes contain the trimmed title of a ticked custom skill screen, or "CLERICAL"
+/// or "INDUSTRIAL" when "1" or "2" is ticked. A title is taken as stored, so only its upper-case letters can match.
+void markSoughtWork(const Database& db, std::vector<Econtac>& contacts, const CodeSet& ticked, Progress& progress);
+
+/// The layout `contact` over the marked contacts of available employees.
+Report availabilityList(std::vector<Econtac> contacts, DateRange dates);
+
+} // namespace talvs::reports

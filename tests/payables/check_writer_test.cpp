@@ -1,0 +1,224 @@
+#include "data/deductions.h"
+#include "payables_test.h"
+#include "platform/store/query.h"
+
+namespace talvs::payables {
+namespace {
+
+/// The check writer over a queue of two checks: ACME SUPPLY (1,000.00) and BETA SERVICES (0.45).
+class CheckWriterWindow : public PayablesTest {
+protected:
+    CheckWriterWindow()
+    {
+        acme = addPayee("5550000001", "ACME SUPPLY");
+        beta = addPayee("5550000002", "BETA SERVICES");
+        second = add(cacct, {.number = "0009998887", .name = "SECOND NATIONAL", .lednum = "110"});
+        acmeCheck = add(acccheck, checkTo(acme, 1000.00_d, today, checkorigin::checkWriter));
+        betaCheck = add(acccheck, checkTo(beta, 0.45_d, today, checkorigin::checkWriter));
+    }
+    void openOn(RowId check) { open(screens::wcheck, check); }
+
+    Apcustmr acme, beta;
+    Cacct second;
+    Acccheck acmeCheck, betaCheck;
+};
+
+TEST_F(CheckWriterWindow, ShowsTheAmountInDigitsAtOpeningAndThenInWords)
+{
+    openOn(acmeCheck.rowId);
+    EXPECT_EQ(ui.text("Name"), "ACME SUPPLY");
+    EXPECT_EQ(ui.text("Words"), "THE SUM OF One Thousand and 00/100");
+    EXPECT_EQ(ui.text("THE SUM OF"), "THE SUM OF 1000 DOLLARS AND 00 CENTS ");
+    EXPECT_EQ(ui.tip("Next"), "Next Record");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("THE SUM OF"), "THE SUM OF Zero and 45/100");
+    ui.type("Amount", "0");
+    EXPECT_EQ(ui.text("Words"), "THE SUM OF Zero Only.");
+    EXPECT_EQ(db.reread(acccheck, betaCheck.rowId)->amount, 0.00_d);
+}
+
+TEST_F(CheckWriterWindow, AFarCheckDateIsQuestionedAndAnEmptyOneIsToday)
+{
+    openOn(acmeCheck.rowId);
+    ui.type("Check Date", (today + 90).text());
+    EXPECT_EQ(ui.message().text, "");
+    ui.type("Check Date", (today + 91).text());
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: " + (today + 91).text());
+    EXPECT_EQ(db.reread(acccheck, acmeCheck.rowId)->ckdate, today);
+    ui.type("Check Date", "");
+    EXPECT_EQ(ui.text("Check Date"), today.text());
+}
+
+TEST_F(CheckWriterWindow, AnAddWithNothingTickedLeavesNoCheck)
+{
+    enter(acme, 17, "500", 400.00_d);
+    openOn(0);
+    ui.click("Add");
+    ui.answer();
+    ui.pick("ACME SUPPLY");
+    ui.close(); // the invoice selection, with nothing ticked
+    EXPECT_EQ(ui.title(), "Check Writer");
+    EXPECT_EQ(db.from(acccheck).count(), 2);
+
+    ui.click("Add");
+    EXPECT_EQ(ui.answer("Cancel"), "Are your sure you want to add a new check?");
+    EXPECT_EQ(ui.title(), "Check Writer");
+}
+
+TEST_F(CheckWriterWindow, DeletingTheLastCheckMovesToTheFirst)
+{
+    openOn(betaCheck.rowId);
+    ui.click("Del");
+    EXPECT_EQ(ui.answer(), "Are you sure you want to delete this check?");
+    EXPECT_EQ(ui.text("Name"), "ACME SUPPLY");
+    ui.click("Del");
+    ui.answer();
+    EXPECT_FALSE(ui.isEnabled("Del"));
+    EXPECT_FALSE(ui.isEnabled("Find"));
+    EXPECT_EQ(db.from(acccheck).count(), 0);
+}
+
+TEST_F(CheckWriterWindow, TheBankButtonChangesBothTheNumberAndTheName)
+{
+    openOn(acmeCheck.rowId);
+    ui.click("?");
+    ui.pick("SECOND NATIONAL");
+    const Acccheck stored = db.reread(acccheck, acmeCheck.rowId).value();
+    EXPECT_EQ(stored.bank_acct, second.number);
+    EXPECT_EQ(stored.bank_name, second.name);
+    EXPECT_EQ(ui.text("Bank Name"), "SECOND NATIONAL");
+}
+
+TEST_F(CheckWriterWindow, ItsControlsKeepToTheirRights)
+{
+    revoke(Right::ApCheckPrinted);
+    openOn(acmeCheck.rowId);
+    EXPECT_FALSE(ui.isEnabled("Check Printed"));
+    revoke(Right::ApCheckBank);
+    ui.click("?");
+    expectNoAccess();
+    revoke(Right::ApCheckPayments);
+    ui.rightClick("Add");
+    expectNoAccess();
+    revoke(Right::PrintApChecks);
+    ui.click("Find");
+    ui.grid().click(0, "Print");
+    expectNoAccess();
+}
+
+TEST_F(CheckWriterWindow, TheCheckListPrintsOnlyANumberedCheckAndNeverAPrintedOneToPaper)
+{
+    openOn(acmeCheck.rowId);
+    ui.click("Find");
+    EXPECT_EQ(ui.title(), "Accounts Payable Checks");
+    ui.grid().click(0, "Print");
+    EXPECT_EQ(ui.grid().currentColumn(), "CK #");
+    EXPECT_TRUE(printed.all().empty());
+
+    ui.grid().type(0, "CK #", "3001");
+    ui.grid().click(0, "Print");
+    ui.click("Printer");
+    EXPECT_THAT(printed.last().text, HasSubstr("No. 3001"));
+    EXPECT_TRUE(db.reread(acccheck, acmeCheck.rowId)->printit);
+    ui.grid().click(0, "Print");
+    ui.click("Printer");
+    EXPECT_EQ(ui.answer(), "This check has already been printed to paper!");
+    ui.grid().click(0, "Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("No. 3001"));
+    ui.picture("edpachk");
+}
+
+TEST_F(CheckWriterWindow, OpensThePayeeAndTheTransactionEntry)
+{
+    openOn(betaCheck.rowId);
+    ui.rightClick("Add");
+    EXPECT_EQ(ui.title(), "Account Payable Transactions");
+    ui.close();
+    ui.click("AP");
+    EXPECT_EQ(ui.text("Name"), "BETA SERVICES");
+    EXPECT_NE(ui.title(), "Check Writer");
+}
+
+TEST_F(CheckWriterWindow, OffersOnlyPayeesWhoseExpenseAccountIsInTheChart)
+{
+    addPayee("5550000003", "CHARTLESS", [](Apcustmr& payee) { payee.lednum = "999"; });
+    openOn(0);
+    ui.click("Add");
+    ui.answer();
+    const Texts offered = ui.grid().column("Name");
+    EXPECT_THAT(offered, testing::IsSupersetOf({"ACME SUPPLY", "BETA SERVICES"}));
+    EXPECT_THAT(offered, testing::Not(testing::Contains("CHARTLESS")));
+}
+
+TEST_F(CheckWriterWindow, AnInvoiceWhenPaidCheckTakesItsInvoiceFromTheDialog)
+{
+    Acccheck check = acmeCheck;
+    check.void_ = true;
+    db.update(acccheck, check, {&Acccheck::void_});
+    openOn(acmeCheck.rowId);
+    ui.click("Invoice Amount/Number");
+    EXPECT_EQ(ui.title(), "Enter Invoice Amount/Number");
+    ui.type("Amount", "150.00");
+    ui.type("#", "8123");
+    ui.click("OK");
+    const Acccheck stored = db.reread(acccheck, acmeCheck.rowId).value();
+    EXPECT_EQ(stored.ainvamt, 150.00_d);
+    EXPECT_EQ(stored.invoicenbr, 8123);
+}
+
+TEST_F(CheckWriterWindow, TheDeductionListIsEditedAndPrinted)
+{
+    add(aplist, {.apcode = acme.number,
+                 .ded_name = "DOE, JANE",
+                 .ded_empnum = "123456789",
+                 .ded_amount = 12.50_d,
+                 .ckdate = {2025, 12, 19}});
+    add(aplist, {.apcode = acme.number,
+                 .ded_name = "DOE, JANE",
+                 .ded_empnum = "123456789",
+                 .ded_amount = 13.00_d,
+                 .ckdate = {2026, 1, 2}});
+    add(aplist, {.apcode = beta.number, .ded_name = "ROE, RICK", .ded_amount = 9.00_d});
+    openOn(acmeCheck.rowId);
+    ui.click("List");
+    EXPECT_EQ(ui.title(), "Edit Employee Deduction List");
+    EXPECT_EQ(ui.grid().count(), 2);
+    ui.click("Add");
+    EXPECT_EQ(ui.answer(), "Are your sure you want to add a record?");
+    EXPECT_EQ(ui.grid().count(), 3);
+    ui.picture("apelist");
+    ui.close();
+    EXPECT_EQ(ui.answer(), "Do you want to print this list?");
+    ui.click("Screen");
+    const auto& list = printed.of("palist");
+    EXPECT_THAT(list.text, HasSubstr("ACME SUPPLY - Deduction List"));
+    // December's check before January's, by the date itself
+    EXPECT_LT(list.text.find("12/19/2025"), list.text.find("01/02/2026"));
+    EXPECT_EQ(db.from(aplist).where(&Aplist::apcode, acme.number).count(), 3);
+}
+
+TEST_F(CheckWriterWindow, SplittingAnOverpaymentInTheSelection)
+{
+    enter(beta, 0, "100", 250.00_d, 5);
+    enter(beta, 12, "500", 400.00_d, 3);
+    openOn(0);
+    ui.click("Add");
+    ui.answer();
+    ui.pick("BETA SERVICES");
+    GridDriver invoices = ui.grid("Invoices");
+    invoices.click(invoices.rowOf("12"), "Invoice#");
+    EXPECT_FALSE(ui.isEnabled("Split Overpayment"));
+    invoices.click(invoices.rowOf("0"), "Invoice#");
+    ui.click("Split Overpayment");
+    EXPECT_EQ(ui.answer(), "Are you sure you want to continue?");
+    EXPECT_THAT(ui.grid("Invoices").column("Amount"), ElementsAre("150.00"));
+    ui.grid("Invoices").click(0, "Pay");
+    EXPECT_EQ(ui.text("Amount Of Check"), "150.00");
+    ui.close();
+    EXPECT_EQ(ui.text("Amount"), "150.00");
+    EXPECT_EQ(payeeBalance(db, beta.number, 12), 150.00_d);
+}
+
+} // namespace
+} // namespace talvs::payables
