@@ -10,10 +10,14 @@
 #include "data/job_orders.h"
 #include "data/schema.h"
 #include "data/timecards.h"
+#include "documents/forms/screens.h"
 #include "documents/mail_merge.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/user_query.h"
+#include "screen_bench.h"
+#include "shell/screens/documents.h"
+#include "support/driver.h"
 #include "support/temp_folder.h"
 #include "support/test_database.h"
 
@@ -199,6 +203,60 @@ void assignmentDataSet(benchmark::State& state)
     state.counters["assignment_data_set_vs_bare"] = built / bare;
 }
 BENCHMARK(assignmentDataSet)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Opening the employee mass e-mail list of 100,000 employees and applicants, every fifth without an address, against
+// a bare SQLite loop that reads the same two columns in the same order.
+constexpr int mailedPeople = 100'000;
+
+void addMailedPeople(const Database& db)
+{
+    std::vector<Premploy> employees(mailedPeople);
+    for (int n = 0; n < mailedPeople; ++n) {
+        employees[n].emp_number = zeroFilled(n, 9);
+        employees[n].emp_name = "EMPLOYEE " + std::to_string(n * 7'919 % mailedPeople) + ", PAT";
+        if (n % 5 != 0)
+            employees[n].email = "pat" + std::to_string(n) + "@example.com";
+    }
+    db.insertAll(premploy, employees);
+}
+
+std::size_t bareAddressLoop(const Database& db)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((db.directory() / store::sqliteFile).c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT emp_name, email FROM premploy ORDER BY emp_name", -1, &statement, nullptr);
+    std::vector<std::pair<std::string, std::string>> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return rows.size();
+}
+
+void massEmail(benchmark::State& state)
+{
+    const TestDatabase db{agencySchema()};
+    addMailedPeople(db);
+    ScreenBench bench(db, documents::registerScreens);
+    Driver ui;
+    BestTime list, bare;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            list.run([&] { ui.run([&] { bench.station.open(screens::email_employees); }); });
+            rows = static_cast<std::size_t>(ui.grid().count());
+            ui.close();
+            bare.run([&] { benchmark::DoNotOptimize(bareAddressLoop(db)); });
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["mass_email_ms"] = list.milliseconds();
+    state.counters["mass_email_bare_ms"] = bare.milliseconds();
+    state.counters["mass_email_vs_bare"] = list / bare;
+}
+BENCHMARK(massEmail)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs

@@ -131,6 +131,9 @@ private:
         about({firm.number, order.jobno}, screens::joborder);
         about(order.rowId, gmworkjob);
         about(order.jobno, getjobstatus);
+        about(order.jobno, email_job_list, text_job_list);
+        about({";" + lower(number) + "@example.com;", true, false}, email_it);
+        about(std::string("payroll@example.com"), empmail);
         about({placed.pay, placed.bill, 40, order.skillcode}, gmcalc);
         about({firm.name, order.jobno, order.title, order.startdate}, screens::followup);
         about({order.jobno, firm.name, order.title}, vjobsearch);
@@ -201,9 +204,8 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The carrier editor, which comes with text messages, the messages of documents, and the local quarterly media.
-    const std::set<std::string> toBeBuilt{"mod_cellphone",  "text_job_list",   "email_job_list",
-                                          "magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
+    // The local quarterly media.
+    const std::set<std::string> toBeBuilt{"magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
                                           "magqtr99wa_loc", "magqtr99ma_loc"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;

@@ -252,8 +252,8 @@ Entries reports()
         entry("Mail Merge", Right::MailMerge, screens::mailmrg),
         entry("Chart Merge", Right::ChartMerge, "talvcrht"),
         separator,
-        entry("Email Employees", quietly(Right::MailMerge), "email_employees"),
-        entry("Email Clients", quietly(Right::MailMerge), "email_clients"),
+        entry("Email Employees", quietly(Right::MailMerge), screens::email_employees),
+        entry("Email Clients", quietly(Right::MailMerge), screens::email_clients),
     };
 }
 

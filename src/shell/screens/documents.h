@@ -14,6 +14,20 @@ inline constexpr ScreenKey<Picked> clidocs{"clidocs"};        // and one client
 inline constexpr ScreenKey<std::string> text_job_list{"text_job_list"};
 inline constexpr ScreenKey<std::string> email_job_list{"email_job_list"};
 
+inline constexpr ScreenKey<> email_employees{"email_employees"}; // Employee Mass Email
+inline constexpr ScreenKey<> email_clients{"email_clients"};     // Client Mass Email
+
+/// What the compose screen is given: the addresses, each between semicolons.
+struct MailCall {
+    std::string addresses;
+    bool multi = false;    // the addresses go on the blind-copy line
+    bool textMode = false; // a text message, which takes no attachment
+};
+/// "Send Email": answers with what was handed to the mail program, or nothing when nothing was.
+inline constexpr ScreenKey<MailCall, std::string> email_it{"email_it"};
+/// Mails a file to the address given.
+inline constexpr ScreenKey<std::string> empmail{"empmail"};
+
 /// The current result of a query, which its caller owns and hands to the query builder and the data viewer, so that
 /// the result, its ticks, its filter and its order stay with the caller. Empty until a query has run; each run
 /// replaces it.

@@ -4,6 +4,7 @@
 #include "benefits/saved_settings.h"
 #include "checkrun/period_totals.h"
 #include "clients/departments.h"
+#include "data/assignments.h"
 #include "data/clients.h"
 #include "data/company.h"
 #include "data/contacts.h"
@@ -12,6 +13,7 @@
 #include "data/skills.h"
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
+#include "documents/messages.h"
 #include "invoicing/invoice_run.h"
 #include "ledger/assets.h"
 #include "ledger/entries.h"
@@ -374,6 +376,51 @@ void addMergeNotes(Clerk& clerk)
                              {"Spring letter", {}, "CLK", DateTime(wednesday, 9, 30)});
 }
 
+/// The first job order with people on it.
+std::string offeredOrder(const Database& db)
+{
+    return db.from(prassign).orderBy({&Prassign::jobno}).first().value().jobno;
+}
+
+/// Its people have e-mail addresses, complete cell phones and a carrier with a gateway.
+void reachTheAssigned(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    for (const Prassign& assignment : db.from(prassign).where(&Prassign::jobno, offeredOrder(db)).all()) {
+        const std::string number = assignment.emp_number;
+        db.from(premploy)
+            .where(&Premploy::emp_number, number)
+            .update({{&Premploy::email, "e" + number + "@example.com"},
+                     {&Premploy::phone2, "(814)555-" + number.substr(number.size() - 4)}});
+        AddEmpInfo facts = extraFacts(db, number);
+        facts.text2 = "AT&T";
+        if (facts.rowId == 0)
+            db.insert(add_emp_info, facts);
+        else
+            db.update(add_emp_info, facts);
+    }
+}
+
+void offerJob(Clerk& clerk, documents::Channel channel)
+{
+    const Database& db = clerk.db();
+    const Joborder order = db.find(joborder, &Joborder::jobno, offeredOrder(db)).value();
+    const documents::OfferList rows = channel == documents::Channel::Email ? documents::emailOfferList(db, order.jobno)
+                                                                           : documents::textOfferList(db, order.jobno);
+    documents::logOffer(db, channel, rows,
+                        {order.title, order.jobno, "Subject:Work\rBody:", "CLK", DateTime(wednesday, 9, 30)});
+}
+
+/// The job order's offer list, sent with a subject.
+Way offerWay(ScreenKey<std::string> list)
+{
+    return {{},
+            {"Send To Outlook"},
+            {"Send", "Close"},
+            [list](const Database& db) { return ScreenCall::to(list, offeredOrder(db), {}); },
+            [](Driver& ui) { ui.type("SUBJECT", "Work"); }};
+}
+
 /// Two employees hold paycards that have not gone out.
 void givePaycards(Clerk& clerk)
 {
@@ -637,6 +684,20 @@ std::vector<Posting> postings()
              },
          .way = {screens::getequ, {}, {"OK", "OK", "Cancel"}}, // the sample's drawing 9000 has no equity 4000
          .writes = {"gl"}},
+        {.name = "JobOfferEmail",
+         .preparation = {reachTheAssigned},
+         .press = [](Clerk& clerk) { offerJob(clerk, documents::Channel::Email); },
+         .way = offerWay(screens::email_job_list),
+         .writes = {"prcontac", "prassign"}},
+        {.name = "JobOfferText",
+         .preparation = {reachTheAssigned},
+         .press = [](Clerk& clerk) { offerJob(clerk, documents::Channel::Text); },
+         .way = offerWay(screens::text_job_list),
+         .writes = {"prcontac", "prassign"}},
+        {.name = "CarrierAdded",
+         .press = [](Clerk& clerk) { documents::addCarrier(clerk.db()); },
+         .way = {screens::mod_cellphone, {}, {"Add", "OK"}},
+         .writes = {"cellphone"}},
         {.name = "YearEndCarry",
          .press = carryTheYear,
          .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK"}},
