@@ -126,9 +126,9 @@ void newYearPurge(benchmark::State& state)
             });
         }
 
-        const std::vector<Weredele> chosen = selectForPurge(db, newYearCriteria(), today);
+        const std::vector<maintenance::PurgedPerson> chosen = newYearCandidates(db, newYearCriteria(), today);
         std::vector<std::string> numbers;
-        for (const Weredele& person : chosen)
+        for (const maintenance::PurgedPerson& person : chosen)
             numbers.push_back(person.emp_number);
         BestTime floor;
         BareLoop bare(copy);

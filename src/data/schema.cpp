@@ -32,7 +32,6 @@
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
-#include "data/year_end.h"
 
 namespace talvs {
 
@@ -112,7 +111,6 @@ const Schema& agencySchema()
                                    &dirdep_2,
                                    &benefit,
                                    &prhistory,
-                                   &lastdele,
                                    &ben_contr,
 
                                    // Accounting

@@ -11,17 +11,15 @@
 #include "data/postinst.h"
 #include "data/skills.h"
 #include "data/timecards.h"
+#include "maintenance/applicant_purge.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
-#include <map>
 #include <set>
 #include <tuple>
 
 namespace talvs::yearend {
 namespace {
-
-using C = screens::PurgeCriteria;
 
 /// A table whose rows of a removed person go, and the column that names the person.
 struct PersonTable {
@@ -67,18 +65,6 @@ auto carriedKey(const Prevpay& row)
 {
     return std::tuple(row.bank_acct, row.snp_number, row.snp_check, row.snp_ckdate.serial(), row.snp_net);
 }
-
-/// Fewer than `days` days old; a date after today always is, the empty date never.
-bool recent(Date date, Date today, int days)
-{
-    return !date.empty() && today - date < days;
-}
-
-struct StatusRule {
-    const char* code;
-    bool C::*ticked;
-    int C::*days;
-};
 
 } // namespace
 
@@ -163,67 +149,17 @@ std::optional<std::vector<Lock>> lockForPurge(const Database& db)
     return locks;
 }
 
-std::vector<Weredele> selectForPurge(const Database& db, const screens::PurgeCriteria& criteria, Date today)
+std::vector<maintenance::PurgedPerson> newYearCandidates(const Database& db, const screens::PurgeCriteria& criteria,
+                                                         Date today)
 {
-    std::vector<Weredele> chosen;
-    db.reading([&] {
-        std::map<std::string, Date> entered; // each person's first second record
-        db.from(premplo2).only({&Premplo2::emp_number, &Premplo2::empdate}).each([&](const Premplo2& row) {
-            entered.emplace(row.emp_number, row.empdate);
-        });
-        std::set<std::string> contacted;
-        db.from(prcontac).only({&Prcontac::emp_number, &Prcontac::con_date}).each([&](const Prcontac& row) {
-            if (!row.con_date.empty() && today - row.con_date < criteria.lastcon)
-                contacted.insert(row.emp_number);
-        });
-
-        const StatusRule byStart[] = {{"ACC", &C::accsta, &C::accday}, {"INT", &C::intsta, &C::intday},
-                                      {"LPM", &C::lpmsta, &C::lpmday}, {"PEN", &C::pensta, &C::penday},
-                                      {"AVL", &C::avlsta, &C::avlday}, {"REJ", &C::rejsta, &C::rejday},
-                                      {"NER", &C::nersta, &C::nerday}, {"INA", &C::inasta, &C::inaday}};
-        const StatusRule byEnd[] = {{"T/H", &C::thsta, &C::thday}, {"FIN", &C::finsta, &C::finday}};
-        std::set<std::string> assigned;
-        db.from(prassign)
-            .only({&Prassign::emp_number, &Prassign::emp_status, &Prassign::startdate, &Prassign::enddate})
-            .each([&](const Prassign& row) {
-                bool keeps = criteria.consta && row.emp_status == "CON";
-                for (const StatusRule& rule : byStart)
-                    keeps = keeps || (criteria.*rule.ticked && row.emp_status == rule.code &&
-                                      recent(row.startdate, today, criteria.*rule.days));
-                for (const StatusRule& rule : byEnd)
-                    keeps = keeps || (criteria.*rule.ticked && row.emp_status == rule.code &&
-                                      recent(row.enddate, today, criteria.*rule.days));
-                if (keeps)
-                    assigned.insert(row.emp_number);
-            });
-
-        const std::pair<const char*, bool C::*> own[] = {{"CON", &C::conemp}, {"ACC", &C::accemp}, {"INT", &C::intemp},
-                                                         {"LPM", &C::lpmemp}, {"PEN", &C::penemp}, {"AVL", &C::avlemp},
-                                                         {"T/H", &C::themp},  {"FIN", &C::finemp}, {"REJ", &C::rejemp},
-                                                         {"NER", &C::neremp}, {"INA", &C::inaemp}};
-        const Date oldestKept = today - criteria.purgedays;
-        db.from(premploy)
-            .where(trimmed(col(&Premploy::pcycle)) != Term(std::string(staffCycle)))
-            .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_socsec, &Premploy::emp_status,
-                   &Premploy::cqual})
-            .orderBy({&Premploy::emp_number})
-            .each([&](const Premploy& person) {
-                if (criteria.waswork && person.cqual)
-                    return;
-                const std::string status = upper(person.emp_status);
-                for (const auto& [code, ticked] : own)
-                    if (criteria.*ticked && status == code)
-                        return;
-                const auto entry = entered.find(person.emp_number);
-                if (entry != entered.end() && !(entry->second < oldestKept))
-                    return;
-                if (contacted.contains(person.emp_number) || assigned.contains(person.emp_number))
-                    return;
-                chosen.push_back(
-                    {.emp_number = person.emp_number, .emp_name = person.emp_name, .emp_socsec = person.emp_socsec});
-            });
-    });
-    return chosen;
+    std::set<std::string> paid;
+    if (criteria.waswork)
+        for (const Premploy& person :
+             db.from(premploy).where(col(&Premploy::cqual)).only({&Premploy::emp_number}).all())
+            paid.insert(person.emp_number);
+    return maintenance::purgeCandidates(
+        db, criteria, today, [&](const std::string& number) { return paid.contains(number); },
+        maintenance::AssignmentStatus::AsStored);
 }
 
 std::unique_ptr<Table<Check>> yearCopyTable(const std::string& name)
@@ -263,7 +199,7 @@ Purged purgeYear(const Database& db, const screens::PurgeCriteria& criteria, Dat
         for (const TableInfo* totals : {&prsnpsht, &sm, &sq, &sy})
             AnyQuery(db, {.table = totals}).remove();
 
-        purged.removed = selectForPurge(db, criteria, now.date());
+        purged.removed = newYearCandidates(db, criteria, now.date());
         for (std::size_t first = 0; first < purged.removed.size(); first += numbersPerStatement) {
             std::vector<Value> numbers;
             for (std::size_t at = first; at < std::min(purged.removed.size(), first + numbersPerStatement); ++at)
@@ -271,9 +207,8 @@ Purged purgeYear(const Database& db, const screens::PurgeCriteria& criteria, Dat
             for (const PersonTable& owned : personTables())
                 AnyQuery(db, {.table = owned.table, .filter = col(ColumnRef(owned.column)).in(numbers)}).remove();
         }
-        db.from(lastdele).remove();
-        db.insertAll(lastdele, purged.removed);
     });
+    maintenance::writeLastDeleted(db.directory(), purged.removed);
     return purged;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/checks.h"
-#include "data/year_end.h"
+#include "maintenance/applicant_purge.h"
 #include "platform/core/date.h"
 #include "platform/store/database.h"
 #include "shell/screens/maintenance.h"
@@ -37,8 +37,10 @@ Carry carryYear(const Database& db);
 /// nothing when any is refused.
 std::optional<std::vector<Lock>> lockForPurge(const Database& db);
 
-/// The people whom the criteria let go, in employee-number order: none of staff, none whom a test keeps.
-std::vector<Weredele> selectForPurge(const Database& db, const screens::PurgeCriteria& criteria, Date today);
+/// The people whom the criteria let go, in employee-number order: the applicant purge's selection, with the paid flags
+/// that carryYear() set sparing when `waswork` is set, and the assignment status compared as stored.
+std::vector<maintenance::PurgedPerson> newYearCandidates(const Database& db, const screens::PurgeCriteria& criteria,
+                                                         Date today);
 
 /// A year copy of the check history: a table of the check record under a name given at run time.
 std::unique_ptr<Table<Check>> yearCopyTable(const std::string& name);
@@ -51,13 +53,13 @@ inline const Setting<std::string> year_copy{"purgenyr.year_copy"};
 } // namespace purgenyr
 
 struct Purged {
-    std::string yearCopy;          // the name of the year copy of the history; blank when the history was empty
-    std::vector<Weredele> removed; // in order of removal
+    std::string yearCopy; // the name of the year copy of the history; blank when the history was empty
+    std::vector<maintenance::PurgedPerson> removed; // in order of removal
 };
 /// In one transaction: the year copy of the history, unless it is empty; the history and the month, quarter and year
-/// totals emptied; the people whom the criteria let go removed with their rows; `lastdele` replaced by the list.
-/// Refused while the open pay cycle holds checks. The copy's name is kept as purgenyr::year_copy. Take lockForPurge()
-/// first.
+/// totals emptied; the people of newYearCandidates() removed with their rows. After the commit, `lastdele.dbf` in the
+/// data directory is replaced by the list, as the applicant purge does. Refused while the open pay cycle holds checks.
+/// The copy's name is kept as purgenyr::year_copy. Take lockForPurge() first.
 Purged purgeYear(const Database& db, const screens::PurgeCriteria& criteria, DateTime now);
 
 } // namespace talvs::yearend

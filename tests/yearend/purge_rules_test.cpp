@@ -8,10 +8,10 @@ namespace {
 
 using testing::UnorderedElementsAreArray;
 
-std::vector<std::string> numbersOf(const std::vector<Weredele>& people)
+std::vector<std::string> numbersOf(const std::vector<maintenance::PurgedPerson>& people)
 {
     std::vector<std::string> numbers;
-    for (const Weredele& person : people)
+    for (const maintenance::PurgedPerson& person : people)
         numbers.push_back(person.emp_number);
     return numbers;
 }
@@ -36,7 +36,7 @@ protected:
     std::vector<std::string> selected(const screens::PurgeCriteria& criteria = newYearCriteria())
     {
         carryYear(db);
-        return numbersOf(selectForPurge(db, criteria, today));
+        return numbersOf(newYearCandidates(db, criteria, today));
     }
 
     Arcustmr client_;

@@ -3,11 +3,33 @@
 #include "data/deductions.h"
 #include "data/skills.h"
 #include "data/timecards.h"
+#include "platform/core/text.h"
 #include "support/all_or_nothing.h"
 #include "year_end_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace talvs::yearend {
 namespace {
+
+/// The first column of every row of `lastdele.dbf` in the data directory: the employee numbers.
+std::vector<std::string> lastDeleted(const Database& db)
+{
+    std::ifstream file(db.directory() / "lastdele.dbf", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto number = [&](std::size_t at, std::size_t size) {
+        std::size_t value = 0;
+        for (std::size_t byte = size; byte-- > 0;)
+            value = value * 256 + static_cast<unsigned char>(bytes.at(at + byte));
+        return value;
+    };
+    const std::size_t rows = number(4, 4), header = number(8, 2), width = number(10, 2);
+    std::vector<std::string> numbers;
+    for (std::size_t row = 0; row < rows; ++row)
+        numbers.push_back(trimmedRight(bytes.substr(header + row * width + 1, 9)));
+    return numbers;
+}
 
 /// ANN was paid twice, once on a check that has cleared the bank; ZED, who left long ago, has rows in every table of
 /// a person and goes; BOB is staff. Last year's carry left a cleared row and an uncleared one in `prevpay`.
@@ -75,7 +97,7 @@ TEST_F(Purge, SetsTheYearAsideRemovesWhomTheCriteriaLetGoAndListsThem)
     EXPECT_LT(list.text.find("AMY ADAMS"), list.text.find("ZED ZULU"));
     EXPECT_THAT(list.line("ZED ZULU"), HasSubstr("999999999 999-99-9999"));
     EXPECT_THAT(list.text, HasSubstr("Employees purged: 2"));
-    EXPECT_THAT(valuesOf(lastdele, &Weredele::emp_number), ElementsAre(amy.emp_number, zed.emp_number));
+    EXPECT_THAT(lastDeleted(db), ElementsAre(amy.emp_number, zed.emp_number));
 
     // The year copy holds every check, and every amount adds up as before.
     const std::unique_ptr<Table<Check>> copy = yearCopyTable(db.get(purgenyr::year_copy));
@@ -168,12 +190,12 @@ TEST_F(Purge, AnotherPurgeUnderWayStopsItToo)
 TEST_F(Purge, RemovingNobodyStillEmptiesTheHistory)
 {
     answer->purgedays = 100000;
-    add(lastdele, {.emp_number = "1"});
+    maintenance::writeLastDeleted(db.directory(), {{.emp_number = "1"}});
     startPurge();
     EXPECT_EQ(ui.message().title, "No Data to Purge");
     EXPECT_EQ(ui.answer("OK"), "** There were no records purged!!!! **");
     EXPECT_EQ(db.from(prsnpsht).count(), 0);
-    EXPECT_EQ(db.from(lastdele).count(), 0);
+    EXPECT_THAT(lastDeleted(db), testing::IsEmpty());
     EXPECT_TRUE(printed.all().empty());
 }
 

@@ -1,6 +1,5 @@
 #include "yearend/forms/year_end_form.h"
 
-#include "data/year_end.h"
 #include "platform/core/files.h"
 #include "platform/printing/report.h"
 #include "shell/screens/maintenance.h"
@@ -94,8 +93,8 @@ void YearEndForm::purgeEmployees()
         complain("** There were no records purged!!!! **", "No Data to Purge");
         return;
     }
-    std::vector<Weredele> byName = purged.removed;
-    std::ranges::stable_sort(byName, {}, &Weredele::emp_name);
+    std::vector<maintenance::PurgedPerson> byName = purged.removed;
+    std::ranges::stable_sort(byName, {}, &maintenance::PurgedPerson::emp_name);
     printTo(PrintTarget::printer(), Report{"empdele2", byName});
     if (showMessage({.text = "Pack Data Now?", .icon = Icon::Stop, .buttons = {"OK", "Cancel"}}) == 0) {
         locks.reset();
