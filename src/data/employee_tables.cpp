@@ -2,6 +2,7 @@
 
 #include "data/append_records.h"
 #include "data/assignments.h"
+#include "data/banking.h"
 #include "data/benefits.h"
 #include "data/checks.h"
 #include "data/contacts.h"
@@ -62,6 +63,9 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
         // carries the new number.
         {&msq, "snp_number"},
         {&msy, "snp_number"},
+        // Earlier years' uncleared checks, which the bank reconciliation still shows, and the carry's work copy.
+        {&prevpay, "snp_number"},
+        {&prevpay2, "snp_number"},
     };
     return tables;
 }
