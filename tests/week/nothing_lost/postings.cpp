@@ -700,12 +700,12 @@ std::vector<Posting> postings()
          .writes = {"cellphone"}},
         {.name = "YearEndCarry",
          .press = carryTheYear,
-         .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK"}},
+         .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK", "Cancel"}}, // the criteria's Cancel
          .writes = {"prskill", "premploy", "prevpay"}},
         {.name = "NewYearPurge",
          .preparation = {carryTheYear},
          .press = purgeTheYear,
-         .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue"}},
+         .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue", "OK"}}, // the sample purges nobody
          .writes = {"prsnpsht", "sy"},
          .lock = &yearend::newYearPurgeLock},
     };
