@@ -36,6 +36,24 @@ struct Cacct : Record {
 };
 extern const Table<Cacct> cacct;
 
+/// A payroll check of an earlier year that had not cleared the bank when its year was closed. The year-end carry adds
+/// them; the bank reconciliation lists them beside the year's own checks and sets `cleared`.
+struct Prevpay : Record {
+    RECORD(Prevpay);
+    COLUMN(snp_number, Text<9>);   // the employee
+    COLUMN(snp_ckdate, Date);      // check date
+    COLUMN(snp_check, Text<10>);   // check number
+    COLUMN(snp_ename, Text<26>);   // the employee's name
+    COLUMN(snp_net, Number<9, 2>); // net pay
+    COLUMN(cleared, Flag);         // cleared by a reconciliation
+    COLUMN(bank_acct, Text<10>);   // the checking account it is drawn on
+    COLUMN(ok, Flag);              // false when carried; read by nobody
+    COLUMN(r, Integer<10>);        // the row's number in the last reconciliation; 0 when carried
+};
+extern const Table<Prevpay> prevpay;
+/// The checks of the last year-end carry into `prevpay`, kept for reference.
+extern const Table<Prevpay> prevpay2;
+
 /// The codes of the bank register. A posted AP check has a blank one.
 namespace bankcode {
 inline constexpr auto checkToPayables = "197";
@@ -127,21 +145,6 @@ extern const Table<Apvdhist> apvdhist;
 /// The received checks that deposits took to the bank, each with the account in `bank_acct`; ordered by client and
 /// invoice.
 extern const Table<Cashrecp> cashdep;
-
-/// A payroll check of an earlier year that had not cleared the bank when the year was closed.
-struct Prevpay : Record {
-    RECORD(Prevpay);
-    COLUMN(snp_number, Text<9>); // employee
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_check, Text<10>);
-    COLUMN(snp_ename, Text<26>);
-    COLUMN(snp_net, Number<9, 2>);
-    COLUMN(cleared, Flag); // by a reconciliation
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(ok, Flag);
-    COLUMN(r, Integer<10>);
-};
-extern const Table<Prevpay> prevpay;
 
 /// The figures of a reconciliation saved for later, one row for each checking account.
 struct Recmemo : Record {

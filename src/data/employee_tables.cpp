@@ -63,8 +63,9 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
         // carries the new number.
         {&msq, "snp_number"},
         {&msy, "snp_number"},
-        // The payroll checks of earlier years that had not cleared when the year was closed.
+        // Earlier years' uncleared checks, which the bank reconciliation still shows, and the carry's work copy.
         {&prevpay, "snp_number"},
+        {&prevpay2, "snp_number"},
     };
     return tables;
 }

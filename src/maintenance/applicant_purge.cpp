@@ -80,7 +80,7 @@ void rebuildPaidFlags(const Database& db)
 }
 
 std::vector<PurgedPerson> purgeCandidates(const Database& db, const screens::PurgeCriteria& criteria, Date today,
-                                          const PaidRule& paid)
+                                          const PaidRule& paid, AssignmentStatus assignments)
 {
     using C = screens::PurgeCriteria;
     std::vector<PurgedPerson> candidates;
@@ -109,7 +109,8 @@ std::vector<PurgedPerson> purgeCandidates(const Database& db, const screens::Pur
         db.from(prassign)
             .only({&Prassign::emp_number, &Prassign::emp_status, &Prassign::startdate, &Prassign::enddate})
             .each([&](const Prassign& row) {
-                const std::string status = upper(trimmed(row.emp_status));
+                const std::string status = assignments == AssignmentStatus::InCapitals ? upper(trimmed(row.emp_status))
+                                                                                       : trimmedRight(row.emp_status);
                 bool keeps = criteria.consta && status == "CON";
                 for (const StatusRule& rule : byStart)
                     keeps = keeps || (criteria.*rule.ticked && status == rule.code &&

@@ -27,9 +27,14 @@ struct PurgedPerson : Record {
 /// cycle or in the history; the new-year purge passes its own rule.
 using PaidRule = std::function<bool(const std::string& emp_number)>;
 
+/// How an assignment's status is matched with the codes of the criteria. The applicant purge compares it in capitals;
+/// the new-year purge as stored. Trailing blanks never count.
+enum class AssignmentStatus { InCapitals, AsStored };
+
 /// Everyone but staff whom no rule of the criteria spares, in number order. Each table is read once.
 std::vector<PurgedPerson> purgeCandidates(const Database& db, const screens::PurgeCriteria& criteria, Date today,
-                                          const PaidRule& paid = {});
+                                          const PaidRule& paid = {},
+                                          AssignmentStatus assignments = AssignmentStatus::InCapitals);
 
 /// Deletes every row of the people in the purge's tables, in one transaction.
 void purgePeople(const Database& db, const std::vector<PurgedPerson>& people);

@@ -241,6 +241,14 @@ void bookTheDay(Driver& ui, Visitor& visitor)
     ui.picture("showappt callbacks");
 }
 
+/// The sample agency's pay cycle is open, so the new-year purge asks for its checks to be appended first. The list of
+/// the people removed is printed by the applicant purge, which shares its layout.
+void closeTheYear(Driver& ui, Visitor&)
+{
+    ui.click("Yearly Employee Purge");
+    EXPECT_THAT(ui.answer("OK"), testing::StartsWith("The open pay cycle holds"));
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -436,6 +444,7 @@ const std::map<std::string, Errand>& errands()
         {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
         {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
         {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
+        {"yearend1", closeTheYear},
     };
     return all;
 }

@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -109,6 +110,18 @@ void makeFolder(const fs::path& folder)
     fs::create_directories(folder, failure);
     if (failure)
         throw FileError("make the folder", folder, failure);
+}
+
+bool isHiddenFile(const fs::path& file)
+{
+    if (file.filename().string().starts_with('.'))
+        return true;
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+#else
+    return false;
+#endif
 }
 
 std::optional<fs::path> findFile(const fs::path& folder, std::string_view name)

@@ -34,6 +34,10 @@ void makeFolder(const std::filesystem::path& folder);
 /// The folder's entry of that name, whatever its case; an exact match wins. A name that is not bare finds nothing.
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
 
+/// Whether the system hides the file from its folder's listing: a name that starts with a dot, and on Windows a file
+/// marked hidden or system.
+bool isHiddenFile(const std::filesystem::path& file);
+
 /// Whether the name means one file directly inside a folder, on every operating system.
 bool isBareFileName(std::string_view name);
 /// What follows the last folder of a typed path, with either kind of slash, as a safe name. Blank stays blank.

@@ -219,6 +219,18 @@ bool Database::needsUpgrade() const
     return needed;
 }
 
+bool Database::createTable(const TableInfo& table) const
+{
+    bool made = false;
+    transaction([&] {
+        if (store::objectNames(*handle_->connection).contains(table.name()))
+            return;
+        store::Upgrade(*this, {&table}).apply();
+        made = true;
+    });
+    return made;
+}
+
 void Database::upgrade() const
 {
     transaction([&] {

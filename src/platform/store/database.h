@@ -99,8 +99,17 @@ public:
     /// Whether any table, column or index of the schema is missing, or a column has been widened.
     bool needsUpgrade() const;
     void upgrade() const;
+    /// What snapshotTo() copies besides the tables, and where.
+    struct SnapshotOptions {
+        bool otherFiles = true; // the directory's other files and folders
+        bool replace = false;   // an SQLite database already in the target is replaced
+    };
     /// Copies one consistent state of the directory into a new SQLite data directory.
-    void snapshotTo(const std::filesystem::path& directory) const;
+    void snapshotTo(const std::filesystem::path& directory, SnapshotOptions options) const;
+    void snapshotTo(const std::filesystem::path& directory) const { snapshotTo(directory, {}); }
+    /// Whether a file that lies directly in a data directory is the store's own: the database and its journal, the
+    /// lock file or the file that points at a server.
+    static bool isStoreFile(const std::string& fileName);
 
     // Reading
 
@@ -208,6 +217,11 @@ public:
     Lock lock(const LockName&& name) const = delete;
     /// The rows that other owners hold.
     std::set<RowId> rowsLockedElsewhere(const TableInfo& table) const;
+
+    /// Makes a table that the schema does not name, such as a copy named at run time, with its columns and indexes.
+    /// False, with nothing made, when the database already has a table or an index of that name. Inside a
+    /// transaction it commits with it.
+    bool createTable(const TableInfo& table) const;
 
     // Upkeep. None of these may be called inside a transaction; take the table's lock first.
 

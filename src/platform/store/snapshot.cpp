@@ -85,8 +85,7 @@ void copyOtherFiles(const fs::path& source, const fs::path& target)
 {
     for (auto entry = fs::recursive_directory_iterator(source); entry != end(entry); ++entry) {
         const std::string name = entry->path().filename().string();
-        const bool isTheStores =
-            entry.depth() == 0 && (name.starts_with(sqliteFile) || name == lockFile || name == connectionFile);
+        const bool isTheStores = entry.depth() == 0 && Database::isStoreFile(name);
         const fs::path copy = target / entry->path().lexically_relative(source);
         if (isTheStores || (entry->is_directory() && fs::equivalent(*entry, target)))
             entry.disable_recursion_pending();
@@ -99,9 +98,15 @@ void copyOtherFiles(const fs::path& source, const fs::path& target)
 
 } // namespace
 
-void Database::snapshotTo(const fs::path& directory) const
+bool Database::isStoreFile(const std::string& fileName)
 {
-    if (existsIn(directory))
+    return fileName.starts_with(sqliteFile) || fileName == lockFile || fileName == connectionFile;
+}
+
+void Database::snapshotTo(const fs::path& directory, SnapshotOptions options) const
+{
+    std::error_code unreadable;
+    if (options.replace ? fs::exists(directory / connectionFile, unreadable) : existsIn(directory))
         throw storeError(Trouble::AlreadyThere, directory.string());
     // The database is made aside and moved in last, so that half a snapshot is never taken for a data directory.
     const fs::path aside = directory / (std::string(sqliteFile) + ".unfinished");
@@ -111,7 +116,8 @@ void Database::snapshotTo(const fs::path& directory) const
         makeFolder(aside);
         if (!handle_->connection->copyToFile(fs::absolute(aside / sqliteFile)))
             copyTables(*this, aside);
-        copyOtherFiles(this->directory(), directory);
+        if (options.otherFiles)
+            copyOtherFiles(this->directory(), directory);
         fs::rename(aside / sqliteFile, directory / sqliteFile);
     } catch (const fs::filesystem_error& error) {
         fs::remove_all(aside, ignored);

@@ -20,6 +20,7 @@
 #include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
 #include "shell/screens/shell.h"
+#include "shell/screens/yearend.h"
 #include "shell/workstation.h"
 
 // Every entry with its steps, in the order in which they run. A screen that has no key is named in plain text.
@@ -53,7 +54,7 @@ Entries payroll()
     return {
         entry("Pay Cycle Processing", Right::PayCycle, openPayCycle),
         entry("Quarterly Cycle Processing", Right::QuarterlyYearly, "quarter"),
-        entry("Year-End Processing", Right::QuarterlyYearly, "yearend1"),
+        entry("Year-End Processing", Right::QuarterlyYearly, screens::yearend1),
         entry("Mag Media/W2's", Right::QuarterlyYearly, "yearend"),
         separator,
         entry("Advance Check", Right::AdvanceCheck, screens::advcheck),

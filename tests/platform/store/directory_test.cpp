@@ -104,6 +104,43 @@ TEST_F(Directory, ASnapshotIsAnSqliteDirectoryWithEverythingInIt)
     EXPECT_THAT([&] { db.snapshotTo(target); }, Says<StoreError>("already a database"));
 }
 
+TEST_F(Directory, ASnapshotOfTheTablesAloneCanReplaceAnEarlierOne)
+{
+    add({{.code = "1"}});
+    writeFile(db.directory() / "notes.txt", "ours");
+    const fs::path target = db.directory() / "2025";
+    db.snapshotTo(target, {.otherFiles = false});
+    EXPECT_FALSE(fs::exists(target / "notes.txt"));
+
+    add({{.code = "2"}});
+    EXPECT_THAT([&] { db.snapshotTo(target, {.otherFiles = false}); }, Says<StoreError>("already a database"));
+    db.snapshotTo(target, {.otherFiles = false, .replace = true});
+    EXPECT_EQ(dump(Database::open(target, schema)), dump(db));
+    EXPECT_TRUE(Database::isStoreFile("talvs.sqlite-journal") && Database::isStoreFile("database.toml"));
+    EXPECT_FALSE(Database::isStoreFile("notes.txt"));
+}
+
+TEST_F(Directory, ATableNamedAtRunTimeCommitsWithItsRowsAndKeepsItsName)
+{
+    const TableInfo copy{"history_2025", entries.type(), entries.indexes()};
+    EXPECT_THROW(db.transaction([&] {
+        EXPECT_TRUE(db.createTable(copy));
+        throw Refusal("no");
+    }),
+                 Refusal);
+    db.transaction([&] {
+        ASSERT_TRUE(db.createTable(copy));
+        Entry row{.code = "7"};
+        db.insertRecords(copy, {&row});
+    });
+    EXPECT_FALSE(db.createTable(copy));
+    EXPECT_FALSE(db.createTable(TableInfo{"entries", entries.type(), {}}));
+    EXPECT_EQ(AnyQuery(db, {.table = &copy}).count(), 1);
+    const fs::path target = db.directory() / "copy";
+    db.snapshotTo(target);
+    EXPECT_EQ(AnyQuery(Database::open(target, schema), {.table = &copy}).count(), 1);
+}
+
 TEST_F(Directory, SeveralDirectoriesAreOpenAtOnceAndKeepApart)
 {
     const TestDatabase branch{schema};

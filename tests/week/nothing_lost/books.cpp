@@ -11,6 +11,7 @@
 #include "data/receivables.h"
 #include "data/timecards.h"
 #include "platform/core/text.h"
+#include "yearend/new_year_purge.h"
 
 #include <gmock/gmock.h>
 
@@ -19,10 +20,21 @@ namespace {
 
 using Sums = std::map<std::int64_t, Decimal>;
 
-/// The history without the negated copies that voids have added.
-Query<Check> paychecks(const Database& db)
+/// The history, with the year that the last new-year purge set aside.
+std::vector<Check> history(const Database& db)
 {
-    return db.from(prsnpsht).where(col(&Check::snp_gross) > 0);
+    std::vector<Check> checks = db.from(prsnpsht).all();
+    if (const std::string copy = db.get(yearend::purgenyr::year_copy); !copy.empty())
+        std::ranges::copy(db.from(*yearend::yearCopyTable(copy)).all(), std::back_inserter(checks));
+    return checks;
+}
+
+/// The history without the negated copies that voids have added.
+std::vector<Check> paychecks(const Database& db)
+{
+    std::vector<Check> checks = history(db);
+    std::erase_if(checks, [](const Check& check) { return check.snp_gross <= 0; });
+    return checks;
 }
 
 void expectNothingWaits(const Database& db)
@@ -41,9 +53,9 @@ void expectEveryLinePaidOnce(const Database& db)
         hoursWorked[line.check_id] += paycode::isHourly(line.transcode) ? line.units : 0;
         earned[line.check_id] += voided.contains(line.check_id) ? 0 : line.payAmount();
     }
-    for (const Check& check : paychecks(db).all())
+    for (const Check& check : paychecks(db))
         hoursPaid[check.check_id] += check.snp_reghrs + check.snp_othrs;
-    for (const Check& check : db.from(prsnpsht).all())
+    for (const Check& check : history(db))
         paid[check.check_id] += check.snp_gross;
     EXPECT_EQ(hoursPaid, hoursWorked);
     EXPECT_EQ(paid, earned);
@@ -54,7 +66,8 @@ void expectEveryLinePaidOnce(const Database& db)
 void expectEveryCheckNumberUsedOnce(const Database& db)
 {
     std::vector<std::int64_t> used;
-    paychecks(db).each([&](const Check& check) { used.push_back(val(check.snp_check).whole()); });
+    for (const Check& check : paychecks(db))
+        used.push_back(val(check.snp_check).whole());
     db.from(deleacti).each([&](const Deleacti& check) { used.push_back(val(check.snp_cknum).whole()); });
     std::erase(used, 0);
     std::ranges::sort(used);
@@ -69,7 +82,7 @@ void expectEveryCheckNumberUsedOnce(const Database& db)
 void expectDeductionsTakenOnce(const Database& db)
 {
     Sums withheld, listed, accrued, taken;
-    for (const Check& check : paychecks(db).all())
+    for (const Check& check : paychecks(db))
         withheld[check.check_id] = check.snp_dedc + check.snp_dedx + check.snp_dedz;
     for (const Prdeduct& deduction : db.from(prdeduct).all())
         accrued[deduction.deduction_id] += deduction.ded_accurl;
@@ -90,7 +103,9 @@ void expectBankAndPayablesAgree(const Database& db)
             .where(db.from(apcustmr).where(payees).holds(&Apcustmr::number, &Aptrans::number))
             .sum(&Aptrans::amount);
     };
-    const Check paid = checkrun::sumOf(db.from(prsnpsht));
+    Check paid;
+    for (const Check& check : history(db))
+        addAmounts(paid, check);
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, bankcode::payroll).sum(&Apsnpsht::amount), paid.snp_net);
     EXPECT_EQ(owedTo(col(&Apcustmr::code) == payeekind::state), checkrun::stateTax(paid));
     EXPECT_EQ(owedTo(col(&Apcustmr::ctype) == payeetype::deductions), paid.snp_dedc + paid.snp_dedx + paid.snp_dedz);

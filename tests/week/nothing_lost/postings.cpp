@@ -46,6 +46,8 @@
 #include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
+#include "shell/screens/yearend.h"
+#include "yearend/new_year_purge.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -509,6 +511,21 @@ ScreenCall onPayrollBank(ScreenKey<std::string> key, const Database& db)
 
 } // namespace
 
+/// The closing year's carry, which the new-year purge follows.
+void carryTheYear(Clerk& clerk)
+{
+    yearend::carryYear(clerk.db());
+}
+
+/// What the purge does once the criteria are given: its locks, and the removal under them.
+void purgeTheYear(Clerk& clerk)
+{
+    const std::optional<std::vector<Lock>> locks = yearend::lockForPurge(clerk.db());
+    if (!locks)
+        throw InUse("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
+    yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
+}
+
 std::vector<Posting> postings()
 {
     const Work post = &Clerk::postTimecards;
@@ -765,6 +782,16 @@ std::vector<Posting> postings()
                  [](const Database& db) { return onPayrollBank(screens::bkmisc, db); }},
          .writes = {"cashdep", "apsnpsht"},
          .lock = &banking::depositLock},
+        {.name = "YearEndCarry",
+         .press = carryTheYear,
+         .way = {screens::yearend1, {}, {"Yearly Employee Purge", "OK", "Cancel"}}, // the criteria's Cancel
+         .writes = {"prskill", "premploy", "prevpay"}},
+        {.name = "NewYearPurge",
+         .preparation = {carryTheYear},
+         .press = purgeTheYear,
+         .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue", "OK"}}, // the sample purges nobody
+         .writes = {"prsnpsht", "sy"},
+         .lock = &yearend::newYearPurgeLock},
     };
 }
 

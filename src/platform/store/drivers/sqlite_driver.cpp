@@ -121,7 +121,7 @@ Trouble troubleOf(int extendedCode, std::string_view message)
 class SqliteDriver : public Driver {
 public:
     SqliteDriver(const std::filesystem::path& file, const std::filesystem::path& lockFile)
-        : place_(file.parent_path().string()), locks_(lockFile)
+        : file_(file), place_(file.parent_path().string()), locks_(lockFile)
     {
         sqlite3* opened = nullptr;
         const int status = sqlite3_open_v2(reinterpret_cast<const char*>(file.u8string().c_str()), &opened,
@@ -186,9 +186,16 @@ public:
         writeEach(sql + " WHERE " + quotedName(idColumn().name) + " = ?1", columns, rows);
     }
 
+    /// The file as it stands under a read lock, which keeps every writer out until it is copied: as fast as a copy
+    /// and as consistent as a transaction.
     bool copyToFile(const std::filesystem::path& file) override
     {
-        execute({"VACUUM INTO ?1", {{Kind::Text, 0, reinterpret_cast<const char*>(file.u8string().c_str())}}});
+        check(sqlite3_exec(connection_.get(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr));
+        std::error_code failure;
+        std::filesystem::copy_file(file_, file, failure);
+        rollback();
+        if (failure)
+            throw std::filesystem::filesystem_error("copy", file_, file, failure);
         return true;
     }
 
@@ -317,6 +324,7 @@ private:
         }
     }
 
+    std::filesystem::path file_;
     std::string place_;
     SqliteDialect dialect_;
     LockFile locks_;
