@@ -183,22 +183,26 @@ std::optional<Aptrans> postDifference(const Database& db, ReconRow row, const Re
         const Decimal owed = figuresOf(row, recon, qtrrecon(db, recon)).owed;
         if (owed == 0)
             return;
-        const SavedPayee& payee = recon.payees[row];
-        const std::optional<Apcustmr> master = db.find(apcustmr, &Apcustmr::number, payee.code);
-        const std::string text = reconText(row, recon.mwhqtr);
-        Books books{date};
-        books.payable({.number = payee.code,
-                       .c_name = payee.name,
-                       .transdate = date,
-                       .transcode = apcode::quarterlyReconciliation,
-                       .amount = owed,
-                       .bank_acct = master ? master->bank_acct : std::string(),
-                       .bank_name = text,
-                       .po_or_ref = text});
-        books.write(db);
-        posted = books.payables().front();
+        posted = chargeReconciliation(db, recon.payees[row], owed, reconText(row, recon.mwhqtr), date);
     });
     return posted;
+}
+
+Aptrans chargeReconciliation(const Database& db, const SavedPayee& payee, Decimal owed, const std::string& text,
+                             Date date)
+{
+    const std::optional<Apcustmr> master = db.find(apcustmr, &Apcustmr::number, payee.code);
+    Books books{date};
+    books.payable({.number = payee.code,
+                   .c_name = payee.name,
+                   .transdate = date,
+                   .transcode = apcode::quarterlyReconciliation,
+                   .amount = owed,
+                   .bank_acct = master ? master->bank_acct : std::string(),
+                   .bank_name = text,
+                   .po_or_ref = text});
+    books.write(db);
+    return books.payables().front();
 }
 
 } // namespace talvs::quarterly

@@ -90,5 +90,9 @@ bool canPost(ReconRow row, const Reconciliation& recon);
 /// row's payee, dated `date`. Posts nothing when the difference is 0.00 or the row cannot post. Returns what was
 /// posted.
 std::optional<Aptrans> postDifference(const Database& db, ReconRow row, const Reconciliation& recon, Date date);
+/// The "575" charge of a reconciliation's difference to its payee, written through the books; called inside the
+/// posting's transaction.
+Aptrans chargeReconciliation(const Database& db, const SavedPayee& payee, Decimal owed, const std::string& text,
+                             Date date);
 
 } // namespace talvs::quarterly

@@ -112,20 +112,7 @@ std::optional<Aptrans> postStateDifference(const Database& db, StateRow row, con
         const Decimal owed = stateFigures(row, recon, statePostedSums(db, recon)).owed;
         if (owed == 0)
             return;
-        const SavedPayee& payee = recon[row];
-        const std::optional<Apcustmr> master = db.find(apcustmr, &Apcustmr::number, payee.code);
-        const std::string text = stateReconText(row, recon.mwhqtr);
-        Books books{date};
-        books.payable({.number = payee.code,
-                       .c_name = payee.name,
-                       .transdate = date,
-                       .transcode = apcode::quarterlyReconciliation,
-                       .amount = owed,
-                       .bank_acct = master ? master->bank_acct : std::string(),
-                       .bank_name = text,
-                       .po_or_ref = text});
-        books.write(db);
-        posted = books.payables().front();
+        posted = chargeReconciliation(db, recon[row], owed, stateReconText(row, recon.mwhqtr), date);
     });
     return posted;
 }
