@@ -1,0 +1,7 @@
+#pragma once
+
+#include "shell/screen_key.h"
+
+namespace talvs::screens {
+
+} // namespace talvs::screens
