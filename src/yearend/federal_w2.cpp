@@ -3,6 +3,7 @@
 #include "data/company.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "yearend/w2file/records.h"
 
 namespace talvs::yearend {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yearend/w2file/records.h"
+#include "yearend/w2file/inputs.h"
 
 // The federal W2 file: its lines made from the W2 totals into `w2report`, and the W2 variables' reset.
 namespace talvs::yearend {
