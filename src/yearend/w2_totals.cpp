@@ -48,6 +48,13 @@ std::string dashlessZip(const std::string& emp_zip)
 
 } // namespace
 
+int proposedYear(const Database& db, Date today)
+{
+    const std::optional<Check> newest =
+        db.from(prsnpsht).only({&Check::snp_ckdate}).orderBy({descending(&Check::snp_ckdate)}).first();
+    return newest && !newest->snp_ckdate.empty() ? newest->snp_ckdate.year() : today.year() - 1;
+}
+
 W2Source proposedSource(const Database& db, int year)
 {
     if (db.from(prsnpsht).where(datedIn(year)).exists())
@@ -93,6 +100,7 @@ std::vector<W2Total> w2Totals(const Database& checks, const Table<Check>& histor
         total.rowId = {};
         copyByName(sum.type(), sum.record(), recordType<Check>(), total);
         total.skillcode.clear();
+        total.snp_check.clear(); // the control number that the federal file gives
         if (const auto person = employees.find(total.snp_number); person != employees.end()) {
             total.emp_name = person->second.emp_name;
             total.emp_addr = person->second.emp_addr;

@@ -15,6 +15,10 @@ enum class W2Source {
     YearCopy,   // the copy of the history that the last new-year purge left
 };
 
+/// The payment year that "Create W2 Data" proposes: that of the newest check of this year's history, or the year
+/// before today's when the history is empty.
+int proposedYear(const Database& db, Date today);
+
 /// The source that "Create W2 Data" proposes for a year: this year's history while it holds a check of that year, the
 /// year copy when it does, and otherwise the year folder.
 W2Source proposedSource(const Database& db, int year);

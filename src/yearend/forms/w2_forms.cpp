@@ -132,7 +132,7 @@ void ChooseMagMediaW2Form::run()
 // ---- magw201fd
 
 FederalMagMediaForm::FederalMagMediaForm(Workstation& station)
-    : Screen(station, "Federal Mag Media/W2's"), year_(std::to_string(today().year() - (today().month() <= 6)))
+    : Screen(station, "Federal Mag Media/W2's"), year_(std::to_string(proposedYear(station.db(), station.today())))
 {
     source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
     setContents(Column{
