@@ -1,11 +1,15 @@
 // The new-year purge of a large agency, 100,000 people and 130,000 checks of which it removes a fifth of the people,
-// against a bare SQLite loop that copies the history and deletes the same rows; and the yearly archive of its data
-// directory against a copy of the database file. The counters are milliseconds and their ratios.
+// against a bare SQLite loop that copies the history and deletes the same rows; the yearly archive of its data
+// directory against a copy of the database file; and the W2 totals and the federal W2 file of a year in which 10,000
+// of its people were paid, against a bare loop that reads the history and writes the same rows. The counters are
+// milliseconds and their ratios.
 
 #include "best_time.h"
+#include "floor.h"
 #include "data/checks.h"
 #include "data/employees.h"
 #include "data/schema.h"
+#include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -13,10 +17,14 @@
 #include "platform/store/query.h"
 #include "support/temp_folder.h"
 #include "yearend/archive.h"
+#include "yearend/federal_w2.h"
 #include "yearend/new_year_purge.h"
+#include "yearend/w2_totals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <unordered_map>
 
 namespace talvs::yearend {
 namespace {
@@ -148,6 +156,107 @@ void newYearPurge(benchmark::State& state)
     }
 }
 BENCHMARK(newYearPurge)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int paid = 10'000;
+constexpr int checksEach = 13;
+
+/// 100,000 people, of whom 10,000 were paid every fourth week of 2026, some with a 401(k) and an advance credit.
+void addPaidYear(const Database& db)
+{
+    std::vector<Premploy> employees;
+    for (int i = 0; i < people; ++i)
+        employees.push_back({.emp_number = zeroFilled(i, 9),
+                             .emp_name = "EMPLOYEE " + std::to_string(i * 7919 % people),
+                             .emp_addr = std::to_string(i) + " MAIN STREET",
+                             .emp_city = "SPRINGFIELD",
+                             .emp_state = "PA",
+                             .emp_zip = "19064-1234"});
+    db.insertAll(premploy, employees);
+    db.insert(prtaxtab, {.tax_code = "FICA", .tax_max = 184500, .tax_percnt = 6.2_d});
+    std::vector<Check> history;
+    for (int week = 0; week < checksEach; ++week) {
+        for (int i = 0; i < paid; ++i) {
+            Check& check = history.emplace_back(Check{.snp_number = zeroFilled(i * 10, 9),
+                                                      .snp_ename = "EMPLOYEE",
+                                                      .snp_ckdate = Date(2026, 1, 2) + 28 * week,
+                                                      .snp_check = std::to_string(100000 + week * paid + i),
+                                                      .snp_regpay = 500 + i % 7,
+                                                      .snp_reghrs = 40,
+                                                      .snp_fica = 31,
+                                                      .snp_fedwh = 40,
+                                                      .snp_locwh = 7.25_d,
+                                                      .snp_dede = i % 11 == 0 ? Decimal(5) : Decimal(),
+                                                      .snp_dedz = i % 4 == 0 ? Decimal(20) : Decimal(),
+                                                      .emp_sttax = "PA",
+                                                      .emp_lctax = i % 3 ? "PHIL" : ""});
+            tnet(check);
+        }
+        db.insertAll(prsnpsht, history);
+        history.clear();
+    }
+}
+
+/// What any filling must at least read: every amount of the year's checks, summed by employee.
+double readHistory(const fs::path& directory)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string columns = "snp_number";
+    int amounts = 0;
+    for (const ColumnInfo& column : recordType<Check>().columns()) {
+        if (column.kind == Kind::Number) {
+            columns += ", \"" + column.name + '"';
+            ++amounts;
+        }
+    }
+    BestTime read;
+    for (int run = 0; run < 3; ++run) {
+        read.run([&] {
+            std::unordered_map<std::string, std::vector<std::int64_t>> sums;
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT " + columns + " FROM prsnpsht").c_str(), -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                auto& sum = sums[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))];
+                sum.resize(static_cast<std::size_t>(amounts));
+                for (int column = 0; column < amounts; ++column)
+                    sum[static_cast<std::size_t>(column)] += sqlite3_column_int64(statement, column + 1);
+            }
+            sqlite3_finalize(statement);
+            benchmark::DoNotOptimize(sums);
+        });
+    }
+    sqlite3_close(db);
+    return read.milliseconds();
+}
+
+void w2File(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TempFolder folder;
+        const Database db = Database::create(folder / "data", agencySchema());
+        addPaidYear(db);
+        const double reading = readHistory(db.directory());
+        Floor floor(db);
+
+        BestTime w2;
+        std::size_t lines = 0;
+        for (int run = 0; run < 3; ++run) {
+            w2.run([&] {
+                createW2Data(db, 2026, W2Source::History);
+                lines = generateW2Disk(db, federalInputs(db, today)).lines.size();
+            });
+        }
+        BestTime writing;
+        floor.replay(writing);
+
+        const double bare = reading + writing.milliseconds();
+        state.counters["w2_lines"] = static_cast<double>(lines);
+        state.counters["w2_file_ms"] = w2.milliseconds();
+        state.counters["w2_file_floor_ms"] = bare;
+        state.counters["w2_file_vs_floor"] = w2.milliseconds() / bare;
+    }
+}
+BENCHMARK(w2File)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::yearend
