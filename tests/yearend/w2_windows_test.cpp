@@ -4,8 +4,10 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"
+#include "support/main_window.h"
 #include "support/temp_folder.h"
 #include "year_end_fixture.h"
+#include "yearend/archive.h"
 #include "yearend/federal_w2.h"
 #include "yearend/w2_fields.h"
 #include "yearend/w2_totals.h"
@@ -236,6 +238,42 @@ TEST_F(W2Windows, TheFieldAndStatusPickers)
     run([&] { answer = station.call(screens::getw2cd); });
     ui.click("1T");
     EXPECT_EQ(answer, "1T");
+}
+
+TEST_F(W2Windows, TheYearlyScreenRefusesAnExistingYearFolder)
+{
+    const std::filesystem::path folder = yearFolder(db, "2025");
+    std::filesystem::create_directories(folder);
+    open(screens::yearmenu);
+    EXPECT_EQ(ui.title(), "Yearly Processing");
+    ui.click("Yearly Initialization");
+    ui.type("Year", "2025");
+    ui.click("OK");
+    EXPECT_EQ(ui.message().title, "Unable to Create Year End Data Directory");
+    EXPECT_EQ(ui.answer("OK"), folder.string());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+class W2Menu : public MainWindowTest {
+protected:
+    W2Menu()
+        : MainWindowTest([](ScreenRegistry& registry) {
+              registerShellScreens(registry);
+              registerScreens(registry);
+          })
+    {
+    }
+};
+
+TEST_F(W2Menu, MagMediaW2sOpensTheW2ScreenOnlyWithItsRight)
+{
+    ui.menu({"Payroll", "Mag Media/W2's"});
+    EXPECT_EQ(ui.title(), "Year End Processing");
+    EXPECT_TRUE(ui.has("Federal Mag Media/W2's"));
+    ui.close();
+    revoke(Right::QuarterlyYearly);
+    ui.menu({"Payroll", "Mag Media/W2's"});
+    expectNoAccess();
 }
 
 } // namespace
