@@ -187,7 +187,7 @@ std::vector<std::string> localCodes(const Database& db)
     return {codes.begin(), codes.end()};
 }
 
-Report localYtd2001(const Database& db, const std::string& m_lname, const std::string& m_limit)
+Report localYtd2001(const Database& db, const std::string& m_lname, Decimal m_limit)
 {
     std::vector<W2Total> rows = readCreated(db, w2data2001, w2dataMissing, w2dataMissingTitle);
     std::erase_if(rows, [&](const W2Total& row) { return !ofLocality(row, m_lname); });

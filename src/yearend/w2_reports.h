@@ -80,8 +80,9 @@ std::vector<W2Total> w2totRows(const Database& db);
 /// The distinct local tax codes of `w2data2001`, in ascending order. Throws the W2DATA2001 message likewise.
 std::vector<std::string> localCodes(const Database& db);
 
-/// `yloc2001`: the rows of one locality in `w2data2001`, totalled per employee, in name order.
-Report localYtd2001(const Database& db, const std::string& m_lname, const std::string& m_limit);
+/// `yloc2001`: the rows of one locality in `w2data2001`, totalled per employee, in name order, with the locality's
+/// wage limit (0 for none).
+Report localYtd2001(const Database& db, const std::string& m_lname, Decimal m_limit);
 
 /// What the federal run sets up: the FICA limit and rate, the Medicare rate.
 struct FederalYtdRates {

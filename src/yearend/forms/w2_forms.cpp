@@ -19,12 +19,6 @@ namespace talvs::yearend {
 
 namespace {
 
-/// The local limit as the all-localities report hands it: ten characters, two places, right-aligned.
-std::string limitText(Decimal limit)
-{
-    return paddedLeft(limit.text(2), 10);
-}
-
 /// A row of the all-localities grid.
 struct LocalList : Record {
     RECORD(LocalList);
@@ -69,12 +63,12 @@ MagMediaW2Form::MagMediaW2Form(Workstation& station) : Screen(station, "Year End
                Button{"Print Local YTD Report",
                       [this] {
                           const std::string code = call(screens::getlocal, std::string());
-                          localReport(code, "0");
+                          localReport(code, Decimal());
                       }}
                    .onRightClick("Local YTD Report With A Wage Limit",
                                  [this] {
                                      const screens::LocalLimit asked = call(screens::getlocalcdi, {});
-                                     localReport(asked.m_lname, limitText(asked.m_limit));
+                                     localReport(asked.m_lname, asked.m_limit);
                                  }),
                Button{"State Mag Media", [this] { open(screens::choose_mag_media_w2); }},
                Button{"Print All Local YTD Reports", [this] { allLocalReports(); }},
@@ -84,7 +78,7 @@ MagMediaW2Form::MagMediaW2Form(Workstation& station) : Screen(station, "Year End
     setOpeningSize(480, 0);
 }
 
-void MagMediaW2Form::localReport(const std::string& m_lname, const std::string& m_limit)
+void MagMediaW2Form::localReport(const std::string& m_lname, Decimal m_limit)
 {
     print(localYtd2001(db(), m_lname, m_limit));
 }
@@ -95,7 +89,7 @@ void MagMediaW2Form::allLocalReports()
     LocalListForm list(codes);
     list.exec();
     for (const LocalList& row : list.rows())
-        localReport(row.emp_lctax, limitText(row.locallimit));
+        localReport(row.emp_lctax, row.locallimit);
 }
 
 // ---- choose_mag_media_w2
@@ -330,7 +324,7 @@ W2FedForm::W2FedForm(Workstation& station)
                {"ENTER EMPLOYER IDENTIFICATION NUMBER (no dashes)", field(inputs_.m_ein).limit(20).characters(14)},
                {"ENTER THE MANUFACTURER OF YOUR COMPUTER: ", field(inputs_.m_comp).upperCase().limit(8).characters(10)},
                {"SELECT TYPE OF EMPLOYMENT:",
-                field(inputs_.m_typemp).choices({"R", "A", "H", "M", "Q", "X"}).characters(4),
+                Column{field(inputs_.m_typemp).choices({"R", "A", "H", "M", "Q", "X"}).characters(4), Stretch{}},
                 Column{Label{"A - AGRICULTURE"}.tone(Tone::Muted), Label{"H - HOUSEHOLD"}.tone(Tone::Muted),
                        Label{"M - MILTARY"}.tone(Tone::Muted),
                        Label{"Q - MEDICARE QUALIFIED GOVERNMENT EMPLOYMENT\n'X - RAILROAD\nR - REGULAR (ALL OTHERS)"}

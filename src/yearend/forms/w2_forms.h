@@ -16,7 +16,7 @@ public:
     explicit MagMediaW2Form(Workstation& station);
 
 private:
-    void localReport(const std::string& m_lname, const std::string& m_limit);
+    void localReport(const std::string& m_lname, Decimal m_limit);
     void allLocalReports();
 };
 
