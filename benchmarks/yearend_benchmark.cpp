@@ -5,12 +5,12 @@
 // milliseconds and their ratios.
 
 #include "best_time.h"
-#include "floor.h"
 #include "data/checks.h"
 #include "data/employees.h"
 #include "data/schema.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
+#include "floor.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
