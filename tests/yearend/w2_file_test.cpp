@@ -6,6 +6,7 @@
 #include "support/all_or_nothing.h"
 #include "year_end_fixture.h"
 #include "yearend/federal_w2.h"
+#include "yearend/w2_reports.h"
 #include "yearend/w2_totals.h"
 
 namespace talvs::yearend {
@@ -427,6 +428,37 @@ TEST_F(W2File, createW2DataReplacesBothTablesWholeOrNotAtAll)
     check(employee(9), {2026, 3, 6}, 100);
     failAtEveryWrite(db, [&] { createW2Data(db, 2026, W2Source::History); });
     EXPECT_EQ(db.from(w2tot).all().size(), 4u);
+}
+
+TEST(W2Totals, onlyNeighbouringRowsOfAnEmployeeAreTotalled)
+{
+    const auto row = [](const char* number, Decimal gross) {
+        W2Total total;
+        total.snp_number = number;
+        total.emp_name = number;
+        total.snp_gross = gross;
+        return total;
+    };
+    const std::vector<W2Total> totals = perEmployee({row("1", 10), row("1", 5), row("2", 7), row("1", 1)});
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[0].snp_gross, 15);
+    EXPECT_EQ(totals[2].snp_number, "1");
+    EXPECT_EQ(totals[2].snp_gross, 1);
+
+    W2Total coded = row("3", 1);
+    for (const auto& [code, chosen, in] :
+         std::vector<std::tuple<std::string, std::string, bool>>{{"PHIL", "PHIL", true},
+                                                                 {"PHIL", "PHI", false},
+                                                                 {"PH", "PH", true},
+                                                                 {"PHIL", "PH", false},
+                                                                 {"", "", true},
+                                                                 {"", "PHIL", false}}) {
+        coded.emp_lctax = code;
+        EXPECT_EQ(ofLocality(coded, chosen), in) << code << " for " << chosen;
+    }
+    coded.emp_sttax = "PAX";
+    EXPECT_TRUE(ofState(coded, "PA"));
+    EXPECT_FALSE(ofState(coded, "  "));
 }
 
 // ---- w2gettot

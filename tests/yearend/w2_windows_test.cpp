@@ -240,6 +240,46 @@ TEST_F(W2Windows, TheFieldAndStatusPickers)
     EXPECT_EQ(answer, "1T");
 }
 
+TEST_F(W2Windows, ThePickersListOneRowANameOrNumberAndTheCloseBoxGivesTheFirst)
+{
+    createData();
+    add(w2tot, {}, [](W2Total& row) {
+        row.snp_number = "444444444";
+        row.emp_name = "ABLE, ANN"; // a namesake, reached by number only
+    });
+    Pick picked;
+    run([&] { picked = station.call(screens::locempw); });
+    EXPECT_EQ(ui.title(), "Locate An Employee");
+    EXPECT_THAT(ui.grid().column("Name"), ElementsAre("ABLE, ANN", "BAKER, BOB", "CRANE, CAL"));
+    ui.picture("locempw");
+    ui.close();
+    EXPECT_EQ(picked, (Picked{"111111111", "ABLE, ANN"}));
+    run([&] { picked = station.call(screens::locempw_number); });
+    EXPECT_THAT(ui.grid().column("Number"), ElementsAre("111111111", "222222222", "333333333", "444444444"));
+    ui.grid().doubleClick(3);
+    EXPECT_EQ(picked, (Picked{"444444444", "ABLE, ANN"}));
+}
+
+TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
+{
+    createData();
+    db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in({Value("FICA"), Value("MDCR")})).remove();
+    open(screens::year2000w2);
+    EXPECT_EQ(ui.answer("OK"), "*** NO FICA TAX RECORD ***");
+    ui.click("Print Federal YTD Report");
+    EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
+    ui.type("Value", "1000");
+    ui.click("GO");
+    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2"));
+    ui.type("Value", "6.2");
+    ui.click("GO");
+    EXPECT_TRUE(ui.shows("Medicare rate not Found, Enter Medicare rate ! i.e. 1.45"));
+    ui.type("Value", "1.45");
+    ui.click("GO");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("yfed").text, HasSubstr("FICA wage limit $1,000.00"));
+}
+
 TEST_F(W2Windows, TheYearlyScreenRefusesAnExistingYearFolder)
 {
     const std::filesystem::path folder = yearFolder(db, "2025");
