@@ -1,20 +1,20 @@
 // The new-year purge of a large agency, 100,000 people and 130,000 checks of which it removes a fifth of the people,
 // against a bare SQLite loop that copies the history and deletes the same rows; the yearly archive of its data
-// directory against a copy of the database file; and the W2 totals and the federal W2 file of a year in which 10,000
-// of its people were paid, against a bare loop that reads the history and writes the same rows. The counters are
-// milliseconds and their ratios.
+// directory against a copy of the database file; and the W2 totals and the federal W2 file of the large sample agency's
+// year, in which 10,000 people were paid, against a bare loop that reads the history and writes the same rows. The
+// counters are milliseconds and their ratios.
 
 #include "best_time.h"
 #include "data/checks.h"
 #include "data/employees.h"
 #include "data/schema.h"
-#include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "floor.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/query.h"
+#include "sample/agency.h"
 #include "support/temp_folder.h"
 #include "yearend/archive.h"
 #include "yearend/federal_w2.h"
@@ -23,7 +23,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <iostream>
 #include <unordered_map>
 
 namespace talvs::yearend {
@@ -34,6 +37,7 @@ namespace fs = std::filesystem;
 constexpr int people = 100'000;
 constexpr int checks = 130'000;
 const Date today{2027, 1, 6};
+const Date sampleToday{2026, 6, 17};
 
 /// Every fifth person has a blank status, entered long ago and was never paid: the purge removes them.
 void addAgency(const Database& db)
@@ -157,43 +161,24 @@ void newYearPurge(benchmark::State& state)
 }
 BENCHMARK(newYearPurge)->Iterations(1)->Unit(benchmark::kSecond);
 
-constexpr int paid = 10'000;
-constexpr int checksEach = 13;
-
-/// 100,000 people, of whom 10,000 were paid every fourth week of 2026, some with a 401(k) and an advance credit.
-void addPaidYear(const Database& db)
+/// The large sample agency: 100,000 people, 10,000 of them paid in each of its 13 weeks by the real postings. In a
+/// process of its own, so that what the making holds in memory does not weigh on what is timed.
+void makeSampleAgency(const fs::path& directory)
 {
-    std::vector<Premploy> employees;
-    for (int i = 0; i < people; ++i)
-        employees.push_back({.emp_number = zeroFilled(i, 9),
-                             .emp_name = "EMPLOYEE " + std::to_string(i * 7919 % people),
-                             .emp_addr = std::to_string(i) + " MAIN STREET",
-                             .emp_city = "SPRINGFIELD",
-                             .emp_state = "PA",
-                             .emp_zip = "19064-1234"});
-    db.insertAll(premploy, employees);
-    db.insert(prtaxtab, {.tax_code = "FICA", .tax_max = 184500, .tax_percnt = 6.2_d});
-    std::vector<Check> history;
-    for (int week = 0; week < checksEach; ++week) {
-        for (int i = 0; i < paid; ++i) {
-            Check& check = history.emplace_back(Check{.snp_number = zeroFilled(i * 10, 9),
-                                                      .snp_ename = "EMPLOYEE",
-                                                      .snp_ckdate = Date(2026, 1, 2) + 28 * week,
-                                                      .snp_check = std::to_string(100000 + week * paid + i),
-                                                      .snp_regpay = 500 + i % 7,
-                                                      .snp_reghrs = 40,
-                                                      .snp_fica = 31,
-                                                      .snp_fedwh = 40,
-                                                      .snp_locwh = 7.25_d,
-                                                      .snp_dede = i % 11 == 0 ? Decimal(5) : Decimal(),
-                                                      .snp_dedz = i % 4 == 0 ? Decimal(20) : Decimal(),
-                                                      .emp_sttax = "PA",
-                                                      .emp_lctax = i % 3 ? "PHIL" : ""});
-            tnet(check);
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, sample::large, sampleToday, silent);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
         }
-        db.insertAll(prsnpsht, history);
-        history.clear();
     }
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
 }
 
 /// What any filling must at least read: every amount of the year's checks, summed by employee.
@@ -233,8 +218,8 @@ void w2File(benchmark::State& state)
 {
     for (auto _ : state) {
         TempFolder folder;
-        const Database db = Database::create(folder / "data", agencySchema());
-        addPaidYear(db);
+        makeSampleAgency(folder / "data");
+        const Database db = Database::open(folder / "data", agencySchema());
         const double reading = readHistory(db.directory());
         Floor floor(db);
 
@@ -242,14 +227,15 @@ void w2File(benchmark::State& state)
         std::size_t lines = 0;
         for (int run = 0; run < 3; ++run) {
             w2.run([&] {
-                createW2Data(db, 2026, W2Source::History);
-                lines = generateW2Disk(db, federalInputs(db, today)).lines.size();
+                createW2Data(db, sampleToday.year(), W2Source::History);
+                lines = generateW2Disk(db, federalInputs(db, sampleToday)).lines.size();
             });
         }
         BestTime writing;
         floor.replay(writing);
 
         const double bare = reading + writing.milliseconds();
+        state.counters["w2_employees"] = static_cast<double>(db.from(w2tot).count());
         state.counters["w2_lines"] = static_cast<double>(lines);
         state.counters["w2_file_ms"] = w2.milliseconds();
         state.counters["w2_file_floor_ms"] = bare;
