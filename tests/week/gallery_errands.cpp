@@ -31,6 +31,17 @@ void analyseThePeriods(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// Charts the margin and profit by client of the week's posted time, through the shipped chart and its query.
+void chartTheMargins(Driver& ui, Visitor&)
+{
+    ui.type("Start Date", "01/01/2000");
+    ui.click("Graph");
+    ASSERT_EQ(ui.title(), "SEND DATA TO EXCEL CHART");
+    ui.click("Excel Chart");
+    EXPECT_NE(ui.text("# Records"), "0");
+    ui.picture("gmgpdaily graph");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -433,17 +444,29 @@ const std::map<std::string, std::string>& layoutsByScreen()
 const std::map<std::string, Errand>& errands()
 {
     static const std::map<std::string, Errand> all{
-        {"advcheck", writeAdvance},        {"get_ck", append},
-        {"getordst", listEveryOrder},      {"getrepor", printWholeFile},
-        {"month_view", scheduleTwice},     {"payedit", voidCheck},
-        {"vjobsearch", fillEveryList},     {"vdocheck", keyTooManyHours},
-        {"runprog", printOneClient},       {"quarter", closeTheQuarter},
-        {"apcontac", noteAndPrint},        {"mgjcre", keyJournalEntry},
-        {"purgenew", purgeTheUnpaid},      {"showappt", bookTheDay},
-        {"pachecks", printApChecks},       {"magqtr99ca", summariseStateDiskette},
-        {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
-        {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
-        {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
+        {"advcheck", writeAdvance},
+        {"get_ck", append},
+        {"getordst", listEveryOrder},
+        {"getrepor", printWholeFile},
+        {"month_view", scheduleTwice},
+        {"payedit", voidCheck},
+        {"vjobsearch", fillEveryList},
+        {"vdocheck", keyTooManyHours},
+        {"runprog", printOneClient},
+        {"quarter", closeTheQuarter},
+        {"apcontac", noteAndPrint},
+        {"mgjcre", keyJournalEntry},
+        {"purgenew", purgeTheUnpaid},
+        {"showappt", bookTheDay},
+        {"pachecks", printApChecks},
+        {"magqtr99ca", summariseStateDiskette},
+        {"genben", nameABenefit},
+        {"gmgpdaily", chartTheMargins},
+        {"sales_client_active", printRosterAndLabels},
+        {"ch_staffer", printEveryStaffer},
+        {"skdates", analyseThePeriods},
+        {"wcdates", analyseThePeriods},
+        {"qreconcile", printTheSummary},
         {"yearend1", closeTheYear},
     };
     return all;
