@@ -199,7 +199,7 @@ Entries clientReports()
 Entries managementReports()
 {
     return {
-        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, "salesrep"),
+        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, screens::salesrep),
         entry("Sales By Invoice", Right::SalesByInvoice, screens::newsales),
         entry("Staffer Productivity", Right::StafferProductivity, screens::dogmgp2),
         entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, screens::dogmgp),
@@ -211,11 +211,11 @@ Entries workersCompReports()
 {
     constexpr Right analysis = Right::WorkersCompAnalysis;
     return {
-        entry("Workers Comp Analysis From Timecards", analysis, "wcdates"),
+        entry("Workers Comp Analysis From Timecards", analysis, screens::wcdates),
         entry("Workers Comp Analysis By Check", analysis, screens::wcpay),
-        entry("Workers Comp Analysis By Client", analysis, "wcclient"),
-        entry("Workers Comp Analysis By Client Summary", analysis, "wcclient2"),
-        entry("Skill Code Analysis", Right::SkillCodeAnalysis, "skdates"),
+        entry("Workers Comp Analysis By Client", analysis, screens::wcclient),
+        entry("Workers Comp Analysis By Client Summary", analysis, screens::wcclient2),
+        entry("Skill Code Analysis", Right::SkillCodeAnalysis, screens::skdates),
     };
 }
 
@@ -223,13 +223,13 @@ Entries dailyPayReports()
 {
     constexpr Right daily = Right::DailyPayReports;
     return {
-        entry("Daily Billing", daily, "dailybilling"),
-        entry("Daily Check Register", daily, "ckregister"),
-        entry("Daily Check Register Summary", daily, "summaryckreg"),
-        entry("Daily GMGP", Right::DailyGrossMargin, "gmgpdaily"),
-        entry("Weekly Check Register", daily, "ckregisterwk"),
-        entry("Weekly Check Register Summary", daily, "summaryckregwk"),
-        entry("Possible Overtime", daily, "poss_ot"),
+        entry("Daily Billing", daily, screens::dailybilling),
+        entry("Daily Check Register", daily, screens::ckregister),
+        entry("Daily Check Register Summary", daily, screens::summaryckreg),
+        entry("Daily GMGP", Right::DailyGrossMargin, screens::gmgpdaily),
+        entry("Weekly Check Register", daily, screens::ckregisterwk),
+        entry("Weekly Check Register Summary", daily, screens::summaryckregwk),
+        entry("Possible Overtime", daily, screens::poss_ot),
         popup("Check Register By Employee",
               {entry("Check Register By Employee Detail", daily, screens::ckregister_by_emp),
                entry("Check Register By Employee Summary", daily, screens::ckregister_by_emp_summary)}),
