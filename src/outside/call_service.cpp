@@ -25,7 +25,9 @@ std::string errorWords(std::int64_t number, const std::string& method, int line)
     return "Error Number:" + std::to_string(number) + "-Method Name:" + method + "-Line Number:" + std::to_string(line);
 }
 
-/// Runs one step of an exchange; whatever stops it becomes the user's "Talvs Error", naming the step.
+/// Runs one step of an exchange. What the product's driver refuses, and what the store refuses (a row locked or
+/// changed by another workstation, a value that does not fit), becomes the user's "Talvs Error", naming the step; a
+/// store that fails to write goes, as everywhere, to the error log.
 template <class Step>
 auto step(const char* method, const Step& run, std::source_location where = std::source_location::current())
 {
@@ -35,7 +37,7 @@ auto step(const char* method, const Step& run, std::source_location where = std:
         throw;
     } catch (const odbc::OdbcError& failure) {
         throw CallServiceError(failure.number(), method, static_cast<int>(where.line()), failure.what());
-    } catch (const Error& failure) {
+    } catch (const Refusal& failure) {
         throw CallServiceError(0, method, static_cast<int>(where.line()), failure.what());
     }
 }

@@ -244,22 +244,20 @@ TEST_F(CallServiceTest, AFailedRetrieveChangesNothingInEitherDatabase)
     called(ann.emp_number, "lastcalled = '2026-03-10', available = 0");
     called(bob.emp_number, "lastcalled = '2026-03-10', available = 1, failed = 0");
     const auto productBefore = product.lines("SELECT * FROM callservice ORDER BY rowid");
-    failAtEveryWrite(db, [&] {
-        try {
-            retrieve();
-        } catch (const CallServiceError& failure) {
-            EXPECT_EQ(failure.title(), "Talvs Error");
-            EXPECT_THAT(failure.what(), StartsWith("Error Number:0-Method Name:savestatus-Line Number:"));
-            throw StoreError(failure.what());
-        }
-    });
+    failAtEveryWrite(db, [&] { retrieve(); });
     EXPECT_EQ(product.lines("SELECT * FROM callservice ORDER BY rowid"), productBefore);
 
     // A row that another workstation holds refuses the whole retrieve.
     const Database other = db.connect();
     const Lock held = other.lockRow(premploy, ann.rowId);
     const std::size_t before = notes().size();
-    EXPECT_THAT([&] { retrieve(); }, ThrowsMessage<CallServiceError>(HasSubstr("Method Name:savestatus")));
+    try {
+        retrieve();
+        ADD_FAILURE() << "retrieved over a locked row";
+    } catch (const CallServiceError& failure) {
+        EXPECT_EQ(failure.title(), "Talvs Error");
+        EXPECT_THAT(failure.what(), StartsWith("Error Number:0-Method Name:savestatus-Line Number:"));
+    }
     EXPECT_EQ(notes().size(), before);
 }
 
