@@ -14,14 +14,24 @@ NameParts nameParts(const std::string& emp_name)
             .first = blank == std::string::npos ? left(given, oneWord) : given.substr(0, blank)};
 }
 
+namespace {
+
+/// Characters of a telephone, which is kept in plain digits and punctuation; nothing past its end.
+std::string_view part(std::string_view phone, std::size_t from, std::size_t count)
+{
+    return from < phone.size() ? phone.substr(from, count) : std::string_view();
+}
+
+} // namespace
+
 std::string areaCode(const std::string& phone)
 {
-    return mid(phone, 1, 3);
+    return std::string(part(phone, 1, 3));
 }
 
 std::string localNumber(const std::string& phone)
 {
-    return mid(phone, 5, 3) + mid(phone, 9, 4);
+    return std::string(part(phone, 5, 3)).append(part(phone, 9, 4));
 }
 
 } // namespace talvs::outside

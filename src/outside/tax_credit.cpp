@@ -7,119 +7,164 @@
 #include "outside/taxcredit/pay_data.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "reports/frame.h"
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <tuple>
+#include <unordered_map>
 
 namespace talvs::outside {
 namespace {
 
-/// The columns of a check that a line adds up.
-const ColumnRefs checkColumns{&Check::snp_number, &Check::snp_ckdate, &Check::snp_reghrs,
-                              &Check::snp_othrs,  &Check::snp_dthrs,  &Check::snp_regpay,
-                              &Check::snp_otpay,  &Check::snp_dtpay,  &Check::snp_dede};
+using reports::out;
 
-void add(TaxCredit& line, const Check& check)
+/// The earliest start of each employee's assignments, or the latest date of each employee's checks.
+struct EmployeeDate : Record {
+    RECORD(EmployeeDate);
+    COLUMN(emp_number, Text<9>);
+    COLUMN(day, Date);
+};
+
+/// The rows of a query with totals, grouped by its other outputs, as records of R, column by column name.
+template <class R>
+std::vector<R> grouped(const AnyQuery& query, const std::vector<Output>& outputs)
 {
-    line.ytdhours += check.snp_reghrs + check.snp_othrs + check.snp_dthrs;
-    line.ytdwages += check.snp_regpay + check.snp_otpay + check.snp_dtpay;
-    line.ytdeic += check.snp_dede;
+    std::vector<R> rows;
+    for (const AnyRecord& found : query.select(outputs))
+        copyByName(found.type(), found.record(), recordType<R>(), rows.emplace_back());
+    return rows;
 }
 
-/// The employees of those numbers, by number.
-std::map<std::string, Premploy, std::less<>> employeesOf(const Database& db)
-{
-    return db.from(premploy)
-        .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_birth, &Premploy::emp_addr,
-               &Premploy::emp_city, &Premploy::emp_state, &Premploy::emp_zip, &Premploy::emp_phone})
-        .byKey(&Premploy::emp_number);
-}
+/// The employees on file in name order, then number order, with their hire and last-check dates (`procnet`): the
+/// earliest start among all of each one's assignments, and the latest of all of each one's checks.
+struct Employees {
+    std::vector<TaxCredit> people;                       // a line's employee columns, already filled
+    std::unordered_map<std::string, std::size_t> places; // by employee number
 
-/// Lines of checks whose employee is on file (the join drops the others), in name order, then number and date.
-std::vector<TaxCredit> withEmployees(const Database& db, std::map<std::pair<std::string, Date>, TaxCredit> sums)
-{
-    const auto employees = employeesOf(db);
-    std::vector<TaxCredit> lines;
-    for (auto& [key, line] : sums) {
-        const auto employee = employees.find(key.first);
-        if (employee == employees.end())
-            continue;
-        const Premploy& person = employee->second;
-        line.emp_name = person.emp_name;
-        line.emp_birth = person.emp_birth;
-        line.emp_addr = person.emp_addr;
-        line.emp_city = person.emp_city;
-        line.emp_state = person.emp_state;
-        line.emp_zip = person.emp_zip;
-        line.emp_phone = person.emp_phone;
-        lines.push_back(std::move(line));
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const TaxCredit& a, const TaxCredit& b) { return a.emp_name < b.emp_name; });
-    return lines;
-}
-
-/// `procnet`: the earliest start among all of the employee's assignments and the latest of all the employee's checks.
-void addHireAndLastCheck(const Database& db, std::vector<TaxCredit>& lines)
-{
-    std::map<std::string, Date, std::less<>> hired;
-    db.from(prassign).only({&Prassign::emp_number, &Prassign::startdate}).each([&](const Prassign& row) {
-        if (row.startdate.empty())
+    /// `lastChecks` reads the latest check of each from the history; without it the caller fills them in.
+    Employees(const Database& db, bool lastChecks)
+    {
+        db.from(premploy)
+            .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_birth, &Premploy::emp_addr,
+                   &Premploy::emp_city, &Premploy::emp_state, &Premploy::emp_zip, &Premploy::emp_phone})
+            .each([&](const Premploy& person) {
+                people.push_back({.snp_number = person.emp_number,
+                                  .emp_name = person.emp_name,
+                                  .emp_birth = person.emp_birth,
+                                  .emp_addr = person.emp_addr,
+                                  .emp_city = person.emp_city,
+                                  .emp_state = person.emp_state,
+                                  .emp_zip = person.emp_zip,
+                                  .emp_phone = person.emp_phone});
+            });
+        // The first row of a number stands for it, as a join by number finds it first.
+        std::stable_sort(people.begin(), people.end(), [](const TaxCredit& a, const TaxCredit& b) {
+            return std::tie(a.emp_name, a.snp_number) < std::tie(b.emp_name, b.snp_number);
+        });
+        for (std::size_t i = 0; i < people.size(); ++i)
+            places.try_emplace(people[i].snp_number, i);
+        for (const EmployeeDate& row : grouped<EmployeeDate>(
+                 db.from(prassign).where(!col(&Prassign::startdate).empty()),
+                 {out(&Prassign::emp_number), {"day", col(&Prassign::startdate), Output::Total::Min}}))
+            if (const auto place = places.find(row.emp_number); place != places.end())
+                people[place->second].hiredate = row.day;
+        if (!lastChecks)
             return;
-        const auto [place, added] = hired.try_emplace(row.emp_number, row.startdate);
-        if (!added && row.startdate < place->second)
-            place->second = row.startdate;
-    });
-    std::map<std::string, Date, std::less<>> paid;
-    db.from(prsnpsht).only({&Check::snp_number, &Check::snp_ckdate}).each([&](const Check& check) {
-        Date& latest = paid[check.snp_number];
-        if (check.snp_ckdate > latest)
-            latest = check.snp_ckdate;
-    });
-    for (TaxCredit& line : lines) {
-        if (const auto start = hired.find(line.snp_number); start != hired.end())
-            line.hiredate = start->second;
-        if (const auto last = paid.find(line.snp_number); last != paid.end())
-            line.lastcheck = last->second;
+        for (const EmployeeDate& row :
+             grouped<EmployeeDate>(db.from(prsnpsht), {{"emp_number", col(&Check::snp_number)},
+                                                       {"day", col(&Check::snp_ckdate), Output::Total::Max}}))
+            if (const auto place = places.find(row.emp_number); place != places.end())
+                people[place->second].lastcheck = row.day;
     }
+};
+
+/// One line an employee, or with `checkDates` an employee and check date, of the sums of the checks (or totals) of
+/// `table`, in name order; checks of nobody on file are left out, as a join would. The history is read whole once,
+/// for its sums within the range and for each employee's latest check whatever its date.
+std::vector<TaxCredit> summed(const Database& db, const Table<Check>& table, std::optional<DateRange> checkDates)
+{
+    const bool history = &table == &prsnpsht;
+    Employees employees(db, !history);
+    const bool byCheckDate = checkDates.has_value();
+    const std::vector<Output> outputs{
+        {"snp_number", col(&Check::snp_number)},
+        {"snp_ckdate", col(&Check::snp_ckdate)},
+        {"ytdhours", col(&Check::snp_reghrs) + col(&Check::snp_othrs) + col(&Check::snp_dthrs)},
+        {"ytdwages", col(&Check::snp_regpay) + col(&Check::snp_otpay) + col(&Check::snp_dtpay)},
+        {"ytdeic", col(&Check::snp_dede)},
+    };
+    // A line's key is its employee's place in name order and its check date, so that the keys sort as the lines do.
+    struct Sums {
+        std::uint64_t key;
+        Decimal hours, wages, eic;
+    };
+    std::vector<Sums> sums;
+    std::unordered_map<std::uint64_t, std::size_t> places;
+    db.from(table).eachSelected(outputs, [&](const AnyRecord& check) {
+        const std::vector<ColumnInfo>& columns = check.type().columns();
+        const auto value = [&](std::size_t column) { return columns[column].get(check.record()); };
+        const auto employee = employees.places.find(value(0).text());
+        if (employee == employees.places.end())
+            return;
+        const Date checkDate = value(1).date();
+        if (history) {
+            Date& latest = employees.people[employee->second].lastcheck;
+            latest = std::max(latest, checkDate);
+        }
+        if (checkDates && !checkDates->contains(checkDate))
+            return;
+        const Date day = byCheckDate ? checkDate : Date();
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(employee->second) << 32) | static_cast<std::uint32_t>(day.serial());
+        const auto [place, added] = places.try_emplace(key, sums.size());
+        if (added)
+            sums.push_back({key});
+        Sums& line = sums[place->second];
+        line.hours += value(2).number();
+        line.wages += value(3).number();
+        line.eic += value(4).number();
+    });
+    std::ranges::sort(sums, {}, &Sums::key);
+    std::vector<TaxCredit> lines;
+    lines.reserve(sums.size());
+    for (const Sums& line : sums) {
+        TaxCredit& made = lines.emplace_back(employees.people[line.key >> 32]);
+        made.snp_ckdate = Date::fromSerial(static_cast<std::int32_t>(line.key & 0xFFFFFFFF));
+        made.ytdhours = line.hours;
+        made.ytdwages = line.wages;
+        made.ytdeic = line.eic;
+    }
+    return lines;
 }
 
 /// MM/dd/yyyy; the empty date keeps its slashes, as the service's layout shows it.
 std::string slashed(Date date)
 {
-    return date.empty() ? "  /  /    " : date.text("MM/dd/yyyy");
+    std::string text = "  /  /    ";
+    if (date.empty())
+        return text;
+    const auto digits = [&text](std::size_t at, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, date.month(), 2);
+    digits(3, date.day(), 2);
+    digits(6, date.year(), 4);
+    return text;
 }
 
 } // namespace
 
 std::vector<TaxCredit> taxCreditLines(const Database& db, DateRange checkDates)
 {
-    std::map<std::pair<std::string, Date>, TaxCredit> sums;
-    db.from(prsnpsht)
-        .where(col(&Check::snp_ckdate) >= Term(checkDates.first) && col(&Check::snp_ckdate) <= Term(checkDates.last))
-        .only(checkColumns)
-        .each([&](const Check& check) {
-            TaxCredit& line = sums[{check.snp_number, check.snp_ckdate}];
-            line.snp_number = check.snp_number;
-            line.snp_ckdate = check.snp_ckdate;
-            add(line, check);
-        });
-    std::vector<TaxCredit> lines = withEmployees(db, std::move(sums));
-    addHireAndLastCheck(db, lines);
-    return lines;
+    return summed(db, prsnpsht, checkDates);
 }
 
 std::vector<TaxCredit> yearToDateTaxCreditLines(const Database& db)
 {
-    std::map<std::pair<std::string, Date>, TaxCredit> sums;
-    db.from(sy).only(checkColumns).each([&](const Check& total) {
-        TaxCredit& line = sums[{total.snp_number, Date()}];
-        line.snp_number = total.snp_number;
-        add(line, total);
-    });
-    std::vector<TaxCredit> lines = withEmployees(db, std::move(sums));
-    addHireAndLastCheck(db, lines);
-    return lines;
+    return summed(db, sy, std::nullopt);
 }
 
 TaxCreditValues lineValues(const TaxCredit& line, const std::string& branch)
