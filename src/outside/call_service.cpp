@@ -168,10 +168,11 @@ struct CallResult {
 CallOutcome outcomeOf(const odbc::Cell& failreason, const odbc::Cell& lastcalled, const odbc::Cell& available,
                       const odbc::Cell& failed)
 {
-    const std::string reason = lower(failreason.value_or(""));
-    if (contains(reason, "declined") || !lastcalled)
+    // Both texts are sought in any case; the message-left one with its trailing blank.
+    const std::string reason = upper(failreason.value_or(""));
+    if (contains(reason, "DECLINED") || !lastcalled)
         return CallOutcome::None;
-    if (contains(reason, "successful call/message "))
+    if (contains(reason, upper("Successful Call/Message ")))
         return CallOutcome::MessageLeft;
     if (!isTrue(available))
         return CallOutcome::Declined;
