@@ -188,14 +188,11 @@ CallServiceError::CallServiceError(std::int64_t number, const std::string& metho
 {
 }
 
-CallServiceError CallServiceError::notFound(const odbc::OdbcError& failure)
+CallServiceError CallServiceError::notFound(const odbc::OdbcError& failure, std::source_location where)
 {
-    CallServiceError error(0, "", 0, "");
-    static_cast<Refusal&>(error) = Refusal(
-        "Problem with Callservice Installation\n" +
-            errorWords(failure.number(), "callservice.connect", static_cast<int>(__LINE__)) + "\n" + failure.what(),
-        "Call Service Not Found");
-    return error;
+    return {"Problem with Callservice Installation\n" +
+                errorWords(failure.number(), "connect", static_cast<int>(where.line())) + "\n" + failure.what(),
+            "Call Service Not Found"};
 }
 
 odbc::Connection connectCallService(const Database& db)
@@ -346,65 +343,69 @@ RetrieveOutcome retrieveFromCallService(const Database& db, const odbc::Connecti
     // What the results change, worked out from one reading of the store and written in one transaction.
     const Date today = now.date();
     const std::string time = now.text("HH:mm:ss");
-    std::map<std::string, Premploy> employees;
-    std::map<RowId, Prassign> assignments;
+    std::map<std::string, Premploy> employees; // those that a result changes, by number
+    std::map<RowId, Prassign> assignments;     // likewise, by row
     std::vector<Prcontac> notes;
     step("readstatus", [&] {
+        std::set<std::string> called;
+        for (const CallResult& result : results)
+            if (result.outcome != CallOutcome::None)
+                called.insert(result.ssn);
+        std::map<std::string, Premploy, std::less<>> people;
+        std::map<std::string, Prassign, std::less<>> onTheJob; // each person's first assignment of the job
         db.reading([&] {
-            progress.phase("Record {done} of {steps}", results.size());
-            for (const CallResult& result : results) {
-                progress.step();
-                if (result.outcome == CallOutcome::None)
-                    continue;
-                const auto employee = employees.contains(result.ssn)
-                                          ? std::optional<Premploy>(employees.at(result.ssn))
-                                          : db.find(premploy, &Premploy::emp_number, result.ssn);
-                const Date called = result.qtime.empty() ? today : result.qtime;
-                std::string note;
-                if (outcome.jobMode) {
-                    auto assignment = db.from(prassign)
-                                          .where(col(&Prassign::emp_number) == Term(result.ssn) &&
-                                                 col(&Prassign::jobno) == Term(outcome.jobno))
-                                          .orderBy({rowId()})
-                                          .first();
-                    if (!assignment)
-                        continue;
-                    if (const auto seen = assignments.find(assignment->rowId); seen != assignments.end())
-                        assignment = seen->second;
-                    const char* status = result.outcome == CallOutcome::MessageLeft ? status::leftMessage
-                                         : result.outcome == CallOutcome::Declined  ? status::rejected
-                                                                                    : status::pending;
-                    assignment->emp_status = status;
-                    getprinum(*assignment, employee ? employee->emp_name : std::string());
-                    assignments[assignment->rowId] = *assignment;
-                    if (result.outcome == CallOutcome::Declined && employee) {
-                        Premploy changed = *employee;
-                        changed.emp_status = status::available;
-                        employees[result.ssn] = changed;
-                    }
-                    note = result.outcome == CallOutcome::MessageLeft ? "Call Service Left Message " + outcome.jobno
-                           : result.outcome == CallOutcome::Declined  ? "Call Service Rejected " + outcome.jobno
-                                                                      : "Call Service Interested" + outcome.jobno;
-                } else {
-                    if (result.outcome == CallOutcome::Declined && employee) {
-                        Premploy changed = *employee;
-                        changed.emp_status = status::inactive;
-                        employees[result.ssn] = changed;
-                    }
-                    note = result.outcome == CallOutcome::MessageLeft ? "Call Service Left Message "
-                           : result.outcome == CallOutcome::Declined  ? "Call Service Inactive "
-                                                                      : "Call Service Available";
-                }
-                const Date noted = result.outcome == CallOutcome::Interested
-                                       ? (result.availability.empty() ? today : result.availability)
-                                       : called;
-                notes.push_back({.emp_number = result.ssn,
-                                 .con_date = noted,
-                                 .con_time = time,
-                                 .intials = initials,
-                                 .notes = note});
-            }
+            if (called.empty())
+                return;
+            people = db.from(premploy).where(col(&Premploy::emp_number).in(called)).byKey(&Premploy::emp_number);
+            if (outcome.jobMode)
+                onTheJob =
+                    db.from(prassign)
+                        .where(col(&Prassign::jobno) == Term(outcome.jobno) && col(&Prassign::emp_number).in(called))
+                        .orderBy({rowId()})
+                        .byKey(&Prassign::emp_number);
         });
+        progress.phase("Record {done} of {steps}", results.size());
+        for (const CallResult& result : results) {
+            progress.step();
+            if (result.outcome == CallOutcome::None)
+                continue;
+            const auto person = people.find(result.ssn);
+            const bool onFile = person != people.end();
+            const auto changeStatus = [&](const char* status) {
+                if (!onFile)
+                    return;
+                Premploy& changed = employees.try_emplace(result.ssn, person->second).first->second;
+                changed.emp_status = status;
+            };
+            const Date called = result.qtime.empty() ? today : result.qtime;
+            std::string note;
+            if (outcome.jobMode) {
+                const auto placed = onTheJob.find(result.ssn);
+                if (placed == onTheJob.end())
+                    continue;
+                Prassign& assignment = assignments.try_emplace(placed->second.rowId, placed->second).first->second;
+                assignment.emp_status = result.outcome == CallOutcome::MessageLeft ? status::leftMessage
+                                        : result.outcome == CallOutcome::Declined  ? status::rejected
+                                                                                   : status::pending;
+                getprinum(assignment, onFile ? person->second.emp_name : std::string());
+                if (result.outcome == CallOutcome::Declined)
+                    changeStatus(status::available);
+                note = result.outcome == CallOutcome::MessageLeft ? "Call Service Left Message " + outcome.jobno
+                       : result.outcome == CallOutcome::Declined  ? "Call Service Rejected " + outcome.jobno
+                                                                  : "Call Service Interested" + outcome.jobno;
+            } else {
+                if (result.outcome == CallOutcome::Declined)
+                    changeStatus(status::inactive);
+                note = result.outcome == CallOutcome::MessageLeft ? "Call Service Left Message "
+                       : result.outcome == CallOutcome::Declined  ? "Call Service Inactive "
+                                                                  : "Call Service Available";
+            }
+            const Date noted = result.outcome == CallOutcome::Interested
+                                   ? (result.availability.empty() ? today : result.availability)
+                                   : called;
+            notes.push_back(
+                {.emp_number = result.ssn, .con_date = noted, .con_time = time, .intials = initials, .notes = note});
+        }
     });
 
     step("savestatus", [&] {

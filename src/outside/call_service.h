@@ -20,7 +20,11 @@ class CallServiceError : public Refusal {
 public:
     CallServiceError(std::int64_t number, const std::string& method, int line, const std::string& reason);
     /// "Problem with Callservice Installation" over the same words, titled "Call Service Not Found".
-    static CallServiceError notFound(const odbc::OdbcError& failure);
+    static CallServiceError notFound(const odbc::OdbcError& failure,
+                                     std::source_location where = std::source_location::current());
+
+private:
+    CallServiceError(const std::string& message, std::string title) : Refusal(message, std::move(title)) {}
 };
 
 /// Connects with the string that the company has set, awaiting a busy product for up to 30 seconds. Throws
