@@ -68,7 +68,8 @@ Item TaxCreditForm::recordFields()
         [](const auto& v) { return Value(v.zip); },           [](const auto& v) { return Value(v.telephone); },
         [](const auto& v) { return Value(v.hours.whole()); }, [](const auto& v) { return Value(v.wages); },
         [](const auto& v) { return Value(v.tips); },          [](const auto& v) { return Value(v.eic); }};
-    std::vector<Labelled> lines;
+    std::vector<Labelled> lines{
+        Labelled{"", Label{"Width"}.tone(Tone::Muted), Label{"As the record carries it"}.tone(Tone::Muted)}};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int width = taxCreditWidths[i];
         Item widthBox = shown([width] { return std::int64_t{width}; }).characters(3).named("Width");
