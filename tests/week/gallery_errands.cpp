@@ -404,6 +404,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"actjobs", "actjobs"},
         {"actjobs_cal", "actjobs_cal"},
         {"applcant", "applcant"},
+        {"callsreport", "scapplcant"},
         {"daily", "daily"},
         {"dailysd", "dailysd"},
         {"edaily", "edaily"},

@@ -33,6 +33,10 @@ tax tables. A directory that already holds data is refused.
       application-mailbox  where skill screens are mailed to become online applications
       sales-telephone      the number that the notices about web services give
       map-service          the host of the web service that gives driving directions
+      call-service-connection  the ODBC connection string of the calling product
+      job-board-host       the host of the job board that takes job orders
+      job-board-referral-code  the agency's referral code at the job board
+      tax-credit-intake    the address that takes the tax-credit pay data
   --help               show this text
 
 Otherwise it asks for these, or reads them from standard input, one to a line:

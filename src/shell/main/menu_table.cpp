@@ -13,6 +13,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -278,7 +279,7 @@ Entries integratedSolutions()
         entry("Upload Account # Paycard Data", paycards, paycardUpload(true)),
         entry("Upload Paycard W2 Data", paycards, "w2upload"),
         separator,
-        entry("Tax Credit Reporting", Right::TaxCreditReporting, "netpay"),
+        entry("Tax Credit Reporting", Right::TaxCreditReporting, screens::netpay),
     };
 }
 
@@ -337,7 +338,7 @@ Entries maintenance()
         entry("Report Editor", Right::ReportEditor, screens::report_editor),
         entry("Adjust A Report Layout", Right::ReportEditor, screens::report_adj),
         separator,
-        entry("Call Service", Right::StafferInvoicesAndCallService, "callservice"),
+        entry("Call Service", Right::StafferInvoicesAndCallService, screens::callservice),
         separator,
         entry("About TALVS", screens::about),
     };
