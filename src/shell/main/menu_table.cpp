@@ -13,6 +13,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -270,7 +271,7 @@ Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
     return {
-        entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
+        entry("Download Web Applications Server", mayDownloadApplications, screens::talvsweb_dl),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
         entry("Paycard Verification", paycards, screens::paycard_verify),
