@@ -468,6 +468,8 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
                                const std::string& initials, const Clock& clock, const AskDuplicate& ask,
                                Progress& progress)
 {
+    // One import at a time, over all workstations, so that no application is imported twice.
+    const Lock lock = db.lock(webDownloadLock);
     // Each table is read once; what this import adds joins the sets as it goes.
     std::set<std::string> names, numbers;
     std::map<std::string, Jskill> screens;

@@ -10,7 +10,7 @@
 // Applications downloaded from the web applicant service, and their import as applicants (docs/web-download.md).
 namespace talvs::outside {
 
-/// One download at a time per workstation.
+/// One import at a time, over all the agency's workstations; taken on the agency's database.
 inline const LockName webDownloadLock{"web download"};
 
 /// How the applicants of a download are written: the current service, its second server (the right-click) and the
@@ -81,7 +81,7 @@ struct ImportOutcome {
 };
 
 /// Adds each applicant of the download, whole, in a transaction of its own. An error stops it: the applicants
-/// before it stay.
+/// before it stay. Throws InUse while another workstation imports.
 ImportOutcome importApplicants(const Database& db, const Download& download, ImportStyle style,
                                const std::string& initials, const Clock& clock, const AskDuplicate& ask,
                                Progress& progress);

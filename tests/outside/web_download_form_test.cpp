@@ -12,8 +12,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <thread>
-
 namespace talvs::outside {
 namespace {
 
@@ -58,21 +56,6 @@ protected:
 
     void download() { ui.click("Download Prepared Applications"); }
 
-    /// The call waits for the stand-in, which answers only while the program runs: let it run until a box is up.
-    Message awaitMessage()
-    {
-        for (int round = 0; round < 6000 && ui.message().text.empty(); ++round) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ui.run([] {});
-        }
-        return ui.message();
-    }
-    std::string awaitAnswer(const std::string& button = "OK")
-    {
-        awaitMessage();
-        return ui.answer(button);
-    }
-
     std::string answer = "No";
     HttpsServer server;
     SoapService first{server, "/service", "/soap"};
@@ -114,7 +97,7 @@ TEST_F(WebDownloadTest, CallsTheServiceAndSaysWhenNothingComes)
     for (const auto& [given, shown] : answers) {
         answer = given;
         download();
-        const Message message = awaitMessage();
+        const Message message = ui.message();
         EXPECT_EQ(message.title, "Alert");
         EXPECT_EQ(message.icon, Icon::Warning);
         EXPECT_EQ(ui.answer(), shown);
@@ -137,7 +120,7 @@ TEST_F(WebDownloadTest, ImportsADownloadAndTheRightClickAsksTheSecondServer)
     answer = downloadText(currentForm(), {fullApplicant(), {{"pk", "8"}, {"lname", "Doe"}, {"fname", "Jo"}}},
                           {{"7", "welder", "T"}}, {{"7", "Peoria"}});
     download();
-    EXPECT_EQ(awaitAnswer(), "All Finished");
+    EXPECT_EQ(ui.answer(), "All Finished");
     EXPECT_EQ(employeeName(db, "W00000007"), "SMITH, ANN LEE.");
     EXPECT_EQ(employeeName(db, "W00000008"), "DOE, JO");
     // XML reads every line end as a line feed.
@@ -149,7 +132,7 @@ TEST_F(WebDownloadTest, ImportsADownloadAndTheRightClickAsksTheSecondServer)
     answer = downloadText(currentForm(), {fullApplicant(), again, {{"pk", "10"}, {"lname", "Doe"}, {"fname", "Jo"}}},
                           {}, {});
     ui.rightClick("Download Prepared Applications");
-    EXPECT_EQ(awaitMessage().title, "Add SMITH, ANN LEE. anyway?");
+    EXPECT_EQ(ui.message().title, "Add SMITH, ANN LEE. anyway?");
     EXPECT_EQ(ui.answer("OK"), "There is an Application already in the system with this name!");
     EXPECT_EQ(ui.answer("Cancel"), "There is an Application already in the system with this name!");
     EXPECT_EQ(ui.answer(), "All Finished\n\nNot imported, since the service's key makes no employee number or that "
@@ -166,7 +149,7 @@ TEST_F(WebDownloadTest, AFailedCallIsReportedAndTheButtonComesBack)
     openScreen();
     first.fail();
     download();
-    const std::string message = awaitAnswer();
+    const std::string message = ui.answer();
     EXPECT_EQ(message, "The web applicant service refused the call to getskills.");
     EXPECT_THAT(message, Not(HasSubstr("p&ss")));
     EXPECT_TRUE(ui.isEnabled("Download Prepared Applications"));
@@ -174,7 +157,7 @@ TEST_F(WebDownloadTest, AFailedCallIsReportedAndTheButtonComesBack)
     first.fail(false);
     answer = "pk,lname\r\n7,Roe and no separators";
     download();
-    EXPECT_THAT(awaitAnswer(), HasSubstr("without the marks that divide its three parts"));
+    EXPECT_THAT(ui.answer(), HasSubstr("without the marks that divide its three parts"));
     EXPECT_FALSE(std::filesystem::exists(station.home.directory() / "master_table.txt"));
 
     db.set(maker::webService, "http://127.0.0.1:1/service?WSDL");
@@ -211,7 +194,7 @@ TEST_F(WebDownloadTest, TheOlderFormIsReachedByNameAndAsksItsOwnOperation)
               (std::map<std::string, std::string>{{"fein", "12-3456789"}, {"password", "p&ss #1"}}));
     EXPECT_TRUE(window.statusBar()->isVisible());
     ui.click("Get Applications");
-    EXPECT_EQ(awaitAnswer(), "All Finished");
+    EXPECT_EQ(ui.answer(), "All Finished");
     EXPECT_EQ(employeeName(db, "WEB5"), "OLD, TIMER");
     EXPECT_EQ(older.calls().at(0).size(), 3u) << "the FEIN and the password only";
 }

@@ -92,7 +92,6 @@ void WebDownloadForm::download(bool secondServer)
         }
     } const hold(*this, holdsButton);
 
-    const Lock lock = station().home.lock(webDownloadLock);
     std::string answer;
     {
         ProgressWindow progress("Retrieve Online Applications");

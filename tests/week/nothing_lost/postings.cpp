@@ -25,6 +25,7 @@
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "outside/web_applicants.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -41,12 +42,14 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 #include "shell/screens/yearend.h"
+#include "support/web_applicants.h"
 #include "yearend/new_year_purge.h"
 
 namespace talvs::nothing_lost {
@@ -526,6 +529,22 @@ void purgeTheYear(Clerk& clerk)
     yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
 }
 
+/// The web applicant service has one application ready.
+void readyWebApplication(Clerk& clerk)
+{
+    WebApplicantService::instance().serve(clerk.db());
+}
+
+void importWebApplication(Clerk& clerk)
+{
+    Progress quiet;
+    Clock clock;
+    clock.set(DateTime(wednesday, 10));
+    outside::importApplicants(
+        clerk.db(), outside::cutDownload(outside::currentForm(), WebApplicantService::oneApplicant),
+        outside::ImportStyle::Current, "TES", clock, [](const std::string&) { return true; }, quiet);
+}
+
 std::vector<Posting> postings()
 {
     const Work post = &Clerk::postTimecards;
@@ -655,6 +674,12 @@ std::vector<Posting> postings()
                      return ScreenCall::to(screens::mailgrid, current, {});
                  }},
          .writes = {"prcontac"}},
+        {.name = "WebApplicantImport",
+         .preparation = {readyWebApplication},
+         .press = importWebApplication,
+         .way = {screens::talvsweb_dl, {}, {"Download Prepared Applications", "OK"}},
+         .writes = {"premploy", "pradmin", "premplo2", "pallskill", "prcontac", "prcity"},
+         .lock = &outside::webDownloadLock},
         {.name = "PaycardsSent",
          .preparation = {givePaycards},
          .press = markPaycardsSent,
