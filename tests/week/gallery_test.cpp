@@ -32,6 +32,7 @@
 #include "shell/screens/timecards.h"
 #include "support/main_window.h"
 #include "support/test_scanner.h"
+#include "support/web_applicants.h"
 #include "week/gallery_errands.h"
 
 #include <regex>
@@ -70,6 +71,7 @@ protected:
         week.generateTimecards();
         week.keyHours();
 
+        WebApplicantService::instance().serve(db);
         station.clock.set(DateTime(payDay, 10, 0));
         station.reportDates = {payDay, payDay};
         station.workingDate = payDay;
