@@ -337,8 +337,8 @@ const WebForm& currentForm()
 {
     static const WebForm form{.screen = "talvsweb_dl",
                               .pageBase = &maker::webPageBase,
-                              .page = "download?",
-                              .pageKeys = {"user", "word", "owner"},
+                              .page = "download?user=",
+                              .pageKeys = {"word", "owner"},
                               .service = &maker::webService,
                               .secondServer = &maker::webAlternateService,
                               .operation = "getskills",
@@ -353,8 +353,8 @@ const WebForm& olderForm()
 {
     static const WebForm form{.screen = "talvsweb",
                               .pageBase = &maker::oldWebPageBase,
-                              .page = "login/?",
-                              .pageKeys = {"fein", "password", nullptr},
+                              .page = "login/?fein=",
+                              .pageKeys = {"password", nullptr},
                               .service = &maker::oldWebService,
                               .secondServer = nullptr,
                               .operation = "getapplicationdata",
@@ -367,11 +367,10 @@ const WebForm& olderForm()
 
 std::string pageAddress(const WebForm& form, const Database& db, const Account& account)
 {
-    std::string address = required(db, *form.pageBase) + form.page;
-    address += std::string(form.pageKeys[0]) + "=" + percentEncoded(trimmed(account.fein));
-    address += std::string("&") + form.pageKeys[1] + "=" + percentEncoded(trimmed(account.password));
-    if (form.pageKeys[2])
-        address += std::string("&") + form.pageKeys[2] + "=" + percentEncoded(trimmed(account.initials));
+    std::string address = required(db, *form.pageBase) + form.page + percentEncoded(trimmed(account.fein));
+    address += std::string("&") + form.pageKeys[0] + "=" + percentEncoded(trimmed(account.password));
+    if (form.pageKeys[1])
+        address += std::string("&") + form.pageKeys[1] + "=" + percentEncoded(trimmed(account.initials));
     return address;
 }
 

@@ -137,9 +137,13 @@ QByteArray envelope(const Operation& operation, const SoapCall& call)
 
 /// Waits for the reply, the windows repainting, and gives its body. The reply's own error text is not used: it
 /// can hold the address.
-QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow)
+QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow, Progress& progress)
 {
     QEventLoop loop;
+    // The progress window shows and repaints a few times a second while the service thinks.
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&progress] { progress.step(); });
+    beat.start(250);
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
@@ -198,12 +202,13 @@ std::string callSoap(const SoapCall& call, Progress& progress)
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    const Operation operation = readDescription(await(network.get(QNetworkRequest(description)), call, false), call);
+    const Operation operation =
+        readDescription(await(network.get(QNetworkRequest(description)), call, false, progress), call);
 
     QNetworkRequest request(operation.endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", ('"' + operation.action + '"').toUtf8());
-    return readResult(await(network.post(request, envelope(operation, call)), call, true), call);
+    return readResult(await(network.post(request, envelope(operation, call)), call, true, progress), call);
 }
 
 } // namespace talvs

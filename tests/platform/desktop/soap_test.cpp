@@ -14,7 +14,9 @@ using testing::Not;
 class Phases : public Progress {
 public:
     void phase(const std::string& caption, std::size_t) override { captions.push_back(caption); }
+    void step() override { ++steps; }
     std::vector<std::string> captions;
+    int steps = 0;
 };
 
 struct SoapTest : testing::Test {
@@ -105,8 +107,9 @@ TEST_F(SoapTest, GivesUpAtTheTimeOut)
 {
     server.stayMute();
     SoapCall slow = call();
-    slow.timeout = 300ms;
+    slow.timeout = 600ms;
     EXPECT_THAT(refusal(slow), HasSubstr("did not answer within 0 seconds"));
+    EXPECT_GE(progress.steps, 1) << "the progress window repaints while it waits";
 }
 
 TEST_F(SoapTest, SaysWhenNobodyListens)
