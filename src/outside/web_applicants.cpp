@@ -491,7 +491,8 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
     progress.phase("Importing the applicants", download.applicants.size());
     for (const MasterTable& applicant : download.applicants) {
         progress.step();
-        const std::string name = applicantName(applicant);
+        // As the name index holds it: cut to its width.
+        const std::string name = recordType<Pradmin>()["emp_name"].fitted(applicantName(applicant)).text();
         const std::optional<std::string> number = webEmployeeNumber(applicant.pk, style);
         if (!number || numbers.contains(*number)) {
             outcome.skipped.push_back(trimmed(name));

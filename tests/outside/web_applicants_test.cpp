@@ -268,16 +268,18 @@ TEST_F(WebImportTest, FillsTheCheckListOrTheCustomScreenByTheRecordId)
 TEST_F(WebImportTest, AsksAboutNamesAlreadyOnFile)
 {
     addEmployee("123456789", "  smith, ann ");
+    addEmployee("123456780", "FEATHERSTONEHAUGH-SMYTH, A"); // as long a name as the index holds
     const std::string answer = downloadText(currentForm(),
                                             {{{"pk", "1"}, {"lname", "Smith"}, {"fname", "Ann"}},
                                              {{"pk", "2"}, {"lname", "Smith"}, {"fname", "Ann"}, {"mname", "B"}},
                                              {{"pk", "3"}, {"lname", "Roe"}, {"fname", "Jo"}},
                                              {{"pk", "4"}, {"lname", "ROE"}, {"fname", "JO"}},
-                                             {{"pk", "5"}, {"lname", "Smith"}, {"fname", "Ann"}}},
+                                             {{"pk", "5"}, {"lname", "Smith"}, {"fname", "Ann"}},
+                                             {{"pk", "6"}, {"lname", "Featherstonehaugh-Smyth"}, {"fname", "Anne"}}},
                                             {}, {{"1", "Peoria"}});
-    const ImportOutcome outcome = importAnswering(answer, {false, true, true});
-    EXPECT_THAT(asked, ElementsAre("SMITH, ANN", "ROE, JO", "SMITH, ANN"));
-    EXPECT_EQ(outcome.imported, 4);
+    const ImportOutcome outcome = importAnswering(answer, {false, true, true, true});
+    EXPECT_THAT(asked, ElementsAre("SMITH, ANN", "ROE, JO", "SMITH, ANN", "FEATHERSTONEHAUGH-SMYTH, A"));
+    EXPECT_EQ(outcome.imported, 5);
     EXPECT_EQ(outcome.declined, 1);
     EXPECT_FALSE(findEmployee(db, "W00000001")) << "Cancel writes nothing for it";
     EXPECT_FALSE(db.find(prcity, &Prcity::emp_number, "W00000001"));

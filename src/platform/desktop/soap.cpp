@@ -3,7 +3,9 @@
 #include "platform/core/error.h"
 
 #include <QDomDocument>
+#include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -153,8 +155,12 @@ QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(call.timeout);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        // The wait cursor says that the program is at work and takes no input.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        QGuiApplication::restoreOverrideCursor();
+    }
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply,
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
 

@@ -1,9 +1,9 @@
 #include "support/driver/suspended_loop.h"
 
-#include "platform/forms/messages.h"
-
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -22,10 +22,16 @@ namespace {
 constexpr std::size_t stackSize = 32 << 20;
 /// Timers and window-system events are delivered after the loop has announced that it will wait.
 constexpr int roundsUntilIdle = 2;
-/// How long a progress window may keep the test waiting before the program is taken to wait for the user after all.
+/// How long the wait cursor may keep the test waiting before the program is taken to wait for the user after all.
 constexpr qint64 busyPatience = 60'000;
 
 SuspendedLoop* current = nullptr;
+
+bool showsWaitCursor()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
 
 void leavingFor(const void* bottom, std::size_t size, void** frames)
 {
@@ -96,8 +102,8 @@ void SuspendedLoop::aboutToBlock()
     if (!running_) {
         ADD_FAILURE() << "The test itself called something that waits for the user. Call it through Driver::run().";
         QCoreApplication::exit();
-    } else if (ProgressWindow::anyOpen() && !busySince_.hasExpired(busyPatience)) {
-        // The progress window is up: the program is at work, waiting for a peer perhaps, not for the user.
+    } else if (showsWaitCursor() && !busySince_.hasExpired(busyPatience)) {
+        // The program says that it is at work, waiting for a peer perhaps, and not for the user.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else if (++quietRounds_ > roundsUntilIdle) {
         suspend();
