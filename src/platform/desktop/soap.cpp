@@ -2,8 +2,8 @@
 
 #include "platform/core/error.h"
 
-#include <QDomDocument>
 #include <QCursor>
+#include <QDomDocument>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
