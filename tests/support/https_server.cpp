@@ -41,6 +41,9 @@ const Credentials& credentials()
     return made;
 }
 
+/// The servers alive, which share the one certificate.
+int serving = 0;
+
 void trust(bool trusted)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -114,12 +117,14 @@ HttpsServer::HttpsServer() : listener_(std::make_unique<Listener>(*this))
     credentials();
     if (!listener_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the stand-in web server cannot listen");
-    trust(true);
+    if (serving++ == 0)
+        trust(true);
 }
 
 HttpsServer::~HttpsServer()
 {
-    trust(false);
+    if (--serving == 0)
+        trust(false);
 }
 
 void HttpsServer::serve(const std::string& path, Handler handler)
