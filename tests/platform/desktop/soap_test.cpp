@@ -2,6 +2,8 @@
 #include "platform/desktop/soap.h"
 #include "support/https_server.h"
 
+#include <QSslConfiguration>
+
 #include <gmock/gmock.h>
 
 namespace talvs {
@@ -110,6 +112,17 @@ TEST_F(SoapTest, GivesUpAtTheTimeOut)
     slow.timeout = 600ms;
     EXPECT_THAT(refusal(slow), HasSubstr("did not answer within 0 seconds"));
     EXPECT_GE(progress.steps, 1) << "the progress window repaints while it waits";
+}
+
+TEST_F(SoapTest, RefusesACertificateThatIsNotTrusted)
+{
+    const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration distrusting = trusting;
+    distrusting.setCaCertificates({});
+    QSslConfiguration::setDefaultConfiguration(distrusting);
+    EXPECT_THAT(refusal(call()), HasSubstr("could not be reached securely"));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_TRUE(service.calls().empty());
 }
 
 TEST_F(SoapTest, SaysWhenNobodyListens)
