@@ -22,7 +22,22 @@ inline const Setting<std::string> jobBoardReferral{"job-board-referral-code", {}
 /// Where the tax-credit filing service takes its pay data by mail.
 inline const Setting<std::string> taxCreditIntake{"tax-credit-intake"};
 
-inline const std::array settings{&applicationMailbox, &salesTelephone,   &mapService,     &callServiceConnection,
-                                 &jobBoardHost,       &jobBoardReferral, &taxCreditIntake};
+/// The web applicant service: the https address under which its page `download` lies, its service description
+/// (…/service?WSDL), that of its second server for the right-click download, the domain shown at the screen's foot,
+/// and the nine-digit owner value that the second server is sent in place of the user's initials.
+inline const Setting<std::string> webPageBase{"talvsweb_dl.page_base"};
+inline const Setting<std::string> webService{"talvsweb_dl.service"};
+inline const Setting<std::string> webAlternateService{"talvsweb_dl.alternate_service"};
+inline const Setting<std::string> webDomain{"talvsweb_dl.domain"};
+inline const Setting<std::string> webAlternateOwner{"talvsweb_dl.alternate_owner"};
+/// The older web download: the https address under which its page `login/` lies, and its service description
+/// (…/soap/server?wsdl).
+inline const Setting<std::string> oldWebPageBase{"talvsweb.page_base"};
+inline const Setting<std::string> oldWebService{"talvsweb.service"};
+
+inline const std::array settings{&applicationMailbox, &salesTelephone,      &mapService,      &callServiceConnection,
+                                 &jobBoardHost,       &jobBoardReferral,    &taxCreditIntake, &webPageBase,
+                                 &webService,         &webAlternateService, &webDomain,       &webAlternateOwner,
+                                 &oldWebPageBase,     &oldWebService};
 
 } // namespace talvs::maker

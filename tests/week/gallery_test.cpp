@@ -35,6 +35,7 @@
 #include "support/call_service_product.h"
 #include "support/main_window.h"
 #include "support/test_scanner.h"
+#include "support/web_applicants.h"
 #include "week/gallery_errands.h"
 
 #include <regex>
@@ -73,6 +74,7 @@ protected:
         week.generateTimecards();
         week.keyHours();
 
+        WebApplicantService::instance().serve(db);
         station.clock.set(DateTime(payDay, 10, 0));
         station.reportDates = {payDay, payDay};
         station.workingDate = payDay;

@@ -4,6 +4,7 @@
 #include "outside/forms/call_service_form.h"
 #include "outside/forms/job_board_form.h"
 #include "outside/forms/tax_credit_form.h"
+#include "outside/forms/web_download_form.h"
 #include "reports/frame.h"
 #include "shell/dates.h"
 #include "shell/registry.h"
@@ -36,6 +37,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.function(screens::callsreport, printCallServiceContacts);
     registry.modal<JobBoardForm>(screens::jobboard);
     registry.modeless<TaxCreditForm>(screens::netpay);
+    registry.modeless<WebDownloadForm>(screens::talvsweb_dl, &currentForm());
+    registry.modeless<WebDownloadForm>(screens::talvsweb, &olderForm());
 }
 
 } // namespace talvs::outside

@@ -271,7 +271,7 @@ Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
     return {
-        entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
+        entry("Download Web Applications Server", mayDownloadApplications, screens::talvsweb_dl),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
         entry("Paycard Verification", paycards, screens::paycard_verify),

@@ -26,6 +26,7 @@
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
 #include "outside/call_service.h"
+#include "outside/web_applicants.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -50,6 +51,7 @@
 #include "shell/screens/reports.h"
 #include "shell/screens/yearend.h"
 #include "support/call_service_product.h"
+#include "support/web_applicants.h"
 #include "yearend/federal_w2.h"
 #include "yearend/new_year_purge.h"
 #include "yearend/w2_totals.h"
@@ -564,6 +566,22 @@ void purgeTheYear(Clerk& clerk)
     yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
 }
 
+/// The web applicant service has one application ready.
+void readyWebApplication(Clerk& clerk)
+{
+    WebApplicantService::instance().serve(clerk.db());
+}
+
+void importWebApplication(Clerk& clerk)
+{
+    Progress quiet;
+    Clock clock;
+    clock.set(DateTime(wednesday, 10));
+    outside::importApplicants(
+        clerk.db(), outside::cutDownload(outside::currentForm(), WebApplicantService::oneApplicant),
+        outside::ImportStyle::Current, "TES", clock, [](const std::string&) { return true; }, quiet);
+}
+
 std::vector<Posting> postings()
 {
     const Work post = &Clerk::postTimecards;
@@ -699,6 +717,12 @@ std::vector<Posting> postings()
          .way = {screens::callservice, {}, {"Retrieve Data From Call Service", "Cancel", "OK"}},
          .writes = {"prcontac", "premploy"},
          .lock = &outside::callServiceLock},
+        {.name = "WebApplicantImport",
+         .preparation = {readyWebApplication},
+         .press = importWebApplication,
+         .way = {screens::talvsweb_dl, {}, {"Download Prepared Applications", "OK"}},
+         .writes = {"premploy", "pradmin", "premplo2", "pallskill", "prcontac", "prcity"},
+         .lock = &outside::webDownloadLock},
         {.name = "PaycardsSent",
          .preparation = {givePaycards},
          .press = markPaycardsSent,
