@@ -117,6 +117,7 @@ void BackOffice::open()
         payee.city = town.name;
         payee.state = town.state;
         payee.zipcode = town.zip;
+        payee.cname1 = invent_.person().natural();
         payee.cphone1 = invent_.phone(town);
         payee.acctno = std::to_string(invent_.between(100'000, 999'999));
         payee.ctype = payeetype::ordinary;
@@ -303,6 +304,13 @@ std::vector<std::string> staffInitials(const Founding& founding)
     return initials;
 }
 
+/// An hour of the day as the diary keeps it: "09" for nine in the morning, "02" for two in the afternoon.
+std::string twelveHour(int hour)
+{
+    const int shown = hour > 12 ? hour - 12 : hour;
+    return (shown < 10 ? "0" : "") + std::to_string(shown);
+}
+
 /// The appointments and tasks of each user in the weeks around today, some tasks already done.
 void addDiary(Founding& founding)
 {
@@ -318,16 +326,12 @@ void addDiary(Founding& founding)
             if (date.weekday() == Weekday::Saturday || date.weekday() == Weekday::Sunday)
                 continue;
             const int hour = invent.between(8, 16);
-            const std::string start = (hour > 12   ? hour - 12 < 10 ? "0" : ""
-                                       : hour < 10 ? "0"
-                                                   : "") +
-                                      std::to_string(hour > 12 ? hour - 12 : hour) + ":" +
-                                      (invent.chance(50) ? "00" : "30");
+            const std::string minutes = invent.chance(50) ? ":00" : ":30";
             founding.db.insert(apptstaf, {.date = date,
                                           .intial = initials,
-                                          .starthr = start,
+                                          .starthr = twelveHour(hour) + minutes,
                                           .ampm = hour >= 12 ? "P" : "A",
-                                          .endhr = "00:00",
+                                          .endhr = twelveHour(hour + 1) + minutes,
                                           .comment = invent.oneOf(appointments)});
             founding.db.insert(taskstaf, {.date = date,
                                           .intial = initials,
