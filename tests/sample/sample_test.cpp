@@ -166,9 +166,10 @@ struct BackOfficeTest : testing::Test {
     const Prclient company = readCompany(db);
 };
 
-TEST_F(BackOfficeTest, KeepsALedgerThatAgreesWithTheRegisters)
+/// The ledger of Create Data against the bank register, the clients' and the payees' accounts, and the balance sheet.
+void expectLedgerAgrees(const Database& db)
 {
-    expectBooksAgree(db);
+    const Prclient company = readCompany(db);
     EXPECT_EQ(ledgerBalance(db, "7000"), bankBalance(db, company.payacct));
 
     Decimal owedByClients;
@@ -197,6 +198,20 @@ TEST_F(BackOfficeTest, KeepsALedgerThatAgreesWithTheRegisters)
     }
     EXPECT_GT(assets, 0);
     EXPECT_EQ(assets, claims) << "the balance sheet";
+}
+
+TEST_F(BackOfficeTest, KeepsALedgerThatAgreesWithTheRegisters)
+{
+    expectBooksAgree(db);
+    expectLedgerAgrees(db);
+}
+
+TEST(SampleAgency, KeepsALedgerThatAgreesWithTheRegistersOnEveryDay)
+{
+    for (const Date today : {Date(2026, 6, 17), Date(2026, 12, 29), Date(2027, 1, 13)}) {
+        SCOPED_TRACE(today);
+        expectLedgerAgrees(Filled(today));
+    }
 }
 
 TEST_F(BackOfficeTest, HasBillsPaidAndOpenAMonthReconciledAndAQuarterClosed)
