@@ -31,6 +31,7 @@
 #include "quarterly/quarter_totals.h"
 #include "quarterly/reconciliation.h"
 #include "quarterly/registers.h"
+#include "quarterly/state_reconciliation.h"
 #include "sample/company.h"
 #include "sample/trades.h"
 
@@ -130,6 +131,8 @@ void BackOffice::open()
         payee.lledname = accountName(db_, accounts::payable);
         db_.update(apcustmr, payee);
     }
+
+    choosePayeesOfTheQuarter();
 
     const Apcustmr office = db_.find(apcustmr, &Apcustmr::name, std::string(supplier.name)).value();
     for (const Purchase& purchase : purchases) {
@@ -258,6 +261,24 @@ void BackOffice::accrueWorkersComp(Date from, Date to)
     ledger::postEntry(db_, entry);
 }
 
+/// The payees of the federal and state quarterly reconciliations, as the office picks them once.
+void BackOffice::choosePayeesOfTheQuarter()
+{
+    quarterly::ReconPayees payees = quarterly::savedPayees(db_);
+    const std::array<const char*, 4> numbers{"1000000001", "1000000002", "1000000003", "1000000004"};
+    for (std::size_t row = 0; row < numbers.size(); ++row) {
+        if (const auto payee = db_.find(apcustmr, &Apcustmr::number, std::string(numbers[row])))
+            payees.rows[row] = {payee->number, payee->name};
+    }
+    quarterly::savePayees(db_, payees);
+    for (const auto& [state, row, number] :
+         {std::tuple(tax::flatState, quarterly::StateRow::Withholding, "1000000011"),
+          std::tuple(tax::flatState, quarterly::StateRow::Unemployment, "1000000014")}) {
+        if (const auto payee = db_.find(apcustmr, &Apcustmr::number, std::string(number)))
+            quarterly::saveQtrinfoPayee(db_, state, row, {payee->number, payee->name});
+    }
+}
+
 /// The quarter's totals and check counts, and the federal reconciliation's differences posted to their payees.
 void BackOffice::closeQuarter(Date lastPayday)
 {
@@ -266,14 +287,6 @@ void BackOffice::closeQuarter(Date lastPayday)
     checkrun::rebuildTotals(db_, quarter, quarterly::lastMonthOf(std::to_string(quarter)), silent);
     quarterly::getnowks(db_);
 
-    quarterly::ReconPayees payees = quarterly::savedPayees(db_);
-    const std::array<const char*, 4> numbers{"1000000001", "1000000002", "1000000003", "1000000004"};
-    for (std::size_t row = 0; row < numbers.size(); ++row) {
-        if (const auto payee = db_.find(apcustmr, &Apcustmr::number, std::string(numbers[row])))
-            payees.rows[row] = {payee->number, payee->name};
-    }
-    quarterly::savePayees(db_, payees);
-
     const quarterly::FederalRates rates = quarterly::federalRates(db_);
     const quarterly::FederalQuarter federal = quarterly::federalQuarter(
         db_, rates.m_ficlmt.value_or(0), rates.m_ficarate.value_or(0), rates.mmedrate.value_or(0));
@@ -281,7 +294,7 @@ void BackOffice::closeQuarter(Date lastPayday)
                                           .mwhqtr = federal.mwhqtr,
                                           .myyear = federal.myyear,
                                           .whmeth = readCompany(db_).fedeposit,
-                                          .payees = payees};
+                                          .payees = quarterly::savedPayees(db_)};
     const Date quarterEnd = lastPayday.lastOfMonth();
     for (const quarterly::ReconRow row : quarterly::reconRows)
         quarterly::postDifference(db_, row, recon, quarterEnd);

@@ -29,6 +29,7 @@ public:
     void close();
 
 private:
+    void choosePayeesOfTheQuarter();
     void enterBills(Date day);
     void payBills(Date day);
     void reconcile(Date ending, Date day);
