@@ -12,6 +12,7 @@
 #include "data/callbacks.h"
 #include "data/checks.h"
 #include "data/company.h"
+#include "data/contacts.h"
 #include "data/direct_deposit.h"
 #include "data/employees.h"
 #include "data/ledger.h"
@@ -354,20 +355,50 @@ void addDiary(Founding& founding)
     }
 }
 
+/// The day itself on a weekday, or the nearest weekday in the direction given (1 or -1).
+Date workday(Date day, int direction)
+{
+    while (day.weekday() == Weekday::Saturday || day.weekday() == Weekday::Sunday)
+        day += direction;
+    return day;
+}
+
 /// A call to each vendor, with a date to call again.
 void addPayeeCallbacks(Founding& founding)
 {
     for (const Vendor& vendor : vendors) {
         const Apcustmr payee = founding.db.find(apcustmr, &Apcustmr::name, std::string(vendor.name)).value();
-        const DateTime moment = founding.invent.duringOfficeHours(founding.today - founding.invent.between(1, 10));
+        const DateTime moment =
+            founding.invent.duringOfficeHours(workday(founding.today - founding.invent.between(1, 10), -1));
         founding.db.insert(apcontac, {.number = payee.number,
                                       .date = moment.date(),
                                       .ctime = moment.text("HH:mm:ss"),
                                       .action = "Asked for a statement of the account.",
                                       .intial = founding.someUser().intial,
-                                      .callback = founding.today + founding.invent.between(1, 14),
+                                      .callback = workday(founding.today + founding.invent.between(1, 14), 1),
                                       .g_p = true});
     }
+}
+
+/// Calls to some of the people at work, each with a day to call them again.
+void addEmployeeCallbacks(Founding& founding)
+{
+    constexpr std::array notes{"Asked about more hours next week.", "Will bring in the signed safety sheet.",
+                               "Wants to know about the day shift.", "Left a message about the new assignment."};
+    const Database& db = founding.db;
+    std::vector<Prcontac> contacts;
+    for (const Prassign& placed : db.from(prassign).where(&Prassign::emp_status, "CON").orderBy({}).all()) {
+        if (!founding.invent.chance(30))
+            continue;
+        const DateTime moment =
+            founding.invent.duringOfficeHours(workday(founding.today - founding.invent.between(1, 5), -1));
+        Prcontac contact =
+            employeeContact(placed.emp_number, moment, founding.someUser().intial, founding.invent.oneOf(notes));
+        contact.callback =
+            contacts.empty() ? founding.today : workday(founding.today + founding.invent.between(1, 7), 1);
+        contacts.push_back(std::move(contact));
+    }
+    db.insertAll(prcontac, contacts);
 }
 
 /// Vacation and sick hours earned on every hour worked, as the accrual screens calculate them.
@@ -476,6 +507,7 @@ void fillOfficeDiary(Founding& founding)
 {
     addDiary(founding);
     addPayeeCallbacks(founding);
+    addEmployeeCallbacks(founding);
     accrueBenefits(founding);
     issuePaycards(founding);
     const std::filesystem::path documentsFolder = founding.db.directory() / "Documents";
