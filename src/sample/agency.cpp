@@ -6,6 +6,7 @@
 #include "sample/back_office.h"
 #include "sample/clients.h"
 #include "sample/company.h"
+#include "sample/diary.h"
 #include "sample/people.h"
 #include "sample/week.h"
 

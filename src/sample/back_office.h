@@ -44,8 +44,7 @@ private:
     std::optional<Date> lastPayday_;
 };
 
-/// What the office has on hand beside the books: appointments and tasks, callbacks of payees, vacation and sick
-/// hours accrued, paycards, saved queries and the notes of a mail merge.
-void fillOfficeDiary(Founding& founding);
+/// The names of the office's own vendors.
+std::vector<std::string> vendorNames();
 
 } // namespace talvs::sample
