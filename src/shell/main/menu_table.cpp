@@ -13,6 +13,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -55,7 +56,7 @@ Entries payroll()
         entry("Pay Cycle Processing", Right::PayCycle, openPayCycle),
         entry("Quarterly Cycle Processing", Right::QuarterlyYearly, "quarter"),
         entry("Year-End Processing", Right::QuarterlyYearly, screens::yearend1),
-        entry("Mag Media/W2's", Right::QuarterlyYearly, "yearend"),
+        entry("Mag Media/W2's", Right::QuarterlyYearly, screens::yearend),
         separator,
         entry("Advance Check", Right::AdvanceCheck, screens::advcheck),
         entry("Payroll Voided Checks", Right::PayrollVoidedChecks, screens::voided_paychecks),
@@ -199,7 +200,7 @@ Entries clientReports()
 Entries managementReports()
 {
     return {
-        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, "salesrep"),
+        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, screens::salesrep),
         entry("Sales By Invoice", Right::SalesByInvoice, screens::newsales),
         entry("Staffer Productivity", Right::StafferProductivity, screens::dogmgp2),
         entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, screens::dogmgp),
@@ -211,11 +212,11 @@ Entries workersCompReports()
 {
     constexpr Right analysis = Right::WorkersCompAnalysis;
     return {
-        entry("Workers Comp Analysis From Timecards", analysis, "wcdates"),
+        entry("Workers Comp Analysis From Timecards", analysis, screens::wcdates),
         entry("Workers Comp Analysis By Check", analysis, screens::wcpay),
-        entry("Workers Comp Analysis By Client", analysis, "wcclient"),
-        entry("Workers Comp Analysis By Client Summary", analysis, "wcclient2"),
-        entry("Skill Code Analysis", Right::SkillCodeAnalysis, "skdates"),
+        entry("Workers Comp Analysis By Client", analysis, screens::wcclient),
+        entry("Workers Comp Analysis By Client Summary", analysis, screens::wcclient2),
+        entry("Skill Code Analysis", Right::SkillCodeAnalysis, screens::skdates),
     };
 }
 
@@ -223,13 +224,13 @@ Entries dailyPayReports()
 {
     constexpr Right daily = Right::DailyPayReports;
     return {
-        entry("Daily Billing", daily, "dailybilling"),
-        entry("Daily Check Register", daily, "ckregister"),
-        entry("Daily Check Register Summary", daily, "summaryckreg"),
-        entry("Daily GMGP", Right::DailyGrossMargin, "gmgpdaily"),
-        entry("Weekly Check Register", daily, "ckregisterwk"),
-        entry("Weekly Check Register Summary", daily, "summaryckregwk"),
-        entry("Possible Overtime", daily, "poss_ot"),
+        entry("Daily Billing", daily, screens::dailybilling),
+        entry("Daily Check Register", daily, screens::ckregister),
+        entry("Daily Check Register Summary", daily, screens::summaryckreg),
+        entry("Daily GMGP", Right::DailyGrossMargin, screens::gmgpdaily),
+        entry("Weekly Check Register", daily, screens::ckregisterwk),
+        entry("Weekly Check Register Summary", daily, screens::summaryckregwk),
+        entry("Possible Overtime", daily, screens::poss_ot),
         popup("Check Register By Employee",
               {entry("Check Register By Employee Detail", daily, screens::ckregister_by_emp),
                entry("Check Register By Employee Summary", daily, screens::ckregister_by_emp_summary)}),
@@ -270,7 +271,7 @@ Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
     return {
-        entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
+        entry("Download Web Applications Server", mayDownloadApplications, screens::talvsweb_dl),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
         entry("Paycard Verification", paycards, screens::paycard_verify),
@@ -278,7 +279,7 @@ Entries integratedSolutions()
         entry("Upload Account # Paycard Data", paycards, paycardUpload(true)),
         entry("Upload Paycard W2 Data", paycards, "w2upload"),
         separator,
-        entry("Tax Credit Reporting", Right::TaxCreditReporting, "netpay"),
+        entry("Tax Credit Reporting", Right::TaxCreditReporting, screens::netpay),
     };
 }
 
@@ -337,7 +338,7 @@ Entries maintenance()
         entry("Report Editor", Right::ReportEditor, screens::report_editor),
         entry("Adjust A Report Layout", Right::ReportEditor, screens::report_adj),
         separator,
-        entry("Call Service", Right::StafferInvoicesAndCallService, "callservice"),
+        entry("Call Service", Right::StafferInvoicesAndCallService, screens::callservice),
         separator,
         entry("About TALVS", screens::about),
     };
