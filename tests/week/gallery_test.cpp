@@ -250,16 +250,10 @@ void collectMenuScreens(const std::vector<MenuEntry>& entries, std::map<std::str
 
 TEST(GalleryCoverage, EveryMenuEntryOpensARegisteredScreen)
 {
+    // Programs that the menu starts but that are not part of the system; the README names them.
     const std::set<std::string> notHere{
-        // Programs that the menu starts but that are not part of the system.
         "retention", // Management Reports > Hire Act Retention Credit
         "w2upload",  // Integrated Solutions > Upload Paycard W2 Data
-        // Still being built: the W2 screens and the windows that speak to outside services. Each comes off this list
-        // when its screen is registered.
-        "yearend",     // Payroll > Mag Media/W2's
-        "talvsweb_dl", // Integrated Solutions > Download Web Applications Server
-        "callservice", // Maintenance > Call Service
-        "netpay",      // Integrated Solutions > Tax Credit Reporting
     };
     ScreenRegistry registry;
     registerAllScreens(registry);
@@ -269,6 +263,8 @@ TEST(GalleryCoverage, EveryMenuEntryOpensARegisteredScreen)
     for (const auto& [screen, caption] : screens) {
         if (!registry.has(screen) && !notHere.contains(screen))
             missing[screen] = caption;
+        EXPECT_FALSE(registry.has(screen) && notHere.contains(screen))
+            << screen << " is built now: take it off the list";
     }
     EXPECT_THAT(missing, testing::IsEmpty()) << "A menu entry whose screen nothing registers says that it is not "
                                                 "available; only those of the list above may.";
