@@ -132,6 +132,52 @@ ReconFigures figuresOf(const ReconLists& lists, Decimal statement, Decimal book,
     return figures;
 }
 
+namespace {
+
+/// The uncleared rows of one source, by date and amount, each of which one item may take.
+template <class R>
+class Uncleared {
+public:
+    Uncleared(std::vector<R> rows, Date R::*date, Decimal R::*amount) : rows_(std::move(rows)), taken_(rows_.size())
+    {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            byDateAndAmount_[{rows_[i].*date, rows_[i].*amount}].push_back(i);
+    }
+
+    /// The first row not taken yet with the item's date and amount that `matches`, now taken; null when none is.
+    R* take(const ReconItem& item, const std::function<bool(const R&)>& matches)
+    {
+        const auto found = byDateAndAmount_.find({item.date, item.amount});
+        if (found == byDateAndAmount_.end())
+            return nullptr;
+        for (const std::size_t i : found->second) {
+            if (!taken_[i] && matches(rows_[i])) {
+                taken_[i] = true;
+                order_.push_back(i);
+                return &rows_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    /// The rows taken, in the order in which they were.
+    std::vector<R> taken() const
+    {
+        std::vector<R> rows;
+        for (const std::size_t i : order_)
+            rows.push_back(rows_[i]);
+        return rows;
+    }
+
+private:
+    std::vector<R> rows_;
+    std::vector<bool> taken_;
+    std::vector<std::size_t> order_;
+    std::map<std::pair<Date, Decimal>, std::vector<std::size_t>> byDateAndAmount_;
+};
+
+} // namespace
+
 void postReconciliation(const Database& db, const ReconLists& lists, const ReconPosting& posting, Date today)
 {
     if (posting.interest != 0 && trimmed(posting.interestAccount.number).empty())
@@ -139,66 +185,55 @@ void postReconciliation(const Database& db, const ReconLists& lists, const Recon
     if (posting.service != 0 && trimmed(posting.serviceAccount.number).empty())
         throw Refusal("Pick the expense account of the service charge first.", "No Account");
     db.transaction([&] {
-        std::vector<Apsnpsht> register_;
-        std::vector<Check> history;
-        std::vector<Prevpay> earlier;
+        // Each source's uncleared rows of the account are read once; an item clears the first of them, in stored
+        // order, with its date, amount and number that no earlier item took.
+        Uncleared<Apsnpsht> register_(db.from(apsnpsht)
+                                          .where(&Apsnpsht::bank_acct, posting.account)
+                                          .where(&Apsnpsht::cleared, false)
+                                          .orderBy({})
+                                          .all(),
+                                      &Apsnpsht::ckdate, &Apsnpsht::amount);
+        // Only the checks of the reconciled account: check numbers repeat across accounts.
+        Uncleared<Check> history(
+            db.from(prsnpsht).where(&Check::bank_acct, posting.account).where(&Check::cleared, false).orderBy({}).all(),
+            &Check::snp_ckdate, &Check::snp_net);
+        Uncleared<Prevpay> earlier(db.from(prevpay)
+                                       .where(&Prevpay::bank_acct, posting.account)
+                                       .where(&Prevpay::cleared, false)
+                                       .orderBy({})
+                                       .all(),
+                                   &Prevpay::snp_ckdate, &Prevpay::snp_net);
         const auto clear = [&](const ReconItem& item) {
             if (!item.ok)
                 return;
             const std::string check = trimmed(item.check_no);
             if (item.camefrom == fromRegister) {
-                for (Apsnpsht& row : db.from(apsnpsht)
-                                         .where(&Apsnpsht::bank_acct, posting.account)
-                                         .where(&Apsnpsht::cleared, false)
-                                         .where(&Apsnpsht::ckdate, item.date)
-                                         .where(&Apsnpsht::amount, item.amount)
-                                         .orderBy({})
-                                         .all())
-                    if (trimmed(row.cknumber) == check && trimmed(row.transcode) == trimmed(item.transcode) &&
-                        std::ranges::none_of(register_,
-                                             [&](const Apsnpsht& taken) { return taken.rowId == row.rowId; })) {
-                        row.cleared = true;
-                        row.clrdate = today;
-                        register_.push_back(row);
-                        break;
-                    }
+                if (Apsnpsht* row = register_.take(item, [&](const Apsnpsht& row) {
+                        return trimmed(row.cknumber) == check && trimmed(row.transcode) == trimmed(item.transcode);
+                    })) {
+                    row->cleared = true;
+                    row->clrdate = today;
+                }
             } else if (item.camefrom == fromHistory) {
-                // Only a check of the reconciled account: check numbers repeat across accounts.
-                for (Check& row : db.from(prsnpsht)
-                                      .where(&Check::bank_acct, posting.account)
-                                      .where(&Check::cleared, false)
-                                      .where(&Check::snp_ckdate, item.date)
-                                      .where(&Check::snp_net, item.amount)
-                                      .all())
-                    if (trimmed(row.snp_check) == check && upper(trimmed(row.mail)) == upper(trimmed(item.transcode)) &&
-                        std::ranges::none_of(history, [&](const Check& taken) { return taken.rowId == row.rowId; })) {
-                        row.cleared = true;
-                        history.push_back(row);
-                        break;
-                    }
+                if (Check* row = history.take(item, [&](const Check& row) {
+                        return trimmed(row.snp_check) == check &&
+                               upper(trimmed(row.mail)) == upper(trimmed(item.transcode));
+                    }))
+                    row->cleared = true;
             } else if (item.camefrom == fromEarlierYears) {
-                for (Prevpay& row : db.from(prevpay)
-                                        .where(&Prevpay::bank_acct, posting.account)
-                                        .where(&Prevpay::cleared, false)
-                                        .where(&Prevpay::snp_ckdate, item.date)
-                                        .where(&Prevpay::snp_net, item.amount)
-                                        .all())
-                    if (trimmed(row.snp_check) == check &&
-                        std::ranges::none_of(earlier, [&](const Prevpay& taken) { return taken.rowId == row.rowId; })) {
-                        row.cleared = true;
-                        earlier.push_back(row);
-                        break;
-                    }
+                if (Prevpay* row =
+                        earlier.take(item, [&](const Prevpay& row) { return trimmed(row.snp_check) == check; }))
+                    row->cleared = true;
             }
         };
         std::ranges::for_each(lists.deposits, clear);
         std::ranges::for_each(lists.checks, clear);
-        if (!register_.empty())
-            db.updateAll(apsnpsht, register_, {&Apsnpsht::cleared, &Apsnpsht::clrdate});
-        if (!history.empty())
-            db.updateAll(prsnpsht, history, {&Check::cleared});
-        if (!earlier.empty())
-            db.updateAll(prevpay, earlier, {&Prevpay::cleared});
+        if (std::vector<Apsnpsht> taken = register_.taken(); !taken.empty())
+            db.updateAll(apsnpsht, taken, {&Apsnpsht::cleared, &Apsnpsht::clrdate});
+        if (std::vector<Check> taken = history.taken(); !taken.empty())
+            db.updateAll(prsnpsht, taken, {&Check::cleared});
+        if (std::vector<Prevpay> taken = earlier.taken(); !taken.empty())
+            db.updateAll(prevpay, taken, {&Prevpay::cleared});
 
         Books books{posting.ending};
         const auto add = [&](const char* code, Decimal amount, const Picked& ledger) {

@@ -3,8 +3,10 @@
 #include "data/users.h"
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
+#include "sample/back_office.h"
 #include "sample/clients.h"
 #include "sample/company.h"
+#include "sample/diary.h"
 #include "sample/people.h"
 #include "sample/week.h"
 
@@ -66,20 +68,28 @@ void fillAgency(const Database& db, const Size& size, Date today, Progress& prog
         progress.phase("People and assignments");
         addPeople(founding, orders);
     });
-    for (const PayDates& dates : earlierWeeks(today, size.weeks)) {
-        progress.phase("The week ending " + dates.weekEnding.text());
-        Week(db, dates, size.load).runWhole();
+    BackOffice office(founding);
+    office.open();
+    const std::vector<PayDates> weeks = earlierWeeks(today, size.weeks);
+    for (auto week = weeks.begin(); week != weeks.end(); ++week) {
+        progress.phase("The week ending " + week->weekEnding.text());
+        Week(db, *week, size.load).runWhole();
+        office.afterWeek(*week, std::next(week) == weeks.end() ? std::nullopt : std::optional(*std::next(week)));
     }
     Week(db, thisWeek(today), size.load, today).generateTimecards();
+    progress.phase("The books");
+    office.close();
+    fillOfficeDiary(founding);
 }
 
 LogIn createSampleAgency(const std::filesystem::path& directory, const Size& size, Date today, Progress& progress,
                          const std::string& postgres)
 {
     const LogIn administrator{"SAMPLE", upper(randomHex(passwordLength))};
-    const Database db = createAgency(
-        directory,
-        {.companyName = companyName, .administrator = administrator, .initials = "SAM", .postgres = postgres});
+    const Database db = createAgency(directory, {.companyName = companyName,
+                                                 .administrator = administrator,
+                                                 .initials = administratorInitials,
+                                                 .postgres = postgres});
     addStaffers(db);
     fillAgency(db, size, today, progress);
     return administrator;

@@ -6,6 +6,8 @@
 namespace talvs::sample {
 
 inline constexpr auto companyName = "LANTERN HILL STAFFING";
+/// The initials of the administrator that talvs-init --sample makes.
+inline constexpr auto administratorInitials = "SAM";
 
 /// The tax codes that the example calculators serve. Their rates are examples too.
 namespace tax {

@@ -18,7 +18,7 @@ struct Size {
 /// The least that still has some of everything; for tests.
 inline constexpr Size tiny{.people = 40, .clients = 5, .working = 10, .weeks = 3};
 /// What a newcomer starts on.
-inline constexpr Size small{.people = 240, .clients = 15, .working = 36, .weeks = 8};
+inline constexpr Size small{.people = 240, .clients = 15, .working = 36, .weeks = 14};
 /// What the benchmarks measure.
 inline constexpr Size large{.people = 100'000, .clients = 2'000, .working = 10'000, .weeks = 13, .load = Load::Heavy};
 

@@ -91,6 +91,26 @@ TEST_F(Reconciliation, AStatementThatAgreesWithTheBooksLeavesNoDifferenceAndPost
     EXPECT_EQ(db.from(prsnpsht).where(&Check::cleared, true).first()->bank_acct, first.number);
 }
 
+/// Twin rows, alike in date, amount and number, are cleared one for each ticked item.
+TEST_F(Reconciliation, EachTickedItemClearsOneOfItsTwins)
+{
+    for (int twin = 0; twin < 3; ++twin)
+        bankRow(first, "", 60, ending - 5, [](Apsnpsht& row) { row.cknumber = "1003"; });
+    for (const int ticked : {2, 1}) {
+        SCOPED_TRACE(ticked);
+        ReconLists lists = gatherItems(db, first.number, ending);
+        int left = ticked;
+        for (ReconItem& item : lists.checks)
+            if (trimmed(item.check_no) == "1003" && left > 0) {
+                item.ok = true;
+                --left;
+            }
+        postReconciliation(db, lists, {.account = first.number, .ending = ending}, today);
+    }
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cknumber, "1003").where(&Apsnpsht::cleared, true).count(), 3);
+    EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cleared, true).count(), 3) << "and nothing else";
+}
+
 TEST_F(Reconciliation, ACreatedRowNeedsItsLedgerAccountAndNoneIsWrittenWithout)
 {
     ReconLists lists = gatherItems(db, first.number, ending);

@@ -130,6 +130,20 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+/// May against June so far, and the balance sheet at the day.
+void printTheStatements(Driver& ui, Visitor& visitor)
+{
+    ui.type("Prior: From", "05/01/2026");
+    ui.type("Prior To", "05/31/2026");
+    ui.type("Current: From", "06/01/2026");
+    ui.type("Current To", "06/17/2026");
+    ui.keys("{Tab}");
+    if (!ui.message().text.empty())
+        ui.answer("OK");
+    visitor.visit([&] { ui.click("Income Statement"); });
+    visitor.visit([&] { ui.click("Balance Sheet"); });
+}
+
 /// The queued AP checks, numbered from a first number as the clerk types it.
 void printApChecks(Driver& ui, Visitor& visitor)
 {
@@ -513,6 +527,7 @@ const std::map<std::string, Errand>& errands()
         {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
         {"yearend1", closeTheYear},        {"yearend", printLocalW2Data},
         {"yearmenu", printTheW2s},         {"gmgpdaily", chartTheMargins},
+        {"plcalc", printTheStatements},
     };
     return all;
 }

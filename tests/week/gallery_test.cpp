@@ -13,6 +13,7 @@
 #include "sample/agency.h"
 #include "sample/week.h"
 #include "shell/home.h"
+#include "shell/main/menu.h"
 #include "shell/screens/assignments.h"
 #include "shell/screens/banking.h"
 #include "shell/screens/benefits.h"
@@ -234,6 +235,40 @@ TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
         }
     }
     EXPECT_GT(keys, 0);
+}
+
+void collectMenuScreens(const std::vector<MenuEntry>& entries, std::map<std::string, std::string>& screens)
+{
+    for (const MenuEntry& entry : entries) {
+        for (const MenuStep& step : entry.steps) {
+            if (!step.screen.empty())
+                screens.emplace(lower(step.screen), entry.caption);
+        }
+        collectMenuScreens(entry.entries, screens);
+    }
+}
+
+TEST(GalleryCoverage, EveryMenuEntryOpensARegisteredScreen)
+{
+    // Programs that the menu starts but that are not part of the system; the README names them.
+    const std::set<std::string> notHere{
+        "retention", // Management Reports > Hire Act Retention Credit
+        "w2upload",  // Integrated Solutions > Upload Paycard W2 Data
+    };
+    ScreenRegistry registry;
+    registerAllScreens(registry);
+    std::map<std::string, std::string> screens;
+    collectMenuScreens(mainMenu(), screens);
+    std::map<std::string, std::string> missing;
+    for (const auto& [screen, caption] : screens) {
+        if (!registry.has(screen) && !notHere.contains(screen))
+            missing[screen] = caption;
+        EXPECT_FALSE(registry.has(screen) && notHere.contains(screen))
+            << screen << " is built now: take it off the list";
+    }
+    EXPECT_THAT(missing, testing::IsEmpty()) << "A menu entry whose screen nothing registers says that it is not "
+                                                "available; only those of the list above may.";
+    EXPECT_GT(screens.size(), 100U);
 }
 
 } // namespace

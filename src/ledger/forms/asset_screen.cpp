@@ -70,7 +70,7 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
                Row{Navigator{assets_}.moving(move).needsRow(assets_), Stretch{},
                    Button{"Add", [this] { add(); }}.primary(), Button{"Del", [this] { erase(); }}.needsRow(assets_),
                    Button{"Find", [this] { find(); }}.needsRow(assets_), CloseButton{}}});
-    setOpeningSize(900, 330);
+    setOpeningSize(1000, 330);
     getpdep();
 }
 
