@@ -131,6 +131,17 @@ TEST_F(ReportForms, DailyGrossMarginOfThePostedTimeNotYetPaidAndBilled)
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0].chartFile, "gmgp.chr");
     EXPECT_EQ(charts[0].values.at("grsale"), Value("R  "));
+    // The boxes read REG, OT, DT, PERM, VAC, SICK, OPY, NTX, HOL; the slots keep the codes' own order.
+    EXPECT_EQ(ui.widget("SICK")->y(), ui.widget("VAC")->y());
+    EXPECT_GT(ui.widget("SICK")->x(), ui.widget("VAC")->x());
+    EXPECT_GT(ui.widget("HOL")->y(), ui.widget("SICK")->y());
+    EXPECT_GT(ui.widget("HOL")->x(), ui.widget("NTX")->x());
+    ui.tick("HOL");
+    ui.tick("SICK");
+    ui.tick("NTX");
+    ui.click("Graph");
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_EQ(charts[1].values.at("grsale"), Value("R  H  S  NTX"));
 
     // The summary from "Graph" needs the right that "Print" needs.
     revoke(Right::GrossMarginFromInvoices);
