@@ -131,6 +131,17 @@ TEST_F(ReportForms, DailyGrossMarginOfThePostedTimeNotYetPaidAndBilled)
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0].chartFile, "gmgp.chr");
     EXPECT_EQ(charts[0].values.at("grsale"), Value("R  "));
+    // The boxes read REG, OT, DT, PERM, VAC, SICK, OPY, NTX, HOL; the slots keep the codes' own order.
+    EXPECT_EQ(ui.widget("SICK")->y(), ui.widget("VAC")->y());
+    EXPECT_GT(ui.widget("SICK")->x(), ui.widget("VAC")->x());
+    EXPECT_GT(ui.widget("HOL")->y(), ui.widget("SICK")->y());
+    EXPECT_GT(ui.widget("HOL")->x(), ui.widget("NTX")->x());
+    ui.tick("HOL");
+    ui.tick("SICK");
+    ui.tick("NTX");
+    ui.click("Graph");
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_EQ(charts[1].values.at("grsale"), Value("R  H  S  NTX"));
 
     // The summary from "Graph" needs the right that "Print" needs.
     revoke(Right::GrossMarginFromInvoices);
@@ -204,7 +215,8 @@ TEST_F(ReportForms, CompByCheck)
     EXPECT_EQ(detail.layout, "wcpay");
     EXPECT_THAT(detail.text, HasSubstr("Employees paid: 2"));
     // 0.05 x 300 / 1.5 and 0.05 x 100; the non-taxable 40 costs nothing.
-    EXPECT_EQ(detail.line("3365: 2 checks"), "3365: 2 checks 100.00 300.00 0.00 40.00 440.00 5.00 10.00 0.00 15.00");
+    EXPECT_EQ(detail.line("3365: 2 checks"),
+              "3365: 2 checks 100.00 300.00 0.00 40.00 440.00 5.0000 10.0000 0.0000 15.0000");
 
     open(screens::wcpay);
     ui.click("OK");
@@ -212,7 +224,7 @@ TEST_F(ReportForms, CompByCheck)
     ui.answer("OK");
     EXPECT_THAT(printed.last().text, Not(HasSubstr("ADAMS")));
     EXPECT_EQ(printed.last().line("3365"),
-              "3365 WELDING rate 0.0500 0.00 300.00 0.00 0.00 300.00 0.00 10.00 0.00 10.00");
+              "3365 WELDING rate 0.0500 0.00 300.00 0.00 0.00 300.00 0.0000 10.0000 0.0000 10.0000");
 }
 
 TEST_F(ReportForms, SalesByInvoiceOfAllStaffers)

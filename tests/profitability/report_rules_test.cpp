@@ -44,6 +44,31 @@ TEST_F(Rules, GrossMarginLinesFromEachSource)
     EXPECT_EQ(invoiced.back().name, "BOLT WORKS"); // in client name order
 }
 
+TEST_F(Rules, DailyGrossMarginCostsTheWholePayToFourPlaces)
+{
+    // A large staff line at a high rate: its cost of more than 10,000 keeps its four places.
+    add(wkcodes, {.wccode = "5551", .wctext = "ROOFING", .wcrate = 0.3125_d});
+    add(prskill, {.skill_code = "ROOF", .skill_text = "ROOFER", .wccode = "5551"});
+    const auto posted = [&](const char* code, Decimal units, Decimal rate) {
+        add(postempt, {}, [&](Postempt& line) {
+            line.number = acme.number, line.transcode = code, line.skillcode = "ROOF", line.units = units;
+            line.payrate = rate, line.batchdate = today;
+        });
+    };
+    posted("R", 1, 40000.10_d);
+    posted("OT", 2, 30);                    // the whole overtime pay, not its straight-time part
+    posted("NTX", 1, 16);                   // and the non-taxable pay
+    add(postback, {}, [&](Postempt& line) { // paid and billed already
+        line.number = acme.number, line.transcode = "R", line.skillcode = "ROOF", line.units = 1, line.payrate = 1;
+    });
+    const std::vector<Cusjob> lines = grossMarginLines(db, LineSource::DailyTime, {"R", "OT", "NTX"});
+    ASSERT_EQ(lines.size(), 3U);
+    const auto of = [&](const char* code) { return *std::ranges::find(lines, std::string(code), &Cusjob::transcode); };
+    EXPECT_EQ(of("R").wccost.text(4), "12500.0313"); // 0.3125 x 40,000.10 = 12,500.03125
+    EXPECT_EQ(of("OT").wccost, 18.75_d);             // 0.3125 x 60
+    EXPECT_EQ(of("NTX").wccost, 5);                  // 0.3125 x 16
+}
+
 TEST_F(Rules, StafferProductivityFromInvoices)
 {
     const Joborder order1 = addJobOrder(acme, [](Joborder& order) { order.tookit = "pat"; });

@@ -13,6 +13,8 @@
 #include "shell/screens/documents.h"
 #include "shell/screens/profitability.h"
 
+#include <algorithm>
+
 namespace talvs::profitability {
 namespace {
 
@@ -46,12 +48,35 @@ CodeBoxes salesCodes()
 }
 
 /// The boxes of the gross margin reports, in the order of their codes; the report of the latest run ticks more.
+/// The daily report shows holiday last.
 CodeBoxes grossMarginCodes(LineSource source)
 {
     const bool run = source == LineSource::CurrentRun;
+    if (source == LineSource::DailyTime)
+        return {{"REG", paycode::regular, true}, {"OT", paycode::overtime, true}, {"DT", paycode::doubleTime, true},
+                {"PERM", paycode::placement},    {"VAC", paycode::vacation},      {"SICK", paycode::sick},
+                {"OPY", paycode::otherPay},      {"NTX", paycode::nonTaxable},    {"HOL", paycode::holiday}};
     return {{"REG", paycode::regular, true}, {"OT", paycode::overtime, true}, {"DT", paycode::doubleTime, true},
             {"PERM", paycode::placement},    {"VAC", paycode::vacation, run}, {"HOL", paycode::holiday, run},
             {"SICK", paycode::sick, run},    {"OPY", paycode::otherPay, run}, {"NTX", paycode::nonTaxable, run}};
+}
+
+/// The ticked codes as the chart's query reads them: three characters each, in the fixed order of the codes
+/// whatever the order of the boxes.
+std::string codeSlots(const CodeBoxes& boxes)
+{
+    static constexpr const char* slotOrder[] = {paycode::regular,    paycode::overtime,   paycode::doubleTime,
+                                                paycode::placement,  paycode::deductionA, paycode::deductionB,
+                                                paycode::deductionC, paycode::vacation,   paycode::holiday,
+                                                paycode::sick,       paycode::otherPay,   paycode::nonTaxable};
+    std::string filled;
+    for (const std::string_view code : slotOrder) {
+        const bool ticked =
+            std::ranges::any_of(boxes, [&](const CodeBox& box) { return box.ticked && box.code == code; });
+        if (ticked)
+            filled += std::string(code) + std::string(code.size() < 3 ? 3 - code.size() : 0, ' ');
+    }
+    return filled;
 }
 
 Item dateBoxes(Workstation& station, Date& start, Date& end)
@@ -152,12 +177,8 @@ void GrossMarginForm::print(bool summary)
 void GrossMarginForm::graph()
 {
     station().reportDates = {startdate_, enddate_};
-    // The chart's query and expressions may use the ticked codes, three characters each, the client and the factors.
-    std::string grsale;
-    for (const CodeBox& box : codes_) {
-        if (box.ticked)
-            grsale += box.code + std::string(box.code.size() < 3 ? 3 - box.code.size() : 0, ' ');
-    }
+    // The chart's query and expressions may use the ticked codes, the client and the factors.
+    const std::string grsale = codeSlots(codes_);
     const Factors factors = Factors::of(db());
     open(screens::talvcrht, {.chartFile = "gmgp.chr",
                              .values = {{"grsale", grsale},
