@@ -1,6 +1,7 @@
 #include "postings.h"
 
 #include "banking/entries.h"
+#include "banking/reconciliation.h"
 #include "banking/register.h"
 #include "benefits/calculation.h"
 #include "benefits/saved_settings.h"
@@ -27,6 +28,10 @@
 #include "maintenance/pack_data.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
+#include "payables/invoice_selection.h"
+#include "payables/manual.h"
+#include "platform/core/files.h"
+#include "platform/forms/row_source.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
 #include "quarterly/state_reconciliation.h"
@@ -47,6 +52,8 @@
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 #include "shell/screens/yearend.h"
+#include "yearend/archive.h"
+#include "yearend/history_file.h"
 #include "yearend/new_year_purge.h"
 
 namespace talvs::nothing_lost {
@@ -504,6 +511,169 @@ void depositReceivedChecks(Clerk& clerk)
     banking::depositChecks(clerk.db(), payrollBank(clerk.db()), ticked, wednesday);
 }
 
+/// The first vendor by name: a payee of neither the bank, the deductions nor a tax.
+Apcustmr firstVendor(const Database& db)
+{
+    return db.from(apcustmr)
+        .where(trimmed(col(&Apcustmr::code)) == Term(std::string()))
+        .where(col(&Apcustmr::ctype) != payeetype::deductions)
+        .orderBy({&Apcustmr::name})
+        .first()
+        .value();
+}
+
+/// The first vendor pays 150.00 each week by itself.
+void weeklyRent(Clerk& clerk)
+{
+    const Apcustmr vendor = firstVendor(clerk.db());
+    clerk.db()
+        .from(apcustmr)
+        .where(rowId() == vendor.rowId)
+        .update({{&Apcustmr::pauto, true}, {&Apcustmr::autoamt, 150}});
+}
+
+void queueWeeklyPayments(Clerk& clerk)
+{
+    payables::queueAutomaticPayments(clerk.db(), payables::Frequency::Weekly, DateTime(wednesday, 9, 30));
+}
+
+/// The vendor's bill of 400.00, waiting to be paid.
+void billFromVendor(Clerk& clerk)
+{
+    const Apcustmr vendor = firstVendor(clerk.db());
+    payables::ApEntry entry = payables::openEntry(clerk.db(), vendor, wednesday);
+    payables::chooseKind(entry, payables::Kind::InvoiceReceived, wednesday);
+    entry.invoice = 4343;
+    entry.amount = 400;
+    payables::postTransaction(clerk.db(), entry, wednesday);
+}
+
+/// The check writer's Add: a check that pays every open invoice of the vendor.
+void writeCheckForBills(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string number = firstVendor(db).number;
+    for (const payables::CheckPayee& payee : payables::checkPayees(db)) {
+        if (payee.payee.number != number)
+            continue;
+        payables::InvoiceSelection selection = payables::InvoiceSelection::of(db, number);
+        selection.payAll();
+        payables::writeCheck(db, payee, selection, wednesday);
+    }
+}
+
+/// The printed AP checks of the queue get their numbers from 700.
+void recordApCheckNumbers(Clerk& clerk)
+{
+    payables::ApCheckPrint print = payables::ApCheckPrint::unprinted(clerk.db(), payables::allBanks, 700, wednesday);
+    print.record(Printed::OnPaper);
+}
+
+/// "Received Discount" of 7.50 on the vendor's invoice 4343.
+void postVendorDiscount(Clerk& clerk)
+{
+    const payables::ManualKind& kind = payables::manualKinds().at(1);
+    const Apcustmr vendor = firstVendor(clerk.db());
+    payables::ManualEntry entry = payables::startManual(kind, vendor, wednesday);
+    entry.amount = 7.50_d;
+    entry.invoice = 4343;
+    entry.code = "200";
+    entry.codeText = "DISCOUNT";
+    payables::postManual(clerk.db(), kind, entry, vendor, wednesday);
+}
+
+/// The payroll account, as the reconciliation screen finds it on opening.
+void stampBankRows(Clerk& clerk)
+{
+    banking::stampRows(clerk.db());
+}
+
+/// Every item of the payroll account up to the day cleared, with a service charge of 12.50.
+void reconcilePayrollBank(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string account = readCompany(db).payacct;
+    banking::ReconLists lists = banking::gatherItems(db, account, wednesday);
+    for (auto* list : {&lists.deposits, &lists.checks})
+        for (banking::ReconItem& item : *list)
+            item.ok = true;
+    banking::postReconciliation(
+        db, lists,
+        {.account = account, .ending = wednesday, .service = 12.50_d, .serviceAccount = {"5230", "BANK CHARGES"}},
+        wednesday);
+}
+
+banking::BankEntry depositEntry()
+{
+    return {.code = "500",
+            .codeText = "DEPOSIT FROM AR/ASSET",
+            .ledger = {"7100", "ACCOUNTS RECEIVABLE"},
+            .amount = 300,
+            .date = wednesday,
+            .comment = "Deposit From AR"};
+}
+
+void depositToPayrollBank(Clerk& clerk)
+{
+    banking::postBankEntry(clerk.db(), payrollBank(clerk.db()), depositEntry());
+}
+
+/// The closing year's data directory kept in its year folder, which the history file reads.
+void archiveTheYear(Clerk& clerk)
+{
+    Progress silent;
+    const std::filesystem::path folder = yearend::yearFolder(clerk.db(), "2005");
+    makeFolder(folder);
+    yearend::archiveInto(clerk.db(), folder, silent);
+}
+
+void createHistoryFile(Clerk& clerk)
+{
+    std::vector<yearend::HistoryYear> years = yearend::historyYears(clerk.db());
+    years.back().chosen = true; // 2005
+    yearend::buildHistory(clerk.db(), years);
+}
+
+/// A bank entry keyed by mistake, which the bank register's editor then mends or takes out.
+void mistakenBankEntry(Clerk& clerk)
+{
+    banking::BankEntry entry = depositEntry();
+    entry.amount = 1234.56_d;
+    entry.comment = "KEYED BY MISTAKE";
+    banking::postBankEntry(clerk.db(), payrollBank(clerk.db()), entry);
+}
+
+/// Once it is gone, the editor no longer shows it, and there is nothing to press.
+std::optional<Apsnpsht> mistakenRow(const Database& db)
+{
+    return db.from(apsnpsht).where(&Apsnpsht::comment, "KEYED BY MISTAKE").first();
+}
+
+void eraseBankRow(Clerk& clerk)
+{
+    if (const std::optional<Apsnpsht> row = mistakenRow(clerk.db()))
+        RowSource::ofTable(clerk.db(), apsnpsht)->remove(row->rowId, *row);
+}
+
+void editBankRow(Clerk& clerk)
+{
+    if (std::optional<Apsnpsht> row = mistakenRow(clerk.db())) {
+        row->amount = 12.34_d;
+        RowSource::ofTable(clerk.db(), apsnpsht)->write(row->rowId, *row, {&Apsnpsht::amount});
+    }
+}
+
+/// The editor on the bank register, in edit mode, on the mistaken row.
+Way bankEditor(std::vector<std::string> button, std::function<void(Driver&)> act = {})
+{
+    return {screens::banklist,
+            {"Edit", "OK"},
+            std::move(button),
+            {},
+            [](Driver& ui) { ui.grid().click(ui.grid().rowOf("1,234.56")); },
+            std::move(act)};
+}
+
 ScreenCall onPayrollBank(ScreenKey<std::string> key, const Database& db)
 {
     return ScreenCall::to(key, std::string(readCompany(db).payacct), {});
@@ -792,6 +962,95 @@ std::vector<Posting> postings()
          .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue", "OK"}}, // the sample purges nobody
          .writes = {"prsnpsht", "sy"},
          .lock = &yearend::newYearPurgeLock},
+        {.name = "AutomaticApPayments",
+         .preparation = {weeklyRent},
+         .press = queueWeeklyPayments,
+         .way = {screens::pachecks, {}, {"Weekly Payments", "OK"}},
+         .writes = {"acccheck"}},
+        {.name = "CheckWriterCheck",
+         .preparation = {billFromVendor},
+         .press = writeCheckForBills,
+         .way = {{},
+                 {"Add", "OK"},
+                 {"Close"},
+                 [](const Database&) { return ScreenCall::to(screens::wcheck, std::int64_t{0}, {}); },
+                 [](Driver& ui) {
+                     ui.grid().doubleClick(0);
+                     ui.click("Pay All Unpaid Invoices");
+                 }},
+         .writes = {"acccheck"}},
+        {.name = "ApCheckNumbers",
+         .preparation = {weeklyRent, queueWeeklyPayments},
+         .press = recordApCheckNumbers,
+         .way = {screens::pachecks,
+                 {},
+                 {"Print Checks", "Printer"},
+                 {},
+                 [](Driver& ui) { ui.type("CHECK NUMBER", "700"); }},
+         .writes = {"acccheck"}},
+        {.name = "ManualApEntry",
+         .preparation = {billFromVendor},
+         .press = postVendorDiscount,
+         .way = {{},
+                 {"Received Discount"},
+                 {"Post & Exit"},
+                 [](const Database& db) {
+                     return ScreenCall::to(screens::apmisc, std::string(firstVendor(db).number), {});
+                 },
+                 [](Driver& ui) {
+                     ui.type("Amount", "7.50");
+                     ui.click("Select Transcode");
+                     ui.pick("DISCOUNT");
+                     ui.type("Inv#", "4343");
+                 }},
+         .writes = {"aptrans"}},
+        {.name = "BankReconciliation",
+         .preparation = {stampBankRows},
+         .press = reconcilePayrollBank,
+         .way = {{},
+                 {"Recon", "Done"},
+                 {"Post Cleared and Exit"},
+                 [](const Database& db) { return onPayrollBank(screens::cktrans, db); },
+                 [](Driver& ui) {
+                     ui.grid("Checks/Debits").click(0, "Ok");
+                     ui.type("Service Charge", "12.50");
+                     ui.rightClick("Service Charge Acct");
+                     ui.pick("BANK CHARGES");
+                 }},
+         .writes = {"apsnpsht"}},
+        {.name = "BankDeposit",
+         .press = depositToPayrollBank,
+         .way = {{},
+                 {"Deposit From AR/Asset"},
+                 {"Post & Exit"},
+                 [](const Database& db) { return onPayrollBank(screens::bkmisc, db); },
+                 [](Driver& ui) {
+                     ui.click("Select Transcode");
+                     ui.pick("DEPOSIT FROM AR/ASSET");
+                     ui.click("Select Ledger Account");
+                     ui.pick("ACCOUNTS RECEIVABLE");
+                     ui.type("Amount", "300.00");
+                 }},
+         .writes = {"apsnpsht"}},
+        {.name = "HistoryFile",
+         .preparation = {archiveTheYear},
+         .press = createHistoryFile,
+         .way = {screens::create_prhistory_file,
+                 {},
+                 {"Create The History File", "OK"},
+                 {},
+                 [](Driver& ui) { ui.tick("2005"); }},
+         .writes = {"prhistory"}},
+        {.name = "BankEditorDelete",
+         .preparation = {mistakenBankEntry},
+         .press = eraseBankRow,
+         .way = bankEditor({"Del", "OK"}),
+         .writes = {"apsnpsht"}},
+        {.name = "BankEditorEdit",
+         .preparation = {mistakenBankEntry},
+         .press = editBankRow,
+         .way = bankEditor({}, [](Driver& ui) { ui.grid().type(ui.grid().current(), "Amount", "12.34"); }),
+         .writes = {"apsnpsht"}},
     };
 }
 
