@@ -19,6 +19,7 @@
 #include "documents/messages.h"
 #include "invoicing/invoice_run.h"
 #include "ledger/assets.h"
+#include "ledger/chart.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
 #include "ledger/standalone.h"
@@ -30,6 +31,7 @@
 #include "payables/entry.h"
 #include "payables/invoice_selection.h"
 #include "payables/manual.h"
+#include "payables/payees.h"
 #include "platform/core/files.h"
 #include "platform/forms/row_source.h"
 #include "profitability/staffer_productivity.h"
@@ -1051,6 +1053,30 @@ std::vector<Posting> postings()
          .press = editBankRow,
          .way = bankEditor({}, [](Driver& ui) { ui.grid().type(ui.grid().current(), "Amount", "12.34"); }),
          .writes = {"apsnpsht"}},
+        {.name = "NewPayee",
+         .press =
+             [](Clerk& clerk) {
+                 Random random(42); // the same number in every run, for the comparisons
+                 payables::addPayee(clerk.db(), random, wednesday);
+             },
+         .way = {.screen = {},
+                 .call = [](const Database&) { return ScreenCall::to(screens::payable, std::string(), {}); },
+                 .act =
+                     [](Driver& ui) {
+                         ui.click("Add");
+                         ui.answer("OK");
+                     }},
+         .writes = {"apcustmr"}},
+        {.name = "NewLedgerAccount",
+         .press = [](Clerk& clerk) { ledger::addAccount(clerk.db(), ledger::newAccountTypes().front()); },
+         .way = {.screen = screens::editgl,
+                 .act =
+                     [](Driver& ui) {
+                         ui.click("Add");
+                         ui.answer("OK");
+                         ui.pick(ledger::newAccountTypes().front().caption);
+                     }},
+         .writes = {"gl"}},
     };
 }
 
