@@ -27,6 +27,7 @@
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "maintenance/statements.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "payables/invoice_selection.h"
@@ -513,7 +514,10 @@ void depositReceivedChecks(Clerk& clerk)
     banking::depositChecks(clerk.db(), payrollBank(clerk.db()), ticked, wednesday);
 }
 
-/// The first vendor by name: a payee of neither the bank, the deductions nor a tax.
+/// The first vendor by name: a payee of neither the bank, the deductions nor a tax. The sample agency's is the
+/// treasury's unemployment account.
+constexpr auto firstVendorName = "US TREASURY - FUTA";
+
 Apcustmr firstVendor(const Database& db)
 {
     return db.from(apcustmr)
@@ -522,6 +526,43 @@ Apcustmr firstVendor(const Database& db)
         .orderBy({&Apcustmr::name})
         .first()
         .value();
+}
+
+void billFromVendor(Clerk& clerk);
+
+/// A payment of 250.00 to the vendor that no invoice charged, beside the bill of 400.00.
+void overpayVendor(Clerk& clerk)
+{
+    billFromVendor(clerk);
+    const Apcustmr vendor = firstVendor(clerk.db());
+    clerk.db().insert(aptrans, {.number = vendor.number,
+                                .c_name = vendor.name,
+                                .transdate = wednesday - 5,
+                                .transcode = apcode::checkPayment,
+                                .amount = 250,
+                                .batchdate = wednesday - 5,
+                                .invoicenbr = 0});
+}
+
+/// "Split Overpayment" on the invoice selection of the check writer.
+void splitOverpayment(Clerk& clerk)
+{
+    payables::InvoiceSelection selection = payables::InvoiceSelection::of(clerk.db(), firstVendor(clerk.db()).number);
+    for (std::size_t row = 0; row < selection.rows().size(); ++row)
+        if (selection.overpaid(row))
+            return void(selection.split(clerk.db(), row));
+}
+
+const std::vector<std::string> alternateProgram{"use prcontac", "replace intials with 'ZZZ' for con_date < {1/1/2025}"};
+
+/// Run Alternate Program, over the old contacts.
+void runAlternateProgram(Clerk& clerk)
+{
+    maintenance::Sheet sheet;
+    std::map<std::string, maintenance::Dataset> open;
+    maintenance::Workspace space{.db = clerk.db(), .sheet = sheet, .open = open};
+    for (const std::string& statement : alternateProgram)
+        maintenance::runStatement(space, statement);
 }
 
 /// The first vendor pays 150.00 each week by itself.
@@ -977,7 +1018,7 @@ std::vector<Posting> postings()
                  {"Close"},
                  [](const Database&) { return ScreenCall::to(screens::wcheck, std::int64_t{0}, {}); },
                  [](Driver& ui) {
-                     ui.grid().doubleClick(0);
+                     ui.pick(firstVendorName);
                      ui.click("Pay All Unpaid Invoices");
                  }},
          .writes = {"acccheck"}},
@@ -1077,6 +1118,31 @@ std::vector<Posting> postings()
                          ui.pick(ledger::newAccountTypes().front().caption);
                      }},
          .writes = {"gl"}},
+        {.name = "SplitOverpayment",
+         .preparation = {overpayVendor},
+         .press = splitOverpayment,
+         .way = {{},
+                 {"Add", "OK"},
+                 {"Split Overpayment", "OK"},
+                 [](const Database&) { return ScreenCall::to(screens::wcheck, std::int64_t{0}, {}); },
+                 [](Driver& ui) {
+                     ui.pick(firstVendorName);
+                     GridDriver invoices = ui.grid("Invoices");
+                     invoices.click(invoices.rowOf("0"), "Invoice#");
+                 }},
+         .writes = {"aptrans"}},
+        {.name = "AlternateProgram",
+         .preparation = {addOldContacts},
+         .press = runAlternateProgram,
+         .way = {screens::runprog,
+                 {},
+                 {"Run it"},
+                 {},
+                 [](Driver& ui) {
+                     for (std::size_t line = 0; line < alternateProgram.size(); ++line)
+                         ui.type("Line " + std::to_string(line + 1), alternateProgram[line]);
+                 }},
+         .writes = {"prcontac"}},
     };
 }
 
