@@ -646,6 +646,15 @@ void reconcilePayrollBank(Clerk& clerk)
         wednesday);
 }
 
+/// "Save" on the reconciliation: the work so far, for any workstation to go on with.
+void saveReconciliationWork(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string account = readCompany(db).payacct;
+    banking::saveReconciliation(
+        db, account, {.statement = 100, .ending = wednesday, .lists = banking::gatherItems(db, account, wednesday)});
+}
+
 banking::BankEntry depositEntry()
 {
     return {.code = "500",
@@ -1061,6 +1070,15 @@ std::vector<Posting> postings()
                      ui.pick("BANK CHARGES");
                  }},
          .writes = {"apsnpsht"}},
+        {.name = "SavedReconciliation",
+         .preparation = {stampBankRows},
+         .press = saveReconciliationWork,
+         .way = {{},
+                 {"Recon", "Done"},
+                 {"Save", "OK"},
+                 [](const Database& db) { return onPayrollBank(screens::cktrans, db); },
+                 [](Driver& ui) { ui.type("Statement Balance", "100"); }},
+         .writes = {"recmemo", "recitem"}},
         {.name = "BankDeposit",
          .press = depositToPayrollBank,
          .way = {{},
