@@ -1,5 +1,7 @@
 #include "payables/manual.h"
 
+#include "data/books.h"
+
 namespace talvs::payables {
 
 const std::vector<ManualKind>& manualKinds()
@@ -55,6 +57,15 @@ Aptrans manualRow(const ManualKind& kind, const ManualEntry& entry, const Apcust
         row.disc = entry.rate;
     }
     return row;
+}
+
+void postManual(const Database& db, const ManualKind& kind, const ManualEntry& entry, const Apcustmr& payee, Date today)
+{
+    db.transaction([&] {
+        Books books{entry.date};
+        books.payable(manualRow(kind, entry, payee, today));
+        books.write(db);
+    });
 }
 
 } // namespace talvs::payables

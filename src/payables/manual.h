@@ -2,6 +2,7 @@
 
 #include "data/ledger.h"
 #include "data/payables.h"
+#include "platform/store/database.h"
 
 // The manual AP transactions: single rows of one payee, each asked in a small dialog.
 namespace talvs::payables {
@@ -41,5 +42,8 @@ ManualEntry startManual(const ManualKind& kind, const Apcustmr& payee, Date toda
 bool canPostManual(const ManualKind& kind, const ManualEntry& entry);
 /// The row that "Post & Exit" appends. Most kinds keep the comment in `ledname`; the invoice keeps the account name.
 Aptrans manualRow(const ManualKind& kind, const ManualEntry& entry, const Apcustmr& payee, Date today);
+/// "Post & Exit": the entry's row, in a transaction of its own, through the books.
+void postManual(const Database& db, const ManualKind& kind, const ManualEntry& entry, const Apcustmr& payee,
+                Date today);
 
 } // namespace talvs::payables

@@ -46,10 +46,17 @@ void archiveInto(const Database& db, const fs::path& folder, Progress& progress)
     for (const fs::path& file : files) {
         const fs::path target = folder / file.filename();
         recaption(progress, target.string());
+        // Copied aside and renamed, so that an interrupted archive leaves each file of the year as it was or whole.
+        const fs::path aside = folder / ("." + file.filename().string() + ".unfinished");
         std::error_code failure;
-        fs::copy_file(file, target, fs::copy_options::overwrite_existing, failure);
-        if (failure)
+        fs::copy_file(file, aside, fs::copy_options::overwrite_existing, failure);
+        if (!failure)
+            fs::rename(aside, target, failure);
+        if (failure) {
+            std::error_code ignored;
+            fs::remove(aside, ignored);
             throw FileError("copy", file, failure);
+        }
         progress.step();
     }
 }

@@ -107,7 +107,8 @@ TEST_F(SkillAnalyses, GeneratedLinesAddToTheSumOfTheirRoundedAmounts)
     }
     line("CLRK", "R", 8, 10, day);
     line("CLRK", "R", -8, 10, day);
-    const SkillTotals& clerk = of(skillTotals(db, SkillAnalysis::WorkersComp, periods), "CLRK");
+    const std::vector<SkillTotals> totals = skillTotals(db, SkillAnalysis::WorkersComp, periods);
+    const SkillTotals& clerk = of(totals, "CLRK");
     EXPECT_EQ(clerk.skill_crd, Decimal(cents) / 100);
     EXPECT_EQ(clerk.skill_qrd, clerk.skill_crd);
 }

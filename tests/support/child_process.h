@@ -1,10 +1,13 @@
 #pragma once
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace talvs {
@@ -39,6 +42,24 @@ public:
         for (char c; read(fromChild_, &c, 1) == 1 && c != '\0';)
             line += c;
         return line;
+    }
+
+    /// The same, or nothing when the child tells nothing within the time.
+    std::optional<std::string> heardWithin(std::chrono::milliseconds time)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + time;
+        std::string line;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+            pollfd ready{.fd = fromChild_, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+                return std::nullopt;
+            char c;
+            if (read(fromChild_, &c, 1) != 1 || c == '\0')
+                return line;
+            line += c;
+        }
     }
 
     /// As "kill -9" does.

@@ -1,6 +1,5 @@
 #include "payables/forms/manual_menu.h"
 
-#include "data/books.h"
 #include "data/code_tables.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
@@ -26,12 +25,7 @@ void ManualMenu::enter(const ManualKind& kind)
     ManualEntry entry = startManual(kind, payee_, today());
     if (!askManualEntry(*this, kind, entry))
         return;
-    const Aptrans row = manualRow(kind, entry, payee_, today());
-    db().transaction([&] {
-        Books books{entry.date};
-        books.payable(row);
-        books.write(db());
-    });
+    postManual(db(), kind, entry, payee_, today());
 }
 
 bool askManualEntry(Screen& screen, const ManualKind& kind, ManualEntry& entry)

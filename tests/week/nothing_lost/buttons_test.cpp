@@ -53,7 +53,7 @@ TEST_P(PostingButton, CommitsOnce)
     Clerk clerk(db);
     for (const Work& step : posting.preparation)
         step(clerk);
-    const bool openingPosts = posting.way.button.empty();
+    const bool openingPosts = posting.way.button.empty() && !posting.way.act;
     if (!openingPosts) {
         if (posting.way.call)
             run([this, call = posting.way.call(db)] { station.open(call); });
@@ -71,6 +71,8 @@ TEST_P(PostingButton, CommitsOnce)
             run([this, call = posting.way.call(db)] { station.open(call); });
         else if (openingPosts)
             open(posting.way.screen);
+        else if (posting.way.act)
+            posting.way.act(ui);
         else
             click(posting.way.button);
     }

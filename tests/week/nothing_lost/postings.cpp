@@ -1,6 +1,7 @@
 #include "postings.h"
 
 #include "banking/entries.h"
+#include "banking/reconciliation.h"
 #include "banking/register.h"
 #include "benefits/calculation.h"
 #include "benefits/saved_settings.h"
@@ -18,6 +19,7 @@
 #include "documents/messages.h"
 #include "invoicing/invoice_run.h"
 #include "ledger/assets.h"
+#include "ledger/chart.h"
 #include "ledger/entries.h"
 #include "ledger/journal.h"
 #include "ledger/standalone.h"
@@ -25,10 +27,16 @@
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "maintenance/statements.h"
 #include "outside/call_service.h"
 #include "outside/web_applicants.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
+#include "payables/invoice_selection.h"
+#include "payables/manual.h"
+#include "payables/payees.h"
+#include "platform/core/files.h"
+#include "platform/forms/row_source.h"
 #include "profitability/staffer_productivity.h"
 #include "quarterly/registers.h"
 #include "quarterly/state_reconciliation.h"
@@ -52,7 +60,9 @@
 #include "shell/screens/yearend.h"
 #include "support/call_service_product.h"
 #include "support/web_applicants.h"
+#include "yearend/archive.h"
 #include "yearend/federal_w2.h"
+#include "yearend/history_file.h"
 #include "yearend/new_year_purge.h"
 #include "yearend/w2_totals.h"
 
@@ -532,6 +542,218 @@ void depositReceivedChecks(Clerk& clerk)
     banking::depositChecks(clerk.db(), payrollBank(clerk.db()), ticked, wednesday);
 }
 
+/// The first vendor by name: a payee of neither the bank, the deductions nor a tax. The sample agency's is the
+/// treasury's unemployment account.
+constexpr auto firstVendorName = "US TREASURY - FUTA";
+
+Apcustmr firstVendor(const Database& db)
+{
+    return db.from(apcustmr)
+        .where(trimmed(col(&Apcustmr::code)) == Term(std::string()))
+        .where(col(&Apcustmr::ctype) != payeetype::deductions)
+        .orderBy({&Apcustmr::name})
+        .first()
+        .value();
+}
+
+void billFromVendor(Clerk& clerk);
+
+/// A payment of 250.00 to the vendor that no invoice charged, beside the bill of 400.00.
+void overpayVendor(Clerk& clerk)
+{
+    billFromVendor(clerk);
+    const Apcustmr vendor = firstVendor(clerk.db());
+    clerk.db().insert(aptrans, {.number = vendor.number,
+                                .c_name = vendor.name,
+                                .transdate = wednesday - 5,
+                                .transcode = apcode::checkPayment,
+                                .amount = 250,
+                                .batchdate = wednesday - 5,
+                                .invoicenbr = 0});
+}
+
+/// "Split Overpayment" on the invoice selection of the check writer.
+void splitOverpayment(Clerk& clerk)
+{
+    payables::InvoiceSelection selection = payables::InvoiceSelection::of(clerk.db(), firstVendor(clerk.db()).number);
+    for (std::size_t row = 0; row < selection.rows().size(); ++row)
+        if (selection.overpaid(row))
+            return void(selection.split(clerk.db(), row));
+}
+
+const std::vector<std::string> alternateProgram{"use prcontac", "replace intials with 'ZZZ' for con_date < {1/1/2025}"};
+
+/// Run Alternate Program, over the old contacts.
+void runAlternateProgram(Clerk& clerk)
+{
+    maintenance::Sheet sheet;
+    std::map<std::string, maintenance::Dataset> open;
+    maintenance::Workspace space{.db = clerk.db(), .sheet = sheet, .open = open};
+    for (const std::string& statement : alternateProgram)
+        maintenance::runStatement(space, statement);
+}
+
+/// The first vendor pays 150.00 each week by itself.
+void weeklyRent(Clerk& clerk)
+{
+    const Apcustmr vendor = firstVendor(clerk.db());
+    clerk.db()
+        .from(apcustmr)
+        .where(rowId() == vendor.rowId)
+        .update({{&Apcustmr::pauto, true}, {&Apcustmr::autoamt, 150}});
+}
+
+void queueWeeklyPayments(Clerk& clerk)
+{
+    payables::queueAutomaticPayments(clerk.db(), payables::Frequency::Weekly, DateTime(wednesday, 9, 30));
+}
+
+/// The vendor's bill of 400.00, waiting to be paid.
+void billFromVendor(Clerk& clerk)
+{
+    const Apcustmr vendor = firstVendor(clerk.db());
+    payables::ApEntry entry = payables::openEntry(clerk.db(), vendor, wednesday);
+    payables::chooseKind(entry, payables::Kind::InvoiceReceived, wednesday);
+    entry.invoice = 4343;
+    entry.amount = 400;
+    payables::postTransaction(clerk.db(), entry, wednesday);
+}
+
+/// The check writer's Add: a check that pays every open invoice of the vendor.
+void writeCheckForBills(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string number = firstVendor(db).number;
+    for (const payables::CheckPayee& payee : payables::checkPayees(db)) {
+        if (payee.payee.number != number)
+            continue;
+        payables::InvoiceSelection selection = payables::InvoiceSelection::of(db, number);
+        selection.payAll();
+        payables::writeCheck(db, payee, selection, wednesday);
+    }
+}
+
+/// The printed AP checks of the queue get their numbers from 700.
+void recordApCheckNumbers(Clerk& clerk)
+{
+    payables::ApCheckPrint print = payables::ApCheckPrint::unprinted(clerk.db(), payables::allBanks, 700, wednesday);
+    print.record(Printed::OnPaper);
+}
+
+/// "Received Discount" of 7.50 on the vendor's invoice 4343.
+void postVendorDiscount(Clerk& clerk)
+{
+    const payables::ManualKind& kind = payables::manualKinds().at(1);
+    const Apcustmr vendor = firstVendor(clerk.db());
+    payables::ManualEntry entry = payables::startManual(kind, vendor, wednesday);
+    entry.amount = 7.50_d;
+    entry.invoice = 4343;
+    entry.code = "200";
+    entry.codeText = "DISCOUNT";
+    payables::postManual(clerk.db(), kind, entry, vendor, wednesday);
+}
+
+/// The payroll account, as the reconciliation screen finds it on opening.
+void stampBankRows(Clerk& clerk)
+{
+    banking::stampRows(clerk.db());
+}
+
+/// Every item of the payroll account up to the day cleared, with a service charge of 12.50.
+void reconcilePayrollBank(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string account = readCompany(db).payacct;
+    banking::ReconLists lists = banking::gatherItems(db, account, wednesday);
+    for (auto* list : {&lists.deposits, &lists.checks})
+        for (banking::ReconItem& item : *list)
+            item.ok = true;
+    banking::postReconciliation(
+        db, lists,
+        {.account = account, .ending = wednesday, .service = 12.50_d, .serviceAccount = {"5230", "BANK CHARGES"}},
+        wednesday);
+}
+
+/// "Save" on the reconciliation: the work so far, for any workstation to go on with.
+void saveReconciliationWork(Clerk& clerk)
+{
+    const Database& db = clerk.db();
+    const std::string account = readCompany(db).payacct;
+    banking::saveReconciliation(
+        db, account, {.statement = 100, .ending = wednesday, .lists = banking::gatherItems(db, account, wednesday)});
+}
+
+banking::BankEntry depositEntry()
+{
+    return {.code = "500",
+            .codeText = "DEPOSIT FROM AR/ASSET",
+            .ledger = {"7100", "ACCOUNTS RECEIVABLE"},
+            .amount = 300,
+            .date = wednesday,
+            .comment = "Deposit From AR"};
+}
+
+void depositToPayrollBank(Clerk& clerk)
+{
+    banking::postBankEntry(clerk.db(), payrollBank(clerk.db()), depositEntry());
+}
+
+/// The closing year's data directory kept in its year folder, which the history file reads.
+void archiveTheYear(Clerk& clerk)
+{
+    Progress silent;
+    const std::filesystem::path folder = yearend::yearFolder(clerk.db(), "2005");
+    makeFolder(folder);
+    yearend::archiveInto(clerk.db(), folder, silent);
+}
+
+void createHistoryFile(Clerk& clerk)
+{
+    std::vector<yearend::HistoryYear> years = yearend::historyYears(clerk.db());
+    years.back().chosen = true; // 2005
+    yearend::buildHistory(clerk.db(), years);
+}
+
+/// A bank entry keyed by mistake, which the bank register's editor then mends or takes out.
+void mistakenBankEntry(Clerk& clerk)
+{
+    banking::BankEntry entry = depositEntry();
+    entry.amount = 1234.56_d;
+    entry.comment = "KEYED BY MISTAKE";
+    banking::postBankEntry(clerk.db(), payrollBank(clerk.db()), entry);
+}
+
+/// Once it is gone, the editor no longer shows it, and there is nothing to press.
+std::optional<Apsnpsht> mistakenRow(const Database& db)
+{
+    return db.from(apsnpsht).where(&Apsnpsht::comment, "KEYED BY MISTAKE").first();
+}
+
+void eraseBankRow(Clerk& clerk)
+{
+    if (const std::optional<Apsnpsht> row = mistakenRow(clerk.db()))
+        RowSource::ofTable(clerk.db(), apsnpsht)->remove(row->rowId, *row);
+}
+
+void editBankRow(Clerk& clerk)
+{
+    if (std::optional<Apsnpsht> row = mistakenRow(clerk.db())) {
+        row->amount = 12.34_d;
+        RowSource::ofTable(clerk.db(), apsnpsht)->write(row->rowId, *row, {&Apsnpsht::amount});
+    }
+}
+
+/// The editor on the bank register, in edit mode, on the mistaken row.
+Way bankEditor(std::vector<std::string> button, std::function<void(Driver&)> act = {})
+{
+    return {screens::banklist,
+            {"Edit", "OK"},
+            std::move(button),
+            {},
+            [](Driver& ui) { ui.grid().click(ui.grid().rowOf("1,234.56")); },
+            std::move(act)};
+}
+
 ScreenCall onPayrollBank(ScreenKey<std::string> key, const Database& db)
 {
     return ScreenCall::to(key, std::string(readCompany(db).payacct), {});
@@ -870,6 +1092,153 @@ std::vector<Posting> postings()
          .way = {screens::w2fed, {}, {"GENERATE W2 DISK"}},
          .writes = {"w2report", "w2tot"},
          .lock = &yearend::w2FileLock},
+        {.name = "AutomaticApPayments",
+         .preparation = {weeklyRent},
+         .press = queueWeeklyPayments,
+         .way = {screens::pachecks, {}, {"Weekly Payments", "OK"}},
+         .writes = {"acccheck"}},
+        {.name = "CheckWriterCheck",
+         .preparation = {billFromVendor},
+         .press = writeCheckForBills,
+         .way = {{},
+                 {"Add", "OK"},
+                 {"Close"},
+                 [](const Database&) { return ScreenCall::to(screens::wcheck, std::int64_t{0}, {}); },
+                 [](Driver& ui) {
+                     ui.pick(firstVendorName);
+                     ui.click("Pay All Unpaid Invoices");
+                 }},
+         .writes = {"acccheck"}},
+        {.name = "ApCheckNumbers",
+         .preparation = {weeklyRent, queueWeeklyPayments},
+         .press = recordApCheckNumbers,
+         .way = {screens::pachecks,
+                 {},
+                 {"Print Checks", "Printer"},
+                 {},
+                 [](Driver& ui) { ui.type("CHECK NUMBER", "700"); }},
+         .writes = {"acccheck"}},
+        {.name = "ManualApEntry",
+         .preparation = {billFromVendor},
+         .press = postVendorDiscount,
+         .way = {{},
+                 {"Received Discount"},
+                 {"Post & Exit"},
+                 [](const Database& db) {
+                     return ScreenCall::to(screens::apmisc, std::string(firstVendor(db).number), {});
+                 },
+                 [](Driver& ui) {
+                     ui.type("Amount", "7.50");
+                     ui.click("Select Transcode");
+                     ui.pick("DISCOUNT");
+                     ui.type("Inv#", "4343");
+                 }},
+         .writes = {"aptrans"}},
+        {.name = "BankReconciliation",
+         .preparation = {stampBankRows},
+         .press = reconcilePayrollBank,
+         .way = {{},
+                 {"Recon", "Done"},
+                 {"Post Cleared and Exit"},
+                 [](const Database& db) { return onPayrollBank(screens::cktrans, db); },
+                 [](Driver& ui) {
+                     ui.grid("Checks/Debits").click(0, "Ok");
+                     ui.type("Service Charge", "12.50");
+                     ui.rightClick("Service Charge Acct");
+                     ui.pick("BANK CHARGES");
+                 }},
+         .writes = {"apsnpsht"}},
+        {.name = "SavedReconciliation",
+         .preparation = {stampBankRows},
+         .press = saveReconciliationWork,
+         .way = {{},
+                 {"Recon", "Done"},
+                 {"Save", "OK"},
+                 [](const Database& db) { return onPayrollBank(screens::cktrans, db); },
+                 [](Driver& ui) { ui.type("Statement Balance", "100"); }},
+         .writes = {"recmemo", "recitem"}},
+        {.name = "BankDeposit",
+         .press = depositToPayrollBank,
+         .way = {{},
+                 {"Deposit From AR/Asset"},
+                 {"Post & Exit"},
+                 [](const Database& db) { return onPayrollBank(screens::bkmisc, db); },
+                 [](Driver& ui) {
+                     ui.click("Select Transcode");
+                     ui.pick("DEPOSIT FROM AR/ASSET");
+                     ui.click("Select Ledger Account");
+                     ui.pick("ACCOUNTS RECEIVABLE");
+                     ui.type("Amount", "300.00");
+                 }},
+         .writes = {"apsnpsht"}},
+        {.name = "HistoryFile",
+         .preparation = {archiveTheYear},
+         .press = createHistoryFile,
+         .way = {screens::create_prhistory_file,
+                 {},
+                 {"Create The History File", "OK"},
+                 {},
+                 [](Driver& ui) { ui.tick("2005"); }},
+         .writes = {"prhistory"}},
+        {.name = "BankEditorDelete",
+         .preparation = {mistakenBankEntry},
+         .press = eraseBankRow,
+         .way = bankEditor({"Del", "OK"}),
+         .writes = {"apsnpsht"}},
+        {.name = "BankEditorEdit",
+         .preparation = {mistakenBankEntry},
+         .press = editBankRow,
+         .way = bankEditor({}, [](Driver& ui) { ui.grid().type(ui.grid().current(), "Amount", "12.34"); }),
+         .writes = {"apsnpsht"}},
+        {.name = "NewPayee",
+         .press =
+             [](Clerk& clerk) {
+                 Random random(42); // the same number in every run, for the comparisons
+                 payables::addPayee(clerk.db(), random, wednesday);
+             },
+         .way = {.screen = {},
+                 .call = [](const Database&) { return ScreenCall::to(screens::payable, std::string(), {}); },
+                 .act =
+                     [](Driver& ui) {
+                         ui.click("Add");
+                         ui.answer("OK");
+                     }},
+         .writes = {"apcustmr"}},
+        {.name = "NewLedgerAccount",
+         .press = [](Clerk& clerk) { ledger::addAccount(clerk.db(), ledger::newAccountTypes().front()); },
+         .way = {.screen = screens::editgl,
+                 .act =
+                     [](Driver& ui) {
+                         ui.click("Add");
+                         ui.answer("OK");
+                         ui.pick(ledger::newAccountTypes().front().caption);
+                     }},
+         .writes = {"gl"}},
+        {.name = "SplitOverpayment",
+         .preparation = {overpayVendor},
+         .press = splitOverpayment,
+         .way = {{},
+                 {"Add", "OK"},
+                 {"Split Overpayment", "OK"},
+                 [](const Database&) { return ScreenCall::to(screens::wcheck, std::int64_t{0}, {}); },
+                 [](Driver& ui) {
+                     ui.pick(firstVendorName);
+                     GridDriver invoices = ui.grid("Invoices");
+                     invoices.click(invoices.rowOf("0"), "Invoice#");
+                 }},
+         .writes = {"aptrans"}},
+        {.name = "AlternateProgram",
+         .preparation = {addOldContacts},
+         .press = runAlternateProgram,
+         .way = {screens::runprog,
+                 {},
+                 {"Run it"},
+                 {},
+                 [](Driver& ui) {
+                     for (std::size_t line = 0; line < alternateProgram.size(); ++line)
+                         ui.type("Line " + std::to_string(line + 1), alternateProgram[line]);
+                 }},
+         .writes = {"prcontac"}},
     };
 }
 

@@ -20,6 +20,8 @@ struct Way {
     std::function<ScreenCall(const Database&)> call;
     /// What the user does after the approach beyond clicks: picks rows and types.
     std::function<void(Driver&)> fill = {};
+    /// What posts when it is more than clicks, as typing into a grid's cell; in place of `button`.
+    std::function<void(Driver&)> act = {};
 };
 
 struct Posting {
