@@ -259,6 +259,30 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
     ui.click("EXIT");
 }
 
+TEST_F(W2Windows, TheFileOf3550EmployeesTakesTwoDiskettesOf10800Lines)
+{
+    const std::int64_t lines = 9 + 3 * 3550 + 2 * 87;
+    std::vector<Wsreport> rows;
+    for (std::int64_t line = 0; line < lines; ++line)
+        rows.push_back({.rfeild = paddedLeft(std::to_string(line + 1), 128)});
+    db.insertAll(w2report, rows);
+    TempFolder driveA;
+    open(screens::w2fed);
+    ui.click("COPY THE FILE TO DISKETTE");
+    ui.willChooseFile(driveA.path());
+    EXPECT_EQ(ui.answer("OK"), "This will require 2 disks");
+    EXPECT_EQ(ui.message().title, "Disk 1 Federal W2 Mag Media Diskette");
+    ui.answer("OK");
+    EXPECT_EQ(ui.message().title, "Disk 2 Federal W2 Mag Media Diskette");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer("OK"), "All finished - Thank you");
+    const std::string first = readFile(driveA / "Disk 1" / "w2report");
+    const std::string second = readFile(driveA / "Disk 2" / "w2report");
+    EXPECT_EQ(first.size(), 10800u * 130);
+    EXPECT_EQ(second.size(), 33u * 130);
+    EXPECT_EQ(trimmed(second.substr(0, 128)), "10801");
+}
+
 TEST_F(W2Windows, TheFieldAndStatusPickers)
 {
     EXPECT_EQ(w2FieldSet(1).size(), 16u);
