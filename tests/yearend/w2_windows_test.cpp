@@ -84,6 +84,7 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
         ui.click("Screen");
     EXPECT_EQ(printed.all().size(), 3u);
     EXPECT_THAT(printed.all()[0].text, HasSubstr("CRANE, CAL"));
+    EXPECT_THAT(printed.all()[0].text, HasSubstr("Local Year-To-Date Report -- No Local Code"));
     EXPECT_THAT(printed.all()[1].line("ABLE, ANN"), HasSubstr("250.00"));
 
     ui.click("PA Local Mag Media");
