@@ -111,6 +111,7 @@ TEST_F(W2Windows, CreateW2DataFillsTheTotalsThatTheW2FormsPrint)
     ui.picture("magw201fd");
     ui.click("Create W2 Data");
     EXPECT_THAT(ui.answer("OK"), HasSubstr("for 3 employees"));
+    EXPECT_TRUE(ui.shows("The W2 totals hold 3 employees."));
     EXPECT_THAT(valuesOf(w2tot, &W2Total::emp_name), ElementsAre("ABLE, ANN", "BAKER, BOB", "CRANE, CAL"));
 
     ui.click("W2 Forms");
