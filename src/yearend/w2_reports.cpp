@@ -217,6 +217,12 @@ Report federalYtd(const Database& db, const FederalYtdRates& rates)
         .set("m_empnum", std::string(9, ' '))
         .set("m_pcnt", 0)
         .set("m_rcnt", 0);
+    // The federal run's accumulators, at zero as a company's own layout expects them.
+    for (const char* sum : {"m_qgross", "m_adjqgrs", "m_qnontax", "m_qfedwh",  "m_qdedz",  "m_ynontax", "m_ydedz",
+                            "m_ygross", "m_yskpay",  "m_qfica",   "m_fexcess", "m_qtax",   "m_adjtax",  "m_ficawh",
+                            "m_fw",     "m_adjygrs", "m_excess",  "m_pqgrs",   "m_pqadj",  "m_pexcess", "m_pfedwh",
+                            "m_pfica",  "m_rqgrs",   "m_rqadj",   "m_rexcess", "m_rfedwh", "m_rfica"})
+        report.set(sum, Decimal());
     return report;
 }
 

@@ -374,6 +374,20 @@ TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
     EXPECT_THAT(printed.of("yfed").text, HasSubstr("FICA wage limit $1,000.00"));
 }
 
+TEST_F(W2Windows, ACompanysOwnFederalReportFindsTheAccumulatorsAtZero)
+{
+    createData();
+    makeFolder(db.directory() / "Reports");
+    writeFile(db.directory() / "Reports" / "yfed.toml",
+              "title = \"Our Own {m_qgross + m_adjygrs + m_rfica + m_pqadj} {mqtrnum}|\"\n"
+              "columns = [[\"Employee\", \"emp_name\"]]\n");
+    open(screens::year2000w2);
+    ui.click("Print Federal YTD Report");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("yfed").text, HasSubstr("Our Own 0.00  |"));
+    EXPECT_THAT(printed.of("yfed").text, HasSubstr("CRANE, CAL"));
+}
+
 TEST_F(W2Windows, TheYearlyScreenRefusesAnExistingYearFolder)
 {
     const std::filesystem::path folder = yearFolder(db, "2025");
