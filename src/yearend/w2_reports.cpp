@@ -138,6 +138,9 @@ W2Line w2Line(const W2Total& row, const FicaFigures& fica, const W2Limits& limit
     line.w2_pen = trimmed(amounts.m_pen);
     line.w2_def = trimmed(amounts.m_def);
     line.w2_sttax = row.snp_statwh + row.snp_deds;
+    // The federal file keeps in snp_check the number after the one that its 2W line gave the row.
+    if (!isBlank(row.snp_check))
+        line.w2_control = std::to_string(val(row.snp_check).scaled(0) - 1);
     line.get_sxxu = quarterly::get_sxxu(row, limits.m_stlmt);
     line.get_yxxf = quarterly::get_yxxf(row, limits.m_ficlmt);
     line.get_yxxu = quarterly::get_yxxu(row, limits.m_fedlmt);

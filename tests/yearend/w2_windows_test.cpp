@@ -259,6 +259,14 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
     ui.picture("w2report");
     ui.close();
     ui.click("EXIT");
+
+    // Box d of a W2 is the control number of the employee's 2W line.
+    open(screens::year2000w2);
+    ui.click("1 W2 #");
+    ui.grid().doubleClick(0);
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("formw2").text, HasSubstr("5000000"));
+    EXPECT_THAT(printed.of("formw2").text, Not(HasSubstr("5000001")));
 }
 
 TEST_F(W2Windows, TheFileOf3550EmployeesTakesTwoDiskettesOf10800Lines)
