@@ -364,10 +364,14 @@ TEST_F(W2Windows, ThePickersListOneRowANameOrNumberAndTheCloseBoxGivesTheFirst)
 
 TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
 {
-    createData();
     db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in({Value("FICA"), Value("MDCR")})).remove();
     open(screens::year2000w2);
     EXPECT_EQ(ui.answer("OK"), "*** NO FICA TAX RECORD ***");
+    ui.click("Print Federal YTD Report"); // without W2 totals, nothing is asked
+    EXPECT_EQ(ui.message().title, "W2TOT File Not Found!!!");
+    ui.answer("OK");
+
+    createData();
     ui.click("Print Federal YTD Report");
     EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
     ui.type("Value", "1000");

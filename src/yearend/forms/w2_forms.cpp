@@ -231,6 +231,7 @@ Item W2PrintForm::w2Buttons(const std::string& nameLayout, const std::string& nu
 
 void W2PrintForm::federalYtd()
 {
+    w2totRows(db()); // the message of missing W2 totals before the questions
     const quarterly::FederalRates found = quarterly::federalRates(db());
     FederalYtdRates rates;
     if (found.m_ficlmt && found.m_ficarate) {
