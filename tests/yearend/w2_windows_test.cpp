@@ -56,6 +56,9 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
     const Message missing = ui.message();
     EXPECT_EQ(missing.title, "Table W2data2001 not found");
     EXPECT_THAT(ui.answer("OK"), HasSubstr("You logged in to the wrong data path"));
+    ui.click("Print All Local YTD Reports");
+    EXPECT_EQ(ui.message().title, "Table W2data2001 not found");
+    ui.answer("OK");
     EXPECT_TRUE(printed.all().empty());
 
     createData();
