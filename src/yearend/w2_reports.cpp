@@ -138,6 +138,9 @@ W2Line w2Line(const W2Total& row, const FicaFigures& fica, const W2Limits& limit
     line.w2_pen = trimmed(amounts.m_pen);
     line.w2_def = trimmed(amounts.m_def);
     line.w2_sttax = row.snp_statwh + row.snp_deds;
+    // The federal file keeps in snp_check the number after the one that its 2W line gave the row.
+    if (!isBlank(row.snp_check))
+        line.w2_control = std::to_string(val(row.snp_check).scaled(0) - 1);
     line.get_sxxu = quarterly::get_sxxu(row, limits.m_stlmt);
     line.get_yxxf = quarterly::get_yxxf(row, limits.m_ficlmt);
     line.get_yxxu = quarterly::get_yxxu(row, limits.m_fedlmt);
@@ -217,6 +220,12 @@ Report federalYtd(const Database& db, const FederalYtdRates& rates)
         .set("m_empnum", std::string(9, ' '))
         .set("m_pcnt", 0)
         .set("m_rcnt", 0);
+    // The federal run's accumulators, at zero as a company's own layout expects them.
+    for (const char* sum : {"m_qgross", "m_adjqgrs", "m_qnontax", "m_qfedwh",  "m_qdedz",  "m_ynontax", "m_ydedz",
+                            "m_ygross", "m_yskpay",  "m_qfica",   "m_fexcess", "m_qtax",   "m_adjtax",  "m_ficawh",
+                            "m_fw",     "m_adjygrs", "m_excess",  "m_pqgrs",   "m_pqadj",  "m_pexcess", "m_pfedwh",
+                            "m_pfica",  "m_rqgrs",   "m_rqadj",   "m_rexcess", "m_rfedwh", "m_rfica"})
+        report.set(sum, Decimal());
     return report;
 }
 

@@ -40,23 +40,24 @@ Report& withVariables(Report& report, const W2Variables& variables);
 /// A row of the W2 totals as the W2 layouts print it: its W2 figures and the year parts of the wage limits.
 struct W2Line : W2Total {
     DERIVED_RECORD(W2Line, W2Total);
-    COLUMN(taxable, Money);     // the row's taxable wages
-    COLUMN(w2_wages, Money);    // box 1: wages, the 401(k) taken off
-    COLUMN(w2_fed, Money);      // box 2: federal income tax withheld
-    COLUMN(w2_sswages, Money);  // box 3: social security wages
-    COLUMN(w2_sstax, Money);    // box 4: social security tax withheld
-    COLUMN(w2_medwages, Money); // box 5: Medicare wages
-    COLUMN(w2_medtax, Money);   // box 6: Medicare tax withheld
-    COLUMN(w2_eic, Money);      // advance earned-income credit
-    COLUMN(w2_bene, Money);     // non-cash benefits
-    COLUMN(w2_dedz, Money);     // box 12, code D: the 401(k)
-    COLUMN(w2_pen, Text<1>);    // box 13, retirement plan: "X"
-    COLUMN(w2_def, Text<1>);    // deferred compensation: "X"
-    COLUMN(w2_sttax, Money);    // box 17: state income tax, the additional withholding included
-    COLUMN(get_sxxu, Money);    // under the state unemployment limit
-    COLUMN(get_yxxf, Money);    // under the FICA limit
-    COLUMN(get_yxxu, Money);    // under the federal unemployment limit
-    COLUMN(get_yxxx, Money);    // within the state limit, else 0
+    COLUMN(taxable, Money);      // the row's taxable wages
+    COLUMN(w2_wages, Money);     // box 1: wages, the 401(k) taken off
+    COLUMN(w2_fed, Money);       // box 2: federal income tax withheld
+    COLUMN(w2_sswages, Money);   // box 3: social security wages
+    COLUMN(w2_sstax, Money);     // box 4: social security tax withheld
+    COLUMN(w2_medwages, Money);  // box 5: Medicare wages
+    COLUMN(w2_medtax, Money);    // box 6: Medicare tax withheld
+    COLUMN(w2_eic, Money);       // advance earned-income credit
+    COLUMN(w2_bene, Money);      // non-cash benefits
+    COLUMN(w2_dedz, Money);      // box 12, code D: the 401(k)
+    COLUMN(w2_pen, Text<1>);     // box 13, retirement plan: "X"
+    COLUMN(w2_def, Text<1>);     // deferred compensation: "X"
+    COLUMN(w2_sttax, Money);     // box 17: state income tax, the additional withholding included
+    COLUMN(w2_control, Text<7>); // box d: the control number of the row's 2W line in the last federal file
+    COLUMN(get_sxxu, Money);     // under the state unemployment limit
+    COLUMN(get_yxxf, Money);     // under the FICA limit
+    COLUMN(get_yxxu, Money);     // under the federal unemployment limit
+    COLUMN(get_yxxx, Money);     // within the state limit, else 0
 };
 
 /// The limits that the year parts are worked out with.

@@ -59,7 +59,8 @@ W2Source proposedSource(const Database& db, int year)
 {
     if (db.from(prsnpsht).where(datedIn(year)).exists())
         return W2Source::History;
-    if (!isBlank(db.get(purgenyr::year_copy)))
+    if (const std::string copy = trimmed(db.get(purgenyr::year_copy));
+        !copy.empty() && db.from(*yearCopyTable(copy)).where(datedIn(year)).exists())
         return W2Source::YearCopy;
     return W2Source::YearFolder;
 }

@@ -20,7 +20,7 @@ enum class W2Source {
 int proposedYear(const Database& db, Date today);
 
 /// The source that "Create W2 Data" proposes for a year: this year's history while it holds a check of that year, the
-/// year copy when it does, and otherwise the year folder.
+/// year copy when that does, and otherwise the year folder.
 W2Source proposedSource(const Database& db, int year);
 
 /// The W2 totals of the checks of `year` in `history` of `checks`, one row for each employee number, in that order:

@@ -416,6 +416,7 @@ TEST_F(W2File, theTotalsComeFromTheYearCopyOrTheYearFolderWhenTheHistoryIsPurged
     db.set(purgenyr::year_copy, "prsnpshtW2TEST01");
     db.from(prsnpsht).remove();
     EXPECT_EQ(proposedSource(db, 2026), W2Source::YearCopy);
+    EXPECT_EQ(proposedSource(db, 2024), W2Source::YearFolder); // the copy holds no check of 2024
     EXPECT_EQ(createW2Data(db, 2026, W2Source::YearCopy), 2);
     EXPECT_TRUE(w2TablesCreated(db));
     EXPECT_THAT(valuesOf(w2tot, &W2Total::emp_name), ElementsAre("WORKER 000", "WORKER 001"));

@@ -56,6 +56,9 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
     const Message missing = ui.message();
     EXPECT_EQ(missing.title, "Table W2data2001 not found");
     EXPECT_THAT(ui.answer("OK"), HasSubstr("You logged in to the wrong data path"));
+    ui.click("Print All Local YTD Reports");
+    EXPECT_EQ(ui.message().title, "Table W2data2001 not found");
+    ui.answer("OK");
     EXPECT_TRUE(printed.all().empty());
 
     createData();
@@ -84,6 +87,7 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
         ui.click("Screen");
     EXPECT_EQ(printed.all().size(), 3u);
     EXPECT_THAT(printed.all()[0].text, HasSubstr("CRANE, CAL"));
+    EXPECT_THAT(printed.all()[0].text, HasSubstr("Local Year-To-Date Report -- No Local Code"));
     EXPECT_THAT(printed.all()[1].line("ABLE, ANN"), HasSubstr("250.00"));
 
     ui.click("PA Local Mag Media");
@@ -110,6 +114,7 @@ TEST_F(W2Windows, CreateW2DataFillsTheTotalsThatTheW2FormsPrint)
     ui.picture("magw201fd");
     ui.click("Create W2 Data");
     EXPECT_THAT(ui.answer("OK"), HasSubstr("for 3 employees"));
+    EXPECT_TRUE(ui.shows("The W2 totals hold 3 employees."));
     EXPECT_THAT(valuesOf(w2tot, &W2Total::emp_name), ElementsAre("ABLE, ANN", "BAKER, BOB", "CRANE, CAL"));
 
     ui.click("W2 Forms");
@@ -148,6 +153,64 @@ TEST_F(W2Windows, CreateW2DataFillsTheTotalsThatTheW2FormsPrint)
     ui.click("Print Federal YTD Report");
     ui.click("Screen");
     EXPECT_THAT(printed.of("yfed").text, HasSubstr("Employees: 3"));
+}
+
+// Worked by hand: two checks of 100,000.00 gross, 250.00 of it non-taxable, each with 5,000.00 into the 401(k).
+// Taxable wages 199,500.00. Box 1: less the 401(k), 189,500.00. Box 3: capped at the limit of 184,500.00. Box 4: the
+// FICA withheld, 6,200.00 + 5,239.00 = 11,439.00. Box 5: the taxable wages, 199,500.00. Box 6: 2 x 1,446.38 =
+// 2,892.76. Box 2: 2 x 20,000.00 and 150.00 of additional withholding. Box 12 D: 10,000.00. Box 13: the plan.
+// Box 14: 80.00 of non-cash benefits. Box 17: 2 x 4,000.00 and 25.00 more.
+TEST_F(W2Windows, TheW2OfAnEmployeeWithA401kOverTheFicaLimitIsTheOneWorkedByHand)
+{
+    const Premploy dee = person("444444444", [](Premploy& e) { e.emp_name = "DOE, DEE"; });
+    for (const auto& [date, fica, dedf, benefit] : {std::tuple{Date(2026, 1, 9), 6200.00_d, 150.00_d, 80.00_d},
+                                                    std::tuple{Date(2026, 2, 6), 5239.00_d, 0.00_d, 0.00_d}}) {
+        check(dee, date, 60000, [&](Check& c) {
+            c.emp_sttax = "PAX";
+            c.snp_regpay = 100000;
+            c.snp_gross = 100000;
+            c.snp_nontax = 250;
+            c.snp_dedz = 5000;
+            c.snp_fica = fica;
+            c.snp_locwh = 1446.38_d;
+            c.snp_fedwh = 20000;
+            c.snp_dedf = dedf;
+            c.snp_statwh = 4000;
+            c.snp_deds = dedf == 0 ? Decimal() : 25.00_d;
+            c.snp_benw = benefit;
+        });
+    }
+    open(screens::magw201fd);
+    ui.type("Payment Year", "2026");
+    ui.click("Create W2 Data");
+    ui.answer("OK");
+    ui.click("W2 Forms");
+    ui.click("1 W2 Name");
+    ui.grid().doubleClick(3);
+    ui.click("Screen");
+    const PrintCapture::Printout& form = printed.of("formw2");
+    EXPECT_THAT(form.text, Not(HasSubstr("CRANE, CAL")));
+    EXPECT_EQ(form.line("444-44-4444"), "444-44-4444 189,500.00 40,150.00");                // boxes 1 and 2
+    EXPECT_EQ(form.line("12-3456789"), "12-3456789 184,500.00 11,439.00");                  // 3 and 4
+    EXPECT_EQ(form.line("NORTH SIDE STAFFING"), "NORTH SIDE STAFFING 199,500.00 2,892.76"); // 5 and 6
+    EXPECT_EQ(form.line("10,000.00"), "10,000.00");                                         // 12 D
+    EXPECT_EQ(form.line("SPRINGFIELD PA"), "SPRINGFIELD PA 19064 X 80.00");                 // 13 and 14
+    EXPECT_EQ(form.line("PA 189,500.00"), "PA 189,500.00 8,025.00");                        // 15 to 17
+
+    ui.rightClick("1 W2 #");
+    ui.grid().doubleClick(3);
+    ui.click("Screen");
+    EXPECT_EQ(
+        printed.of("listw2").line("DOE, DEE"),
+        "DOE, DEE PA 189,500.00 40,150.00 184,500.00 11,439.00 199,500.00 2,892.76 0.00 10,000.00 8,025.00 0.00 X");
+
+    // The 2W line holds social security wages only to 99,999.99: the file is refused, naming her and the field.
+    ui.click("Create Federal W2 Disk");
+    ui.click("GENERATE W2 DISK");
+    const std::string refused = ui.answer("OK");
+    EXPECT_THAT(refused, HasSubstr("DOE, DEE"));
+    EXPECT_THAT(refused, HasSubstr("FICA wages"));
+    EXPECT_TRUE(db.from(w2report).all().empty());
 }
 
 TEST_F(W2Windows, TheW2ButtonsSayWhenTheTotalsAreMissingAndTheScreenOpensWithoutAFicaRow)
@@ -196,8 +259,41 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
 
     ui.click("BROWSE REPORT");
     EXPECT_EQ(ui.grid().count(), static_cast<int>(lines.size()));
+    ui.picture("w2report");
     ui.close();
     ui.click("EXIT");
+
+    // Box d of a W2 is the control number of the employee's 2W line.
+    open(screens::year2000w2);
+    ui.click("1 W2 #");
+    ui.grid().doubleClick(0);
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("formw2").text, HasSubstr("5000000"));
+    EXPECT_THAT(printed.of("formw2").text, Not(HasSubstr("5000001")));
+}
+
+TEST_F(W2Windows, TheFileOf3550EmployeesTakesTwoDiskettesOf10800Lines)
+{
+    const std::int64_t lines = 9 + 3 * 3550 + 2 * 87;
+    std::vector<Wsreport> rows;
+    for (std::int64_t line = 0; line < lines; ++line)
+        rows.push_back({.rfeild = paddedLeft(std::to_string(line + 1), 128)});
+    db.insertAll(w2report, rows);
+    TempFolder driveA;
+    open(screens::w2fed);
+    ui.click("COPY THE FILE TO DISKETTE");
+    ui.willChooseFile(driveA.path());
+    EXPECT_EQ(ui.answer("OK"), "This will require 2 disks");
+    EXPECT_EQ(ui.message().title, "Disk 1 Federal W2 Mag Media Diskette");
+    ui.answer("OK");
+    EXPECT_EQ(ui.message().title, "Disk 2 Federal W2 Mag Media Diskette");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer("OK"), "All finished - Thank you");
+    const std::string first = readFile(driveA / "Disk 1" / "w2report");
+    const std::string second = readFile(driveA / "Disk 2" / "w2report");
+    EXPECT_EQ(first.size(), 10800u * 130);
+    EXPECT_EQ(second.size(), 33u * 130);
+    EXPECT_EQ(trimmed(second.substr(0, 128)), "10801");
 }
 
 TEST_F(W2Windows, TheFieldAndStatusPickers)
@@ -225,11 +321,20 @@ TEST_F(W2Windows, TheFieldAndStatusPickers)
     EXPECT_EQ(w2FieldSet(3)[12 + 31 + 1].code, "eyqgross ");
     EXPECT_EQ(w2FieldSet(99)[157 + 8].caption, "Final QTR  Elig Unemploy Wages");
 
+    // The field picker lists caption and code, starts on the code given, and answers with the row marked.
     std::string answer = "x";
     run([&] { answer = station.call(screens::locw2fld, {"EyGRS", 3}); });
     EXPECT_EQ(ui.title(), "Select A W2 Data Field");
+    EXPECT_THAT(ui.grid().headings(), ElementsAre("Field", "Code"));
+    EXPECT_THAT(ui.grid().row(12), ElementsAre("Employee QTR Total Gross", "EqGRS "));
+    EXPECT_EQ(ui.grid().current(), 12 + 31);
+    ui.picture("locw2fld");
     ui.close();
     EXPECT_EQ(answer, "EyGRS");
+    run([&] { answer = station.call(screens::locw2fld, {"", 1}); });
+    ui.grid().click(1);
+    ui.close();
+    EXPECT_EQ(answer, "PAYYEAR");
     run([&] { answer = station.call(screens::getw2cd); });
     EXPECT_EQ(ui.title(), "Select A Status");
     ui.picture("getw2cd");
@@ -262,10 +367,14 @@ TEST_F(W2Windows, ThePickersListOneRowANameOrNumberAndTheCloseBoxGivesTheFirst)
 
 TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
 {
-    createData();
     db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in({Value("FICA"), Value("MDCR")})).remove();
     open(screens::year2000w2);
     EXPECT_EQ(ui.answer("OK"), "*** NO FICA TAX RECORD ***");
+    ui.click("Print Federal YTD Report"); // without W2 totals, nothing is asked
+    EXPECT_EQ(ui.message().title, "W2TOT File Not Found!!!");
+    ui.answer("OK");
+
+    createData();
     ui.click("Print Federal YTD Report");
     EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
     ui.type("Value", "1000");
@@ -278,6 +387,20 @@ TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
     ui.click("GO");
     ui.click("Screen");
     EXPECT_THAT(printed.of("yfed").text, HasSubstr("FICA wage limit $1,000.00"));
+}
+
+TEST_F(W2Windows, ACompanysOwnFederalReportFindsTheAccumulatorsAtZero)
+{
+    createData();
+    makeFolder(db.directory() / "Reports");
+    writeFile(db.directory() / "Reports" / "yfed.toml",
+              "title = \"Our Own {m_qgross + m_adjygrs + m_rfica + m_pqadj} {mqtrnum}|\"\n"
+              "columns = [[\"Employee\", \"emp_name\"]]\n");
+    open(screens::year2000w2);
+    ui.click("Print Federal YTD Report");
+    ui.click("Screen");
+    EXPECT_THAT(printed.of("yfed").text, HasSubstr("Our Own 0.00  |"));
+    EXPECT_THAT(printed.of("yfed").text, HasSubstr("CRANE, CAL"));
 }
 
 TEST_F(W2Windows, TheYearlyScreenRefusesAnExistingYearFolder)

@@ -26,6 +26,14 @@ struct LocalList : Record {
     COLUMN(locallimit, Number<9, 2>);
 };
 
+/// A row of `allfield`, the list of the field picker: an entry of the field set and its place in it.
+struct AllField : Record {
+    RECORD(AllField);
+    COLUMN(caption, Text<41>);
+    COLUMN(code, Text<11>);
+    COLUMN(place, Integer<4>);
+};
+
 /// The grid of `local_list`: only the limits can be changed, and it stays until it is closed.
 class LocalListForm : public Form {
 public:
@@ -223,6 +231,7 @@ Item W2PrintForm::w2Buttons(const std::string& nameLayout, const std::string& nu
 
 void W2PrintForm::federalYtd()
 {
+    w2totRows(db()); // the message of missing W2 totals before the questions
     const quarterly::FederalRates found = quarterly::federalRates(db());
     FederalYtdRates rates;
     if (found.m_ficlmt && found.m_ficarate) {
@@ -469,18 +478,21 @@ std::string locw2fld(const screens::W2FieldQuestion& asked)
 {
     std::string theans = asked.code;
     const std::vector<W2Field> set = w2FieldSet(asked.kind);
-    std::vector<std::string> texts;
-    std::string current;
+    std::vector<AllField> allfield;
+    std::optional<std::int64_t> current;
     for (const W2Field& entry : set) {
-        texts.push_back(entry.caption + "   " + entry.code);
-        if (upper(trimmedRight(entry.code)) == upper(trimmedRight(asked.code)) && current.empty())
-            current = texts.back();
+        const auto place = static_cast<std::int64_t>(allfield.size());
+        allfield.push_back({.caption = entry.caption, .code = entry.code, .place = place});
+        if (!current && upper(trimmedRight(entry.code)) == upper(trimmedRight(asked.code)))
+            current = place;
     }
-    const std::optional<std::string> picked = pickText("Select A W2 Data Field", "Field", texts, current);
-    if (picked) {
-        const auto at = std::ranges::find(texts, *picked) - texts.begin();
-        theans = set[static_cast<std::size_t>(at)].code;
-    }
+    Picker picker{"Select A W2 Data Field",
+                  allfield,
+                  {column("Field", &AllField::caption).characters(41), column("Code", &AllField::code).characters(12)}};
+    if (current)
+        picker.startAt(&AllField::place, *current);
+    if (const std::optional<std::int64_t> picked = picker.pick(&AllField::place))
+        theans = set[static_cast<std::size_t>(*picked)].code;
     return theans;
 }
 
