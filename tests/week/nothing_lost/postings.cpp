@@ -542,18 +542,13 @@ void depositReceivedChecks(Clerk& clerk)
     banking::depositChecks(clerk.db(), payrollBank(clerk.db()), ticked, wednesday);
 }
 
-/// The first vendor by name: a payee of neither the bank, the deductions nor a tax. The sample agency's is the
-/// treasury's unemployment account.
+/// The vendor whose bills the payables postings pay: the treasury's unemployment account of the sample agency, a payee
+/// of neither the bank nor the deductions.
 constexpr auto firstVendorName = "US TREASURY - FUTA";
 
 Apcustmr firstVendor(const Database& db)
 {
-    return db.from(apcustmr)
-        .where(trimmed(col(&Apcustmr::code)) == Term(std::string()))
-        .where(col(&Apcustmr::ctype) != payeetype::deductions)
-        .orderBy({&Apcustmr::name})
-        .first()
-        .value();
+    return db.from(apcustmr).where(trimmed(col(&Apcustmr::name)) == Term(std::string(firstVendorName))).first().value();
 }
 
 void billFromVendor(Clerk& clerk);
