@@ -66,8 +66,12 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     period({today - 7, today});
     EXPECT_EQ(ui.text("Employee Last Name"), "ADAMS");
     EXPECT_EQ(ui.text("Employee SSN"), "222222222");
+    ui.click("Previous");
+    EXPECT_EQ(ui.text("Employee Last Name"), "ADAMS") << "Previous stops at the first line";
     ui.click("Next");
     EXPECT_EQ(ui.text("Employee Last Name"), "BAKER");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Employee Last Name"), "BAKER") << "Next stops at the last line";
     EXPECT_EQ(ui.text("Employee Telephone Number"), "4125550101");
     ui.picture("netpay");
 
@@ -238,6 +242,10 @@ TEST_F(CallServiceWindow, TheContactReportListsTheAvailabilityNotes)
 
 TEST_F(OutsideWindows, TheJobBoardGetsTheOrderAsQueryKeysEachEncoded)
 {
+    revoke(Right::JobBoard);
+    open(screens::jobboard, order.jobno);
+    expectNoAccess();
+    grant(Right::JobBoard);
     open(screens::jobboard, order.jobno);
     EXPECT_EQ(ui.title(), "Job Board Interface");
     EXPECT_EQ(ui.text("JOB TITLE"), "PACKER & LOADER");
