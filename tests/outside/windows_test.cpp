@@ -80,6 +80,7 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     ui.willChooseFile(file);
     ui.click("Write File");
     EXPECT_EQ(ui.lastFileQuestion().title, "Select or Create");
+    EXPECT_FALSE(ui.lastFileQuestion().confirmOverwrite) << "an existing file is replaced without a question";
     EXPECT_EQ(ui.answer(), "File " + file.string() + " has been written");
     const std::string written = readFile(file);
     ASSERT_EQ(written.size(), 328U);

@@ -107,7 +107,9 @@ void TaxCreditForm::writePayData()
                                     .title = "Select or Create",
                                     .start = station().home.directory() / payDataName,
                                     .filter = "Text files (*.txt *.TXT)",
-                                    .button = "Select"});
+                                    .button = "Select",
+                                    // Picking last run's file is the usual way to replace it.
+                                    .confirmOverwrite = false});
     if (!chosen || chosen->filename().empty()) {
         notify("Cannot open or create output file");
         return;
