@@ -72,6 +72,12 @@ TEST_F(TaxCreditTest, TheFileHoldsOneRecordAnEmployeeAndCheckDateAtItsPositions)
     pay(smith.emp_number, Date(2026, 3, 13), 20, 300, [](Check& c) {
         c.snp_dthrs = 1;
         c.snp_dtpay = 30;
+        // Vacation, holiday, other and non-taxable pay are no part of the hours and wages filed.
+        c.snp_vchrs = 8;
+        c.snp_vcpay = 120;
+        c.holpay = 60;
+        c.snp_othpay = 15;
+        c.snp_nontax = 25;
     });
     pay(smith.emp_number, Date(2026, 3, 20), 40, 600);
     pay(cher.emp_number, Date(2026, 3, 13), 37.5_d, 1234.5_d);

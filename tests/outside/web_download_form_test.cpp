@@ -76,6 +76,12 @@ TEST_F(WebDownloadTest, ShowsTheAccountsPageWithEveryValueEncoded)
 
     ui.click("Main Screen/Refresh");
     waitForPages(2);
+
+    // A page address that is not https is named, and the page is not asked for.
+    db.set(maker::webPageBase, "http://127.0.0.1:1/");
+    ui.click("Main Screen/Refresh");
+    EXPECT_THAT(ui.answer(), HasSubstr("talvsweb_dl.page_base is not a secure (https) web address"));
+    EXPECT_EQ(server.receivedAt("/download").size(), 2U);
     ui.close();
     EXPECT_TRUE(window.statusBar()->isVisible());
 }
@@ -136,7 +142,7 @@ TEST_F(WebDownloadTest, ImportsADownloadAndTheRightClickAsksTheSecondServer)
     EXPECT_EQ(ui.answer("OK"), "There is an Application already in the system with this name!");
     EXPECT_EQ(ui.answer("Cancel"), "There is an Application already in the system with this name!");
     EXPECT_EQ(ui.answer(), "All Finished\n\nNot imported, since the service's key makes no employee number or that "
-                           "number is already on file: SMITH, ANN LEE..");
+                           "number is already on file:\nSMITH, ANN LEE.");
     EXPECT_EQ(employeeName(db, "W00000009"), "SMITH, ANN LEE.");
     EXPECT_EQ(employeeName(db, "W00000010"), "");
     ASSERT_EQ(second.calls().size(), 1u);

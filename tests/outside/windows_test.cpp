@@ -66,8 +66,12 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     period({today - 7, today});
     EXPECT_EQ(ui.text("Employee Last Name"), "ADAMS");
     EXPECT_EQ(ui.text("Employee SSN"), "222222222");
+    ui.click("Previous");
+    EXPECT_EQ(ui.text("Employee Last Name"), "ADAMS") << "Previous stops at the first line";
     ui.click("Next");
     EXPECT_EQ(ui.text("Employee Last Name"), "BAKER");
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Employee Last Name"), "BAKER") << "Next stops at the last line";
     EXPECT_EQ(ui.text("Employee Telephone Number"), "4125550101");
     ui.picture("netpay");
 
@@ -76,6 +80,7 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     ui.willChooseFile(file);
     ui.click("Write File");
     EXPECT_EQ(ui.lastFileQuestion().title, "Select or Create");
+    EXPECT_FALSE(ui.lastFileQuestion().confirmOverwrite) << "an existing file is replaced without a question";
     EXPECT_EQ(ui.answer(), "File " + file.string() + " has been written");
     const std::string written = readFile(file);
     ASSERT_EQ(written.size(), 328U);
@@ -238,6 +243,10 @@ TEST_F(CallServiceWindow, TheContactReportListsTheAvailabilityNotes)
 
 TEST_F(OutsideWindows, TheJobBoardGetsTheOrderAsQueryKeysEachEncoded)
 {
+    revoke(Right::JobBoard);
+    open(screens::jobboard, order.jobno);
+    expectNoAccess();
+    grant(Right::JobBoard);
     open(screens::jobboard, order.jobno);
     EXPECT_EQ(ui.title(), "Job Board Interface");
     EXPECT_EQ(ui.text("JOB TITLE"), "PACKER & LOADER");

@@ -16,10 +16,17 @@ std::optional<const Setting<std::string>*> blankSetting(const Database& db)
     return std::nullopt;
 }
 
+/// The job order's values, for a user who holds the right of the job order form's "Upload Job Order To Job Board".
+JobBoardPosting allowedPosting(const Workstation& station, const std::string& jobno)
+{
+    station.require(Right::JobBoard);
+    return jobBoardPosting(station.db(), jobno);
+}
+
 } // namespace
 
 JobBoardForm::JobBoardForm(Workstation& station, const std::string& jobno)
-    : Screen(station, "Job Board Interface"), posting_(jobBoardPosting(station.db(), jobno))
+    : Screen(station, "Job Board Interface"), posting_(allowedPosting(station, jobno))
 {
     const auto paid = [this] { return posting_.jobtype != 3; };
     setContents(Column{

@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/desktop/desktop.h"
+#include "platform/forms/end_stops.h"
 #include "shell/dates.h"
 
 namespace talvs::outside {
@@ -29,7 +30,7 @@ TaxCreditForm::TaxCreditForm(Workstation& station) : Screen(station, "Tax Credit
 {
     setContents(Column{
         recordFields(),
-        Row{Navigator{lines_}, Stretch{},
+        Row{navigatorStoppingAtEnds(lines_), Stretch{},
             Button{"Get Data", [this] { getData(false); }}
                 .onRightClick("Get Year To Date", [this] { getData(true); })
                 .tip("Right Click For YTD")
@@ -106,7 +107,9 @@ void TaxCreditForm::writePayData()
                                     .title = "Select or Create",
                                     .start = station().home.directory() / payDataName,
                                     .filter = "Text files (*.txt *.TXT)",
-                                    .button = "Select"});
+                                    .button = "Select",
+                                    // Picking last run's file is the usual way to replace it.
+                                    .confirmOverwrite = false});
     if (!chosen || chosen->filename().empty()) {
         notify("Cannot open or create output file");
         return;

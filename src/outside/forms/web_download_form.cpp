@@ -68,7 +68,11 @@ Account WebDownloadForm::account() const
 void WebDownloadForm::showPage()
 {
     // The address carries the password, so it is made for the navigation and kept nowhere.
-    browser_->navigate(pageAddress(form_, db(), account()));
+    if (!browser_->navigate(pageAddress(form_, db(), account())))
+        throw Refusal("The setting " + form_.pageBase->name +
+                      " is not a secure (https) web address. Set it with "
+                      "talvs-init DIR --set " +
+                      form_.pageBase->name + "=ADDRESS.");
 }
 
 void WebDownloadForm::download(bool secondServer)
@@ -130,8 +134,8 @@ void WebDownloadForm::download(bool secondServer)
     std::string finished = "All Finished";
     if (!outcome.skipped.empty())
         finished += "\n\nNot imported, since the service's key makes no employee number or that number is already "
-                    "on file: " +
-                    joined(outcome.skipped, "; ") + ".";
+                    "on file:\n" +
+                    joined(outcome.skipped, "\n");
     alert(finished);
 }
 
