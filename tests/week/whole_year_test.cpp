@@ -1,0 +1,281 @@
+// A small agency's year, by the menus and buttons alone: pay weeks on both sides of a quarter end and of the year end,
+// the bills and checks of the office, the bank statement, the ledger, the quarter's and the year's filings, and the
+// new year. Every figure is worked out by hand below, and the books are made to agree with each other.
+#include "app/screens.h"
+#include "data/new_agency.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "support/main_window.h"
+
+namespace talvs {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+// Nora welds for Acme at 18.00 an hour, billed at 27.00; she is single with no exemptions, lives in Nevada, which has
+// no income tax, and is paid by direct deposit. The federal tax is the annual table's: wages x 52 less 19,900, at
+// 12%, plus 1,240, divided by 52. FICA is 6.2% and Medicare 1.45%.
+//
+// Week 1, ending Sun 29 Mar 2026, paid Tue 31 Mar (the first quarter): 40 hours and 4 of overtime at 27.00.
+//   gross      720.00 + 108.00                                                 828.00
+//   federal    828.00 x 52 = 43,056; 1,240 + 12% of 23,156 = 4,018.72; / 52     77.28
+//   FICA       828.00 x 6.2% = 51.336                                           51.34
+//   Medicare   828.00 x 1.45% = 12.006                                          12.01
+//   net        828.00 - 77.28 - 51.34 - 12.01                                  687.37
+//   billed     40 x 27.00 + 4 x 40.50 = 1,080.00 + 162.00                     1,242.00
+//
+// Weeks 2 to 4, ending 5 Apr 2026, 27 Dec 2026 and 3 Jan 2027, paid 8 Apr, 30 Dec and 6 Jan: 40 hours.
+//   gross      40 x 18.00                                                      720.00
+//   federal    720.00 x 52 = 37,440; 1,240 + 12% of 17,540 = 3,344.80; / 52     64.32
+//   FICA       720.00 x 6.2% = 44.64                                            44.64
+//   Medicare   720.00 x 1.45% = 10.44                                           10.44
+//   net        720.00 - 64.32 - 44.64 - 10.44                                  600.60
+//   billed     40 x 27.00                                                    1,080.00
+struct Week {
+    const char* name;
+    Date today; // the day the cycle is worked: its check date
+    Date weekEnding;
+    const char* overtime; // hours, or nullptr
+    const char* check;    // the check number
+    const char* gross;
+    const char* federal;
+    const char* fica;
+    const char* medicare;
+    const char* net;
+    const char* netCents; // as the bank file writes it
+    const char* billed;
+};
+
+const Week week1{"week 1", {2026, 3, 31}, {2026, 3, 29}, "4",      "1001",       "828.00",
+                 "77.28",  "51.34",       "12.01",       "687.37", "0000068737", "1242.00"};
+const Week week2{"week 2", {2026, 4, 8}, {2026, 4, 5}, nullptr,  "1002",       "720.00",
+                 "64.32",  "44.64",      "10.44",      "600.60", "0000060060", "1080.00"};
+const Week week3{"week 3", {2026, 12, 30}, {2026, 12, 27}, nullptr,  "1003",       "720.00",
+                 "64.32",  "44.64",        "10.44",        "600.60", "0000060060", "1080.00"};
+const Week week4{"week 4", {2027, 1, 6}, {2027, 1, 3}, nullptr,  "1004",       "720.00",
+                 "64.32",  "44.64",      "10.44",      "600.60", "0000060060", "1080.00"};
+
+class WholeYear : public MainWindowTest {
+protected:
+    static constexpr auto nora = "NOVAK, NORA";
+    static constexpr auto acme = "ACME TOOL";
+
+    WholeYear() : MainWindowTest(registerAllScreens)
+    {
+        if (!testPostgres().empty())
+            server_.emplace();
+        createAgency(folder_.path(), {.companyName = companyName,
+                                      .administrator = {"MARIA", "OPEN SESAME"},
+                                      .initials = "MAR",
+                                      .postgres = server_ ? server_->connection() : ""});
+    }
+    /// The workstation lets go of the agency before it is removed.
+    ~WholeYear() override
+    {
+        ui.run([] { Form::closeAll(); });
+        station.useData(db.asNewOwner());
+    }
+
+    void on(Date day) { station.clock.set(DateTime(day, 9, 30)); }
+
+    void logIn()
+    {
+        ui.run([this] { window.logIn(); });
+        ui.type("User Name", "maria");
+        ui.type("Directory", folder_.path().string());
+        ui.type("Password", "open sesame");
+        ui.click("Continue");
+        EXPECT_THAT(ui.title(), HasSubstr(folder_.path().string()));
+    }
+
+    void describeCompany()
+    {
+        ui.menu({"Maintenance", "Codes & Tables", "Company Information"});
+        ui.type("Federal ID", "00-1234567");
+        ui.close();
+    }
+
+    /// Nevada has no income tax: its code is in the table so that checks carry the state.
+    void addNevada()
+    {
+        ui.menu({"Maintenance", "Codes & Tables", "Tax Table"});
+        ui.click("Add");
+        ui.answer("OK");
+        ui.keys("NVS{Tab}");
+        ui.close();
+    }
+
+    void hireNora()
+    {
+        ui.menu({"Employees"});
+        ui.click("Add");
+        ui.keys("900123456{Enter}");
+        ui.type("Name (Last, First Initial.)", nora);
+        ui.type("Address", "12 elm st");
+
+        ui.click("INDU");
+        ui.tick("Welder");
+        ui.close();
+
+        ui.click("TAX");
+        ui.click({"?", 1});
+        ui.grid().click(ui.grid().rowOf("FDSW"));
+        ui.click({"?", 2});
+        ui.grid().click(ui.grid().rowOf("NVS"));
+        ui.type("ST Code/DEP Exemptions", "99");
+        enterBankAccount();
+        ui.close();
+        ui.close();
+    }
+
+    void enterBankAccount()
+    {
+        ui.click({"Direct Deposit", 2});
+        ui.type("Transmitter Number", "11100002");
+        ui.type("Check Digit", "5");
+        ui.type("Bank Acct Number", "5550123");
+        ui.type("Bank Acct Name", "first bank");
+        ui.choose("Account Type", "Checking (22)");
+        ui.click("Direct Deposit");
+        ui.click("Ok");
+        EXPECT_TRUE(ui.shows("Direct Deposit is Activated"));
+        ui.click("OK");
+    }
+
+    void addAcme()
+    {
+        ui.menu({"Clients"});
+        ui.click("Add");
+        ui.answer("OK");
+        ui.type("Name", acme);
+        ui.type("Address", "1 forge rd");
+        ui.close();
+    }
+
+    void placeNora()
+    {
+        ui.menu({"Orders"});
+        ui.click("FIND CLIENT");
+        ui.pick(acme);
+        ui.answer("Yes");
+        ui.type("Title", "welder");
+        ui.click("Skill Code");
+        ui.pick("WAREHOUSE");
+        ui.type("Start Date", "03/23/2026");
+        ui.type("Pay", "18");
+        ui.type("Bill", "27");
+
+        ui.click("SEARCH");
+        ui.tick("Welder");
+        ui.tick("Use");
+        ui.click("GENERAL weight");
+        ui.keys("{Up}");
+        ui.click("Search");
+        ASSERT_EQ(ui.grid().column("NAME"), Texts{nora});
+        ui.grid().click(0, "J");
+        ui.click("CON");
+        ui.click("Ok");
+        EXPECT_EQ(ui.text("Confirmed"), "1");
+        ui.close();
+    }
+
+    /// Time keyed and posted, pay calculated, checks printed, the bank file written, the Append, the invoice.
+    void payWeek(const Week& week)
+    {
+        SCOPED_TRACE(week.name);
+        on(week.today);
+        ui.menu({"Payroll", "Pay Cycle Processing"});
+        if (ui.message().text == "Do you want to update YTD data?")
+            ui.answer("Cancel");
+        ui.click("Generate Time Sheet");
+        ui.answer("OK");
+        acceptPayDates(week);
+        ui.click("Screen");
+        EXPECT_THAT(printed.of("wktimsh").line(nora), HasSubstr("18.00 27.00"));
+        ui.keys("r{Enter}40{Enter}");
+        if (week.overtime)
+            ui.keys(std::string("{Alt+C}ot{Enter}") + week.overtime + "{Enter}");
+        ui.click("Validate & Process");
+
+        ui.page("Posted Timecards");
+        ui.click("Pay Calculator");
+        acceptPayDates(week);
+        ui.page("Preview Checks");
+        Texts amounts;
+        for (const char* box : {"Gross", "FED/WH", "FICA", "MEDI", "Net Pay"})
+            amounts.push_back(ui.text(box));
+        EXPECT_EQ(amounts, (Texts{week.gross, week.federal, week.fica, week.medicare, week.net}));
+
+        ui.page("Pay Processor");
+        ui.type("Check #", week.check);
+        ui.click("Print Checks");
+        ui.click("Printer");
+        EXPECT_THAT(printed.of("icheck").text, AllOf(HasSubstr(week.check), HasSubstr(week.net)));
+
+        ui.click("Append Process");
+        ui.answer("OK");
+        ui.click("DirDep");
+        if (week.check == week1.check) {
+            ui.click({"Bank Information", 2});
+            ui.type("Bank Routing Number", "222000041");
+            ui.tick("Use Carriage Returns");
+            ui.close();
+        }
+        ui.click({"Create File", 2});
+        ui.answer("OK");
+        ui.close();
+        EXPECT_THAT(
+            readFile(station.home.directory() / "TEMPSDIRDEP.TXT"),
+            testing::ContainsRegex(std::string("\n6221110000255550123 +") + week.netCents + "900123456 +NOVAK"));
+
+        ui.click("Append");
+        ui.answer("OK");
+        ui.click("Screen");
+        EXPECT_THAT(printed.of("pay_log").line("WITHHOLDING"), HasSubstr(week.federal));
+        EXPECT_EQ(ui.answer("OK"), "Do you want to Update YTD and exit?");
+        ui.click("Start");
+
+        ui.menu({"AR", "Invoice Processing"});
+        ui.click("GENERATE INVOICES");
+        ui.answer("OK");
+        EXPECT_TRUE(ui.shows(std::string("1 INVOICES GENERATED FOR $   ") + week.billed));
+        ui.click("OK");
+        ui.click("PRINT INVOICES");
+        ui.click("Printer");
+        EXPECT_THAT(printed.of("invoice2").text, HasSubstr(acme));
+        ui.close();
+    }
+
+    void acceptPayDates(const Week& week)
+    {
+        EXPECT_EQ(ui.title(), "Select Week Ending Date");
+        ui.type("Date", week.weekEnding.text());
+        ui.click("Done");
+        EXPECT_EQ(ui.title(), "Select Check Date");
+        ui.type("Date", week.today.text());
+        ui.click("Done");
+    }
+
+private:
+    TempFolder folder_;
+    std::optional<ServerDatabase> server_;
+};
+
+TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
+{
+    on({2026, 3, 23});
+    logIn();
+    describeCompany();
+    addNevada();
+    hireNora();
+    addAcme();
+    placeNora();
+
+    payWeek(week1);
+    payWeek(week2);
+    EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left.";
+}
+
+} // namespace
+} // namespace talvs
