@@ -60,6 +60,7 @@ class WholeYear : public MainWindowTest {
 protected:
     static constexpr auto nora = "NOVAK, NORA";
     static constexpr auto acme = "ACME TOOL";
+    static constexpr auto landlord = "CITY PROPERTIES";
 
     WholeYear() : MainWindowTest(registerAllScreens)
     {
@@ -247,6 +248,101 @@ protected:
         ui.close();
     }
 
+    /// The owner puts 5,000.00 into the operating account.
+    void invest()
+    {
+        ui.menu({"AP", "Checking Accounts"});
+        ui.click("Miscellaneous Transaction");
+        ui.click("Deposit From Investment");
+        ui.click("Select Transcode");
+        ui.pick("DEPOSIT FROM INVESTMENT");
+        ui.click("Select Ledger Account");
+        ui.pick("OWNER EQUITY");
+        ui.type("Amount", "5000");
+        ui.click("Post & Exit");
+        ui.close();
+        ui.close();
+    }
+
+    /// The landlord, whose bills go to rent.
+    void addLandlord()
+    {
+        ui.menu({"AP", "Payable Accounts"});
+        ui.click("Add");
+        ui.answer("OK");
+        ui.type("Name", landlord);
+        ui.click("Choose the bank account");
+        ui.pick("OPERATING ACCOUNT");
+        ui.click("Choose the expense account");
+        ui.pick("RENT");
+        ui.click("Choose the liability account");
+        ui.pick("ACCOUNTS PAYABLE");
+        ui.close();
+    }
+
+    void billRent(const char* invoice, const char* amount)
+    {
+        ui.menu({"AP", "Payable Accounts"});
+        ui.click("Find");
+        ui.pick(landlord);
+        ui.click("Add Trans");
+        ui.click("Invoice Received");
+        ui.type("Invoice #", invoice);
+        ui.type("Amount", amount);
+        ui.click("Post Transaction");
+        EXPECT_THAT(ui.answer(), HasSubstr(std::string("Invoice# ") + invoice));
+        ui.close();
+        ui.close();
+    }
+
+    /// Pays the landlord's open bills with AP check `number`.
+    void payRent(const char* number, const char* amount)
+    {
+        ui.menu({"AP", "Check Processing"});
+        ui.click("Write A Check");
+        ui.click("Add");
+        ui.answer();
+        ui.pick(landlord);
+        GridDriver invoices = ui.grid("Invoices");
+        for (int row = 0; row < invoices.count(); ++row)
+            invoices.click(row, "Pay");
+        EXPECT_EQ(ui.text("Amount Of Check"), amount);
+        ui.close();
+        ui.close();
+        ui.click("Print Checks");
+        ui.type("CHECK NUMBER", number);
+        ui.click("Print Checks");
+        ui.click("Printer");
+        EXPECT_THAT(printed.last().text, HasSubstr(std::string("No. ") + number));
+        ui.click("APPEND PRINTED CHECKS TO PAYABLE HISTORY");
+        ui.answer();
+        ui.close();
+    }
+
+    /// Acme pays with its check `check`, which goes to the bank the same day.
+    void takePayment(const char* amount, const char* check)
+    {
+        ui.menu({"AR", "Invoice Payments/Adjustments"});
+        ui.click("Find Client");
+        ui.pick(acme);
+        ui.grid().type(0, "Amount", amount);
+        ui.keys(std::string("{Tab}") + check + "{Tab}");
+        ui.grid().click(0, "Pay");
+        ui.click("Post Transactions");
+        ui.answer("OK");
+        ui.close();
+
+        ui.menu({"AP", "Checking Accounts"});
+        ui.click("Miscellaneous Transaction");
+        ui.click("Deposit from Checks");
+        ui.click("Done");
+        ui.click("All");
+        EXPECT_EQ(ui.text("Total Amount To Deposit"), amount);
+        ui.close();
+        ui.close();
+        ui.close();
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -272,8 +368,16 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     addAcme();
     placeNora();
 
+    invest();
+    addLandlord();
+    billRent("301", "450.00");
+
     payWeek(week1);
     payWeek(week2);
+    on({2026, 4, 10});
+    takePayment("1,242.00", "8841");
+    payRent("2001", "450.00");
+    billRent("302", "450.00");
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left.";
 }
 
