@@ -343,6 +343,87 @@ protected:
         ui.close();
     }
 
+    // The first quarter is week 1 alone: wages 828.00, federal 77.28, FICA 51.34 and Medicare 12.01 withheld and
+    // matched; FUTA 828.00 x 0.6% = 4.968, 4.97, which no pay run charges. To pay: 77.28 + 102.68 + 24.02 + 4.97.
+    void closeFirstQuarter()
+    {
+        ui.menu({"Payroll", "Quarterly Cycle Processing"});
+        ui.click("Re-Generate Quarter Totals");
+        ui.choose("Quarter", "1");
+        ui.choose({"Month", 1}, "3");
+        ui.click("Start");
+
+        ui.click("Print Federal Quarterly Report");
+        ui.click("Screen");
+        EXPECT_EQ(printed.last().layout, "qfed");
+        EXPECT_EQ(printed.last().line("Employees: 1"),
+                  "Employees: 1 828.00 828.00 828.00 828.00 0.00 77.28 51.34 12.01 828.00");
+        EXPECT_THAT(printed.last().line("Employer's FUTA tax"), HasSubstr("$4.97"));
+
+        EXPECT_EQ(ui.text("Total Amount To Pay"), "208.95");
+        const std::pair<const char*, const char*> payees[] = {{"Fed W/H", "US TREASURY - WITHHOLDING"},
+                                                              {"FICA", "US TREASURY - FICA"},
+                                                              {"Medicare", "US TREASURY - MEDICARE"},
+                                                              {"Unemploy", "US TREASURY - FUTA"}};
+        for (const auto& [button, payee] : payees) {
+            ui.click(button);
+            ui.pick(payee);
+        }
+        ui.click("Get Balances");
+        EXPECT_EQ(ui.text("Fed W/H Balance"), "77.28");
+        EXPECT_EQ(ui.text("FICA Balance"), "102.68");
+        EXPECT_EQ(ui.text("Medicare Balance"), "24.02");
+        for (const char* owed : {"Fed W/H Owe", "FICA Owe", "Medicare Owe"})
+            EXPECT_EQ(ui.text(owed), "0.00") << owed;
+        EXPECT_EQ(ui.text("Unemploy Owe"), "4.97");
+        ui.click("Unemploy Tran");
+        ui.type("Date", "03/31/2026");
+        ui.click("Done");
+        EXPECT_EQ(ui.text("Unemploy Owe"), "0.00");
+        ui.click("Print");
+        ui.click("Screen");
+        EXPECT_EQ(printed.last().layout, "qtrrec1");
+        ui.close();
+
+        writeNevadaFile();
+        EXPECT_EQ(ui.title(), "STATE QUARTERLY");
+        ui.close();
+        EXPECT_EQ(ui.title(), "Quarterly Processing");
+        ui.close();
+    }
+
+    // Nevada's wage file for the quarter, at a limit of 40,100.00 and 2.95%: 828.00 x 2.95% = 24.426, 24.43.
+    void writeNevadaFile()
+    {
+        ui.click("Print State Quarterly Report");
+        ui.grid().click(ui.grid().rowOf("NV"));
+        ui.click("RUN");
+        ui.click("Create Data");
+        ui.type("2 - CHARACTER STATE ABBREVIATION:", "nv");
+        ui.type("STATE UNEMPLOYMENT LIMIT:", "40100");
+        ui.type("STATE UNEMPLOYMENT RATE:", "2.95");
+        ui.choose("QUARTER NUMBER:", "1");
+        ui.click("OK");
+        ui.click("Exit");
+        EXPECT_TRUE(ui.shows("1 employees of NV in quarter 1: wages under the limit 828.00, contribution 24.43."));
+        ui.page("Employer");
+        ui.type("Unemployment Account Number", "12345600");
+        ui.type("Contact Person", "MARIA LOPEZ");
+        ui.type("Contact Telephone", "(775)555-0100");
+        ui.page("File");
+        ui.type("Folder", folder_.path().string());
+        ui.click("Create File");
+        EXPECT_THAT(ui.answer(), HasSubstr("W2REPORT has been written"));
+        ui.close();
+
+        // RA, RE, Nora's wage record, the summary, RF; each of 512 characters and a line end.
+        const std::string file = readFile(folder_.path() / "W2REPORT");
+        ASSERT_EQ(file.size(), 5u * 514u);
+        const std::string wages = file.substr(2 * 514, 512);
+        EXPECT_EQ(wages.substr(0, 18), "RS32WAGE 900123456");
+        EXPECT_EQ(wages.substr(196, 17), "03202600000082800"); // the quarter's last month, then the wages
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -373,12 +454,14 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     billRent("301", "450.00");
 
     payWeek(week1);
+    on({2026, 4, 2});
+    closeFirstQuarter();
     payWeek(week2);
     on({2026, 4, 10});
     takePayment("1,242.00", "8841");
     payRent("2001", "450.00");
     billRent("302", "450.00");
-    EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left.";
+    EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
 } // namespace
