@@ -424,6 +424,46 @@ protected:
         EXPECT_EQ(wages.substr(196, 17), "03202600000082800"); // the quarter's last month, then the wages
     }
 
+    // April's statement shows every row of the books but AP check 2001, and a service charge of 12.00. The books
+    // hold the investment and the deposit, the two paychecks, the rent and the six tax checks that the Appends queued:
+    //   books      5,000.00 + 1,242.00 - 687.37 - 600.60 - 450.00
+    //              - 102.68 - 89.28 - 24.02 - 20.88 - 77.28 - 64.32                      4,125.57
+    //   statement  4,125.57 + 450.00 outstanding - 12.00 charged                       4,563.57
+    //   adjusted   4,563.57 - 450.00 = 4,125.57 - 12.00                                 4,113.57
+    void reconcileApril()
+    {
+        ui.menu({"AP", "Checking Accounts"});
+        ui.click("Trans");
+        ui.click("Recon");
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        EXPECT_EQ(ui.text("TALVS Balance"), "4,125.57");
+        GridDriver deposits = ui.grid("Deposits/Credits");
+        for (int row = 0; row < deposits.count(); ++row)
+            deposits.click(row, "Ok");
+        GridDriver checks = ui.grid("Checks/Debits");
+        ASSERT_EQ(checks.count(), 9);
+        for (int row = 0; row < checks.count(); ++row) {
+            if (checks.cell(row, "Check No") != "2001")
+                checks.click(row, "Ok");
+        }
+        EXPECT_EQ(ui.text("Checks Outstanding"), "450.00");
+        EXPECT_EQ(ui.text("Deposits Outstanding"), "0.00");
+        ui.type("Statement Balance", "4563.57");
+        ui.type("Service Charge", "12.00");
+        ui.rightClick("Service Charge Acct");
+        ui.pick("BANK CHARGES");
+        ui.click("Summary");
+        EXPECT_EQ(ui.text("Adjusted Bank Balance"), "4,113.57");
+        EXPECT_EQ(ui.text("Difference"), "0.00");
+        ui.click("Print the summary");
+        ui.click("Screen");
+        ui.click("Post Cleared and Exit");
+        EXPECT_EQ(ui.title(), "Bank Transactions");
+        ui.close();
+        ui.close();
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -461,6 +501,8 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     takePayment("1,242.00", "8841");
     payRent("2001", "450.00");
     billRent("302", "450.00");
+    on({2026, 5, 4});
+    reconcileApril();
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
