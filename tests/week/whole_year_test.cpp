@@ -464,6 +464,73 @@ protected:
         ui.close();
     }
 
+    void runProgram(const char* statement)
+    {
+        ui.menu({"Maintenance", "Run Alternate Program"});
+        ui.type("Line 1", statement);
+        ui.click("Run it");
+    }
+
+    // The books to the end of April, worked from the registers:
+    //   cash 7000           4,113.57  the reconciled book balance
+    //   receivables 7100    1,080.00  invoices 1,242.00 + 1,080.00 less the payment of 1,242.00
+    //   FUTA payable 3130       4.97  the quarter's reconciliation; every other tax was paid by the April checks
+    //   payables 3999         450.00  bills 301 and 302 less check 2001
+    //   owner equity 400    5,000.00
+    //   sales 8000          2,322.00
+    //   pay 5000            1,548.00  828.00 + 720.00
+    //   FICA 5010              95.98  51.34 + 44.64, the employer's half
+    //   Medicare 5020          22.45  12.01 + 10.44
+    //   unemployment 5030       4.97
+    //   rent 5210             900.00
+    //   bank charges 5230      12.00
+    // Expenses 2,583.40 against sales 2,322.00: a loss of 261.40. Debits 4,113.57 + 1,080.00 + 2,583.40 = 7,776.97 =
+    // credits 4.97 + 450.00 + 5,000.00 + 2,322.00. Assets 5,193.57 = liabilities 454.97 + equity 5,000.00 - 261.40.
+    void closeApril()
+    {
+        ui.menu({"GL", "Ledger / Statements"});
+        ui.type("Prior: From", "01/01/2025");
+        ui.type("Prior To", "12/31/2025");
+        ui.type("Current: From", "01/01/2026");
+        ui.type("Current To", "04/30/2026");
+        if (ui.message().title == "Caution")
+            ui.answer("OK");
+        ui.click("Create Data");
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
+
+        ui.click("Income Statement");
+        ui.click("Screen");
+        const PrintCapture::Printout& income = printed.of("incompare");
+        EXPECT_EQ(income.line("Total Income"), "Total Income 2,322.00 0.00");
+        EXPECT_EQ(income.line("Total DIRECT COSTS"), "Total DIRECT COSTS 1,671.40 0.00");
+        EXPECT_EQ(income.line("Total Expenses"), "Total Expenses 2,583.40 0.00");
+        EXPECT_THAT(income.line("-261.40"), HasSubstr("Current -261.40"));
+
+        ui.click("Balance Sheet");
+        ui.click("Screen");
+        const PrintCapture::Printout& sheet = printed.of("inbalance");
+        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 4,113.57");
+        EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 1,080.00");
+        EXPECT_EQ(sheet.line("ACCOUNTS PAYABLE"), "3999 ACCOUNTS PAYABLE 450.00");
+        EXPECT_EQ(sheet.line("UNEMPLOYMENT TAX PAYABLE"), "3130 UNEMPLOYMENT TAX PAYABLE 4.97");
+        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,193.57");
+        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,193.57");
+        ui.close();
+
+        runProgram("do gettbal");
+        EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        ui.click("Screen");
+        const PrintCapture::Printout& trial = printed.of("tbalanc");
+        EXPECT_EQ(trial.line("Totals"), "Totals 7,776.97 7,776.97");
+        EXPECT_EQ(trial.line("ACCOUNTS PAYABLE"), "LIABILITIES 3999 ACCOUNTS PAYABLE 450.00");
+        EXPECT_EQ(trial.line("UNEMPLOYMENT TAX PAYABLE"), "LIABILITIES 3130 UNEMPLOYMENT TAX PAYABLE 4.97");
+        ui.close();
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -503,6 +570,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     billRent("302", "450.00");
     on({2026, 5, 4});
     reconcileApril();
+    closeApril();
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
