@@ -531,6 +531,25 @@ protected:
         ui.close();
     }
 
+    // The ledger's receivables and payables are what the clients and payees owe and are owed, as their reports say:
+    // 1,080.00 owed by Acme, and 450.00 + 4.97 owed to the landlord and the FUTA payee (see closeApril).
+    void compareBalances()
+    {
+        ui.menu({"AP", "AP Balance Report"});
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        ui.click("Screen");
+        const PrintCapture::Printout& payees = printed.last();
+        EXPECT_EQ(payees.line("Payees listed"), "Payees listed 1,283.43 828.46 454.97"); // 450.00 + 4.97
+        EXPECT_THAT(payees.line("CITY PROPERTIES"), testing::EndsWith(" 900.00 450.00 450.00"));
+
+        ui.menu({"AR", "Aged Analysis"});
+        ui.click("Screen");
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        EXPECT_EQ(printed.last().line("All clients"), "All clients 1,080.00 1,080.00"); // invoice 2, of week 2
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -571,6 +590,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     on({2026, 5, 4});
     reconcileApril();
     closeApril();
+    compareBalances();
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
