@@ -61,6 +61,7 @@ protected:
     static constexpr auto nora = "NOVAK, NORA";
     static constexpr auto acme = "ACME TOOL";
     static constexpr auto landlord = "CITY PROPERTIES";
+    static constexpr auto otto = "OLSEN, OTTO"; // an applicant who never works
 
     WholeYear() : MainWindowTest(registerAllScreens)
     {
@@ -142,6 +143,15 @@ protected:
         ui.click("Ok");
         EXPECT_TRUE(ui.shows("Direct Deposit is Activated"));
         ui.click("OK");
+    }
+
+    void addOtto()
+    {
+        ui.menu({"Employees"});
+        ui.click("Add");
+        ui.keys("900654321{Enter}");
+        ui.type("Name (Last, First Initial.)", otto);
+        ui.close();
     }
 
     void addAcme()
@@ -550,6 +560,50 @@ protected:
         EXPECT_EQ(printed.last().line("All clients"), "All clients 1,080.00 1,080.00"); // invoice 2, of week 2
     }
 
+    /// Vacation by hours worked: 4 hours once 100 have been worked. Nora worked 44 + 40 + 40 = 124 hours in 2026.
+    void accrueVacation()
+    {
+        ui.menu({"Maintenance", "Codes & Tables", "Company Information"});
+        ui.click("Ledger");
+        ui.tick("Use TALVS Benefit Module's");
+        ui.close();
+        ui.close();
+
+        ui.menu({"Payroll", "Vacation Calculator"});
+        ui.choose("ui", "Hrs");
+        ui.type("step1", "100");
+        ui.type("earned1", "4");
+        ui.click("Calculate");
+        EXPECT_EQ(ui.answer(), "Task Complete");
+        ui.click("Print");
+        ui.click("Screen");
+        EXPECT_EQ(printed.of("benefit").line("900123456"),
+                  "900123456 NOVAK, NORA 4.00 4.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+        ui.close();
+    }
+
+    void closeTheYear()
+    {
+        ui.menu({"Payroll", "Year-End Processing"});
+        ui.click("Yearly Initialization");
+        EXPECT_EQ(ui.title(), "Archive Year");
+        ui.type("Year", "2026");
+        ui.click("OK");
+        EXPECT_EQ(ui.message().title, "Year End Data Directory Created");
+        ui.answer("OK");
+        EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "2026"));
+
+        ui.click("Yearly Employee Purge");
+        EXPECT_EQ(ui.answer("OK"), "Are your sure you want to purge the employee data?");
+        ASSERT_EQ(ui.title(), "Purge Criteria");
+        ui.picture("year_purge");
+        ui.tick({"AVL", 2}, false); // applicants who are merely available go
+        ui.click("Continue");
+        EXPECT_EQ(ui.answer("Cancel"), "Pack Data Now?");
+        EXPECT_THAT(printed.of("empdele2").text, AllOf(HasSubstr(otto), HasSubstr("Employees purged: 1")));
+        ui.close();
+    }
+
     void acceptPayDates(const Week& week)
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
@@ -572,6 +626,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     describeCompany();
     addNevada();
     hireNora();
+    addOtto();
     addAcme();
     placeNora();
 
@@ -591,6 +646,12 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     reconcileApril();
     closeApril();
     compareBalances();
+
+    payWeek(week3);
+    accrueVacation();
+    on({2027, 1, 4});
+    closeTheYear();
+    payWeek(week4);
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
