@@ -2,6 +2,7 @@
 
 #include "checkrun/amount_words.h"
 #include "data/banking.h"
+#include "data/books.h"
 #include "data/deductions.h"
 #include "platform/core/text.h"
 
@@ -53,26 +54,29 @@ std::string sumLine(Decimal amount)
 void postAdvanceChecks(const Database& db, const std::vector<Acccheck>& checks)
 {
     const std::string advances = readCompany(db).advnum;
-    std::vector<Apsnpsht> bankRows;
+    if (checks.empty())
+        return;
+    // Each bank row carries its own check's date; the books' date only stands in for a row without one.
+    Books books{checks.front().ckdate};
     std::vector<Prdeduct> repayments;
     for (const Acccheck& check : checks) {
         if (check.amount <= 0)
             continue;
-        bankRows.push_back({.transcode = bankcode::advanceCheck,
-                            .ckdate = check.ckdate,
-                            .cknumber = check.cknumber,
-                            .amount = check.amount,
-                            .bank_acct = check.bank_acct,
-                            .bank_name = check.bank_name,
-                            .lednum = advances,
-                            .ledname = "PA - " + trimmed(check.name)});
+        books.bank({.transcode = bankcode::advanceCheck,
+                    .ckdate = check.ckdate,
+                    .cknumber = check.cknumber,
+                    .amount = check.amount,
+                    .bank_acct = check.bank_acct,
+                    .bank_name = check.bank_name,
+                    .lednum = advances,
+                    .ledname = "PA - " + trimmed(check.name)});
         if (check.void_)
             repayments.push_back(repaymentOf(check));
     }
-    if (bankRows.empty())
+    if (books.bankRows().empty())
         return;
     db.transaction([&] {
-        db.insertAll(apsnpsht, bankRows);
+        books.write(db);
         db.insertAll(prdeduct, repayments);
     });
 }

@@ -513,7 +513,8 @@ std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& p
     return journal;
 }
 
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
+void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress,
+              bool (*debitNormal)(std::string_view account))
 {
     std::ranges::stable_sort(chart, [](const Gl& a, const Gl& b) { return a.glno < b.glno; });
     progress.phase("Prepare GL Information", chart.size() + 3);
@@ -536,8 +537,8 @@ void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progr
         progress.phase(trimmed(account.gltype) + ":" + trimmed(account.name));
         const auto found = sums.find(trimmedRight(account.glno));
         const Sums lines = found == sums.end() ? Sums{} : found->second;
-        account.balance = isDebitNormal(account.glno) ? account.begbal + lines.debits - lines.credits
-                                                      : account.begbal + lines.credits - lines.debits;
+        account.balance = debitNormal(account.glno) ? account.begbal + lines.debits - lines.credits
+                                                    : account.begbal + lines.credits - lines.debits;
     }
 }
 

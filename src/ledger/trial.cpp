@@ -268,32 +268,7 @@ bool isDebitNormal(std::string_view account)
 
 void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
 {
-    std::ranges::stable_sort(chart, [](const Gl& a, const Gl& b) { return a.glno < b.glno; });
-    progress.phase("Prepare GL Information", chart.size() + 3);
-    progress.step();
-    progress.phase("Zero Balance In GL");
-    for (Gl& account : chart)
-        account.balance = 0;
-    progress.phase("Reset General Journal To Read");
-    for (Gj& each : journal)
-        each.updated = false;
-    struct Sums {
-        Decimal debits, credits;
-    };
-    std::map<std::string, Sums, std::less<>> sums;
-    for (const Gj& each : journal) {
-        if (each.date > asOf)
-            continue;
-        sums[trimmedRight(each.dacct)].debits += each.damount;
-        sums[trimmedRight(each.cacct)].credits += each.camount;
-    }
-    for (Gl& account : chart) {
-        progress.phase(trimmed(account.gltype) + ":" + trimmed(account.name));
-        const auto found = sums.find(trimmedRight(account.glno));
-        const Sums lines = found == sums.end() ? Sums{} : found->second;
-        account.balance = isDebitNormal(account.glno) ? lines.debits + account.begbal - lines.credits
-                                                      : lines.credits + account.begbal - lines.debits;
-    }
+    ledger::newglbal(chart, journal, asOf, progress, isDebitNormal);
 }
 
 void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf)
