@@ -402,6 +402,36 @@ protected:
         ui.close();
     }
 
+    // The fourth quarter is week 3 alone; the year is weeks 1 to 3, the sums of the check history:
+    //   hours 44 + 40 + 40 = 124; gross 828.00 + 720.00 + 720.00 = 2,268.00; FICA 51.34 + 44.64 + 44.64 = 140.62;
+    //   Medicare 12.01 + 10.44 + 10.44 = 32.89; federal 77.28 + 64.32 + 64.32 = 205.92;
+    //   net 687.37 + 600.60 + 600.60 = 1,888.57.
+    // To pay for the quarter: 64.32 + 2 x 44.64 + 2 x 10.44 + FUTA 720.00 x 0.6% = 4.32, together 178.80.
+    void closeFourthQuarter()
+    {
+        ui.menu({"Payroll", "Quarterly Cycle Processing"});
+        ui.click("Re-Generate Quarter Totals");
+        ui.choose("Quarter", "4");
+        ui.choose({"Month", 4}, "12");
+        ui.click("Start");
+
+        ui.click("Print Quarterly Registers");
+        ui.click("Screen");
+        const PrintCapture::Printout& registers = printed.of("newqtr");
+        EXPECT_EQ(registers.line(nora), "NOVAK, NORA Month 40.00 720.00 720.00 44.64 10.44 64.32 0.00 0.00 600.60");
+        EXPECT_EQ(registers.line("900-12-3456"),
+                  "900-12-3456 Quarter 40.00 720.00 720.00 44.64 10.44 64.32 0.00 0.00 600.60");
+        EXPECT_EQ(registers.line("Year"), "Year 124.00 2,268.00 2,268.00 140.62 32.89 205.92 0.00 0.00 1,888.57");
+
+        ui.click("Print Federal Quarterly Report");
+        ui.click("Screen");
+        EXPECT_EQ(printed.last().line("Employees: 1"),
+                  "Employees: 1 720.00 720.00 2,268.00 720.00 0.00 64.32 44.64 10.44 720.00"); // the year's taxable
+        EXPECT_EQ(ui.text("Total Amount To Pay"), "178.80");
+        ui.close();
+        ui.close();
+    }
+
     // Nevada's wage file for the quarter, at a limit of 40,100.00 and 2.95%: 828.00 x 2.95% = 24.426, 24.43.
     void writeNevadaFile()
     {
@@ -648,6 +678,8 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     compareBalances();
 
     payWeek(week3);
+    on({2026, 12, 31});
+    closeFourthQuarter();
     accrueVacation();
     on({2027, 1, 4});
     closeTheYear();
