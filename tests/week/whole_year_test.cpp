@@ -369,6 +369,8 @@ protected:
         EXPECT_EQ(printed.last().line("Employees: 1"),
                   "Employees: 1 828.00 828.00 828.00 828.00 0.00 77.28 51.34 12.01 828.00");
         EXPECT_THAT(printed.last().line("Employer's FUTA tax"), HasSubstr("$4.97"));
+        // The worksheet of the return: 77.28 + 2 x 51.34 + 2 x 12.01.
+        EXPECT_THAT(printed.last().line("Total taxes after adjustments"), HasSubstr("$203.98"));
 
         EXPECT_EQ(ui.text("Total Amount To Pay"), "208.95");
         const std::pair<const char*, const char*> payees[] = {{"Fed W/H", "US TREASURY - WITHHOLDING"},
@@ -500,6 +502,8 @@ protected:
         ui.click("Screen");
         ui.click("Post Cleared and Exit");
         EXPECT_EQ(ui.title(), "Bank Transactions");
+        EXPECT_EQ(ui.grid().cell(ui.grid().count() - 1, "Acct/Desc"), "BANK CHARGES");
+        EXPECT_EQ(ui.text("Acct Balance"), "4,113.57"); // the register's book balance, which the ledger shows too
         ui.close();
         ui.close();
     }
