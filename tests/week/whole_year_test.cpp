@@ -434,6 +434,20 @@ protected:
         ui.close();
     }
 
+    /// The new year's totals hold week 4 alone.
+    void startTheNewQuarter()
+    {
+        ui.menu({"Payroll", "Quarterly Cycle Processing"});
+        ui.click("Re-Generate Quarter Totals");
+        ui.choose("Quarter", "1");
+        ui.choose({"Month", 1}, "1");
+        ui.click("Start");
+        ui.click("Print Quarterly Registers");
+        ui.click("Screen");
+        EXPECT_EQ(printed.of("newqtr").line("Year"), "Year 40.00 720.00 720.00 44.64 10.44 64.32 0.00 0.00 600.60");
+        ui.close();
+    }
+
     // Nevada's wage file for the quarter, at a limit of 40,100.00 and 2.95%: 828.00 x 2.95% = 24.426, 24.43.
     void writeNevadaFile()
     {
@@ -688,6 +702,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     on({2027, 1, 4});
     closeTheYear();
     payWeek(week4);
+    startTheNewQuarter();
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
 }
 
