@@ -181,6 +181,21 @@ TEST_F(QuarterWindows, ACancelledReportStillOpensTheReconciliation)
     EXPECT_EQ(ui.title(), "Quarterly Processing");
 }
 
+TEST_F(QuarterWindows, BeforeAnyRebuildTheReconciliationNamesNoQuarter)
+{
+    open(screens::quarter);
+    ui.click("Print Federal Quarterly Report");
+    ui.click("Cancel");
+    EXPECT_EQ(ui.title(), "Quarterly Reconciliation ");
+    EXPECT_TRUE(ui.shows("No quarter totals: re-generate the quarter totals first"));
+    EXPECT_FALSE(ui.shows("Quarter 0 of 0"));
+    ui.close();
+    regenerate();
+    ui.click("Print Federal Quarterly Report");
+    ui.click("Cancel");
+    EXPECT_TRUE(ui.shows("Quarter 1 of 2026"));
+}
+
 TEST_F(QuarterWindows, MissingTaxFiguresAreAskedFor)
 {
     db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in(std::vector<Value>{"FICA", "MDCR"})).remove();
