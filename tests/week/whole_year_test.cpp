@@ -608,6 +608,46 @@ protected:
         EXPECT_EQ(printed.last().line("All clients"), "All clients 1,080.00 1,080.00"); // invoice 2, of week 2
     }
 
+    // The books at the end of 2026 add week 3 to those of April (see closeApril): its pay of 720.00, net 600.60 from
+    // the bank, the employer's 44.64 and 10.44, its invoice of 1,080.00, and its taxes still owed: federal 64.32,
+    // FICA 2 x 44.64 = 89.28, Medicare 2 x 10.44 = 20.88.
+    //   cash          4,113.57 - 600.60                                                  3,512.97
+    //   receivables   invoices 2 and 3                                                   2,160.00
+    //   payables      450.00 + 4.97 + 64.32 + 89.28 + 20.88                                629.45
+    //   income        3,402.00 against expenses 2,583.40 + 720.00 + 44.64 + 10.44 = 3,358.48: 43.52
+    //   assets        3,512.97 + 2,160.00 = 5,672.97 = 629.45 + 5,000.00 + 43.52
+    void closeDecember()
+    {
+        ui.menu({"GL", "Ledger / Statements"});
+        ui.type("Current To", "12/31/2026");
+        ui.answer("OK"); // the caution about Create Data
+        ui.click("Create Data");
+        ui.type("Date", "12/31/2026");
+        ui.click("Done");
+        ui.answer("OK");
+        ui.click("Balance Sheet");
+        ui.click("Screen");
+        const PrintCapture::Printout& sheet = printed.of("inbalance");
+        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,512.97");
+        EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 2,160.00");
+        EXPECT_EQ(sheet.line("Total CURRENT LIABILITIES"), "Total CURRENT LIABILITIES 629.45");
+        EXPECT_EQ(sheet.line("CURRENT INCOME"), "499 CURRENT INCOME 43.52");
+        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,672.97");
+        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,672.97");
+        ui.close();
+
+        ui.menu({"AP", "AP Balance Report"});
+        ui.type("Date", "12/31/2026");
+        ui.click("Done");
+        ui.click("Screen");
+        EXPECT_THAT(printed.last().line("Payees listed"), testing::EndsWith(" 629.45"));
+        ui.menu({"AR", "Aged Analysis"});
+        ui.click("Screen");
+        ui.type("Date", "12/31/2026");
+        ui.click("Done");
+        EXPECT_THAT(printed.last().line("All clients"), testing::EndsWith(" 2,160.00"));
+    }
+
     /// Vacation by hours worked: 4 hours once 100 have been worked. Nora worked 44 + 40 + 40 = 124 hours in 2026.
     void accrueVacation()
     {
@@ -698,6 +738,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     payWeek(week3);
     on({2026, 12, 31});
     closeFourthQuarter();
+    closeDecember();
     accrueVacation();
     on({2027, 1, 4});
     closeTheYear();
