@@ -1,22 +1,33 @@
 // The new-year purge of a large agency, 100,000 people and 130,000 checks of which it removes a fifth of the people,
-// against a bare SQLite loop that copies the history and deletes the same rows; and the yearly archive of its data
-// directory against a copy of the database file. The counters are milliseconds and their ratios.
+// against a bare SQLite loop that copies the history and deletes the same rows; the yearly archive of its data
+// directory against a copy of the database file; and the W2 totals and the federal W2 file of the large sample agency's
+// year, in which 10,000 people were paid, against a bare loop that reads the history and writes the same rows. The
+// counters are milliseconds and their ratios.
 
 #include "best_time.h"
 #include "data/checks.h"
 #include "data/employees.h"
 #include "data/schema.h"
 #include "data/timecards.h"
+#include "floor.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/query.h"
+#include "sample/agency.h"
 #include "support/temp_folder.h"
 #include "yearend/archive.h"
+#include "yearend/federal_w2.h"
 #include "yearend/new_year_purge.h"
+#include "yearend/w2_totals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <unordered_map>
 
 namespace talvs::yearend {
 namespace {
@@ -26,6 +37,7 @@ namespace fs = std::filesystem;
 constexpr int people = 100'000;
 constexpr int checks = 130'000;
 const Date today{2027, 1, 6};
+const Date sampleToday{2026, 6, 17};
 
 /// Every fifth person has a blank status, entered long ago and was never paid: the purge removes them.
 void addAgency(const Database& db)
@@ -148,6 +160,89 @@ void newYearPurge(benchmark::State& state)
     }
 }
 BENCHMARK(newYearPurge)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The large sample agency: 100,000 people, 10,000 of them paid in each of its 13 weeks by the real postings. In a
+/// process of its own, so that what the making holds in memory does not weigh on what is timed.
+void makeSampleAgency(const fs::path& directory)
+{
+    const pid_t maker = fork();
+    if (maker == 0) {
+        try {
+            Progress silent;
+            sample::createSampleAgency(directory, sample::large, sampleToday, silent);
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw Error("The sample agency could not be made in " + directory.string() + ".");
+}
+
+/// What any filling must at least read: every amount of the year's checks, summed by employee.
+double readHistory(const fs::path& directory)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string columns = "snp_number";
+    int amounts = 0;
+    for (const ColumnInfo& column : recordType<Check>().columns()) {
+        if (column.kind == Kind::Number) {
+            columns += ", \"" + column.name + '"';
+            ++amounts;
+        }
+    }
+    BestTime read;
+    for (int run = 0; run < 3; ++run) {
+        read.run([&] {
+            std::unordered_map<std::string, std::vector<std::int64_t>> sums;
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT " + columns + " FROM prsnpsht").c_str(), -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                auto& sum = sums[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))];
+                sum.resize(static_cast<std::size_t>(amounts));
+                for (int column = 0; column < amounts; ++column)
+                    sum[static_cast<std::size_t>(column)] += sqlite3_column_int64(statement, column + 1);
+            }
+            sqlite3_finalize(statement);
+            benchmark::DoNotOptimize(sums);
+        });
+    }
+    sqlite3_close(db);
+    return read.milliseconds();
+}
+
+void w2File(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TempFolder folder;
+        makeSampleAgency(folder / "data");
+        const Database db = Database::open(folder / "data", agencySchema());
+        const double reading = readHistory(db.directory());
+        Floor floor(db);
+
+        BestTime w2;
+        std::size_t lines = 0;
+        for (int run = 0; run < 3; ++run) {
+            w2.run([&] {
+                createW2Data(db, sampleToday.year(), W2Source::History);
+                lines = generateW2Disk(db, federalInputs(db, sampleToday)).lines.size();
+            });
+        }
+        BestTime writing;
+        floor.replay(writing);
+
+        const double bare = reading + writing.milliseconds();
+        state.counters["w2_employees"] = static_cast<double>(db.from(w2tot).count());
+        state.counters["w2_lines"] = static_cast<double>(lines);
+        state.counters["w2_file_ms"] = w2.milliseconds();
+        state.counters["w2_file_floor_ms"] = bare;
+        state.counters["w2_file_vs_floor"] = w2.milliseconds() / bare;
+    }
+}
+BENCHMARK(w2File)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::yearend

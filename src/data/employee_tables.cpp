@@ -15,6 +15,7 @@
 #include "data/skills.h"
 #include "data/state_files.h"
 #include "data/timecards.h"
+#include "data/w2.h"
 
 namespace talvs {
 
@@ -63,6 +64,9 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
         // carries the new number.
         {&msq, "snp_number"},
         {&msy, "snp_number"},
+        // The W2 totals, so that the W2 forms and the federal file made again carry the new number.
+        {&w2tot, "snp_number"},
+        {&w2data2001, "snp_number"},
         // Earlier years' uncleared checks, which the bank reconciliation still shows, and the carry's work copy.
         {&prevpay, "snp_number"},
         {&prevpay2, "snp_number"},

@@ -32,6 +32,7 @@
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
+#include "data/w2.h"
 
 namespace talvs {
 
@@ -159,6 +160,12 @@ const Schema& agencySchema()
                                    &gaheader,
                                    &gafooter,
                                    &qtrinfo,
+
+                                   // W2s
+                                   &w2tot,
+                                   &w2data2001,
+                                   &w2report,
+                                   &w2_mag_media,
                                }};
     return schema;
 }

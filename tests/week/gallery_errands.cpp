@@ -249,6 +249,59 @@ void closeTheYear(Driver& ui, Visitor&)
     EXPECT_THAT(ui.answer("OK"), testing::StartsWith("The open pay cycle holds"));
 }
 
+/// "Create W2 Data" of the sample year, from the W2 screen that opens it.
+void createW2Data(Driver& ui)
+{
+    ui.click("Federal Mag Media/W2's");
+    ui.click("Create W2 Data");
+    EXPECT_THAT(ui.answer("OK"), testing::HasSubstr("employees"));
+    ui.close();
+}
+
+/// The W2 totals made, then the local year-to-date report of the employees without a local code.
+void printLocalW2Data(Driver& ui, Visitor&)
+{
+    createW2Data(ui);
+    ui.click("Print Local YTD Report");
+    ui.click("OK");
+    ui.click("Screen");
+}
+
+/// The W2 totals made, then every report, W2 form and listing of the yearly screen, and the federal file's summary.
+void printTheW2s(Driver& ui, Visitor&)
+{
+    createW2Data(ui);
+    ui.click("Print Federal YTD Report");
+    ui.click("Screen");
+    for (const bool listing : {false, true}) {
+        if (listing)
+            ui.rightClick("Print State YTD Report");
+        else
+            ui.click("Print State YTD Report");
+        ui.type("2 - CHARACTER STATE ABBREVIATION:", "PA");
+        ui.type("STATE UNEMPLOYMENT LIMIT:", "10000");
+        ui.type("STATE UNEMPLOYMENT RATE:", "3.5");
+        ui.click("OK");
+        ui.click("Screen");
+    }
+    ui.click("Print Local YTD Report");
+    ui.click("OK");
+    ui.click("Screen");
+    ui.click("1 W2 Name");
+    ui.grid().doubleClick(0);
+    ui.click("Screen");
+    ui.click("1 W2 #");
+    ui.grid().doubleClick(0);
+    ui.click("Screen");
+    ui.click({"All W2 Forms", 2});
+    ui.click("Screen");
+    ui.click("Create Federal W2 Disk");
+    ui.click("GENERATE W2 DISK");
+    ui.click("PAPER  REPORT SUMMARY");
+    ui.click("Screen");
+    ui.click("EXIT");
+}
+
 } // namespace
 
 const std::map<std::string, std::string>& layoutsByScreen()
@@ -302,6 +355,8 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"qrecscrs", "qtrrec2"},
         {"qrecscrsu", "qtrrec2u"},
         {"gamag", "lastempl"},
+        {"yearend", "yloc2001"},
+        {"yearmenu", "yfed ysta listw2 yloc formw2_2001a formw2_2001 formw2 w2ascii"},
         // Billing and receivables
         {"araged", "araged3"},
         {"arcollect", "arcollect collections_letter_1 collections_letter_2 collections_letter_3 collections_letter_4"},
@@ -444,7 +499,8 @@ const std::map<std::string, Errand>& errands()
         {"genben", nameABenefit},          {"sales_client_active", printRosterAndLabels},
         {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
         {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
-        {"yearend1", closeTheYear},
+        {"yearend1", closeTheYear},        {"yearend", printLocalW2Data},
+        {"yearmenu", printTheW2s},
     };
     return all;
 }

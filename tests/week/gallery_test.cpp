@@ -30,6 +30,7 @@
 #include "shell/screens/receivables.h"
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
+#include "shell/screens/yearend.h"
 #include "support/main_window.h"
 #include "support/test_scanner.h"
 #include "week/gallery_errands.h"
@@ -150,6 +151,7 @@ private:
         about({"1000", payDay, bankBalance(db, "1000")}, screens::qreconcile);
         about(employeeSet(), mailgrid, creaquer);
         about(number, epayfigvac, epayfigsick);
+        about({"PA", 10000, 3.5_d}, getstate); // its OK waits for a limit and a rate above zero
         about(db.from(arinvrcd).first().value().invcenbr, invedit);
         about(db.from(arinvbak).first().value().invcenbr, einvedit);
 
@@ -208,9 +210,9 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The local quarterly media.
+    // The local quarterly media, and the Pennsylvania local W2 file.
     const std::set<std::string> toBeBuilt{"magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
-                                          "magqtr99wa_loc", "magqtr99ma_loc"};
+                                          "magqtr99wa_loc", "magqtr99ma_loc",  "magw2locpa"};
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);

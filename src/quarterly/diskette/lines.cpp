@@ -61,16 +61,16 @@ std::vector<std::string> diskLines(const Employer& employer, const Screen& scree
     return lines;
 }
 
-int diskettesFor(std::int64_t lines)
+int diskettesFor(std::int64_t lines, int perDiskette)
 {
-    return static_cast<int>(std::max<std::int64_t>(1, (lines + linesPerDiskette - 1) / linesPerDiskette));
+    return static_cast<int>(std::max<std::int64_t>(1, (lines + perDiskette - 1) / perDiskette));
 }
 
-std::string diskette(const std::vector<std::string>& lines, int index)
+std::string diskette(const std::vector<std::string>& lines, int index, int perDiskette)
 {
     std::string content;
-    const std::size_t from = static_cast<std::size_t>(index - 1) * linesPerDiskette;
-    const std::size_t to = std::min(lines.size(), from + linesPerDiskette);
+    const std::size_t from = static_cast<std::size_t>(index - 1) * static_cast<std::size_t>(perDiskette);
+    const std::size_t to = std::min(lines.size(), from + static_cast<std::size_t>(perDiskette));
     for (std::size_t line = from; line < to; ++line)
         content += lines[line] + "\r\n";
     return content;

@@ -52,9 +52,9 @@ std::string totalLine(const Totals& totals);                                 // 
 std::vector<std::string> diskLines(const Employer& employer, const Screen& screen,
                                    const std::vector<MergedTotals>& rows);
 
-/// How many diskettes the lines need: at least one.
-int diskettesFor(std::int64_t lines);
+/// How many diskettes the lines need, `perDiskette` a diskette: at least one.
+int diskettesFor(std::int64_t lines, int perDiskette = linesPerDiskette);
 /// The content of diskette `index` (from 1): its lines, each followed by a carriage return and a line feed.
-std::string diskette(const std::vector<std::string>& lines, int index);
+std::string diskette(const std::vector<std::string>& lines, int index, int perDiskette = linesPerDiskette);
 
 } // namespace talvs::quarterly::diskette

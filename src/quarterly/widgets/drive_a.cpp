@@ -30,7 +30,13 @@ std::optional<std::filesystem::path> driveA(Workstation& station, bool askAgain)
 
 bool copyToDiskettesAsked(Workstation& station, const std::vector<std::string>& lines, const std::string& doneTitle)
 {
-    const int count = diskette::diskettesFor(static_cast<std::int64_t>(lines.size()));
+    return copyToDiskettesAsked(station, lines, DisketteCopy{.doneTitle = doneTitle});
+}
+
+bool copyToDiskettesAsked(Workstation& station, const std::vector<std::string>& lines, const DisketteCopy& copy)
+{
+    const std::string& doneTitle = copy.doneTitle;
+    const int count = diskette::diskettesFor(static_cast<std::int64_t>(lines.size()), copy.linesPerDiskette);
     const std::string question = "This will require " + std::to_string(count) + (count == 1 ? " disk" : " disks");
     if (showMessage({.text = question,
                      .title = "How many disks will this require?",
@@ -42,12 +48,12 @@ bool copyToDiskettesAsked(Workstation& station, const std::vector<std::string>& 
         return false;
     for (int index = 1; index <= count; ++index) {
         showMessage({.text = "Insert a blank formated diskette into \"Drive A\"",
-                     .title = "Disk " + std::to_string(index) + " State W2 Mag Media Diskette",
+                     .title = "Disk " + std::to_string(index) + " " + copy.diskTitle,
                      .icon = Icon::Stop});
         const std::filesystem::path file = disketteFile(*folder, index, count);
         try {
             makeFolder(file.parent_path());
-            writeFile(file, diskette::diskette(lines, index));
+            writeFile(file, diskette::diskette(lines, index, copy.linesPerDiskette));
         } catch (const FileError& failure) {
             complain(failure.beneath("Diskette " + std::to_string(index) + " could not be written."), doneTitle);
             return false;

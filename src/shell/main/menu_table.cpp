@@ -56,7 +56,7 @@ Entries payroll()
         entry("Pay Cycle Processing", Right::PayCycle, openPayCycle),
         entry("Quarterly Cycle Processing", Right::QuarterlyYearly, screens::quarter),
         entry("Year-End Processing", Right::QuarterlyYearly, screens::yearend1),
-        entry("Mag Media/W2's", Right::QuarterlyYearly, "yearend"),
+        entry("Mag Media/W2's", Right::QuarterlyYearly, screens::yearend),
         separator,
         entry("Advance Check", Right::AdvanceCheck, screens::advcheck),
         entry("Payroll Voided Checks", Right::PayrollVoidedChecks, screens::voided_paychecks),

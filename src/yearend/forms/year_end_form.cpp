@@ -37,18 +37,22 @@ YearEndForm::YearEndForm(Workstation& station) : Screen(station, "Year End Proce
         Label{"Archive the data directory into the folder of its year before the purge empties the check history."}
             .wrapped()
             .tone(Tone::Muted),
-        Button{"Yearly Initialization", [this] { initialize(); }}.primary(),
-        Button{"Yearly Employee Purge", [this] { purgeEmployees(); }},
+        Button{"Yearly Initialization", [this] { archiveYear(*this, false); }}.primary(),
+        Button{"Yearly Employee Purge", [this] { purgeEmployees(*this); }},
         Button{"Create Payroll History File", [this] { open(screens::create_prhistory_file); }},
     });
     setOpeningSize(420, 0);
 }
 
-void YearEndForm::initialize()
+void archiveYear(Screen& screen, bool refuseExisting)
 {
-    const std::string year = getyend(today());
-    const fs::path folder = yearFolder(db(), year);
+    const std::string year = getyend(screen.today());
+    const fs::path folder = yearFolder(screen.db(), year);
     std::error_code unreadable;
+    if (refuseExisting && fs::exists(folder, unreadable)) {
+        showMessage({.text = folder.string(), .title = "Unable to Create Year End Data Directory", .icon = Icon::Stop});
+        return;
+    }
     if (!fs::exists(folder, unreadable)) {
         makeFolder(folder);
         if (showMessage({.text = "Do you want to continue?",
@@ -63,42 +67,43 @@ void YearEndForm::initialize()
         return;
     }
     ProgressWindow progress;
-    progress.phase("Get Files Phase II", filesToArchive(db().directory()).size() + 1);
-    archiveInto(db(), folder, progress);
+    progress.phase("Get Files Phase II", filesToArchive(screen.db().directory()).size() + 1);
+    archiveInto(screen.db(), folder, progress);
 }
 
-void YearEndForm::purgeEmployees()
+void purgeEmployees(Screen& screen)
 {
-    if (const std::int64_t open = openCycleChecks(db()); open > 0)
+    const Database& db = screen.db();
+    if (const std::int64_t open = openCycleChecks(db); open > 0)
         throw Refusal(openCycleMessage(open), "Purge Employee Data");
     if (showMessage({.text = "Are your sure you want to purge the employee data?",
                      .title = "Purge Employee Data",
                      .icon = Icon::Question,
                      .buttons = {"OK", "Cancel"}}) != 0)
         return;
-    carryYear(db());
+    carryYear(db);
 
-    std::optional<std::vector<Lock>> locks = lockForPurge(db());
+    std::optional<std::vector<Lock>> locks = lockForPurge(db);
     if (!locks) {
         complain("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
         return;
     }
-    const std::optional<screens::PurgeCriteria> criteria = call(screens::purge, newYearCriteria());
+    const std::optional<screens::PurgeCriteria> criteria = screen.call(screens::purge, newYearCriteria());
     if (!criteria)
         return;
-    Purged purged = purgeYear(db(), *criteria, station().clock.now());
+    Purged purged = purgeYear(db, *criteria, screen.station().clock.now());
 
-    station().printTarget = PrintTarget::printer();
+    screen.station().printTarget = PrintTarget::printer();
     if (purged.removed.empty()) {
         complain("** There were no records purged!!!! **", "No Data to Purge");
         return;
     }
     std::vector<maintenance::PurgedPerson> byName = purged.removed;
     std::ranges::stable_sort(byName, {}, &maintenance::PurgedPerson::emp_name);
-    printTo(PrintTarget::printer(), Report{"empdele2", byName});
+    screen.printTo(PrintTarget::printer(), Report{"empdele2", byName});
     if (showMessage({.text = "Pack Data Now?", .icon = Icon::Stop, .buttons = {"OK", "Cancel"}}) == 0) {
         locks.reset();
-        open(screens::vpackdat);
+        screen.open(screens::vpackdat);
     }
 }
 

@@ -47,7 +47,9 @@
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 #include "shell/screens/yearend.h"
+#include "yearend/federal_w2.h"
 #include "yearend/new_year_purge.h"
+#include "yearend/w2_totals.h"
 
 namespace talvs::nothing_lost {
 namespace {
@@ -511,6 +513,18 @@ ScreenCall onPayrollBank(ScreenKey<std::string> key, const Database& db)
 
 } // namespace
 
+/// "Create W2 Data" of the history's year.
+void createW2Data(Clerk& clerk)
+{
+    yearend::createW2Data(clerk.db(), yearend::proposedYear(clerk.db(), wednesday), yearend::W2Source::History);
+}
+
+/// "GENERATE W2 DISK" with the boxes as the screen opens.
+void generateW2Disk(Clerk& clerk)
+{
+    yearend::generateW2Disk(clerk.db(), yearend::federalInputs(clerk.db(), wednesday));
+}
+
 /// The closing year's carry, which the new-year purge follows.
 void carryTheYear(Clerk& clerk)
 {
@@ -792,6 +806,16 @@ std::vector<Posting> postings()
          .way = {screens::yearend1, {"Yearly Employee Purge", "OK"}, {"Continue", "OK"}}, // the sample purges nobody
          .writes = {"prsnpsht", "sy"},
          .lock = &yearend::newYearPurgeLock},
+        {.name = "CreateW2Data",
+         .press = createW2Data,
+         .way = {screens::magw201fd, {}, {"Create W2 Data"}},
+         .writes = {"w2tot", "w2data2001"}},
+        {.name = "FederalW2File",
+         .preparation = {createW2Data},
+         .press = generateW2Disk,
+         .way = {screens::w2fed, {}, {"GENERATE W2 DISK"}},
+         .writes = {"w2report", "w2tot"},
+         .lock = &yearend::w2FileLock},
     };
 }
 
