@@ -680,7 +680,12 @@ protected:
         EXPECT_EQ(ui.message().title, "Year End Data Directory Created");
         ui.answer("OK");
         EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "2026"));
+        ui.close();
+    }
 
+    void purgeTheYear()
+    {
+        ui.menu({"Payroll", "Year-End Processing"});
         ui.click("Yearly Employee Purge");
         EXPECT_EQ(ui.answer("OK"), "Are your sure you want to purge the employee data?");
         ASSERT_EQ(ui.title(), "Purge Criteria");
@@ -690,6 +695,62 @@ protected:
         EXPECT_EQ(ui.answer("Cancel"), "Pack Data Now?");
         EXPECT_THAT(printed.of("empdele2").text, AllOf(HasSubstr(otto), HasSubstr("Employees purged: 1")));
         ui.close();
+    }
+
+    // The W2 of 2026 is the sum of Nora's three checks (see closeFourthQuarter): wages 2,268.00, federal 205.92,
+    // social security 140.62 and Medicare 32.89 on wages of 2,268.00 each; Nevada, with no state tax. The employer's
+    // FUTA is 2,268.00 x 0.6% = 13.608, 13.61.
+    void fileW2s()
+    {
+        ui.menu({"Payroll", "Mag Media/W2's"});
+        ui.click("Federal Mag Media/W2's");
+        EXPECT_EQ(ui.text("Payment Year"), "2026");
+        ui.click("Create W2 Data");
+        EXPECT_THAT(ui.answer("OK"), HasSubstr("for 1 employees"));
+
+        ui.click("W2 Forms");
+        ui.click("Print Federal YTD Report");
+        ui.click("Screen");
+        const PrintCapture::Printout& totals = printed.of("yfed");
+        EXPECT_EQ(totals.line("Employees: 1"),
+                  "Employees: 1 2,268.00 0.00 0.00 2,268.00 2,268.00 0.00 205.92 140.62 32.89 2,268.00");
+        EXPECT_THAT(totals.line("FUTA at"), HasSubstr("$13.61"));
+        ui.click("All W2 Forms");
+        ui.click("Screen");
+        const PrintCapture::Printout& form = printed.of("formw2");
+        EXPECT_THAT(form.text, HasSubstr("Wage and Tax Statement 2026"));
+        EXPECT_EQ(form.line("900-12-3456"), "900-12-3456 2,268.00 205.92");              // boxes 1 and 2
+        EXPECT_EQ(form.line("00-1234567"), "00-1234567 2,268.00 140.62");                // 3 and 4
+        EXPECT_EQ(form.line(companyName), std::string(companyName) + " 2,268.00 32.89"); // 5 and 6
+        EXPECT_EQ(form.line("NV "), "NV 2,268.00 0.00");                                 // 15 to 17
+        ui.close();
+
+        TempFolder driveA;
+        ui.click("Federal W2 File");
+        ui.type("ENTER THE PAYMENT YEAR: ", "2026");
+        ui.type("ENTER BEGINNING CONTROL NUMBER: ", "1");
+        ui.click("GENERATE W2 DISK");
+        ui.click("COPY THE FILE TO DISKETTE");
+        ui.willChooseFile(driveA.path());
+        EXPECT_EQ(ui.answer("OK"), "This will require 1 disk");
+        ui.answer("OK");
+        EXPECT_EQ(ui.answer("OK"), "All finished - Thank you");
+        ui.click("EXIT");
+        ui.close();
+        ui.close();
+
+        // 128 characters a line and a line end: the employer, then Nora's 1W, 2W and 3W, and the totals.
+        const std::string file = readFile(driveA / "w2report");
+        const auto line = [&](const char* code) {
+            const std::size_t at = file.find(std::string("\r\n") + code);
+            return at == std::string::npos ? std::string() : file.substr(at + 2, 128);
+        };
+        EXPECT_EQ(file.substr(0, 15), "1A2026001234567");
+        EXPECT_EQ(line("1W").substr(0, 22), "1W900123456NOVAK, NORA");
+        // FICA wages, wages, FICA withheld and federal withheld, in cents.
+        EXPECT_EQ(line("2W").substr(0, 43), "2W0226800 0000000 000226800 014062000020592");
+        EXPECT_EQ(line("3W").substr(0, 18), "3W0002268000003289");    // Medicare wages and tax
+        EXPECT_EQ(line("1T").substr(0, 21), "1T0000001000000022680"); // one employee, and the wages
     }
 
     void acceptPayDates(const Week& week)
@@ -742,6 +803,8 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     accrueVacation();
     on({2027, 1, 4});
     closeTheYear();
+    fileW2s();
+    purgeTheYear();
     payWeek(week4);
     startTheNewQuarter();
     EXPECT_EQ(ui.titles().size(), 1) << "Only the main window is left: " << joined(ui.titles(), ", ");
