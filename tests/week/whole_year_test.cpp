@@ -23,6 +23,7 @@ using testing::HasSubstr;
 //   FICA       828.00 x 6.2% = 51.336                                           51.34
 //   Medicare   828.00 x 1.45% = 12.006                                          12.01
 //   net        828.00 - 77.28 - 51.34 - 12.01                                  687.37
+//   owed       FICA and Medicare with the employer's match: 2 x 51.34, 2 x 12.01   102.68, 24.02
 //   billed     40 x 27.00 + 4 x 40.50 = 1,080.00 + 162.00                     1,242.00
 //
 // Weeks 2 to 4, ending 5 Apr 2026, 27 Dec 2026 and 3 Jan 2027, paid 8 Apr, 30 Dec and 6 Jan: 40 hours.
@@ -31,6 +32,7 @@ using testing::HasSubstr;
 //   FICA       720.00 x 6.2% = 44.64                                            44.64
 //   Medicare   720.00 x 1.45% = 10.44                                           10.44
 //   net        720.00 - 64.32 - 44.64 - 10.44                                  600.60
+//   owed       2 x 44.64, 2 x 10.44                                            89.28, 20.88
 //   billed     40 x 27.00                                                    1,080.00
 struct Week {
     const char* name;
@@ -42,19 +44,21 @@ struct Week {
     const char* federal;
     const char* fica;
     const char* medicare;
+    const char* ficaBoth; // the employee's and the employer's
+    const char* medicareBoth;
     const char* net;
     const char* netCents; // as the bank file writes it
     const char* billed;
 };
 
-const Week week1{"week 1", {2026, 3, 31}, {2026, 3, 29}, "4",      "1001",       "828.00",
-                 "77.28",  "51.34",       "12.01",       "687.37", "0000068737", "1242.00"};
-const Week week2{"week 2", {2026, 4, 8}, {2026, 4, 5}, nullptr,  "1002",       "720.00",
-                 "64.32",  "44.64",      "10.44",      "600.60", "0000060060", "1080.00"};
-const Week week3{"week 3", {2026, 12, 30}, {2026, 12, 27}, nullptr,  "1003",       "720.00",
-                 "64.32",  "44.64",        "10.44",        "600.60", "0000060060", "1080.00"};
-const Week week4{"week 4", {2027, 1, 6}, {2027, 1, 3}, nullptr,  "1004",       "720.00",
-                 "64.32",  "44.64",      "10.44",      "600.60", "0000060060", "1080.00"};
+const Week week1{"week 1", {2026, 3, 31}, {2026, 3, 29}, "4",     "1001",   "828.00",     "77.28",
+                 "51.34",  "12.01",       "102.68",      "24.02", "687.37", "0000068737", "1242.00"};
+const Week week2{"week 2", {2026, 4, 8}, {2026, 4, 5}, nullptr, "1002",   "720.00",     "64.32",
+                 "44.64",  "10.44",      "89.28",      "20.88", "600.60", "0000060060", "1080.00"};
+const Week week3{"week 3", {2026, 12, 30}, {2026, 12, 27}, nullptr, "1003",   "720.00",     "64.32",
+                 "44.64",  "10.44",        "89.28",        "20.88", "600.60", "0000060060", "1080.00"};
+const Week week4{"week 4", {2027, 1, 6}, {2027, 1, 3}, nullptr, "1004",   "720.00",     "64.32",
+                 "44.64",  "10.44",      "89.28",      "20.88", "600.60", "0000060060", "1080.00"};
 
 class WholeYear : public MainWindowTest {
 protected:
@@ -197,8 +201,7 @@ protected:
         SCOPED_TRACE(week.name);
         on(week.today);
         ui.menu({"Payroll", "Pay Cycle Processing"});
-        if (ui.message().text == "Do you want to update YTD data?")
-            ui.answer("Cancel");
+        EXPECT_EQ(ui.answer("Cancel"), "Do you want to update YTD data?");
         ui.click("Generate Time Sheet");
         ui.answer("OK");
         acceptPayDates(week);
@@ -227,7 +230,7 @@ protected:
         ui.click("Append Process");
         ui.answer("OK");
         ui.click("DirDep");
-        if (week.check == week1.check) {
+        if (&week == &week1) {
             ui.click({"Bank Information", 2});
             ui.type("Bank Routing Number", "222000041");
             ui.tick("Use Carriage Returns");
@@ -243,7 +246,10 @@ protected:
         ui.click("Append");
         ui.answer("OK");
         ui.click("Screen");
+        // What the Append charges the tax payees: the federal tax, and both halves of FICA and of Medicare.
         EXPECT_THAT(printed.of("pay_log").line("WITHHOLDING"), HasSubstr(week.federal));
+        EXPECT_THAT(printed.of("pay_log").line("TREASURY - FICA"), HasSubstr(week.ficaBoth));
+        EXPECT_THAT(printed.of("pay_log").line("TREASURY - MEDICARE"), HasSubstr(week.medicareBoth));
         EXPECT_EQ(ui.answer("OK"), "Do you want to Update YTD and exit?");
         ui.click("Start");
 
@@ -551,8 +557,8 @@ protected:
         ui.type("Prior To", "12/31/2025");
         ui.type("Current: From", "01/01/2026");
         ui.type("Current To", "04/30/2026");
-        if (ui.message().title == "Caution")
-            ui.answer("OK");
+        EXPECT_EQ(ui.message().title, "Caution");
+        ui.answer("OK");
         ui.click("Create Data");
         ui.type("Date", "04/30/2026");
         ui.click("Done");
