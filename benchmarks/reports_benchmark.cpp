@@ -4,6 +4,7 @@
 
 #include "best_time.h"
 #include "data/assignments.h"
+#include "data/checks.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/contacts.h"
@@ -14,6 +15,8 @@
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "reports/client_reports.h"
+#include "reports/pay_registers.h"
+#include "reports/skill_analysis.h"
 #include "reports/staffing.h"
 #include "support/temp_folder.h"
 
@@ -205,6 +208,7 @@ void addHistory(const Database& db)
             line.billrate = 18;
             line.units = 8;
             line.wkenddate = firstDay + i % 52 * 7;
+            line.batchdate = line.wkenddate - 2;
             rows.push_back(std::move(line));
         }
         db.insertAll(postback, rows);
@@ -239,6 +243,91 @@ void utilizationHistory(benchmark::State& state)
     }
 }
 BENCHMARK(utilizationHistory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The skill code analysis of the year, its quarter and its last week over the whole history, against a bare loop
+/// that reads the same columns of every line.
+void skillCodeAnalysis(benchmark::State& state)
+{
+    const TempFolder folder;
+    const Database db = Database::create(folder / "agency", agencySchema());
+    addHistory(db);
+    const std::filesystem::path file = db.directory() / store::sqliteFile;
+    const SkillPeriods periods{
+        .current = {wholeYear.last - 6, wholeYear.last}, .quarter = {{2026, 10, 1}, wholeYear.last}, .year = wholeYear};
+    for (auto _ : state) {
+        BestTime analysis, bare;
+        for (int run = 0; run < runs; ++run) {
+            analysis.run([&] { benchmark::DoNotOptimize(skillTotals(db, SkillAnalysis::SkillCodes, periods)); });
+            bare.run([&] { bareLoop(file, "SELECT skillcode, transcode, units, payrate, batchdate FROM postback"); });
+        }
+        state.counters["skill_analysis_ms"] = analysis.milliseconds();
+        state.counters["skill_analysis_vs_loop"] = analysis / bare;
+    }
+}
+BENCHMARK(skillCodeAnalysis)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int checks = 520'000;
+
+/// A year of weekly checks of 10,000 people, most of them still on file.
+void addChecks(const Database& db)
+{
+    constexpr int paid = 10'000;
+    std::vector<Premploy> employees(paid - paid / 20);
+    for (int n = 0; Premploy & employee : employees) {
+        employee.emp_number = employeeNumber(n++);
+        employee.emp_name = "PERSON " + std::to_string(n);
+        employee.emp_pay = n % 3 == 0;
+    }
+    db.insertAll(premploy, employees);
+    constexpr int batch = 52'000;
+    for (int from = 0; from < checks; from += batch) {
+        std::vector<Check> rows(batch);
+        for (int i = from; Check & check : rows) {
+            check.check_id = i + 1;
+            check.snp_number = employeeNumber(i % paid);
+            check.snp_ename = "PERSON " + std::to_string(i % paid);
+            check.snp_wkend = firstDay + i / paid * 7;
+            check.snp_ckdate = check.snp_wkend + 5;
+            check.snp_check = std::to_string(100'000 + i);
+            check.snp_gross = Decimal(40'000 + i % 30'000) / 100;
+            check.snp_fica = check.snp_gross * 0.0765_d;
+            check.snp_fedwh = check.snp_gross / 10;
+            check.snp_statwh = check.snp_gross / 25;
+            check.snp_net = check.snp_gross - check.snp_fica - check.snp_fedwh - check.snp_statwh;
+            ++i;
+        }
+        db.insertAll(prsnpsht, rows);
+    }
+}
+
+/// The Weekly Check Register of the year's checks, against a bare loop that reads the same columns through the same
+/// join in the same order.
+void weeklyCheckRegister(benchmark::State& state)
+{
+    const TempFolder folder;
+    const Database db = Database::create(folder / "agency", agencySchema());
+    addChecks(db);
+    const std::filesystem::path file = db.directory() / store::sqliteFile;
+    std::string sql = "SELECT ";
+    for (const ColumnInfo& column : recordType<checkrun::CkregisterByEmp>().columns())
+        sql += (sql.size() > 7 ? ", " : "") + column.name;
+    sql += " FROM prsnpsht LEFT JOIN premploy ON premploy.emp_number = prsnpsht.snp_number WHERE snp_wkend >= " +
+           std::to_string(wholeYear.first.serial()) + " AND snp_wkend <= " + std::to_string(wholeYear.last.serial()) +
+           " ORDER BY snp_wkend, snp_check";
+    for (auto _ : state) {
+        BestTime reading, bare;
+        std::int64_t rows = 0;
+        for (int run = 0; run < runs; ++run) {
+            reading.run([&] { benchmark::DoNotOptimize(checkRegister(db, CheckRegister::Weekly, wholeYear)); });
+            bare.run([&] { rows = bareLoop(file, sql.c_str()); });
+        }
+        if (rows != checks)
+            throw Error("The bare loop read " + std::to_string(rows) + " checks.");
+        state.counters["check_register_ms"] = reading.milliseconds();
+        state.counters["check_register_vs_loop"] = reading / bare;
+    }
+}
+BENCHMARK(weeklyCheckRegister)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::reports

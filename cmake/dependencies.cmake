@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Xml Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Xml Network WebEngineWidgets Test)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -14,6 +14,8 @@ namespace talvs {
 
 int runProgram(int argc, char** argv)
 {
+    // The embedded browser shares the windows' graphics contexts, which must be said before they exist.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     QApplication::setApplicationName(productName);
     QApplication::setQuitOnLastWindowClosed(false);

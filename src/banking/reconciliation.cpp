@@ -32,12 +32,7 @@ bool isCheckCode(const Decimal& code)
 template <class R>
 void stamp(const Database& db, const Table<R>& table)
 {
-    std::vector<R> rows = db.from(table).only({&R::r}).all();
-    std::erase_if(rows, [](const R& row) { return row.r == row.rowId; });
-    for (R& row : rows)
-        row.r = row.rowId;
-    if (!rows.empty())
-        db.updateAll(table, rows, {&R::r});
+    db.from(table).where(col(&R::r) != rowId()).update({{&R::r, rowId()}});
 }
 
 std::string upper(std::string text)
@@ -72,26 +67,26 @@ ReconLists gatherItems(const Database& db, const std::string& account, Date endi
 {
     ReconLists lists;
     db.reading([&] {
-        for (const Apsnpsht& row : db.from(apsnpsht)
-                                       .where(&Apsnpsht::bank_acct, account)
-                                       .where(&Apsnpsht::cleared, false)
-                                       .where(col(&Apsnpsht::ckdate) <= ending)
-                                       .orderBy({&Apsnpsht::ckdate})
-                                       .all()) {
-            const Decimal code = val(row.transcode);
-            ReconItem item{.check_no = row.cknumber,
-                           .date = row.ckdate,
-                           .amount = row.amount,
-                           .payee = isBlank(row.name) ? row.ledname : row.name,
-                           .comment = row.comment,
-                           .transcode = row.transcode,
-                           .camefrom = fromRegister,
-                           .r = row.rowId};
-            if (isDepositCode(code))
-                lists.deposits.push_back(item);
-            else if (isCheckCode(code))
-                lists.checks.push_back(item);
-        }
+        db.from(apsnpsht)
+            .where(&Apsnpsht::bank_acct, account)
+            .where(&Apsnpsht::cleared, false)
+            .where(col(&Apsnpsht::ckdate) <= ending)
+            .orderBy({&Apsnpsht::ckdate})
+            .each([&](const Apsnpsht& row) {
+                const Decimal code = val(row.transcode);
+                ReconItem item{.check_no = row.cknumber,
+                               .date = row.ckdate,
+                               .amount = row.amount,
+                               .payee = isBlank(row.name) ? row.ledname : row.name,
+                               .comment = row.comment,
+                               .transcode = row.transcode,
+                               .camefrom = fromRegister,
+                               .r = row.rowId};
+                if (isDepositCode(code))
+                    lists.deposits.push_back(std::move(item));
+                else if (isCheckCode(code))
+                    lists.checks.push_back(std::move(item));
+            });
         for (const Prevpay& check : db.from(prevpay)
                                         .where(&Prevpay::bank_acct, account)
                                         .where(&Prevpay::cleared, false)
@@ -104,20 +99,21 @@ ReconLists gatherItems(const Database& db, const std::string& account, Date endi
                                     .payee = check.snp_ename,
                                     .camefrom = fromEarlierYears,
                                     .r = check.rowId});
-        for (const Check& check : db.from(prsnpsht)
-                                      .where(&Check::bank_acct, account)
-                                      .where(&Check::cleared, false)
-                                      .where(col(&Check::snp_ckdate) <= ending)
-                                      .orderBy({&Check::snp_ckdate})
-                                      .all())
-            lists.checks.push_back({.check_no = check.snp_check,
-                                    .date = check.snp_ckdate,
-                                    .amount = check.snp_net,
-                                    .payee = check.snp_ename,
-                                    .comment = check.snp_timcrd,
-                                    .transcode = check.mail,
-                                    .camefrom = fromHistory,
-                                    .r = check.rowId});
+        db.from(prsnpsht)
+            .where(&Check::bank_acct, account)
+            .where(&Check::cleared, false)
+            .where(col(&Check::snp_ckdate) <= ending)
+            .orderBy({&Check::snp_ckdate})
+            .each([&](const Check& check) {
+                lists.checks.push_back({.check_no = check.snp_check,
+                                        .date = check.snp_ckdate,
+                                        .amount = check.snp_net,
+                                        .payee = check.snp_ename,
+                                        .comment = check.snp_timcrd,
+                                        .transcode = check.mail,
+                                        .camefrom = fromHistory,
+                                        .r = check.rowId});
+            });
     });
     for (auto* list : {&lists.deposits, &lists.checks})
         for (std::size_t i = 0; i < list->size(); ++i)

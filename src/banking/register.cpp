@@ -25,7 +25,6 @@ std::optional<std::int64_t> checkNumberValue(const std::string& cknumber)
 RegisterRow shownRow(const Apsnpsht& stored)
 {
     RegisterRow row;
-    static_cast<Apsnpsht&>(row) = stored;
     row.regrow = stored.rowId;
     row.isdesc = !isBlank(stored.desc);
     row.amtdep = stored.depositAmount();
@@ -33,6 +32,7 @@ RegisterRow shownRow(const Apsnpsht& stored)
     row.aname = isBlank(stored.name) ? trimmed(stored.ledname) : trimmed(stored.name);
     row.ckorder = checkNumberValue(stored.cknumber).value_or(-1);
     row.typelabel = stored.label();
+    static_cast<Apsnpsht&>(row) = stored;
     return row;
 }
 
@@ -49,18 +49,25 @@ std::vector<RegisterRow> registerRows(const Database& db, const std::string& acc
     std::vector<RegisterRow> rows;
     if (!db.find(cacct, &Cacct::number, account))
         return rows;
-    for (const Apsnpsht& stored : bankRegister(db, account))
-        rows.push_back(shownRow(stored));
+    // In the register's order; rebalance() gives them their running balances.
+    db.from(apsnpsht)
+        .where(&Apsnpsht::bank_acct, account)
+        .orderBy({&Apsnpsht::ckdate, &Apsnpsht::cknumber})
+        .each([&](const Apsnpsht& stored) { rows.push_back(shownRow(stored)); });
+    rebalance(rows);
     return rows;
 }
 
 Decimal rebalance(std::vector<RegisterRow>& rows)
 {
-    std::ranges::stable_sort(rows, [](const RegisterRow& a, const RegisterRow& b) {
+    const auto comesFirst = [](const RegisterRow& a, const RegisterRow& b) {
         if (a.ckdate != b.ckdate)
             return a.ckdate < b.ckdate;
-        return std::string(a.cknumber) < std::string(b.cknumber);
-    });
+        return a.cknumber < b.cknumber;
+    };
+    // As read, the rows are in this order already.
+    if (!std::ranges::is_sorted(rows, comesFirst))
+        std::ranges::stable_sort(rows, comesFirst);
     Decimal balance;
     for (RegisterRow& row : rows) {
         balance += row.amtdep - row.amtpaid;

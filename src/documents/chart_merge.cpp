@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 const std::vector<EmbeddedFile> shippedCharts{
 #include "chart_files.inc"
 };
+/// The saved queries that those chart files name.
+const std::vector<EmbeddedFile> shippedQueries{
+#include "query_files.inc"
+};
 
 /// opyqd11 to opyqd19 and opyqd10 for the first series, opyqd21 to opyqd20 for the second.
 std::string expressionName(int series, std::size_t index)
@@ -60,7 +64,12 @@ void writeChartSettings(const fs::path& file, const ChartSettings& settings)
     writeSavedValues(file, values);
 }
 
-std::optional<fs::path> findChartFile(std::string_view name, const fs::path& dataDirectory, const fs::path& home)
+namespace {
+
+/// As named when it has a folder; otherwise in the Reports folder, then among the shipped files, of which a copy is
+/// written to the workstation's folder to be read.
+std::optional<fs::path> findFileOf(std::string_view name, const fs::path& dataDirectory, const fs::path& home,
+                                   const std::vector<EmbeddedFile>& shipped, const char* extension)
 {
     if (!isBareFileName(name)) {
         const fs::path file{std::string(name)};
@@ -69,14 +78,26 @@ std::optional<fs::path> findChartFile(std::string_view name, const fs::path& dat
     if (auto found = findFile(dataDirectory / "Reports", name))
         return found;
     const std::string stem = fs::path(std::string(name)).stem().string();
-    for (const EmbeddedFile& shipped : shippedCharts) {
-        if (equalsIgnoringCase(shipped.stem, stem)) {
-            const fs::path copy = home / (std::string(shipped.stem) + ".chr");
-            writeFile(copy, shipped.text);
+    for (const EmbeddedFile& file : shipped) {
+        if (equalsIgnoringCase(file.stem, stem)) {
+            const fs::path copy = home / (std::string(file.stem) + extension);
+            writeFile(copy, file.text);
             return copy;
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<fs::path> findChartFile(std::string_view name, const fs::path& dataDirectory, const fs::path& home)
+{
+    return findFileOf(name, dataDirectory, home, shippedCharts, ".chr");
+}
+
+std::optional<fs::path> findSavedQuery(std::string_view name, const fs::path& dataDirectory, const fs::path& home)
+{
+    return findFileOf(name, dataDirectory, home, shippedQueries, ".sql");
 }
 
 std::string emptyDataSetMessage(std::string_view alias)

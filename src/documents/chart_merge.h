@@ -31,6 +31,12 @@ void writeChartSettings(const std::filesystem::path& file, const ChartSettings& 
 std::optional<std::filesystem::path> findChartFile(std::string_view name, const std::filesystem::path& dataDirectory,
                                                    const std::filesystem::path& home);
 
+/// Where the saved query that a chart file names lies, found in the same way: as named when it has a folder;
+/// otherwise in the Reports folder, then among the saved queries that come with the program. Nothing when there is
+/// none.
+std::optional<std::filesystem::path> findSavedQuery(std::string_view name, const std::filesystem::path& dataDirectory,
+                                                    const std::filesystem::path& home);
+
 /// The message for a result that has no row to chart.
 std::string emptyDataSetMessage(std::string_view alias);
 

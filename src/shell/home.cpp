@@ -1,5 +1,6 @@
 #include "shell/home.h"
 
+#include "data/web_download.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
@@ -12,7 +13,7 @@ const Table<Arsrch> arsrch{"arsrch"};
 
 Database openHome(const std::filesystem::path& folder)
 {
-    static const Schema schema{.tables = {&mrdirc, &errorlog, &arsrch}};
+    static const Schema schema{.tables = {&mrdirc, &errorlog, &arsrch, &master_table, &skills_table, &cities_table}};
     makeFolder(folder);
     if (!Database::existsIn(folder))
         return Database::create(folder, schema);

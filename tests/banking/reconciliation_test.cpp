@@ -133,13 +133,25 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     ui.type("Statement Balance", "1560.31");
     ui.type("Service Charge", "12.50");
     ui.type("Interest Earned", "3.21");
+    const std::string screen = ui.title();
     ui.click("Summary");
+    EXPECT_EQ(ui.title(), "Summary (Ending Date:" + ending.text() + ")");
     EXPECT_EQ(ui.text("Adjusted Bank Balance"), "2,305.77");
     EXPECT_EQ(ui.text("Difference"), "0.00");
-    ui.picture("qreconcile");
+    ui.picture("qreconcile_summary");
     ui.click("Print the summary");
     ui.click("Screen");
     EXPECT_THAT(printed.last().text, HasSubstr("Difference"));
+    // The summary follows what is typed on the screen, and a right click on "Summary" puts it away.
+    ui.toWindow(screen);
+    ui.picture("qreconcile");
+    ui.type("Statement Balance", "1560.30");
+    ui.click("Summary");
+    EXPECT_EQ(ui.text("Difference"), "-0.01");
+    ui.toWindow(screen);
+    ui.type("Statement Balance", "1560.31");
+    ui.rightClick("Summary");
+    EXPECT_EQ(ui.titles().size(), 2u); // the register view and the screen
     ui.tick("Not Cleared");
     EXPECT_EQ(ui.grid("Checks/Debits").count(), 2);
     EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // over every row
@@ -165,8 +177,11 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     ui.pick("BANK FEES");
     ui.rightClick("Interest Earned Acct");
     ui.pick("BANK INTEREST");
+    ui.click("Summary");
+    ui.toWindow(screen);
     ui.click("Post Cleared and Exit");
     EXPECT_EQ(ui.title(), "Bank Transactions");
+    EXPECT_EQ(ui.titles().size(), 1u); // the summary went with the screen
     // The register shows what the posting did: the charge and the interest on the books of 2,315.06 and the later
     // deposit of 77.77, less 12.50 and plus 3.21.
     EXPECT_THAT(ui.grid().column("Acct/Desc"), testing::IsSupersetOf({"BANK FEES", "BANK INTEREST"}));
@@ -209,6 +224,24 @@ TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
     ui.click("Continue");
     ui.answer("OK");
     EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // 1001 and 5001
+}
+
+TEST_F(Reconciliation, ARightClickOnAHeadingFindsTheFirstRowWithTheTypedValue)
+{
+    bankRow(first, "", 15, ending, [](Apsnpsht& row) { row.cknumber = "0001500"; });
+    open(screens::qreconcile, {first.number, ending, 0});
+    GridDriver checks = ui.grid("Checks/Debits");
+    const auto findIn = [&](const char* heading, const std::string& typed) {
+        checks.rightClickHeader(heading);
+        ui.keys(typed + "{Enter}");
+        return checks.current() < 0 ? std::string("none") : checks.cell(checks.current(), "Check No");
+    };
+    EXPECT_EQ(findIn("Check No", "1500"), "0001500"); // by its value
+    EXPECT_EQ(findIn("Amount", "95.12"), "5002");
+    EXPECT_EQ(findIn("Date", (ending - 10).text()), "1002");
+    EXPECT_EQ(findIn("Payee", "smith, john"), "5001"); // in upper case, the first in the list's order
+    EXPECT_EQ(findIn("Amount", "1.23"), "none");
+    EXPECT_EQ(findIn("Code", ""), "1001"); // an AP check's code is blank
 }
 
 } // namespace

@@ -113,6 +113,50 @@ TEST_F(ChartMergeTest, ChartsTheCallersResultAndSaysWhenThereIsNothingToChart)
                             "title ", "place 100 200 500 300"));
 }
 
+TEST_F(ChartMergeTest, TheShippedDailyMarginChartTakesTheTickedCodesByWholeSlot)
+{
+    // Client 200: 10 hours of regular time, paid 10.00 and billed 20.00; a line of the code "O", which stands in the
+    // ticked codes only as a part of "OT ", and a regular line made before the period, are both left out.
+    const Joborder other = addJobOrder(addClient("200", "BETA WORKS"));
+    const Prassign sam = addAssignment(addEmployee("000000004", "ROE, SAM"), other);
+    addPostedTime(sam, 10, [](Postempt& line) {
+        line.payrate = 10;
+        line.billrate = 20;
+    });
+    addPostedTime(sam, 7, [](Postempt& line) { line.transcode = "O"; });
+    addPostedTime(sam, 9, [this](Postempt& line) { line.batchdate = today - 7; });
+    station.reportDates = {today - 6, today};
+    const QueryVariables values{{"grsale", std::string("R  OT ")},
+                                {"cust", std::string()},
+                                {"addbperc", 0.1_d},
+                                {"addperc", 0.05_d},
+                                {"adddoll", Decimal()}};
+    openChart({.chartFile = "gmgp.chr", .values = values});
+    EXPECT_EQ(ui.text("SQL File"), "gmgp.sql");
+    ui.click("Excel Chart");
+    EXPECT_EQ(ui.text("# Records"), "2");
+    // ACME TOOL billed 855.00 + 360.00 = 1,215.00 and paid 570.00 + 240.00 = 810.00: a margin of 405.00 and a
+    // profit of 1,215.00 x 0.9 - 810.00 x 1.05 = 243.00. BETA WORKS: 100.00, and 200.00 x 0.9 - 100.00 x 1.05 = 75.00.
+    const std::vector<std::string> sheet = readSheet(home() / "gmgp chart.xlsx");
+    ASSERT_GE(sheet.size(), 6u);
+    EXPECT_THAT(std::vector(sheet.begin(), sheet.begin() + 6),
+                ElementsAre("A1 text ACME TOOL", "B1 number 405", "C1 number 243", "A2 text BETA WORKS",
+                            "B2 number 100", "C2 number 75"));
+    EXPECT_THAT(sheet, Contains("chart barChart col clustered"));
+
+    // One client only.
+    ui.close();
+    openChart({.chartFile = "gmgp.chr",
+               .values = {{"grsale", std::string("R  ")},
+                          {"cust", std::string("200")},
+                          {"addbperc", Decimal()},
+                          {"addperc", Decimal()},
+                          {"adddoll", Decimal()}}});
+    ui.click("Excel Chart");
+    EXPECT_EQ(ui.text("# Records"), "1");
+    EXPECT_THAT(readSheet(home() / "gmgp chart.xlsx"), Contains("B1 number 100"));
+}
+
 TEST_F(ChartMergeTest, OpensWithACallersChartFileAndItsValues)
 {
     makeFolder(db.directory() / "Reports");

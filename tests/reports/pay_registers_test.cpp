@@ -1,5 +1,9 @@
+#include "platform/store/data_files.h"
 #include "reports/pay_registers.h"
 #include "reports_office.h"
+#include "support/test_database.h"
+
+#include <sqlite3.h>
 
 // The daily pay reports over a small history: four checks, one of an employee who is gone, and posted time.
 namespace talvs::reports {
@@ -92,6 +96,80 @@ TEST_F(PayRegisters, TheWeeklyRegistersTakeTheChecksOfTheWeeksThatEndedInThePeri
     EXPECT_EQ(summary.line("1004"), "");
     EXPECT_EQ(summary.line("Week ending 03/01/2026:"),
               "Week ending 03/01/2026: 3 800.00 25.00 43.40 10.15 44.70 15.35 0.00 0.00 686.40");
+}
+
+/// The "Checks:" line of a register, worked out by the engine from the stored history: the count and the sums of the
+/// register's columns over the checks whose `dateColumn` lies in the period.
+std::string totalsInSql(const Database& db, const char* dateColumn, DateRange period)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((db.directory() / store::sqliteFile).c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const std::string sql =
+        "SELECT count(*), total(snp_gross), total(snp_nontax), total(snp_fica), total(snp_locwh), "
+        "total(snp_fedwh + snp_dedf), total(snp_statwh + snp_deds), total(locwh), "
+        "total(snp_gross - snp_net - snp_fica - snp_locwh - snp_fedwh - snp_dedf - snp_statwh - snp_deds - locwh), "
+        "total(snp_net) FROM prsnpsht WHERE " +
+        std::string(dateColumn) + " BETWEEN ?1 AND ?2";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, period.first.serial());
+    sqlite3_bind_int64(statement, 2, period.last.serial());
+    std::string line;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        line = "Checks: " + std::to_string(sqlite3_column_int64(statement, 0));
+        for (int column = 1; column < 10; ++column) // money is kept in cents
+            line +=
+                " " +
+                Decimal::fromScaled(static_cast<std::int64_t>(sqlite3_column_double(statement, column)), 2).grouped();
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return line;
+}
+
+TEST_F(PayRegisters, EachRegistersTotalsAreThoseOfTheHistory)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "The sums are written in SQLite's own SQL.";
+    // Two months of checks of three people, one of them gone: voids, extra withholding, local tax and deductions.
+    for (int n = 0; n < 90; ++n) {
+        const Premploy& who = n % 3 == 0 ? ann : n % 3 == 1 ? bob : gone;
+        const Date weekEnding = Date{2026, 1, 4} + 7 * (n % 9);
+        check(std::to_string(2000 + n).c_str(), who, weekEnding + n % 6, weekEnding, [n](Check& c) {
+            const Decimal sign = n % 17 == 0 ? -1 : 1;
+            c.snp_gross = sign * Decimal(30'000 + n * 1'237 % 90'000) / 100;
+            c.snp_nontax = sign * Decimal(n % 4 * 1'250) / 100;
+            c.snp_fica = (c.snp_gross * 0.062_d).cents();
+            c.snp_locwh = (c.snp_gross * 0.0145_d).cents();
+            c.snp_fedwh = (c.snp_gross * 0.1_d).cents();
+            c.snp_dedf = n % 5 == 0 ? 10 : 0;
+            c.snp_statwh = (c.snp_gross * 0.04_d).cents();
+            c.snp_deds = n % 7 == 0 ? 2.50_d : 0;
+            c.locwh = n % 2 == 0 ? 1.15_d : 0;
+            c.snp_dedb = n % 3 == 0 ? 15 : 0;
+            c.snp_net = c.snp_gross + c.snp_nontax - c.snp_fica - c.snp_locwh - c.snp_fedwh - c.snp_dedf -
+                        c.snp_statwh - c.snp_deds - c.locwh - c.snp_dedb;
+        });
+    }
+    const DateRange february{{2026, 2, 1}, {2026, 2, 28}};
+    const struct {
+        ScreenKey<> key;
+        const char* layout;
+        const char* dateColumn;
+    } registers[] = {{screens::ckregister, "ckregister", "snp_ckdate"},
+                     {screens::summaryckreg, "summaryckreg", "snp_ckdate"},
+                     {screens::ckregisterwk, "ckregisterwk", "snp_wkend"},
+                     {screens::summaryckregwk, "summaryckregwk", "snp_wkend"}};
+    for (const auto& each : registers) {
+        SCOPED_TRACE(each.layout);
+        open(each.key);
+        period(february);
+        onScreen();
+        const std::string expected = totalsInSql(db, each.dateColumn, february);
+        ASSERT_THAT(expected, testing::StartsWith("Checks: "));
+        EXPECT_NE(expected, "Checks: 0 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+        EXPECT_EQ(printed.of(each.layout).line("Checks:"), expected);
+    }
 }
 
 TEST_F(PayRegisters, PossibleOvertimeLeavesOutChecksWithoutAClient)

@@ -66,6 +66,7 @@ public:
     /// Goes to the cell, replaces its value (in a drop-down cell, chooses it) and leaves by Tab.
     void type(int row, const Called& heading, const std::string& text);
     void clickHeader(const Called& heading);
+    void rightClickHeader(const Called& heading);
 
 private:
     QTableView& view() const;
@@ -74,6 +75,7 @@ private:
     QModelIndex indexOf(int row, const Called& heading) const;
     void requireInFront(const Called& heading) const;
     void press(int row, const Called& heading, Qt::MouseButton button, int times);
+    void pressHeader(const Called& heading, Qt::MouseButton button);
 
     Desk& desk_;
     QPointer<QObject> grid_;

@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     qputenv("TALVS_HOME", home.path().toUtf8());
     // Nor the user's ODBC data sources, among which the mail merge registers its own.
     qputenv("ODBCINI", (home.path() + "/odbc.ini").toUtf8());
+    // The embedded browser's sandbox cannot start as root, which containers run tests as, nor without a GPU.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     printMessage = qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

@@ -31,6 +31,17 @@ void analyseThePeriods(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+/// Charts the margin and profit by client of the week's posted time, through the shipped chart and its query.
+void chartTheMargins(Driver& ui, Visitor&)
+{
+    ui.type("Start Date", "01/01/2000");
+    ui.click("Graph");
+    ASSERT_EQ(ui.title(), "SEND DATA TO EXCEL CHART");
+    ui.click("Excel Chart");
+    EXPECT_NE(ui.text("# Records"), "0");
+    ui.picture("gmgpdaily graph");
+}
+
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
@@ -393,6 +404,7 @@ const std::map<std::string, std::string>& layoutsByScreen()
         {"actjobs", "actjobs"},
         {"actjobs_cal", "actjobs_cal"},
         {"applcant", "applcant"},
+        {"callsreport", "scapplcant"},
         {"daily", "daily"},
         {"dailysd", "dailysd"},
         {"edaily", "edaily"},
@@ -500,7 +512,7 @@ const std::map<std::string, Errand>& errands()
         {"ch_staffer", printEveryStaffer}, {"skdates", analyseThePeriods},
         {"wcdates", analyseThePeriods},    {"qreconcile", printTheSummary},
         {"yearend1", closeTheYear},        {"yearend", printLocalW2Data},
-        {"yearmenu", printTheW2s},
+        {"yearmenu", printTheW2s},         {"gmgpdaily", chartTheMargins},
     };
     return all;
 }

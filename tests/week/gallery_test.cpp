@@ -24,6 +24,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/matching.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -31,8 +32,10 @@
 #include "shell/screens/shell.h"
 #include "shell/screens/timecards.h"
 #include "shell/screens/yearend.h"
+#include "support/call_service_product.h"
 #include "support/main_window.h"
 #include "support/test_scanner.h"
+#include "support/web_applicants.h"
 #include "week/gallery_errands.h"
 
 #include <regex>
@@ -71,12 +74,15 @@ protected:
         week.generateTimecards();
         week.keyHours();
 
+        WebApplicantService::instance().serve(db);
         station.clock.set(DateTime(payDay, 10, 0));
         station.reportDates = {payDay, payDay};
         station.workingDate = payDay;
         station.useData(db.asNewOwner());
         offerLogIn(station.home, station.user, db.directory());
         chooseSubjects();
+        if (GetParam() == "callservice")
+            callingProduct_.emplace(); // its database, which the screen opens connected to
     }
 
     /// Opens a screen on its subject; one that has none gets its default arguments.
@@ -134,7 +140,7 @@ private:
         about({firm.number, order.jobno}, screens::joborder);
         about(order.rowId, gmworkjob);
         about(order.jobno, getjobstatus);
-        about(order.jobno, email_job_list, text_job_list);
+        about(order.jobno, email_job_list, text_job_list, jobboard);
         about({";" + lower(number) + "@example.com;", true, false}, email_it);
         about(std::string("payroll@example.com"), empmail);
         about({placed.pay, placed.bill, 40, order.skillcode}, gmcalc);
@@ -178,6 +184,7 @@ private:
     }
 
     std::map<std::string, std::any> subjects_;
+    std::optional<CallServiceProduct> callingProduct_;
 };
 
 TEST_P(Gallery, AnswersEveryButtonAndPrintsItsLayouts)

@@ -33,6 +33,18 @@ tax tables. A directory that already holds data is refused.
       application-mailbox  where skill screens are mailed to become online applications
       sales-telephone      the number that the notices about web services give
       map-service          the host of the web service that gives driving directions
+      call-service-connection  the ODBC connection string of the calling product
+      job-board-host       the host of the job board that takes job orders
+      job-board-referral-code  the agency's referral code at the job board
+      tax-credit-intake    the address that takes the tax-credit pay data
+      talvsweb_dl.page_base          the https address under which the web applicant
+                                     service's page "download" lies
+      talvsweb_dl.service            its service description, ending in service?WSDL
+      talvsweb_dl.alternate_service  that of its second server
+      talvsweb_dl.domain             its web domain, shown at the foot of its screen
+      talvsweb_dl.alternate_owner    the nine digits sent to the second server
+      talvsweb.page_base             the older service's https address, above "login/"
+      talvsweb.service               its description, ending in soap/server?wsdl
   --help               show this text
 
 Otherwise it asks for these, or reads them from standard input, one to a line:

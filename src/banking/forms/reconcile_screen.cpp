@@ -4,6 +4,7 @@
 #include "platform/forms/kit.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
+#include "shell/prompts.h"
 
 #include <cctype>
 
@@ -81,6 +82,39 @@ std::pair<std::string, std::string> ckrange(const std::vector<ReconItem>& checks
     return {start, end};
 }
 
+/// The summary of a reconciliation, which compares the bank with the books as the screen's figures stand.
+class ReconcileSummary : public Screen {
+public:
+    ReconcileSummary(Workstation& station, const std::string& account, const Date& ending,
+                     std::function<ReconFigures()> shownFigures, std::function<ReconFigures()> figures)
+        : Screen(station, [&ending] { return "Summary (Ending Date:" + ending.text() + ")"; })
+    {
+        const auto line = [shownFigures](const char* caption, std::function<Decimal(const ReconFigures&)> figure) {
+            return Labelled{caption, shown([shownFigures, figure] { return figure(shownFigures()); }).named(caption)};
+        };
+        setContents(
+            Column{Fields{{line("Current Statement Balance", [](const ReconFigures& f) { return f.statement; }),
+                           line("Add Outstanding Deposits and Credits",
+                                [](const ReconFigures& f) { return f.outstandingDeposits; }),
+                           line("", [](const ReconFigures& f) { return f.statement + f.outstandingDeposits; }),
+                           line("Deduct Outstanding Checks", [](const ReconFigures& f) { return f.outstandingChecks; }),
+                           line("Adjusted Bank Balance", [](const ReconFigures& f) { return f.adjustedBank(); }),
+                           line("TALVS Balance", [](const ReconFigures& f) { return f.book; }),
+                           line("Add Interest Earned", [](const ReconFigures& f) { return f.interest; }),
+                           line(" ", [](const ReconFigures& f) { return f.book + f.interest; }),
+                           line("Deduct Service Charges", [](const ReconFigures& f) { return f.service; }),
+                           line("Adjusted TALVS Balance", [](const ReconFigures& f) { return f.adjustedBook(); }),
+                           line("Difference", [](const ReconFigures& f) { return f.difference(); })}},
+                   Row{Stretch{}, Button{"Print",
+                                         [this, account, &ending, figures] {
+                                             const PrintTarget target = askPrintTarget();
+                                             if (!target.isNowhere())
+                                                 printTo(target, qreconcile(account, ending, figures()));
+                                         }}
+                                      .named("Print the summary")}});
+    }
+};
+
 } // namespace
 
 ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileArgs& args)
@@ -90,23 +124,38 @@ ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileA
       book_(args.registerBalance)
 {
     stampRows(db());
-    const ReconLists gathered = gatherItems(db(), account_, ending_);
-    deposits_.assign(gathered.deposits);
-    checks_.assign(gathered.checks);
+    ReconLists gathered = gatherItems(db(), account_, ending_);
+    deposits_.assign(std::move(gathered.deposits));
+    checks_.assign(std::move(gathered.checks));
     deposits_.first();
     checks_.first();
+    tally();
+    onRefresh([this] { tally(); }); // before the controls, which read the sums
     setContents(Column{Row{figuresCard(), createCard()}.shares({2, 3}),
-                       Row{list("Deposits/Credits", deposits_, false), list("Checks/Debits", checks_, true)}, summary(),
-                       Row{Button{"Summary", [this] { showSummary_ = true; }}
+                       Row{list("Deposits/Credits", deposits_, false), list("Checks/Debits", checks_, true)},
+                       Row{Button{"Summary", [this] { showSummary(); }}
                                .tip("Compare the bank with the books; right click to hide")
-                               .onRightClick("hide the summary", [this] { showSummary_ = false; }),
+                               .onRightClick("hide the summary",
+                                             [this] {
+                                                 if (summary_)
+                                                     summary_->hide();
+                                             }),
                            Button{"Clear Range", [this] { clearRange(true); }}
                                .tip("Tick the checks of a range of numbers; right click to untick them")
                                .onRightClick("untick a range", [this] { clearRange(false); }),
                            Stretch{}, Button{"Save", [this] { save(); }}.tip("Keep this work to go on with later"),
                            Button{"Restore", [this] { restore(); }}.tip("Go on with the work saved last"),
                            Button{"Post Cleared and Exit", [this] { post(); }}}});
-    setOpeningSize(1280, 760);
+    setOpeningSize(1280, 640);
+    // The summary follows the screen's figures, and closes with it.
+    onRefresh([this] {
+        if (summary_)
+            summary_->refresh();
+    });
+    onClose([this] {
+        if (summary_)
+            summary_->close();
+    });
 }
 
 Item ReconcileScreen::figuresCard()
@@ -139,64 +188,75 @@ Item ReconcileScreen::list(const char* title, Cursor<ReconItem>& items, bool che
 {
     const auto sum = [this, checks](bool cleared) {
         return [this, checks, cleared] {
-            const ReconFigures f = figures();
+            const ReconFigures f = shownFigures();
             return checks ? (cleared ? f.clearedChecks : f.outstandingChecks)
                           : (cleared ? f.clearedDeposits : f.outstandingDeposits);
         };
     };
     const std::string prefix = checks ? "Checks " : "Deposits ";
-    Grid grid{items,
-              {column("Ok", &I::ok).editable(), column("Date", &I::date).readOnly(),
-               column("Check No", &I::check_no).readOnly().sortedBy({&I::checkvalue, &I::check_no}),
-               column("Payee", &I::payee).readOnly().characters(22),
-               column("Comment", &I::comment).readOnly().characters(14), column("Amount", &I::amount).readOnly(),
-               column("Code", &I::transcode).readOnly()}};
+    // A right click on a heading finds a value typed in that column.
+    const auto finding = [this, &items](GridColumn column, bool (*equals)(const ReconItem&, const std::string&)) {
+        return column.onHeaderRightClick("find a value", [this, &items, equals] { find(items, equals); });
+    };
+    Grid grid{
+        items,
+        {column("Ok", &I::ok).editable(),
+         finding(column("Date", &I::date).readOnly(),
+                 [](const I& item, const std::string& typed) { return Date::parse(typed) == item.date; }),
+         finding(
+             column("Check No", &I::check_no).readOnly().sortedBy({&I::checkvalue, &I::check_no}),
+             [](const I& item, const std::string& typed) { return checkValue(item.check_no) == checkValue(typed); }),
+         finding(column("Payee", &I::payee).readOnly().characters(22),
+                 [](const I& item, const std::string& typed) { return trimmed(item.payee) == upper(trimmed(typed)); }),
+         finding(
+             column("Comment", &I::comment).readOnly().characters(14),
+             [](const I& item, const std::string& typed) { return trimmed(item.comment) == upper(trimmed(typed)); }),
+         finding(column("Amount", &I::amount).readOnly(),
+                 [](const I& item, const std::string& typed) { return val(typed) == item.amount; }),
+         finding(column("Code", &I::transcode).readOnly(), [](const I& item, const std::string& typed) {
+             return trimmed(item.transcode) == upper(trimmed(typed));
+         })}};
     grid.named(title).whenEmpty("Nothing is outstanding.").afterSort([&items] { items.first(); });
     Row foot{Label{"Marked Cleared"}.tone(Tone::Muted),
              shown(sum(true)).named(prefix + "Marked Cleared"),
              Label{"Outstanding"}.tone(Tone::Muted),
              shown(sum(false)).named(prefix + "Outstanding"),
+             checks ? Item{tick("Not Cleared", notCleared_).onChange([this] { showNotCleared(); })} : Item{Stretch{}},
              Stretch{},
              Button{"Print", [this, checks] { printList(checks); }}.named(prefix + "Print")};
     const auto total = [this, checks] {
-        const ReconFigures f = figures();
+        const ReconFigures f = shownFigures();
         return checks ? f.clearedChecks + f.service : f.clearedDeposits + f.interest;
     };
     return Group{title, Column{std::move(grid), std::move(foot),
-                               checks ? Item{tick("Not Cleared", notCleared_).onChange([this] { showNotCleared(); })}
-                                      : Item{Stretch{}},
                                Fields{{checks ? "Total Service Charges Plus Checks and Debit Memoranda"
                                               : "Total Interest Earned Plus Deposits and Credit Memoranda",
                                        shown(total).named(checks ? "Total checks" : "Total deposits")}}}};
 }
 
-Item ReconcileScreen::summary()
+void ReconcileScreen::showSummary()
 {
-    const auto line = [this](const char* caption, std::function<Decimal(const ReconFigures&)> figure) {
-        return Labelled{caption, shown([this, figure] { return figure(figures()); }).named(caption)};
-    };
-    return Group{
-        "Summary (Ending Date:" + ending_.text() + ")",
-        Column{Row{Fields{{line("Current Statement Balance", [](const ReconFigures& f) { return f.statement; }),
-                           line("Add Outstanding Deposits and Credits",
-                                [](const ReconFigures& f) { return f.outstandingDeposits; }),
-                           line("", [](const ReconFigures& f) { return f.statement + f.outstandingDeposits; }),
-                           line("Deduct Outstanding Checks", [](const ReconFigures& f) { return f.outstandingChecks; }),
-                           line("Adjusted Bank Balance", [](const ReconFigures& f) { return f.adjustedBank(); })}},
-                   Fields{{line("TALVS Balance", [](const ReconFigures& f) { return f.book; }),
-                           line("Add Interest Earned", [](const ReconFigures& f) { return f.interest; }),
-                           line(" ", [](const ReconFigures& f) { return f.book + f.interest; }),
-                           line("Deduct Service Charges", [](const ReconFigures& f) { return f.service; }),
-                           line("Adjusted TALVS Balance", [](const ReconFigures& f) { return f.adjustedBook(); })}},
-                   Fields{{line("Difference", [](const ReconFigures& f) { return f.difference(); })}}, Stretch{}},
-               Row{Stretch{}, Button{"Print",
-                                     [this] {
-                                         const PrintTarget target = askPrintTarget();
-                                         if (!target.isNowhere())
-                                             printTo(target, qreconcile(account_, ending_, figures()));
-                                     }}
-                                  .named("Print the summary")}}}
-        .visibleIf([this] { return showSummary_; });
+    if (summary_) {
+        summary_->show();
+        summary_->raise();
+        summary_->activateWindow();
+        return;
+    }
+    summary_ = new ReconcileSummary(
+        station(), account_, ending_, [this] { return shownFigures(); }, [this] { return figures(); });
+    // A window of its own that goes with the screen: no close box of its own.
+    summary_->setParent(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    summary_->openModeless();
+}
+
+void ReconcileScreen::find(Cursor<ReconItem>& items,
+                           const std::function<bool(const ReconItem&, const std::string&)>& equals)
+{
+    const std::string wanted = getacode();
+    for (int position = 0; position < items.count(); ++position)
+        if (equals(static_cast<const ReconItem&>(items.at(position)), wanted))
+            return items.moveTo(position);
+    items.leaveRow();
 }
 
 void ReconcileScreen::showNotCleared()
@@ -224,6 +284,31 @@ ReconLists ReconcileScreen::lists() const
 ReconFigures ReconcileScreen::figures() const
 {
     return figuresOf(lists(), statement_, book_, interest_, service_);
+}
+
+ReconFigures ReconcileScreen::shownFigures() const
+{
+    ReconFigures shown = sums_;
+    shown.statement = statement_;
+    shown.book = book_;
+    shown.interest = interest_;
+    shown.service = service_;
+    return shown;
+}
+
+void ReconcileScreen::tally()
+{
+    sums_ = {};
+    const auto add = [](Cursor<ReconItem>& items, Decimal& cleared, Decimal& outstanding) {
+        for (int position = 0; position < items.count(); ++position) {
+            const auto& item = static_cast<const ReconItem&>(items.at(position));
+            (item.ok ? cleared : outstanding) += item.amount;
+        }
+    };
+    add(deposits_, sums_.clearedDeposits, sums_.outstandingDeposits);
+    add(checks_, sums_.clearedChecks, sums_.outstandingChecks);
+    for (const ReconItem& item : hidden_)
+        (item.ok ? sums_.clearedChecks : sums_.outstandingChecks) += item.amount;
 }
 
 void ReconcileScreen::pickDate()

@@ -37,7 +37,7 @@ RegisterView::RegisterView(Workstation& station, const std::string& account)
 void RegisterView::restock(std::vector<RegisterRow> rows)
 {
     balance_ = rebalance(rows);
-    rows_.assign(rows);
+    rows_.assign(std::move(rows));
 }
 
 Item RegisterView::currentRow()

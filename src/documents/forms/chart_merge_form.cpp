@@ -132,7 +132,11 @@ void ChartMergeForm::excelChart()
 {
     drawn_.reset();
     if (!isBlank(settings_.sqlFile)) {
-        SavedQuery query = readSavedQuery(trimmed(settings_.sqlFile));
+        const std::string named = trimmed(settings_.sqlFile);
+        const auto file = findSavedQuery(named, db().directory(), station().home.directory());
+        if (!file)
+            throw Refusal("The query file " + named + " is not found.", "Error");
+        SavedQuery query = readSavedQuery(*file);
         query.distinct = distinct_;
         query.top = top_;
         query.percent = percent_;

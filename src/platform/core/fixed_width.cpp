@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace talvs {
 namespace {
@@ -24,64 +25,74 @@ std::string positions(const FieldLayout& field)
     return span(field.from, field.to());
 }
 
-std::string laidOut(const FieldLayout& field, const std::string& body)
+/// Appends the body to the record, padded to the field's width on the side that its alignment says.
+void layOut(std::string& record, const FieldLayout& field, std::string_view body)
 {
     if (std::ssize(body) > field.width)
-        throw Error("The " + field.meaning + " cannot hold \"" + body + "\"; the declaration is flawed.");
+        throw Error("The " + field.meaning + " cannot hold \"" + std::string(body) + "\"; the declaration is flawed.");
     const auto fill = static_cast<std::size_t>(field.width) - body.size();
-    if (field.align == Align::Left)
-        return body + std::string(fill, field.pad);
-    // A zero-filled negative keeps its minus in front: -0012.
-    if (field.pad == '0' && body.starts_with('-'))
-        return "-" + std::string(fill, '0') + body.substr(1);
-    return std::string(fill, field.pad) + body;
+    if (field.align == Align::Left) {
+        record.append(body).append(fill, field.pad);
+    } else if (field.pad == '0' && body.starts_with('-')) {
+        // A zero-filled negative keeps its minus in front: -0012.
+        record.append(1, '-').append(fill, '0').append(body.substr(1));
+    } else {
+        record.append(fill, field.pad).append(body);
+    }
 }
 
-/// The field's bytes, or the problem that keeps the value out of it.
-struct Written {
-    std::string bytes;
-    std::string shown; // the value as the user knows it, for a Misfit
+/// What keeps a value out of its field.
+struct Problem {
+    std::string shown; // the value as the user knows it
     std::string problem;
 };
 
-Written number(const FieldLayout& field, std::string body, bool negative, std::string shown)
+/// `shown` gives the value as the user knows it, which only a misfit needs.
+template <class Shown>
+std::optional<Problem> number(std::string& record, const FieldLayout& field, const std::string& body, bool negative,
+                              const Shown& shown)
 {
     if (negative && !field.sign)
-        return {{}, std::move(shown), "is negative, and the format has no sign"};
+        return Problem{shown(), "is negative, and the format has no sign"};
     if (length(body) > field.width)
-        return {{}, std::move(shown), "is too wide for the " + std::to_string(field.width) + " places of the field"};
-    return {laidOut(field, body), {}, {}};
+        return Problem{shown(), "is too wide for the " + std::to_string(field.width) + " places of the field"};
+    layOut(record, field, body);
+    return std::nullopt;
 }
 
-Written written(const FieldLayout& field, const FieldValue& value)
+/// Appends the field's bytes to the record, or gives the problem that keeps the value out of it.
+std::optional<Problem> write(std::string& record, const FieldLayout& field, const FieldValue& value)
 {
     switch (field.kind) {
     case FieldKind::Filler:
-        return {std::string(field.width, field.pad), {}, {}};
+        record.append(static_cast<std::size_t>(field.width), field.pad);
+        return std::nullopt;
     case FieldKind::Constant:
-        return {laidOut(field, field.form), {}, {}};
+        layOut(record, field, field.form);
+        return std::nullopt;
     case FieldKind::Text: {
         const std::string& original = std::get<std::string>(value);
         std::string body = ascii(original);
         if (std::ssize(body) > field.width) {
             if (!field.cut)
-                return {{},
-                        "\"" + original + "\"",
-                        "is " + std::to_string(body.size()) + " characters long, and the field holds " +
-                            std::to_string(field.width)};
+                return Problem{"\"" + original + "\"", "is " + std::to_string(body.size()) +
+                                                           " characters long, and the field holds " +
+                                                           std::to_string(field.width)};
             body.resize(field.width);
         }
-        return {laidOut(field, body), {}, {}};
+        layOut(record, field, body);
+        return std::nullopt;
     }
     case FieldKind::Digits: {
         const std::int64_t whole = std::get<std::int64_t>(value);
-        return number(field, std::to_string(field.sign ? whole : std::abs(whole)), whole < 0, std::to_string(whole));
+        return number(record, field, std::to_string(field.sign ? whole : std::abs(whole)), whole < 0,
+                      [whole] { return std::to_string(whole); });
     }
     case FieldKind::Cents: {
         const Decimal amount = std::get<Decimal>(value);
         const Decimal written = field.sign ? amount : amount.abs();
-        return number(field, field.point ? written.text(2) : std::to_string(written.scaled(2)), amount < 0,
-                      amount.grouped());
+        return number(record, field, field.point ? written.text(2) : std::to_string(written.scaled(2)), amount < 0,
+                      [amount] { return amount.grouped(); });
     }
     case FieldKind::Date: {
         const std::string body = std::visit(
@@ -93,11 +104,12 @@ Written written(const FieldLayout& field, const FieldValue& value)
             },
             value);
         if (std::ssize(body) > field.width)
-            return {{}, body, "is too wide for the field"};
-        return {laidOut(field, body), {}, {}};
+            return Problem{body, "is too wide for the field"};
+        layOut(record, field, body);
+        return std::nullopt;
     }
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -160,10 +172,8 @@ std::string FixedRecordLayout::write(const std::vector<FieldValue>& values, std:
     std::string record;
     record.reserve(length_);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        Written field = written(fields_[i], values[i]);
-        if (!field.problem.empty())
-            throw Misfit(name_, fields_[i], row, field.shown, field.problem);
-        record += field.bytes;
+        if (const auto problem = talvs::write(record, fields_[i], values[i]))
+            throw Misfit(name_, fields_[i], row, problem->shown, problem->problem);
     }
     if (std::ssize(record) != length_)
         throw Error(name_ + " gave " + std::to_string(record.size()) + " characters where it has " +

@@ -190,7 +190,11 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 std::string ascii(std::string_view text)
 {
     static constexpr std::string_view unaccented = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo ouuuuyty";
+    // Most text is plain already, and is taken as it is.
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; }))
+        return std::string(text);
     std::string result;
+    result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == latinLead && i + 1 < text.size() && continuesCharacter(text[i + 1]))
             result += unaccented[text[i + 1] & 0x3F];

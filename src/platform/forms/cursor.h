@@ -168,6 +168,16 @@ public:
             untyped.emplace_back(row);
         assignRecords(std::move(untyped));
     }
+    /// The same, taking the rows over without copying them.
+    void assign(std::vector<R>&& rows)
+    {
+        std::vector<AnyRecord> untyped;
+        untyped.reserve(rows.size());
+        for (R& row : rows)
+            static_cast<R&>(untyped.emplace_back(recordType<R>()).record()) = std::move(row);
+        rows.clear();
+        assignRecords(std::move(untyped));
+    }
     /// Changes every row, in one transaction when they are a table's. The current row stays current.
     void editAll(const std::function<void(R&)>& change)
     {

@@ -87,8 +87,8 @@ public:
         std::optional<Order> order; // empty for no sorting
         std::vector<int> needs;
         Acceptance accept;
-        std::string rightClickName;
-        Action onEnter, onChange, onLeave, onClick, onDoubleClick, onRightClick, onHeaderClick;
+        std::string rightClickName, headerRightClickName;
+        Action onEnter, onChange, onLeave, onClick, onDoubleClick, onRightClick, onHeaderClick, onHeaderRightClick;
         CellHandle* handle = nullptr;
     };
 
@@ -134,6 +134,12 @@ public:
     GridColumn& unsorted() { return sortedBy({}); }
     /// Runs instead of the sort.
     GridColumn& onHeaderClick(Action action) { return options_.onHeaderClick = std::move(action), *this; }
+    /// A right click on the heading, also with the row current that was. Its name goes into the heading's tool tip.
+    GridColumn& onHeaderRightClick(std::string name, Action action)
+    {
+        options_.headerRightClickName = std::move(name);
+        return options_.onHeaderRightClick = std::move(action), *this;
+    }
 
     // Actions on a cell, which hold over the grid's
 

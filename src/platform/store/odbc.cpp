@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 namespace talvs::odbc {
 namespace {
@@ -20,10 +21,12 @@ void wipe(std::string& secret)
     secret.clear();
 }
 
-/// The driver's own words on what went wrong with the handle.
-std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle)
+/// The driver's own words on what went wrong with the handle, with the number and state of its first diagnostic.
+OdbcError diagnostics(SQLSMALLINT type, SQLHANDLE handle)
 {
     std::string text;
+    std::int64_t number = 0;
+    std::string firstState;
     for (SQLSMALLINT record = 1;; ++record) {
         std::array<SQLCHAR, 6> state{};
         std::array<SQLCHAR, 1024> message{};
@@ -32,17 +35,51 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle)
         if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, record, state.data(), &native, message.data(),
                                          static_cast<SQLSMALLINT>(message.size()), &length)))
             break;
+        if (record == 1) {
+            number = native;
+            firstState = reinterpret_cast<const char*>(state.data());
+        }
         if (!text.empty())
             text += "\n";
         text += reinterpret_cast<const char*>(message.data());
     }
-    return text.empty() ? "The database server gave no reason." : text;
+    return {text.empty() ? "The database server gave no reason." : text, number, firstState};
 }
 
 void check(SQLRETURN result, SQLSMALLINT type, SQLHANDLE handle)
 {
     if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA)
-        throw OdbcError(diagnostics(type, handle));
+        throw diagnostics(type, handle);
+}
+
+/// Whether the server refused only because another user holds what the statement needs, so that trying again later
+/// may succeed: a time-out or a serialisation failure by the standard's states, or a driver's "locked" or "busy",
+/// which the file-based drivers report under the general state.
+bool isBusy(const OdbcError& failure)
+{
+    static const std::array<std::string_view, 5> waitStates{"HYT00", "HYT01", "S1T00", "40001", "40P01"};
+    if (std::ranges::find(waitStates, failure.state()) != waitStates.end())
+        return true;
+    std::string message = failure.what();
+    std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::tolower(c); });
+    return message.find("locked") != std::string::npos || message.find("busy") != std::string::npos;
+}
+
+/// Runs `attempt` until it succeeds, fails for another reason than a busy server, or `longest` has passed.
+template <class Attempt>
+auto whenNotBusy(std::chrono::milliseconds longest, const Attempt& attempt)
+{
+    constexpr std::chrono::milliseconds pause{100};
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const OdbcError& failure) {
+            if (!isBusy(failure) || std::chrono::steady_clock::now() + pause > deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 /// ODBC forbids these in a data-source name.
@@ -191,6 +228,20 @@ struct Connection::Handles {
     SQLHENV environment = SQL_NULL_HENV;
     SQLHDBC connection = SQL_NULL_HDBC;
     bool connected = false;
+    std::chrono::milliseconds busyWait = Connection::busyWait;
+
+    /// The environment and an unconnected handle.
+    static std::unique_ptr<Handles> allocate()
+    {
+        auto handles = std::make_unique<Handles>();
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handles->environment)))
+            throw OdbcError("The ODBC driver manager cannot be started.");
+        check(SQLSetEnvAttr(handles->environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+              SQL_HANDLE_ENV, handles->environment);
+        check(SQLAllocHandle(SQL_HANDLE_DBC, handles->environment, &handles->connection), SQL_HANDLE_ENV,
+              handles->environment);
+        return handles;
+    }
 
     ~Handles()
     {
@@ -215,13 +266,7 @@ Connection Connection::open(const std::string& dataSource, const AskCredentials&
         throw Refusal("\"" + dataSource + "\" is not the name of a data source.");
     if (profileValue(dataSource, "Driver").empty())
         throw OdbcError("The ODBC driver manager defines no data source " + dataSource + ".");
-    auto handles = std::make_unique<Handles>();
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handles->environment)))
-        throw OdbcError("The ODBC driver manager cannot be started.");
-    check(SQLSetEnvAttr(handles->environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-          SQL_HANDLE_ENV, handles->environment);
-    check(SQLAllocHandle(SQL_HANDLE_DBC, handles->environment, &handles->connection), SQL_HANDLE_ENV,
-          handles->environment);
+    auto handles = Handles::allocate();
 
     // The log-in goes as its own arguments, never into a connection string where it could change the meaning.
     const auto text = [](const std::string& value) {
@@ -243,6 +288,27 @@ Connection Connection::open(const std::string& dataSource, const AskCredentials&
     return Connection(std::move(handles));
 }
 
+Connection Connection::connect(const std::string& connectionString)
+{
+    if (connectionString.find('\0') != std::string::npos)
+        throw Refusal("The connection string holds a NUL.");
+    auto handles = Handles::allocate();
+    std::array<SQLCHAR, 1024> completed{};
+    SQLSMALLINT length = 0;
+    check(SQLDriverConnect(handles->connection, nullptr,
+                           reinterpret_cast<SQLCHAR*>(const_cast<char*>(connectionString.c_str())),
+                           static_cast<SQLSMALLINT>(connectionString.size()), completed.data(),
+                           static_cast<SQLSMALLINT>(completed.size()), &length, SQL_DRIVER_NOPROMPT),
+          SQL_HANDLE_DBC, handles->connection);
+    handles->connected = true;
+    return Connection(std::move(handles));
+}
+
+void Connection::awaitBusy(std::chrono::milliseconds longest)
+{
+    handles_->busyWait = longest;
+}
+
 Connection::Connection(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
@@ -250,16 +316,20 @@ Connection::~Connection() = default;
 
 std::vector<Row> Connection::query(const std::string& sql, const std::vector<Parameter>& parameters) const
 {
-    Statement statement(handles_->connection);
-    statement.run(sql, parameters);
-    return statement.rows();
+    return whenNotBusy(handles_->busyWait, [&] {
+        Statement statement(handles_->connection);
+        statement.run(sql, parameters);
+        return statement.rows();
+    });
 }
 
 std::int64_t Connection::execute(const std::string& sql, const std::vector<Parameter>& parameters) const
 {
-    Statement statement(handles_->connection);
-    statement.run(sql, parameters);
-    return statement.changed();
+    return whenNotBusy(handles_->busyWait, [&] {
+        Statement statement(handles_->connection);
+        statement.run(sql, parameters);
+        return statement.changed();
+    });
 }
 
 void Connection::transaction(const std::function<void()>& writes) const
@@ -272,7 +342,8 @@ void Connection::transaction(const std::function<void()>& writes) const
     autocommit(SQL_AUTOCOMMIT_OFF);
     try {
         writes();
-        check(SQLEndTran(SQL_HANDLE_DBC, connection, SQL_COMMIT), SQL_HANDLE_DBC, connection);
+        whenNotBusy(handles_->busyWait,
+                    [&] { check(SQLEndTran(SQL_HANDLE_DBC, connection, SQL_COMMIT), SQL_HANDLE_DBC, connection); });
     } catch (...) {
         SQLEndTran(SQL_HANDLE_DBC, connection, SQL_ROLLBACK);
         autocommit(SQL_AUTOCOMMIT_ON);

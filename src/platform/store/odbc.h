@@ -3,6 +3,7 @@
 #include "platform/core/date.h"
 #include "platform/core/error.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,20 @@ namespace talvs::odbc {
 class OdbcError : public Error {
 public:
     using Error::Error;
+    /// With the driver's own number for the error and the five-character state of the ODBC standard.
+    OdbcError(const std::string& message, std::int64_t number, std::string state)
+        : Error(message), number_(number), state_(std::move(state))
+    {
+    }
+
+    /// The driver's number of its first diagnostic; 0 when it gave none.
+    std::int64_t number() const { return number_; }
+    /// "HY000" and the like; empty when the driver gave none.
+    const std::string& state() const { return state_; }
+
+private:
+    std::int64_t number_ = 0;
+    std::string state_;
 };
 
 /// A log-in name and password that the user typed for one connection.
@@ -43,6 +58,9 @@ public:
     /// from that definition; when it has no log-in name they are asked, used for this connection and forgotten.
     /// Throws OdbcError, and Refusal for a name that is not a plain data-source name.
     static Connection open(const std::string& dataSource, const AskCredentials& ask);
+    /// Connects with a whole connection string ("DSN=...;UID=...;"), which comes from the program's settings, never
+    /// from what a user typed into a screen; the driver asks nothing. Throws OdbcError.
+    static Connection connect(const std::string& connectionString);
 
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
@@ -54,6 +72,11 @@ public:
     std::int64_t execute(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
     /// Commits what `writes` does, or rolls it all back when it throws.
     void transaction(const std::function<void()>& writes) const;
+
+    /// A statement or commit that finds the server busy (a table or the file locked by another user, a time-out) is
+    /// tried again until this much time has passed since its first try, and then fails. 30 seconds at first.
+    void awaitBusy(std::chrono::milliseconds longest);
+    static constexpr std::chrono::milliseconds busyWait{30'000};
 
 private:
     struct Handles;

@@ -13,6 +13,7 @@
 #include "shell/screens/joborders.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
@@ -200,7 +201,7 @@ Entries clientReports()
 Entries managementReports()
 {
     return {
-        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, "salesrep"),
+        entry("Weekly Sales Analysis", Right::WeeklySalesAnalysis, screens::salesrep),
         entry("Sales By Invoice", Right::SalesByInvoice, screens::newsales),
         entry("Staffer Productivity", Right::StafferProductivity, screens::dogmgp2),
         entry("Staffer Productivity From Invoices", Right::StafferInvoicesAndCallService, screens::dogmgp),
@@ -212,11 +213,11 @@ Entries workersCompReports()
 {
     constexpr Right analysis = Right::WorkersCompAnalysis;
     return {
-        entry("Workers Comp Analysis From Timecards", analysis, "wcdates"),
+        entry("Workers Comp Analysis From Timecards", analysis, screens::wcdates),
         entry("Workers Comp Analysis By Check", analysis, screens::wcpay),
-        entry("Workers Comp Analysis By Client", analysis, "wcclient"),
-        entry("Workers Comp Analysis By Client Summary", analysis, "wcclient2"),
-        entry("Skill Code Analysis", Right::SkillCodeAnalysis, "skdates"),
+        entry("Workers Comp Analysis By Client", analysis, screens::wcclient),
+        entry("Workers Comp Analysis By Client Summary", analysis, screens::wcclient2),
+        entry("Skill Code Analysis", Right::SkillCodeAnalysis, screens::skdates),
     };
 }
 
@@ -224,13 +225,13 @@ Entries dailyPayReports()
 {
     constexpr Right daily = Right::DailyPayReports;
     return {
-        entry("Daily Billing", daily, "dailybilling"),
-        entry("Daily Check Register", daily, "ckregister"),
-        entry("Daily Check Register Summary", daily, "summaryckreg"),
-        entry("Daily GMGP", Right::DailyGrossMargin, "gmgpdaily"),
-        entry("Weekly Check Register", daily, "ckregisterwk"),
-        entry("Weekly Check Register Summary", daily, "summaryckregwk"),
-        entry("Possible Overtime", daily, "poss_ot"),
+        entry("Daily Billing", daily, screens::dailybilling),
+        entry("Daily Check Register", daily, screens::ckregister),
+        entry("Daily Check Register Summary", daily, screens::summaryckreg),
+        entry("Daily GMGP", Right::DailyGrossMargin, screens::gmgpdaily),
+        entry("Weekly Check Register", daily, screens::ckregisterwk),
+        entry("Weekly Check Register Summary", daily, screens::summaryckregwk),
+        entry("Possible Overtime", daily, screens::poss_ot),
         popup("Check Register By Employee",
               {entry("Check Register By Employee Detail", daily, screens::ckregister_by_emp),
                entry("Check Register By Employee Summary", daily, screens::ckregister_by_emp_summary)}),
@@ -271,7 +272,7 @@ Entries integratedSolutions()
 {
     constexpr Right paycards = Right::PayrollDirectDeposit;
     return {
-        entry("Download Web Applications Server", mayDownloadApplications, "talvsweb_dl"),
+        entry("Download Web Applications Server", mayDownloadApplications, screens::talvsweb_dl),
         entry("Online Applicants", Right::OnlineApplicants, screens::webapp),
         separator,
         entry("Paycard Verification", paycards, screens::paycard_verify),
@@ -279,7 +280,7 @@ Entries integratedSolutions()
         entry("Upload Account # Paycard Data", paycards, paycardUpload(true)),
         entry("Upload Paycard W2 Data", paycards, "w2upload"),
         separator,
-        entry("Tax Credit Reporting", Right::TaxCreditReporting, "netpay"),
+        entry("Tax Credit Reporting", Right::TaxCreditReporting, screens::netpay),
     };
 }
 
@@ -338,7 +339,7 @@ Entries maintenance()
         entry("Report Editor", Right::ReportEditor, screens::report_editor),
         entry("Adjust A Report Layout", Right::ReportEditor, screens::report_adj),
         separator,
-        entry("Call Service", Right::StafferInvoicesAndCallService, "callservice"),
+        entry("Call Service", Right::StafferInvoicesAndCallService, screens::callservice),
         separator,
         entry("About TALVS", screens::about),
     };

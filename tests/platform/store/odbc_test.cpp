@@ -87,5 +87,25 @@ TEST_F(OdbcTest, ABadNameOrAMissingDatabaseIsRefused)
     }
 }
 
+TEST_F(OdbcTest, AConnectionStringConnectsAndARefusalCarriesTheDriversNumberAndState)
+{
+    const Connection byString = Connection::connect(std::string("DSN=") + OdbcDatabase::dataSource + ";");
+    byString.execute("INSERT INTO t (n) VALUES (?)", {std::int64_t{7}});
+    EXPECT_EQ(all().size(), 1U);
+    try {
+        Connection::connect("DSN=talvs_no_such_source;");
+        ADD_FAILURE() << "connected to a data source that is not defined";
+    } catch (const OdbcError& failure) {
+        EXPECT_EQ(failure.state(), "IM002") << "the driver manager's: no such data source";
+    }
+    try {
+        byString.execute("INSERT INTO no_such_table (n) VALUES (1)");
+        ADD_FAILURE() << "wrote to a table that is not there";
+    } catch (const OdbcError& failure) {
+        EXPECT_EQ(failure.state(), "42P01");
+        EXPECT_NE(failure.number(), 0);
+    }
+}
+
 } // namespace
 } // namespace talvs::odbc

@@ -229,12 +229,23 @@ void GridDriver::type(int row, const Called& heading, const std::string& text)
 
 void GridDriver::clickHeader(const Called& heading)
 {
+    pressHeader(heading, Qt::LeftButton);
+}
+
+void GridDriver::rightClickHeader(const Called& heading)
+{
+    pressHeader(heading, Qt::RightButton);
+}
+
+void GridDriver::pressHeader(const Called& heading, Qt::MouseButton button)
+{
     requireInFront(heading);
     const int column = columnOf(heading);
     view().scrollTo(view().model()->index(std::max(0, view().rowAt(0)), column));
     QHeaderView* header = view().horizontalHeader();
     desk_.click(header->viewport(),
-                {header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2});
+                {header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2},
+                button);
 }
 
 } // namespace talvs

@@ -2,10 +2,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 #include <sanitizer/common_interface_defs.h>
+
+#include <chrono>
+#include <thread>
 
 // Present only in a program built with the address sanitizer, which must be told of every change of stack.
 #pragma weak __sanitizer_start_switch_fiber
@@ -17,8 +22,16 @@ namespace {
 constexpr std::size_t stackSize = 32 << 20;
 /// Timers and window-system events are delivered after the loop has announced that it will wait.
 constexpr int roundsUntilIdle = 2;
+/// How long the wait cursor may keep the test waiting before the program is taken to wait for the user after all.
+constexpr qint64 busyPatience = 60'000;
 
 SuspendedLoop* current = nullptr;
+
+bool showsWaitCursor()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
 
 void leavingFor(const void* bottom, std::size_t size, void** frames)
 {
@@ -89,6 +102,9 @@ void SuspendedLoop::aboutToBlock()
     if (!running_) {
         ADD_FAILURE() << "The test itself called something that waits for the user. Call it through Driver::run().";
         QCoreApplication::exit();
+    } else if (showsWaitCursor() && !busySince_.hasExpired(busyPatience)) {
+        // The program says that it is at work, waiting for a peer perhaps, and not for the user.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else if (++quietRounds_ > roundsUntilIdle) {
         suspend();
     }
@@ -99,6 +115,7 @@ void SuspendedLoop::resume()
 {
     void* frames = nullptr;
     quietRounds_ = 0;
+    busySince_.start();
     running_ = true;
     leavingFor(loop_.bottom, loop_.size, &frames);
     swapcontext(&test_.context, &loop_.context);

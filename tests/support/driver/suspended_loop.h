@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <ucontext.h>
@@ -41,6 +42,7 @@ private:
     Stack loop_;
     Stack test_;
     int quietRounds_ = 0;
+    QElapsedTimer busySince_; // since the test handed the program its last input
     bool running_ = false;
     bool ending_ = false;
     bool ended_ = false;

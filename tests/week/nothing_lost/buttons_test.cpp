@@ -11,6 +11,27 @@
 namespace talvs::nothing_lost {
 namespace {
 
+/// The writes of the agency's data: the workstation's own tables, which a button may refill first in a transaction of
+/// their own (the work tables of a download), are left out with the commit that ends them.
+std::vector<std::string> agencyWrites(const std::vector<std::string>& writes, const Schema& home)
+{
+    std::vector<std::string> kept, run;
+    bool ownOnly = true;
+    for (const std::string& write : writes) {
+        run.push_back(write);
+        if (write != "commit") {
+            ownOnly = ownOnly && home.find(write) != nullptr;
+            continue;
+        }
+        if (!ownOnly)
+            kept.insert(kept.end(), run.begin(), run.end());
+        run.clear();
+        ownOnly = true;
+    }
+    kept.insert(kept.end(), run.begin(), run.end());
+    return kept;
+}
+
 class PostingButton : public OfficeTest, public testing::WithParamInterface<Posting> {
 protected:
     PostingButton() : OfficeTest(registerAllScreens)
@@ -56,6 +77,7 @@ TEST_P(PostingButton, CommitsOnce)
     // Whatever the screen goes on to ask is left as it stands.
     for (int question = 0; openingPosts && question < 10 && QApplication::activeModalWidget(); ++question)
         ui.close();
+    writes = agencyWrites(writes, station.home.schema());
     EXPECT_THAT(writes, testing::IsSupersetOf(posting.writes));
     EXPECT_THAT(writes, testing::Contains("commit").Times(1));
 

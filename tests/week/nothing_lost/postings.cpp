@@ -25,6 +25,8 @@
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/pack_data.h"
+#include "outside/call_service.h"
+#include "outside/web_applicants.h"
 #include "payables/check_queue.h"
 #include "payables/entry.h"
 #include "profitability/staffer_productivity.h"
@@ -41,12 +43,15 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/ledger.h"
 #include "shell/screens/maintenance.h"
+#include "shell/screens/outside.h"
 #include "shell/screens/payables.h"
 #include "shell/screens/profitability.h"
 #include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 #include "shell/screens/yearend.h"
+#include "support/call_service_product.h"
+#include "support/web_applicants.h"
 #include "yearend/federal_w2.h"
 #include "yearend/new_year_purge.h"
 #include "yearend/w2_totals.h"
@@ -444,6 +449,27 @@ void markPaycardsSent(Clerk& clerk)
     directdeposit::markSent(clerk.db(), numbers, wednesday);
 }
 
+/// The calling product has phoned everyone on file: every other person declined, the rest are interested.
+void callEveryone(Clerk& clerk)
+{
+    static std::optional<CallServiceProduct> product;
+    product.emplace();
+    Progress silent;
+    std::set<std::string> every;
+    for (const Status& status : statuses)
+        every.insert(status.code);
+    outside::sendToCallService(clerk.db(), outside::connectCallService(clerk.db()),
+                               {outside::CallMode::Employees, every}, silent);
+    product->execute("UPDATE callservice SET lastcalled = '2026-06-23 10:00:00', available = id % 2, failed = 0");
+}
+
+void retrieveCalls(Clerk& clerk)
+{
+    Progress silent;
+    outside::retrieveFromCallService(clerk.db(), outside::connectCallService(clerk.db()), "TES",
+                                     DateTime(wednesday, 10, 0), silent);
+}
+
 /// The calculators earn an hour for every ten worked, so that everyone paid has hours to show.
 void accrueHourly(Clerk& clerk)
 {
@@ -538,6 +564,22 @@ void purgeTheYear(Clerk& clerk)
     if (!locks)
         throw InUse("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
     yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
+}
+
+/// The web applicant service has one application ready.
+void readyWebApplication(Clerk& clerk)
+{
+    WebApplicantService::instance().serve(clerk.db());
+}
+
+void importWebApplication(Clerk& clerk)
+{
+    Progress quiet;
+    Clock clock;
+    clock.set(DateTime(wednesday, 10));
+    outside::importApplicants(
+        clerk.db(), outside::cutDownload(outside::currentForm(), WebApplicantService::oneApplicant),
+        outside::ImportStyle::Current, "TES", clock, [](const std::string&) { return true; }, quiet);
 }
 
 std::vector<Posting> postings()
@@ -669,6 +711,18 @@ std::vector<Posting> postings()
                      return ScreenCall::to(screens::mailgrid, current, {});
                  }},
          .writes = {"prcontac"}},
+        {.name = "CallResults",
+         .preparation = {callEveryone},
+         .press = retrieveCalls,
+         .way = {screens::callservice, {}, {"Retrieve Data From Call Service", "Cancel", "OK"}},
+         .writes = {"prcontac", "premploy"},
+         .lock = &outside::callServiceLock},
+        {.name = "WebApplicantImport",
+         .preparation = {readyWebApplication},
+         .press = importWebApplication,
+         .way = {screens::talvsweb_dl, {}, {"Download Prepared Applications", "OK"}},
+         .writes = {"premploy", "pradmin", "premplo2", "pallskill", "prcontac", "prcity"},
+         .lock = &outside::webDownloadLock},
         {.name = "PaycardsSent",
          .preparation = {givePaycards},
          .press = markPaycardsSent,

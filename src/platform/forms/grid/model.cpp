@@ -267,7 +267,10 @@ QVariant Model::headerData(int section, Qt::Orientation orientation, int role) c
         return {};
     if (role == Qt::DisplayRole)
         return toQt(column(section).heading());
-    return role == Qt::ToolTipRole ? tipOf(column(section)) : QVariant();
+    if (role != Qt::ToolTipRole)
+        return {};
+    const ShownColumn& shown = column(section);
+    return shown.onHeaderRightClick ? toQt("Right click: " + shown.headerRightClickName) : tipOf(shown);
 }
 
 Qt::ItemFlags Model::flags(const QModelIndex& index) const

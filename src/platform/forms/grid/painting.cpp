@@ -2,6 +2,7 @@
 
 #include "platform/forms/theme.h"
 
+#include <QContextMenuEvent>
 #include <QToolTip>
 
 namespace talvs::grid {
@@ -163,6 +164,13 @@ Header::Header(const Model& model, QWidget* parent) : QHeaderView(Qt::Horizontal
 {
     setSectionsClickable(true);
     setMinimumSectionSize(2 * sidePadding);
+}
+
+void Header::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int section = logicalIndexAt(event->pos());
+    if (section >= 0 && onRightClick)
+        onRightClick(section);
 }
 
 QSize Header::sizeHint() const

@@ -38,9 +38,12 @@ public:
     Header(const Model& model, QWidget* parent);
 
     QSize sizeHint() const override;
+    /// What a right click on a heading does, given its column.
+    std::function<void(int)> onRightClick;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const Model& model_;

@@ -21,7 +21,12 @@ View::View(Form& form, Grid::Options options)
           std::move(options), [&form] { form.refreshSoon(); }, this)),
       widths_(*model_, *this)
 {
-    setHorizontalHeader(new Header(*model_, this));
+    auto* header = new Header(*model_, this);
+    header->onRightClick = [this](int column) {
+        if (const Action& action = model_->column(column).onHeaderRightClick)
+            form_.command(model_->column(column).heading(), action);
+    };
+    setHorizontalHeader(header);
     setModel(model_);
     setItemDelegate(new CellPainter(*model_, this));
     setSelectionMode(NoSelection);
