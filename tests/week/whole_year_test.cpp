@@ -520,6 +520,7 @@ protected:
         EXPECT_EQ(ui.text("Difference"), "0.00");
         ui.click("Print the summary");
         ui.click("Screen");
+        ui.toWindow("Bank Reconciliation (Ending Date:04/30/2026)");
         ui.click("Post Cleared and Exit");
         EXPECT_EQ(ui.title(), "Bank Transactions");
         EXPECT_EQ(ui.grid().cell(ui.grid().count() - 1, "Acct/Desc"), "BANK CHARGES");
