@@ -92,10 +92,14 @@ bool isRestated(std::string_view account)
            in(account, 8000, 8998);
 }
 
-/// A payee's liability account in the full rebuild: its expense ledger less 200 or 2000; a ledger that is no expense
-/// account has no liability account of its own and is booked on accounts payable.
+/// A payee's liability account in the full rebuild: the one the payee names, as Create Data books it; else its
+/// expense ledger less 200 or 2000. A ledger that is no expense account has no liability account of its own and is
+/// booked on accounts payable. Without the payee's own account a chart whose payables do not lie 2000 below their
+/// expenses would lose those lines, and the trial balance would not balance.
 LedgerAccount payeeLiability(const Apcustmr* payee)
 {
+    if (payee && !isBlank(payee->llednum))
+        return {trimmed(payee->llednum), payee->lledname};
     if (payee) {
         const std::int64_t ledger = val(payee->lednum).whole();
         if (in(payee->lednum, 500, 599))

@@ -98,6 +98,7 @@ Report newQTR(const Database& db)
         for (const Check& year : years) {
             QuarterRow row = quarterRow(rowOf(quarters, year.snp_number), year, limits, nullptr);
             static_cast<Check&>(row) = year;
+            row.taxable = year.taxableWages(); // the row is the year's, and so is its taxable line and total
             rows.push_back(row);
         }
     });

@@ -201,7 +201,11 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     ui.toWindow(screen);
     ui.click("Post Cleared and Exit");
     EXPECT_EQ(ui.title(), "Bank Transactions");
-    EXPECT_EQ(ui.titles().size(), 1u);                                       // the summary went with the screen
+    EXPECT_EQ(ui.titles().size(), 1u); // the summary went with the screen
+    // The register shows what the posting did: the charge and the interest on the books of 2,315.06 and the later
+    // deposit of 77.77, less 12.50 and plus 3.21.
+    EXPECT_THAT(ui.grid().column("Acct/Desc"), testing::IsSupersetOf({"BANK FEES", "BANK INTEREST"}));
+    EXPECT_EQ(ui.text("Acct Balance"), "2,383.54");
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::cleared, true).count(), 4); // two ticked, 210 and 310
     EXPECT_EQ(db.from(apsnpsht).where(&Apsnpsht::transcode, "310").first()->lednum, "530");
     EXPECT_FALSE(db.from(recitem).exists()); // the saved work goes with the posting

@@ -231,14 +231,37 @@ TEST_F(TrialTest, APayeeWithoutAnExpenseLedgerOwesAccountsPayable)
     add(apcustmr, {.number = "V2", .name = "NO LEDGER"});
     add(apcustmr, {.number = "V3", .name = "CAR DEALER", .lednum = "7500", .ledname = "VEHICLES"});
     add(apcustmr, {.number = "V4", .name = "OFFICE STORE", .lednum = "530", .ledname = "SUPPLIES"});
-    for (const char* payee : {"V1", "V2", "V3", "V4"})
+    add(apcustmr, {.number = "V5",
+                   .name = "LANDLORD",
+                   .lednum = "5200",
+                   .ledname = "RENT",
+                   .llednum = "3999",
+                   .lledname = "ACCOUNTS PAYABLE"});
+    for (const char* payee : {"V1", "V2", "V3", "V4", "V5"})
         add(aptrans, {.number = payee, .transdate = {2026, 2, 3}, .transcode = "500", .amount = 10, .lednum = "5300"});
     Progress silent;
     const trial::FullRebuild rebuilt = trial::gengj(loadRegisters(db), {}, {2026, 2, 28}, silent);
     std::vector<std::string> liabilities;
     for (const Gj& line : rebuilt.journal)
         liabilities.push_back(line.cacct);
-    EXPECT_THAT(liabilities, ElementsAre("3200", "3999", "3999", "330"));
+    // The payee's own liability account wins over the one its expense ledger implies.
+    EXPECT_THAT(liabilities, ElementsAre("3200", "3999", "3999", "330", "3999"));
+}
+
+// A payee whose expense is 5200 and whose payables the chart keeps on 3999, not on 3200 (removed here): the unpaid
+// bill of 800 still credits a liability of the chart, and the trial balance balances at 800 on either side.
+TEST_F(TrialTest, AnUnpaidBillOnThePayeesOwnLiabilityAccountKeepsTheTrialBalanceEven)
+{
+    db.from(gl).where(&Gl::glno, "3200").remove();
+    db.from(apcustmr).update({{&Apcustmr::llednum, "3999"}, {&Apcustmr::lledname, "ACCOUNTS PAYABLE"}});
+    payable("500", {2026, 2, 3}, 77, 800);
+    station.workingDate = {2026, 2, 28};
+    open(screens::gettbal);
+    ui.answer("OK");
+    answerDate({2026, 2, 28});
+    ui.click("Screen");
+    EXPECT_EQ(nonZero(), (std::map<std::string, Decimal>{{"3999", 800}, {"5200", 800}}));
+    EXPECT_EQ(printed.of("tbalanc").line("Totals"), "Totals 800.00 800.00");
 }
 
 TEST_F(TrialTest, GlrecrePostsEachLineOnceFromZero)

@@ -181,6 +181,21 @@ TEST_F(QuarterWindows, ACancelledReportStillOpensTheReconciliation)
     EXPECT_EQ(ui.title(), "Quarterly Processing");
 }
 
+TEST_F(QuarterWindows, BeforeAnyRebuildTheReconciliationNamesNoQuarter)
+{
+    open(screens::quarter);
+    ui.click("Print Federal Quarterly Report");
+    ui.click("Cancel");
+    EXPECT_EQ(ui.title(), "Quarterly Reconciliation ");
+    EXPECT_TRUE(ui.shows("No quarter totals: re-generate the quarter totals first"));
+    EXPECT_FALSE(ui.shows("Quarter 0 of 0"));
+    ui.close();
+    regenerate();
+    ui.click("Print Federal Quarterly Report");
+    ui.click("Cancel");
+    EXPECT_TRUE(ui.shows("Quarter 1 of 2026"));
+}
+
 TEST_F(QuarterWindows, MissingTaxFiguresAreAskedFor)
 {
     db.from(prtaxtab).where(col(&Prtaxtab::tax_code).in(std::vector<Value>{"FICA", "MDCR"})).remove();
@@ -228,6 +243,27 @@ TEST_F(QuarterWindows, RegistersPrintTheQuarterAndEachDeduction)
     EXPECT_EQ(printed.last().line("Total HEALTH"), "Total HEALTH INSURANCE: 1 employees 25.00 25.00");
     EXPECT_EQ(printed.last().pages.size(), 1U); // one register after the other
     EXPECT_THAT(printed.last().text, Not(HasSubstr("NO SUCH COLUMN")));
+}
+
+// After a second quarter's run, ANN's year is four checks of 500.00 and her quarter one: the year's line and the
+// register's total are the year's, taxable wages included.
+TEST_F(QuarterWindows, TheRegisterOfALaterQuarterGivesTheYearsTaxableWagesOnTheYearsLine)
+{
+    payRun({2026, 4, 10}, {&ann});
+    open(screens::quarter);
+    ui.click("Re-Generate Quarter Totals");
+    ui.choose("Quarter", "2");
+    ui.choose({"Month", 2}, "4");
+    ui.click("Start");
+    ui.click("Print Quarterly Registers");
+    ui.click("Screen");
+    EXPECT_EQ(printed.last().line("900-00-0002"),
+              "900-00-0002 Quarter 40.00 500.00 500.00 31.00 7.25 40.00 15.00 0.00 406.75");
+    EXPECT_EQ(printed.last().line("ABLE, ANN B."),
+              "ABLE, ANN B. Month 40.00 500.00 500.00 31.00 7.25 40.00 15.00 0.00 406.75");
+    EXPECT_EQ(printed.last().line("1,627.00"), "Year 160.00 2,000.00 2,000.00 124.00 29.00 160.00 60.00 0.00 1,627.00");
+    EXPECT_EQ(printed.last().line("Employees: 3"),
+              "Employees: 3 320.00 4,030.00 4,030.00 248.00 58.00 320.00 120.00 0.00 3,284.00");
 }
 
 TEST_F(QuarterWindows, LocalReportsFollowTheMonthOfTheRebuildUntilALimitIsAsked)

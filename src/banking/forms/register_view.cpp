@@ -163,9 +163,14 @@ void RegisterView::reconcile()
     std::vector<RegisterRow> rows = rows_.rows();
     rebalance(rows);
     restock(rows);
-    open(screens::qreconcile, screens::ReconcileArgs{.account = trimmed(account_.number),
-                                                     .ending = ending,
-                                                     .registerBalance = balanceOn(rows, ending)});
+    // The posting clears rows and adds the charges and interest, so the register is read again when it closes.
+    open(screens::qreconcile,
+         screens::ReconcileArgs{
+             .account = trimmed(account_.number), .ending = ending, .registerBalance = balanceOn(rows, ending)},
+         [this] {
+             restock(registerRows(db(), account_.number));
+             rows_.last();
+         });
     rows_.last();
 }
 

@@ -33,6 +33,8 @@ ReconciliationForm::ReconciliationForm(Workstation& station, const QuarterLiabil
 
     setContents(Column{
         Label{[this] {
+            if (recon_.mwhqtr == 0) // nothing regenerated yet: there is no quarter to name
+                return std::string("No quarter totals: re-generate the quarter totals first");
             return "Quarter " + std::to_string(recon_.mwhqtr) + " of " + std::to_string(recon_.myyear);
         }}.heading(),
         Row{liabilityBlock(), payeeBlock()}.shares({0, 1}),

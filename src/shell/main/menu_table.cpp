@@ -17,6 +17,7 @@
 #include "shell/screens/payables.h"
 #include "shell/screens/paycalc.h"
 #include "shell/screens/profitability.h"
+#include "shell/screens/quarterly.h"
 #include "shell/screens/receivables.h"
 #include "shell/screens/reports.h"
 #include "shell/screens/setup.h"
@@ -54,7 +55,7 @@ Entries payroll()
 {
     return {
         entry("Pay Cycle Processing", Right::PayCycle, openPayCycle),
-        entry("Quarterly Cycle Processing", Right::QuarterlyYearly, "quarter"),
+        entry("Quarterly Cycle Processing", Right::QuarterlyYearly, screens::quarter),
         entry("Year-End Processing", Right::QuarterlyYearly, screens::yearend1),
         entry("Mag Media/W2's", Right::QuarterlyYearly, screens::yearend),
         separator,
@@ -164,7 +165,7 @@ Entries employeeReports()
         entry("Temp Experience", Right::TemporaryExperience, screens::tempexp_report),
         entry("W2 Count", loggedIn, screens::w2_count),
         entry("First Time Confirmations", Right::FirstTimeConfirmations, screens::getesda),
-        entry("GA New Hire Mag Media", Right::FirstTimeConfirmations, "gamag"),
+        entry("GA New Hire Mag Media", Right::FirstTimeConfirmations, screens::gamag),
     };
 }
 
@@ -242,7 +243,7 @@ Entries reports()
     return {
         popup("Staffing Reports", staffingReports()),
         popup("Employee Reports", employeeReports()),
-        popup("ACA", {entry("Large Employer Calculation", loggedIn, "aca_large_employer")}),
+        popup("ACA", {entry("Large Employer Calculation", loggedIn, screens::aca_large_employer)}),
         popup("Client Reports", clientReports()),
         popup("Management Reports", managementReports()),
         separator,
