@@ -93,7 +93,8 @@ public:
             tryOnce([&] { payables::addPayee(db(), random_, wednesday); });
             queuePrintedCheck(checkOf(workstation, round));
             insist([&] { payables::postPrintedChecks(db(), payables::allBanks, wednesday); });
-            tryOnce([&] { depositReceivedChecks(); });
+            // The checks that this clerk took in go to the bank before the day ends, by this deposit or another's.
+            insist([&] { depositReceivedChecks(); });
             tryOnce([&] { createData(); });
         }
         return slowest_.count();
