@@ -108,8 +108,15 @@ private:
 } // namespace
 
 BankMenu::BankMenu(Workstation& station, const std::string& account)
-    : Screen(station, "Bank Transaction"),
-      account_(db().find(cacct, &Cacct::number, account).value_or(Cacct{.number = account}))
+    : BankMenu(station,
+               [opened = station.db().find(cacct, &Cacct::number, account).value_or(Cacct{.number = account})] {
+                   return opened;
+               })
+{
+}
+
+BankMenu::BankMenu(Workstation& station, std::function<Cacct()> current)
+    : Screen(station, "Bank Transaction"), current_(std::move(current))
 {
     using Entry = std::pair<Kind, std::optional<Right>>;
     static const std::vector<Entry> kinds{
@@ -140,7 +147,11 @@ BankMenu::BankMenu(Workstation& station, const std::string& account)
         buttons.push_back(std::move(button));
     }
     setContents(Column{
-        Label{trimmed(account_.name) + " (" + trimmed(account_.number) + ")"}.heading(),
+        Label{[this] {
+            const Cacct shown = current_();
+            return isBlank(shown.number) ? std::string() : trimmed(shown.name) + " (" + trimmed(shown.number) + ")";
+        }}.heading()
+            .named("Account"),
         Group{"Entries", Column{std::move(buttons)}},
         Button{"Deposit from Checks", [this] { depositFromChecks(); }}.tip("Take received client checks to the bank")});
     setOpeningSize(380, 460);
@@ -151,28 +162,38 @@ Button BankMenu::entryButton(const Kind& kind)
     return Button{kind.caption, [this, kind] { enter(kind); }};
 }
 
+Cacct BankMenu::account() const
+{
+    Cacct current = current_();
+    if (isBlank(current.number))
+        throw Refusal("There is no checking account on the Checking Accounts screen.", "No Account");
+    return current;
+}
+
 void BankMenu::enter(const Kind& kind)
 {
-    EntryDialog dialog(station(), account_, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
+    const Cacct account = this->account();
+    EntryDialog dialog(station(), account, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
     const std::optional<BankEntry> entry = dialog.ask();
     if (!entry)
         return;
     if (kind.dialog == Dialog::Transfer)
-        postTransfer(db(), account_, *entry);
+        postTransfer(db(), account, *entry);
     else
-        postBankEntry(db(), account_, *entry);
+        postBankEntry(db(), account, *entry);
 }
 
 void BankMenu::depositFromChecks()
 {
+    const Cacct account = this->account();
     const Date day = datepickf(station(), today());
     std::vector<RowId> ticked;
     {
-        ChecksPicker picker(station(), account_);
+        ChecksPicker picker(station(), account);
         picker.exec();
         ticked = picker.ticked();
     }
-    depositChecks(db(), account_, ticked, day);
+    depositChecks(db(), account, ticked, day);
 }
 
 ChecksPicker::ChecksPicker(Workstation& station, const Cacct& account)
