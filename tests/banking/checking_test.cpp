@@ -112,6 +112,7 @@ TEST_F(Checking, TheBankMenuBooksOnTheAccountShownHereAndClosesWithTheScreen)
     ui.click("Miscellaneous Transaction");
     EXPECT_EQ(ui.title(), "Bank Transaction");
     EXPECT_EQ(ui.text("Account"), "FIRST CITY CHECKING (0001112223)");
+    ui.picture("bkmisc");
 
     ui.toWindow("Checking Accounts");
     ui.click("Next");
