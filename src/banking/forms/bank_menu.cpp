@@ -18,7 +18,7 @@ namespace {
 /// The family of entry dialogs: an amount against a ledger account, a transfer to another bank, and a check.
 class EntryDialog : public Form {
 public:
-    EntryDialog(Workstation& station, const Cacct& account, std::string title, CodeRange codes,
+    EntryDialog(Workstation& station, const Cacct& account, Date date, std::string title, CodeRange codes,
                 const AccountType* accounts, bool asCheck)
         : Form("Enter Transaction "),
           station_(station),
@@ -27,7 +27,7 @@ public:
           codes_(codes),
           accounts_(accounts)
     {
-        entry_.date = station.today();
+        entry_.date = date;
         entry_.comment = title_;
         const bool transfer = accounts == nullptr;
         std::vector<Labelled> fields{
@@ -64,6 +64,8 @@ public:
             return std::nullopt;
         return entry_;
     }
+    /// The date as the dialog left it, posted or not.
+    Date date() const { return entry_.date; }
 
 private:
     void chooseCode(bool clearAccount)
@@ -116,7 +118,7 @@ BankMenu::BankMenu(Workstation& station, const std::string& account)
 }
 
 BankMenu::BankMenu(Workstation& station, std::function<Cacct()> current)
-    : Screen(station, "Bank Transaction"), current_(std::move(current))
+    : Screen(station, "Bank Transaction"), current_(std::move(current)), date_(station.today())
 {
     using Entry = std::pair<Kind, std::optional<Right>>;
     static const std::vector<Entry> kinds{
@@ -173,8 +175,9 @@ Cacct BankMenu::account() const
 void BankMenu::enter(const Kind& kind)
 {
     const Cacct account = this->account();
-    EntryDialog dialog(station(), account, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
+    EntryDialog dialog(station(), account, date_, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
     const std::optional<BankEntry> entry = dialog.ask();
+    date_ = dialog.date();
     if (!entry)
         return;
     if (kind.dialog == Dialog::Transfer)
@@ -186,7 +189,7 @@ void BankMenu::enter(const Kind& kind)
 void BankMenu::depositFromChecks()
 {
     const Cacct account = this->account();
-    const Date day = datepickf(station(), today());
+    const Date day = date_ = datepickf(station(), today());
     std::vector<RowId> ticked;
     {
         ChecksPicker picker(station(), account);

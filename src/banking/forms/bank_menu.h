@@ -34,6 +34,7 @@ private:
     Cacct account() const;
 
     std::function<Cacct()> current_;
+    Date date_; // each entry starts on the date that the one before left
 };
 
 /// A received check on the deposit lists, with its client's name.
