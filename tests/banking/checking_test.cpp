@@ -42,6 +42,11 @@ TEST_F(Checking, AddsAnAccountWithItsTwinPayeeAndRefusesANumberTaken)
     EXPECT_EQ(ui.answer(), "That account is already in the system!!");
     EXPECT_EQ(twins(savings.number), 0);
     EXPECT_EQ(ui.text("Account number"), first.number);
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys(savings.number + "0{Enter}"); // the box holds ten characters, which are taken
+    EXPECT_EQ(ui.answer(), "That account is already in the system!!");
+    EXPECT_EQ(db.from(cacct).where(&Cacct::number, savings.number).count(), 1);
 
     ui.click("Add");
     ui.answer("OK");

@@ -108,8 +108,16 @@ TEST_F(Entries, AWithdrawalKeepsItsCheckNumber)
     ui.pick("OWNER DRAWING");
     ui.type("Amount", "75");
     ui.type("Check #", "A-17");
+    ui.click("Print Check");
+    EXPECT_EQ(ui.text("Check Number"), "A-17");
+    ui.close();
+    ui.type("Check #", "A-1700000001"); // the box, the printed check and the row hold ten characters
+    EXPECT_EQ(ui.text("Check #"), "A-17000000");
+    ui.click("Print Check");
+    EXPECT_EQ(ui.text("Check Number"), "A-17000000");
+    ui.close();
     ui.click("Post & Exit");
-    EXPECT_EQ(rowsOf(first).at(0).cknumber, "A-17");
+    EXPECT_EQ(rowsOf(first).at(0).cknumber, "A-17000000");
     EXPECT_EQ(bankBalance(db, first.number), -75);
 }
 

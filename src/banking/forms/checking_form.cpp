@@ -27,7 +27,7 @@ public:
     bool ask(Field box)
     {
         setContents(Column{
-            Fields{{"Enter a Bank Account Number:", box.characters(10)}},
+            Fields{{"Enter a Bank Account Number:", box.characters(10).limit(10)}},
             Row{Stretch{}, OkButton{"Ok"}},
         });
         return exec();
