@@ -287,6 +287,7 @@ void CheckingForm::openBankMenu()
     menu_ = new BankMenu(station(), [this] { return account_.hasRow() ? *account_ : Cacct(); });
     // A window of its own that closes with this screen.
     menu_->setParent(this, Qt::Window);
+    menu_->setObjectName(QString::fromUtf8(screens::bkmisc.name));
     menu_->openModeless();
 }
 
