@@ -276,6 +276,12 @@ void CheckingForm::chooseLedger()
         });
 }
 
+CheckingForm::~CheckingForm()
+{
+    // The menu reads this screen's current account; it goes before the account does.
+    delete menu_;
+}
+
 void CheckingForm::openBankMenu()
 {
     if (menu_) {

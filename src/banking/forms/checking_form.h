@@ -12,6 +12,7 @@ namespace talvs::banking {
 class CheckingForm : public Screen {
 public:
     explicit CheckingForm(Workstation& station);
+    ~CheckingForm() override;
 
 private:
     Item header();
