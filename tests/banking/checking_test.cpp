@@ -42,6 +42,11 @@ TEST_F(Checking, AddsAnAccountWithItsTwinPayeeAndRefusesANumberTaken)
     EXPECT_EQ(ui.answer(), "That account is already in the system!!");
     EXPECT_EQ(twins(savings.number), 0);
     EXPECT_EQ(ui.text("Account number"), first.number);
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys(savings.number + "0{Enter}"); // the box holds ten characters, which are taken
+    EXPECT_EQ(ui.answer(), "That account is already in the system!!");
+    EXPECT_EQ(db.from(cacct).where(&Cacct::number, savings.number).count(), 1);
 
     ui.click("Add");
     ui.answer("OK");
@@ -105,6 +110,40 @@ TEST_F(Checking, ChoosesAnAssetAccountAsItsLedgerAccount)
     EXPECT_EQ(stored(cacct, first).lednum, "120");
     EXPECT_EQ(stored(cacct, first).ledname, "SAVINGS CASH");
     EXPECT_EQ(ui.text("Ledger Information"), "SAVINGS CASH");
+}
+
+TEST_F(Checking, TheBankMenuBooksOnTheAccountShownHereAndClosesWithTheScreen)
+{
+    ui.click("Miscellaneous Transaction");
+    EXPECT_EQ(ui.title(), "Bank Transaction");
+    EXPECT_EQ(ui.text("Account"), "FIRST CITY CHECKING (0001112223)");
+    ui.picture("bkmisc");
+
+    ui.toWindow("Checking Accounts");
+    ui.click("Next");
+    ui.toWindow("Bank Transaction");
+    EXPECT_EQ(ui.text("Account"), "MUTUAL SAVINGS (0009998887)");
+    ui.toWindow("Checking Accounts");
+    ui.type("Name", "MUTUAL SAVINGS BANK");
+    ui.click("Miscellaneous Transaction"); // the same menu, now on this account
+    EXPECT_EQ(std::ranges::count(ui.titles(), "Bank Transaction"), 1);
+    EXPECT_EQ(ui.text("Account"), "MUTUAL SAVINGS BANK (0009998887)");
+    ui.click("Bank Charges");
+    ui.click("Select Transcode");
+    ui.pick("SERVICE CHARGE");
+    ui.click("Select Ledger Account");
+    ui.pick("BANK FEES");
+    ui.type("Amount", "4.50");
+    ui.click("Post & Exit");
+    const Apsnpsht posted = db.from(apsnpsht).first().value();
+    EXPECT_EQ(posted.bank_acct, savings.number);
+    EXPECT_EQ(posted.bank_name, "MUTUAL SAVINGS BANK");
+    EXPECT_EQ(bankBalance(db, savings.number), -(4.50_d));
+    EXPECT_EQ(bankBalance(db, first.number), 0);
+
+    ui.toWindow("Checking Accounts");
+    ui.close();
+    EXPECT_THAT(ui.titles(), testing::Not(testing::Contains("Bank Transaction")));
 }
 
 TEST_F(Checking, EachButtonAsksItsRight)

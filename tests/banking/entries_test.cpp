@@ -79,6 +79,25 @@ TEST_F(Entries, ATransferMovesMoneyBetweenTwoAccountsAndKeepsTheirSum)
     EXPECT_EQ(rowsOf(first).back().lednum, "110");
 }
 
+TEST_F(Entries, EachEntryStartsOnTheDateTheOneBeforeLeft)
+{
+    const Date statement = today - 3;
+    ui.click("Deposit Income");
+    EXPECT_EQ(ui.text("Date"), today.text());
+    ui.type("Date", statement.text());
+    ui.click("Select Transcode");
+    ui.pick("INTEREST EARNED");
+    ui.click("Select Ledger Account");
+    ui.pick("BANK INTEREST");
+    ui.type("Amount", "1.25");
+    ui.click("Post & Exit");
+    EXPECT_EQ(rowsOf(first).at(0).ckdate, statement);
+
+    ui.click("Bank Charges");
+    EXPECT_EQ(ui.text("Date"), statement.text());
+    ui.click("Cancel");
+}
+
 TEST_F(Entries, AWithdrawalKeepsItsCheckNumber)
 {
     add(gl, {.glno = "910", .name = "OWNER DRAWING", .gltype = "DRAWING"});
@@ -89,8 +108,16 @@ TEST_F(Entries, AWithdrawalKeepsItsCheckNumber)
     ui.pick("OWNER DRAWING");
     ui.type("Amount", "75");
     ui.type("Check #", "A-17");
+    ui.click("Print Check");
+    EXPECT_EQ(ui.text("Check Number"), "A-17");
+    ui.close();
+    ui.type("Check #", "A-1700000001"); // the box, the printed check and the row hold ten characters
+    EXPECT_EQ(ui.text("Check #"), "A-17000000");
+    ui.click("Print Check");
+    EXPECT_EQ(ui.text("Check Number"), "A-17000000");
+    ui.close();
     ui.click("Post & Exit");
-    EXPECT_EQ(rowsOf(first).at(0).cknumber, "A-17");
+    EXPECT_EQ(rowsOf(first).at(0).cknumber, "A-17000000");
     EXPECT_EQ(bankBalance(db, first.number), -75);
 }
 

@@ -167,6 +167,16 @@ TEST_F(Register, WithoutAMatchingPaymentTheVoidBooksTheAccountsOwnLedger)
     EXPECT_EQ(offset.invoicenbr, 0);
 }
 
+TEST_F(Register, ReconStartsFromTheBuiltOrderWhateverTheGridsOrder)
+{
+    ui.grid().clickHeader("Check #");
+    ui.click("Recon");
+    ui.click("Done");
+    ui.close();
+    EXPECT_THAT(ui.grid().column("Balance"), ElementsAre("1,000.00", "700.00", "450.00", "350.00"));
+    EXPECT_EQ(ui.grid().current(), 3);
+}
+
 TEST_F(Register, VoidAndReconAskTheirRights)
 {
     ui.close();

@@ -18,7 +18,7 @@ namespace {
 /// The family of entry dialogs: an amount against a ledger account, a transfer to another bank, and a check.
 class EntryDialog : public Form {
 public:
-    EntryDialog(Workstation& station, const Cacct& account, std::string title, CodeRange codes,
+    EntryDialog(Workstation& station, const Cacct& account, Date date, std::string title, CodeRange codes,
                 const AccountType* accounts, bool asCheck)
         : Form("Enter Transaction "),
           station_(station),
@@ -27,7 +27,7 @@ public:
           codes_(codes),
           accounts_(accounts)
     {
-        entry_.date = station.today();
+        entry_.date = date;
         entry_.comment = title_;
         const bool transfer = accounts == nullptr;
         std::vector<Labelled> fields{
@@ -41,10 +41,10 @@ public:
             {Button{transfer ? "Select Receiving Bank" : "Select Ledger Account",
                     [this, transfer] { transfer ? chooseBank() : chooseLedger(); }},
              shown([this] { return entry_.ledger.name; }).named("Account name").characters(30)},
-            {"Comment", field(entry_.comment).characters(40).named("Comment")},
+            {"Comment", field(entry_.comment).characters(40).limit(40).named("Comment")},
         };
         if (asCheck)
-            fields.push_back({"Check #", field(entry_.cknumber).characters(10).named("Check #"),
+            fields.push_back({"Check #", field(entry_.cknumber).characters(10).limit(10).named("Check #"),
                               Button{"Print Check", [this] {
                                          MiscCheckWriter writer(station_, {.date = entry_.date,
                                                                            .amount = entry_.amount,
@@ -64,6 +64,8 @@ public:
             return std::nullopt;
         return entry_;
     }
+    /// The date as the dialog left it, posted or not.
+    Date date() const { return entry_.date; }
 
 private:
     void chooseCode(bool clearAccount)
@@ -108,8 +110,15 @@ private:
 } // namespace
 
 BankMenu::BankMenu(Workstation& station, const std::string& account)
-    : Screen(station, "Bank Transaction"),
-      account_(db().find(cacct, &Cacct::number, account).value_or(Cacct{.number = account}))
+    : BankMenu(station,
+               [opened = station.db().find(cacct, &Cacct::number, account).value_or(Cacct{.number = account})] {
+                   return opened;
+               })
+{
+}
+
+BankMenu::BankMenu(Workstation& station, std::function<Cacct()> current)
+    : Screen(station, "Bank Transaction"), current_(std::move(current)), date_(station.today())
 {
     using Entry = std::pair<Kind, std::optional<Right>>;
     static const std::vector<Entry> kinds{
@@ -140,7 +149,11 @@ BankMenu::BankMenu(Workstation& station, const std::string& account)
         buttons.push_back(std::move(button));
     }
     setContents(Column{
-        Label{trimmed(account_.name) + " (" + trimmed(account_.number) + ")"}.heading(),
+        Label{[this] {
+            const Cacct shown = current_();
+            return isBlank(shown.number) ? std::string() : trimmed(shown.name) + " (" + trimmed(shown.number) + ")";
+        }}.heading()
+            .named("Account"),
         Group{"Entries", Column{std::move(buttons)}},
         Button{"Deposit from Checks", [this] { depositFromChecks(); }}.tip("Take received client checks to the bank")});
     setOpeningSize(380, 460);
@@ -151,28 +164,39 @@ Button BankMenu::entryButton(const Kind& kind)
     return Button{kind.caption, [this, kind] { enter(kind); }};
 }
 
+Cacct BankMenu::account() const
+{
+    Cacct current = current_();
+    if (isBlank(current.number))
+        throw Refusal("There is no checking account on the Checking Accounts screen.", "No Account");
+    return current;
+}
+
 void BankMenu::enter(const Kind& kind)
 {
-    EntryDialog dialog(station(), account_, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
+    const Cacct account = this->account();
+    EntryDialog dialog(station(), account, date_, kind.title, kind.codes, kind.accounts, kind.dialog == Dialog::Check);
     const std::optional<BankEntry> entry = dialog.ask();
+    date_ = dialog.date();
     if (!entry)
         return;
     if (kind.dialog == Dialog::Transfer)
-        postTransfer(db(), account_, *entry);
+        postTransfer(db(), account, *entry);
     else
-        postBankEntry(db(), account_, *entry);
+        postBankEntry(db(), account, *entry);
 }
 
 void BankMenu::depositFromChecks()
 {
-    const Date day = datepickf(station(), today());
+    const Cacct account = this->account();
+    const Date day = date_ = datepickf(station(), today());
     std::vector<RowId> ticked;
     {
-        ChecksPicker picker(station(), account_);
+        ChecksPicker picker(station(), account);
         picker.exec();
         ticked = picker.ticked();
     }
-    depositChecks(db(), account_, ticked, day);
+    depositChecks(db(), account, ticked, day);
 }
 
 ChecksPicker::ChecksPicker(Workstation& station, const Cacct& account)

@@ -5,13 +5,18 @@
 #include "shell/screen.h"
 #include "shell/screens/banking.h"
 
+#include <functional>
+
 namespace talvs::banking {
 
 /// `bkmisc`: the bank entries of one checking account that come neither from AP checks nor from payroll, and the
 /// deposit of received checks.
 class BankMenu : public Screen {
 public:
+    /// The account of that number, as it stood when the menu opened.
     BankMenu(Workstation& station, const std::string& account);
+    /// Whichever account `current` gives at each entry: the one the Checking Accounts screen shows.
+    BankMenu(Workstation& station, std::function<Cacct()> current);
 
 private:
     enum class Dialog { Amount, Transfer, Check };
@@ -25,9 +30,11 @@ private:
     Button entryButton(const Kind& kind);
     void enter(const Kind& kind);
     void depositFromChecks();
+    /// The account that an entry goes to; refuses when there is none.
+    Cacct account() const;
 
-    Cacct account_;
-    Date date_;
+    std::function<Cacct()> current_;
+    Date date_; // each entry starts on the date that the one before left
 };
 
 /// A received check on the deposit lists, with its client's name.

@@ -1,5 +1,6 @@
 #include "banking/forms/checking_form.h"
 
+#include "banking/forms/bank_menu.h"
 #include "data/ledger.h"
 #include "platform/forms/end_stops.h"
 #include "platform/forms/kit.h"
@@ -26,7 +27,7 @@ public:
     bool ask(Field box)
     {
         setContents(Column{
-            Fields{{"Enter a Bank Account Number:", box.characters(10)}},
+            Fields{{"Enter a Bank Account Number:", box.characters(10).limit(10)}},
             Row{Stretch{}, OkButton{"Ok"}},
         });
         return exec();
@@ -79,6 +80,17 @@ CheckingForm::CheckingForm(Workstation& station)
                        Group{"Notes", field(account_, &C::cdata).named("Notes").lines(4).takesTabs()}, commandBar()});
     setOpeningSize(1000, 500);
     onOpen([this] { find_.focus(); });
+    // The bank transaction menu goes with the screen, and with its last account.
+    account_.onMove([this] {
+        if (menu_ && !account_.hasRow())
+            menu_->close();
+        else if (menu_)
+            menu_->refresh();
+    });
+    onClose([this] {
+        if (menu_)
+            menu_->close();
+    });
 }
 
 Item CheckingForm::header()
@@ -160,7 +172,7 @@ Item CheckingForm::ledgerCard()
 Item CheckingForm::commandBar()
 {
     return Row{
-        Button{"Miscellaneous Transaction", [this] { open(screens::bkmisc, number()); }}
+        Button{"Miscellaneous Transaction", [this] { openBankMenu(); }}
             .tip("Deposits, charges, transfers and checks of this account")
             .needs(Right::BankMiscTransactions)
             .needsRow(account_),
@@ -262,6 +274,27 @@ void CheckingForm::chooseLedger()
             account.lednum = ledger->number;
             account.ledname = ledger->name;
         });
+}
+
+CheckingForm::~CheckingForm()
+{
+    // The menu reads this screen's current account; it goes before the account does.
+    delete menu_;
+}
+
+void CheckingForm::openBankMenu()
+{
+    if (menu_) {
+        menu_->show();
+        menu_->raise();
+        menu_->activateWindow();
+        return;
+    }
+    menu_ = new BankMenu(station(), [this] { return account_.hasRow() ? *account_ : Cacct(); });
+    // A window of its own that closes with this screen.
+    menu_->setParent(this, Qt::Window);
+    menu_->setObjectName(QString::fromUtf8(screens::bkmisc.name));
+    menu_->openModeless();
 }
 
 void CheckingForm::makeAppointment()

@@ -160,8 +160,10 @@ void RegisterView::voidCheck()
 void RegisterView::reconcile()
 {
     const Date ending = datepick(station(), today(), "Enter Ending Date From Bank Statement");
+    // Back to the built order (date, then check number), whatever heading ordered the grid.
     std::vector<RegisterRow> rows = rows_.rows();
     rebalance(rows);
+    rows_.setOrder({});
     restock(rows);
     // The posting clears rows and adds the charges and interest, so the register is read again when it closes.
     open(screens::qreconcile,
