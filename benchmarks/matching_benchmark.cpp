@@ -141,9 +141,11 @@ void searchForCandidates(benchmark::State& state)
         for (int first = 0; first < people; first += peoplePerBatch)
             applicants.hire(db, first);
     });
-    const std::map<std::string, std::string> orders{{"candidate_search", "10001-0001"}, {"no_criteria", "10001-0002"}};
+    const std::map<std::string, std::string> orders{{"candidate_search", "10001-0001"},
+                                                    {"candidate_search_no_criteria", "10001-0002"}};
     placeDemandingOrder(db, orders.at("candidate_search"));
-    db.insert(joborder, {.jobno = orders.at("no_criteria")}); // proposes everybody: the cost of the writing
+    db.insert(joborder,
+              {.jobno = orders.at("candidate_search_no_criteria")}); // proposes everybody: the cost of the writing
 
     Progress progress;
     std::map<std::string, BestTime> times;
