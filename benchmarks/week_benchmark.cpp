@@ -176,17 +176,22 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
         times["pay_cycle_checks"].run([&] { ui.page("Preview Checks"); });
         ui.close();
 
-        // The second half's screens: opened, and moved through where they move from record to record.
-        const auto work = [&](const std::string& name, const std::function<void()>& open) {
+        // The second half's screens: opened, and on those that go from record to record, moved through.
+        const auto work = [&](const std::string& name, const std::function<void()>& open, bool moves = false) {
+            const std::size_t windows = ui.titles().size();
             times[name + "_open"].run([&] { ui.run(open); });
             for (const char* move : {"Last", "Previous", "First", "Next"}) {
-                if (ui.has(move) && ui.isEnabled(move))
+                if (moves && ui.isEnabled(move))
                     times[name + "_" + lower(move)].run([&] { ui.click(move); });
             }
-            ui.close();
+            // A report asks one question after another: each is closed in turn.
+            for (int most = 5; most > 0 && ui.titles().size() > windows; --most)
+                ui.close();
         };
-        work("payee", [&] { station.open(screens::payable, std::string()); });
-        work("checking", [&] { station.open(screens::checking); });
+        work(
+            "payee", [&] { station.open(screens::payable, std::string()); }, true);
+        work(
+            "checking", [&] { station.open(screens::checking); }, true);
         if (account)
             work("bank_register", [&] { station.open(screens::cktrans, account->number); });
         work("ledger_accounts", [&] { station.open(screens::editgl); });
