@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace talvs {
 
@@ -21,22 +23,37 @@ struct MadeAgency {
     double peakMegabytes = 0;
 };
 
-/// The sample agency of that size and day, made once and kept between runs beside the benchmark programs, in
-/// bench-agencies/. What is kept belongs to the program that made it: a program built from other code makes it again,
-/// and throws the older copy away. The making runs in a process of its own, whose high-water mark of resident memory
-/// is the peak, so that nothing of it stays in this process. With TALVS_BENCH_KEEP set, a copy that an earlier build
-/// made is taken as it is: for measuring a change that leaves the postings and the sample alone.
+/// The areas whose code makes a sample agency: the sample and what it links, the platform included.
+inline const std::vector<std::string> makingAreas{"sample",        "data",        "employees", "clients",
+                                                  "assignments",   "timecards",   "paycalc",   "checkrun",
+                                                  "directdeposit", "receivables", "invoicing", "platform"};
+
+/// The sample agency of that size and day, made once and kept between runs in the build's bench-agencies/. What is
+/// kept belongs to the build of the areas that made it: when any of their libraries is built otherwise, it is made
+/// again and the older copy thrown away, while a change elsewhere (the ledger, a benchmark) keeps it. The making runs
+/// in a process of its own, whose high-water mark of resident memory is the peak, so that nothing of it stays in
+/// this process.
 inline MadeAgency cachedAgency(const std::string& name, const sample::Size& size, Date today)
 {
     namespace fs = std::filesystem;
     const fs::path program = fs::read_symlink("/proc/self/exe");
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the program, its size and day
+    const fs::path build = program.parent_path().parent_path();
+    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the libraries, the size and the day
     const auto mix = [&hash](std::string_view bytes) {
         for (const char byte : bytes)
             hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211ULL;
     };
-    {
-        std::ifstream file(program, std::ios::binary);
+    std::vector<fs::path> libraries;
+    for (const std::string& area : makingAreas) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(build / "src" / area)) {
+            if (entry.path().extension() == ".a")
+                libraries.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(libraries);
+    for (const fs::path& library : libraries) {
+        mix(library.filename().string());
+        std::ifstream file(library, std::ios::binary);
         std::string block(1 << 16, '\0');
         while (file.read(block.data(), std::ssize(block)) || file.gcount() > 0)
             mix(std::string_view(block.data(), static_cast<std::size_t>(file.gcount())));
@@ -44,21 +61,10 @@ inline MadeAgency cachedAgency(const std::string& name, const sample::Size& size
     mix(std::to_string(size.people) + ' ' + std::to_string(size.clients) + ' ' + std::to_string(size.working) + ' ' +
         std::to_string(size.weeks) + ' ' + std::to_string(static_cast<int>(size.load)) + ' ' + today.text());
 
-    const fs::path cache = program.parent_path().parent_path() / "bench-agencies";
-    const std::string prefix = program.filename().string() + '-' + name + '-';
+    const fs::path cache = build / "bench-agencies";
+    const std::string prefix = name + '-';
     const fs::path kept = cache / (prefix + std::to_string(hash));
     const fs::path peakFile = kept.string() + ".peak";
-    if (std::getenv("TALVS_BENCH_KEEP") && fs::is_directory(cache)) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(cache)) {
-            const std::string file = entry.path().filename().string();
-            if (file.starts_with(prefix) && file.ends_with(".peak") &&
-                fs::is_directory(entry.path().parent_path() / file.substr(0, file.size() - 5))) {
-                double peak = 0;
-                std::ifstream(entry.path()) >> peak;
-                return {entry.path().parent_path() / file.substr(0, file.size() - 5), peak};
-            }
-        }
-    }
     if (fs::is_directory(kept) && fs::exists(peakFile)) {
         double peak = 0;
         std::ifstream(peakFile) >> peak;
