@@ -3,6 +3,7 @@
 // lines and writes the same benefit rows. The counters are milliseconds, their ratio and the megabytes that the
 // calculation held at most.
 
+#include "agency_cache.h"
 #include "benefits/calculation.h"
 #include "data/checks.h"
 #include "data/employees.h"
@@ -24,15 +25,16 @@ namespace {
 const Date today(2026, 6, 17);
 constexpr int earlierYears = 4; // 4 times this year's 130,000 lines
 
-/// The large sample agency, its history copied into each of the four years before as the earlier years' hours. In a
-/// process of its own, so that what the making holds in memory does not count as the calculation's.
+/// A copy of the large sample agency, which is kept between runs, its history copied into each of the four years before
+/// as the earlier years' hours. In a process of its own, so that what the making holds in memory does not count as the
+/// calculation's.
 void makeAgency(const std::filesystem::path& directory)
 {
     const pid_t maker = fork();
     if (maker == 0) {
         try {
-            Progress silent;
-            sample::createSampleAgency(directory, sample::large, today, silent);
+            std::filesystem::copy(cachedAgency("large", sample::large, today).directory, directory,
+                                  std::filesystem::copy_options::recursive);
             const Database db = Database::open(directory, agencySchema());
             const std::vector<Thedata> thisYear = thedata(db, {&prsnpsht});
             std::vector<Thedata> earlier;

@@ -1,5 +1,6 @@
 // The candidate search with 100,000 people on file, all of them available. The counters ending in _ms are
-// milliseconds; candidate_search_ms, a search with every kind of criterion switched on, should stay within 1,000.
+// milliseconds: candidate_search_ms, a search with every kind of criterion switched on, and
+// candidate_search_no_criteria_ms, which proposes everybody, beside a bare loop writing the same proposals.
 // Each of them is also printed on a line of its own, as its name and its value.
 
 #include "best_time.h"
@@ -8,6 +9,7 @@
 #include "data/contacts.h"
 #include "data/schema.h"
 #include "data/skill_catalogue.h"
+#include "floor.h"
 #include "matching/search.h"
 #include "platform/core/clock.h"
 #include "support/test_database.h"
@@ -141,9 +143,11 @@ void searchForCandidates(benchmark::State& state)
         for (int first = 0; first < people; first += peoplePerBatch)
             applicants.hire(db, first);
     });
-    const std::map<std::string, std::string> orders{{"candidate_search", "10001-0001"}, {"no_criteria", "10001-0002"}};
+    const std::map<std::string, std::string> orders{{"candidate_search", "10001-0001"},
+                                                    {"candidate_search_no_criteria", "10001-0002"}};
     placeDemandingOrder(db, orders.at("candidate_search"));
-    db.insert(joborder, {.jobno = orders.at("no_criteria")}); // proposes everybody: the cost of the writing
+    db.insert(joborder,
+              {.jobno = orders.at("candidate_search_no_criteria")}); // proposes everybody: the cost of the writing
 
     Progress progress;
     std::map<std::string, BestTime> times;
@@ -156,6 +160,12 @@ void searchForCandidates(benchmark::State& state)
             db.from(prassign).remove();
         }
     }
+    // The least that writing everybody's proposal could cost: the same rows by bare statements.
+    Floor floor(db);
+    matching::srchstart(db, orders.at("candidate_search_no_criteria"), {status::available}, today, progress);
+    BestTime bare;
+    floor.replay(bare);
+    state.counters["candidate_search_no_criteria_floor_ms"] = bare.milliseconds();
     for (const auto& [name, time] : times) {
         state.counters[name + "_ms"] = time.milliseconds();
         std::cout << name << "_ms " << std::fixed << std::setprecision(1) << time.milliseconds() << '\n';

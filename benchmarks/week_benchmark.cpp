@@ -4,8 +4,10 @@
 // and the client and pay-cycle screens worked through their windows on the large agency.
 // The counters are milliseconds and their ratios.
 
+#include "agency_cache.h"
 #include "app/screens.h"
 #include "best_time.h"
+#include "data/banking.h"
 #include "data/schema.h"
 #include "floor.h"
 #include "platform/core/clock.h"
@@ -13,8 +15,13 @@
 #include "sample/agency.h"
 #include "sample/week.h"
 #include "screen_bench.h"
+#include "shell/screens/banking.h"
 #include "shell/screens/checkrun.h"
 #include "shell/screens/clients.h"
+#include "shell/screens/ledger.h"
+#include "shell/screens/payables.h"
+#include "shell/screens/quarterly.h"
+#include "shell/screens/reports.h"
 #include "support/driver.h"
 #include "support/test_database.h"
 
@@ -111,6 +118,13 @@ void makeAgency(const std::filesystem::path& directory, const sample::Size& size
         throw Error("The sample agency could not be made in " + directory.string() + ".");
 }
 
+/// A copy of the sample agency of that size on SQLite, which is made once and kept between runs.
+void copyAgency(const std::filesystem::path& directory, const std::string& name, const sample::Size& size)
+{
+    std::filesystem::copy(cachedAgency(name, size, today).directory, directory,
+                          std::filesystem::copy_options::recursive);
+}
+
 /// Works this week's pay cycle of an agency made by makeAgency(), timing the three postings.
 WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size& size,
                       const std::string& postgres = {})
@@ -144,6 +158,7 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
     ScreenBench bench(db, registerAllScreens, withoutStaff());
     Workstation& station = bench.station;
     Driver ui;
+    const std::optional<Cacct> account = db.from(cacct).first();
 
     std::map<std::string, BestTime> times;
     for (int round = 0; round < 3; ++round) {
@@ -160,6 +175,32 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
         times["pay_cycle_posted"].run([&] { ui.page("Posted Timecards"); });
         times["pay_cycle_checks"].run([&] { ui.page("Preview Checks"); });
         ui.close();
+
+        // The second half's screens: opened, and on those that go from record to record, moved through.
+        const auto work = [&](const std::string& name, const std::function<void()>& open, bool moves = false) {
+            const std::size_t windows = ui.titles().size();
+            times[name + "_open"].run([&] { ui.run(open); });
+            for (const char* move : {"Last", "Previous", "First", "Next"}) {
+                if (moves && ui.isEnabled(move))
+                    times[name + "_" + lower(move)].run([&] { ui.click(move); });
+            }
+            // A report asks one question after another: each is closed in turn.
+            for (int most = 5; most > 0 && ui.titles().size() > windows; --most)
+                ui.close();
+        };
+        work(
+            "payee", [&] { station.open(screens::payable, std::string()); }, true);
+        work(
+            "checking", [&] { station.open(screens::checking); }, true);
+        if (account)
+            work("bank_register", [&] { station.open(screens::cktrans, account->number); });
+        work("ledger_accounts", [&] { station.open(screens::editgl); });
+        work("ledger_journal", [&] { station.open(screens::mgjcre); });
+        work("ledger_assets", [&] { station.open(screens::asset); });
+        work("quarterly", [&] { station.open(screens::quarter); });
+        work("report_contacts", [&] { station.open(screens::applcant); });
+        work("report_check_register", [&] { station.open(screens::ckregisterwk); });
+        // The W2 screens join here, as "w2_..." steps, once they are registered.
     }
     double slowest = 0;
     for (const auto& [name, time] : times) {
@@ -173,13 +214,13 @@ void week(benchmark::State& state)
 {
     for (auto _ : state) {
         const TempFolder folder;
-        makeAgency(folder / "large", large);
+        copyAgency(folder / "large", "large", large);
         memory.startCounting();
         state.counters["slowest_screen_ms"] = workTheScreens(folder / "large", state);
         state.counters["screens_mb"] = memory.stopCounting(memory.highest);
         const WeekTimes big = workTheWeek(folder / "large", large);
         const double peak = memory.highest; // of the large agency
-        makeAgency(folder / "tenth", tenth);
+        copyAgency(folder / "tenth", "tenth", tenth);
         const WeekTimes small = workTheWeek(folder / "tenth", tenth);
         state.counters["pay_run_ms"] = big.pay.milliseconds();
         state.counters["append_ms"] = big.append.milliseconds();

@@ -82,12 +82,12 @@ std::string invoiceText(std::int64_t invoice)
 }
 
 /// Steps 3 and 7 describe a receivable by its invoice and the client name of its row.
-std::string receivableText(std::string_view lead, const Artrans& row)
+std::string receivableText(std::string_view lead, const ReceivableLine& row)
 {
     return std::string(lead) + invoiceText(row.invoicenbr) + " - " + trimmed(row.c_name);
 }
 
-std::string codedText(const Artrans& row)
+std::string codedText(const ReceivableLine& row)
 {
     return padded(row.transcode, 3) + "-" + invoiceText(row.invoicenbr) + " - " + trimmed(row.c_name);
 }
@@ -95,7 +95,7 @@ std::string codedText(const Artrans& row)
 void receivablesControl(const Registers& registers, Date start, Writer& out)
 {
     const Prclient& company = registers.company;
-    for (const Artrans& row : registers.receivables) {
+    for (const ReceivableLine& row : registers.receivables) {
         if (row.transdate < start || !registers.clients.contains(trimmed(row.number)))
             continue;
         const std::string& code = row.transcode;
@@ -205,7 +205,7 @@ void bankSide(const Registers& registers, Date start, Date cutoff, Writer& out)
 void cashReceipts(const Registers& registers, Date start, Date cutoff, Writer& out)
 {
     const Prclient& company = registers.company;
-    for (const Cashrecp& row : registers.receipts) {
+    for (const ReceivableLine& row : registers.receipts) {
         if (!within(row.transdate, start, cutoff) || !codeIn(row.transcode, 100, 199))
             continue;
         const auto client = registers.clients.find(trimmed(row.number));
@@ -218,7 +218,7 @@ void cashReceipts(const Registers& registers, Date start, Date cutoff, Writer& o
 void incomeSide(const Registers& registers, Date start, Date cutoff, Writer& out)
 {
     const Prclient& company = registers.company;
-    for (const Artrans& row : registers.receivables) {
+    for (const ReceivableLine& row : registers.receivables) {
         if (!within(row.transdate, start, cutoff))
             continue;
         const bool own = !isBlank(row.lednum);
@@ -391,6 +391,37 @@ bool sameAccount(std::string_view a, std::string_view b)
     return trimmedRight(a) == trimmedRight(b);
 }
 
+namespace {
+
+/// The rows in stored order, each as far as the journal reads it.
+template <class R>
+std::vector<ReceivableLine> receivableLines(const Query<R>& rows)
+{
+    ColumnRefs columns{&R::number,    &R::c_name, &R::invoicenbr, &R::transcode, &R::transdate,
+                       &R::batchdate, &R::amount, &R::lednum,     &R::ledname,   &R::am_updated};
+    if constexpr (std::is_same_v<R, Cashrecp>)
+        columns.push_back(&Cashrecp::bank_acct);
+    std::vector<ReceivableLine> lines;
+    lines.reserve(static_cast<std::size_t>(rows.count()));
+    rows.only(std::move(columns)).each([&](const R& row) {
+        ReceivableLine& line = lines.emplace_back(ReceivableLine{.number = row.number,
+                                                                 .c_name = row.c_name,
+                                                                 .invoicenbr = row.invoicenbr,
+                                                                 .transcode = row.transcode,
+                                                                 .transdate = row.transdate,
+                                                                 .batchdate = row.batchdate,
+                                                                 .amount = row.amount,
+                                                                 .lednum = row.lednum,
+                                                                 .ledname = row.ledname,
+                                                                 .am_updated = row.am_updated});
+        if constexpr (std::is_same_v<R, Cashrecp>)
+            line.bank_acct = row.bank_acct;
+    });
+    return lines;
+}
+
+} // namespace
+
 Registers loadRegisters(const Database& db)
 {
     Registers registers;
@@ -399,10 +430,10 @@ Registers loadRegisters(const Database& db)
         const Date start = registers.company.glstart;
         registers.chart = db.from(gl).orderBy({rowId()}).all();
         registers.stored = db.from(gjadj).orderBy({&Gjadj::date}).all();
-        registers.receivables = db.from(artrans).where(col(&Artrans::transdate) >= start).all();
+        registers.receivables = receivableLines(db.from(artrans).where(col(&Artrans::transdate) >= start));
         db.from(arcustmr).each(
             [&](const Arcustmr& client) { registers.clients.try_emplace(trimmed(client.number), client); });
-        registers.receipts = db.from(cashrecp).where(col(&Cashrecp::transdate) >= start).all();
+        registers.receipts = receivableLines(db.from(cashrecp).where(col(&Cashrecp::transdate) >= start));
         registers.checking = db.from(cacct).orderBy({rowId()}).all();
         registers.bank = db.from(apsnpsht).where(col(&Apsnpsht::ckdate) >= start).orderBy({rowId()}).all();
         registers.payables = db.from(aptrans).where(col(&Aptrans::transdate) >= start).orderBy({rowId()}).all();
@@ -562,8 +593,10 @@ std::vector<Gj> createData(const Database& db, const Cutoff& run, bool regenerat
     } else {
         journal = db.from(gj).orderBy({&Gj::date}).all();
     }
-    std::vector<Gl> chart = registers.chart;
+    std::vector<Gl> chart = std::move(registers.chart);
     chart.insert(chart.end(), added.begin(), added.end());
+    registers = {}; // the journal holds what the writing needs
+
     newglbal(chart, journal, run.cutoff, progress);
 
     db.transaction([&] {

@@ -17,14 +17,30 @@ namespace talvs::ledger {
 /// Held while the journal is regenerated, and by the rebuilds of the trial balances.
 inline const LockName generalJournalLock{"general journal"};
 
+/// What the journal reads of a receivables or cash receipts row: the columns that its steps use, so that a year of
+/// the rows stays small in memory.
+struct ReceivableLine {
+    std::string number; // the client
+    std::string c_name;
+    std::int64_t invoicenbr = 0;
+    std::string transcode;
+    Date transdate;
+    Date batchdate;
+    Decimal amount;
+    std::string lednum;
+    std::string ledname;
+    bool am_updated = false;
+    std::string bank_acct; // of a cash receipt
+};
+
 /// What the journal is made from, read on one state of the data.
 struct Registers {
     Prclient company;
     std::vector<Gl> chart;
     std::vector<Gjadj> stored;
-    std::vector<Artrans> receivables;
+    std::vector<ReceivableLine> receivables;
     std::map<std::string, Arcustmr, std::less<>> clients;
-    std::vector<Cashrecp> receipts;
+    std::vector<ReceivableLine> receipts;
     std::vector<Cacct> checking;
     std::vector<Apsnpsht> bank;
     std::vector<Aptrans> payables;

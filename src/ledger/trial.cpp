@@ -130,7 +130,7 @@ std::vector<Gl> missingTrialAccounts(const std::vector<Gl>& chart)
 Gj gjarbal(const Registers& registers, Date start, Date cutoff)
 {
     Decimal t500, t300, t200, t100;
-    for (const Artrans& row : registers.receivables) {
+    for (const ReceivableLine& row : registers.receivables) {
         if (!registers.clients.contains(trimmed(row.number)) || !within(row.batchdate, start, cutoff))
             continue;
         // The codes are compared as text, as the aging query holds them
@@ -509,7 +509,7 @@ FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date dd
     // The receivables
     progress.phase("Get AR Transaction Data");
     progress.phase("Get AR Transaction Data - ALL Codes");
-    for (const Artrans& row : registers.receivables) {
+    for (const ReceivableLine& row : registers.receivables) {
         if (row.transdate < start)
             continue;
         const std::string n = std::to_string(row.invoicenbr);
@@ -545,7 +545,7 @@ FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date dd
     }
 
     progress.phase("Get Cash Payment Received Transaction Data");
-    for (const Cashrecp& row : registers.receipts) {
+    for (const ReceivableLine& row : registers.receipts) {
         if (row.transdate < start || !in(row.transcode, 100, 199))
             continue;
         const auto client = registers.clients.find(trimmed(row.number));
