@@ -601,6 +601,16 @@ void replaceJournal(const Database& db, std::vector<Gj>& journal)
     db.insertAll(gj, journal);
 }
 
+/// The retained- and current-earnings lines that Create Data closes its journal with. They restate on 498 and 499
+/// the income and expense that the same journal holds line by line, so a trial balance over every account leaves
+/// them out, or it would count each earning twice and not balance.
+bool restatesEarnings(const Gj& line)
+{
+    return trimmed(line.dacct).empty() &&
+           ((trimmed(line.cacct) == accounts::retainedEarnings && trimmed(line.cname) == "Retained Earnings") ||
+            (trimmed(line.cacct) == accounts::currentIncome && trimmed(line.cname) == "Current Earnings"));
+}
+
 } // namespace
 
 std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
@@ -646,7 +656,13 @@ std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date
     } else {
         journal = db.from(gj).orderBy({rowId()}).all();
     }
-    newglbal(chart, journal, asOf, progress);
+    if (regenerate) {
+        newglbal(chart, journal, asOf, progress);
+    } else {
+        std::vector<Gj> counted = journal;
+        std::erase_if(counted, restatesEarnings);
+        newglbal(chart, counted, asOf, progress);
+    }
     db.transaction([&] {
         if (regenerate) {
             replaceJournal(db, journal);

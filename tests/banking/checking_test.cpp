@@ -87,8 +87,7 @@ TEST_F(Checking, DeletesOnlyAnUnusedAccountOnTheSecondPress)
     ui.answer("OK");
     EXPECT_EQ(ui.answer(), "This account has transactions it can not be deleted");
     changeCompany([&](Prclient& company) { company.spayacct = "1000"; });
-    ui.click("Del"); // the message let the lock go
-    ui.click("Del");
+    ui.click("Del"); // the lock outlasts the message
     ui.answer("OK");
     EXPECT_FALSE(accountExists(savings.number));
     EXPECT_EQ(ui.text("Account number"), first.number);
@@ -100,6 +99,48 @@ TEST_F(Checking, RefusesToDeleteAnAccountThatAnotherWorkstationHolds)
     const Lock held = other.lockRow(cacct, first.rowId);
     ui.click("Del");
     EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+}
+
+// The lock that Del takes is this workstation's until it moves to another account or closes the screen: the bank
+// register and the direct-deposit dialog opened meanwhile keep it, and the dialog writes the row under it.
+TEST_F(Checking, TheLockThatDelTookOutlastsTheWindowsOpenedOverTheAccount)
+{
+    const Database other = db.connect();
+    const auto heldHere = [&] {
+        try {
+            const Lock taken = other.lockRow(cacct, first.rowId);
+            return false;
+        } catch (const InUse&) {
+            return true;
+        }
+    };
+    ui.click("Del");
+    EXPECT_TRUE(heldHere());
+
+    ui.click("Trans");
+    EXPECT_EQ(ui.title(), "Bank Transactions");
+    EXPECT_TRUE(heldHere());
+    ui.close();
+    EXPECT_TRUE(heldHere());
+
+    ui.click("DirDep");
+    EXPECT_EQ(ui.title(), "Bank Information For Direct Deposit");
+    ui.type("Bank Routing Number", "021000021");
+    ui.close();
+    EXPECT_EQ(stored(cacct, first).rtnum, "021000021");
+    EXPECT_TRUE(heldHere());
+
+    ui.click("Del"); // still held: the press asks at once
+    EXPECT_EQ(ui.answer("Cancel"), "Are your sure you want to erase this record?");
+    EXPECT_TRUE(heldHere());
+
+    ui.click("Next");
+    EXPECT_FALSE(heldHere()) << "moving to another account lets it go";
+    ui.click("Previous");
+    ui.click("Del");
+    EXPECT_TRUE(heldHere());
+    ui.close();
+    EXPECT_FALSE(heldHere()) << "closing the screen lets it go";
 }
 
 TEST_F(Checking, ChoosesAnAssetAccountAsItsLedgerAccount)

@@ -105,6 +105,38 @@ TEST_F(TrialTest, GettbalRebuildsTheMonthAndPrintsItsTrialBalance)
     EXPECT_EQ(db.from(gj).count(), 14) << "Cancel leaves the journal";
 }
 
+// Create Data closes its journal with the retained and current earnings on 498 and 499, which restate the income
+// and expense lines it also holds. A trial balance over that journal counts each earning once: on its income or
+// expense account, with 498 and 499 carrying none of it. January earns 500 - 40 = 460 before February's start;
+// February earns 1,025 less 1,483, a loss of 458.
+TEST_F(TrialTest, GettbalOverTheJournalOfCreateDataCountsTheEarningsOnce)
+{
+    workedMonth();
+    // The owner's withdrawal names an equity account
+    db.from(apsnpsht)
+        .where(&Apsnpsht::transcode, "198")
+        .update({{&Apsnpsht::lednum, "4100"}, {&Apsnpsht::ledname, "PAID IN CAPITAL"}});
+    Progress silent;
+    const std::vector<Gj> live = createData(db, february, true, silent);
+    const auto closing = [&](const char* account) { return db.from(gj).where(&Gj::cacct, account).sum(&Gj::camount); };
+    ASSERT_EQ(closing("498"), 460);
+    ASSERT_EQ(closing("499"), -458);
+
+    station.workingDate = {2026, 2, 28};
+    open(screens::gettbal);
+    ui.answer("Cancel");
+    answerDate({2026, 2, 28});
+    ui.click("Screen");
+    const std::map<std::string, Decimal> all = balances();
+    EXPECT_EQ(all.at("498"), 0);
+    EXPECT_EQ(all.at("499"), 0);
+    EXPECT_EQ(all.at("800"), 1015);
+    EXPECT_EQ(all.at("5300"), 40);
+    const std::string totals = printed.of("tbalanc").line("Totals");
+    EXPECT_EQ(totals, "Totals 3,085.00 3,085.00");
+    EXPECT_EQ(db.from(gj).count(), static_cast<std::int64_t>(live.size())) << "Cancel leaves the journal";
+}
+
 // Worked by hand, over January and February: the AR line is 1,515 less 65 less 700 = 750; the bank line -195 (with
 // the stored entry's 40 the bank ends at -235); no AP line, as the one bill is paid. Income 1,015 + 500 + 10 = 1,525
 // against expense 40 + 50 + 15 + 5 + 600 + 800 = 1,510: a profit line of 15.00 on 5999. Assets 750 - 235 + 200 = 715

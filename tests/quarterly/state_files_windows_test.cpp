@@ -164,6 +164,7 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     EXPECT_EQ(ui.answer(), "9 lines are ready to copy to diskette.");
     ui.click("BROWSE REPORT");
     EXPECT_EQ(ui.grid().count(), 9);
+    EXPECT_TRUE(ui.grid().isFixedPitch(0, "Line")) << "the columns of the 128-character lines stand one under another";
     ui.picture("wsreport");
     ui.close();
 

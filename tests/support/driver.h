@@ -58,6 +58,8 @@ public:
     std::string tone(int row, const Called& heading) const;
     std::string wash(int row, const Called& heading) const;
     bool isBold(int row, const Called& heading) const;
+    /// Whether the cell's text is drawn in a font whose letters are all as wide.
+    bool isFixedPitch(int row, const Called& heading) const;
 
     // With no heading these act on the first column that holds neither check boxes nor buttons.
     void click(int row, const Called& heading = "");

@@ -153,7 +153,8 @@ private:
         about({calendar_mode::jobOrder, order.jobno, payDay}, month_view);
 
         about({sample::thisWeek(payDay)}, pay_calculator);
-        about("1000", dirdepb, screens::cktrans, screens::bkmisc);
+        about("1000", screens::cktrans, screens::bkmisc);
+        about({"1000"}, dirdepb);
         about({"1000", payDay}, screens::deparcks);
         about({"1000", payDay, bankBalance(db, "1000")}, screens::qreconcile);
         about(employeeSet(), mailgrid, creaquer);

@@ -259,6 +259,7 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
 
     ui.click("BROWSE REPORT");
     EXPECT_EQ(ui.grid().count(), static_cast<int>(lines.size()));
+    EXPECT_TRUE(ui.grid().isFixedPitch(0, "Line")) << "the columns of the 128-character lines stand one under another";
     ui.picture("w2report");
     ui.close();
     ui.click("EXIT");

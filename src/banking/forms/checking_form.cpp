@@ -189,7 +189,7 @@ Item CheckingForm::commandBar()
         Button{"DirDep",
                [this] {
                    const auto row = account_->rowId;
-                   open(screens::dirdepb, number());
+                   open(screens::dirdepb, {.number = number(), .over = db()});
                    account_.requery();
                    account_.goTo(row);
                }}
@@ -226,7 +226,7 @@ void CheckingForm::add()
     const Cacct added = addCheckingAccount(db(), Cacct{.number = number}, today());
     account_.requery();
     account_.goTo(added.rowId);
-    account_.lock();
+    account_.hold();
     name_.focus();
 }
 
@@ -234,15 +234,14 @@ void CheckingForm::erase()
 {
     if (!account_.isLocked()) {
         try {
-            account_.lock();
+            account_.hold();
         } catch (const InUse&) {
             throw Refusal("Sorry record cannot be changed at this time", "Record In Use!!!");
         }
         return;
     }
-    const bool sure = confirmErase();
-    account_.lock(); // the question's window let the lock go
-    if (!sure)
+    account_.hold(); // a lock taken by typing is kept from now on too
+    if (!confirmErase())
         return;
     if (checkingAccountInUse(db(), number()))
         throw Refusal("This account has transactions it can not be deleted", "Account in use!!!");

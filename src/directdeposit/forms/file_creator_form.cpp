@@ -61,7 +61,7 @@ Item FileCreatorForm::sideOf(Side& side, const std::string& title, const std::st
         Row{Button{"Create File", [this, &side] { createFile(side); }}.primary().enabledIf(
                 [&side] { return !side.written; }),
             Button{"Report", [this, &side] { printRegister(checksOf(db(), side.payroll)); }}, Stretch{},
-            Button{"Bank Information", [this, account] { open(screens::dirdepb, account); }}
+            Button{"Bank Information", [this, account] { open(screens::dirdepb, {.number = account}); }}
                 .needs(Right::CheckingAccounts)
                 .enabledIf([account] { return !isBlank(account); })
                 .tip("The account's routing number and what its files say")},

@@ -15,9 +15,9 @@ namespace {
 /// `dirdepb`: what a checking account puts into the files that are drawn on it.
 class BankSettingsForm : public Screen {
 public:
-    BankSettingsForm(Workstation& station, const std::string& number)
+    BankSettingsForm(Workstation& station, const screens::BankOfAccount& bank)
         : Screen(station, "Bank Information For Direct Deposit"),
-          account_(*this, cacct, {}, col(&Cacct::number) == number)
+          account_(*this, bank.over ? *bank.over : db(), cacct, {}, col(&Cacct::number) == bank.number)
     {
         setContents(Column{
             Group{joinedFilled({account_->number, account_->name}, "  "),

@@ -23,6 +23,7 @@ struct AnyCursor::State {
     AnyRecord current; // always the same object, so that references to it stay good
     RowId key = 0;
     Lock lock;
+    bool held = false; // the lock outlasts other windows
     std::int64_t seenChanges = 0;
     std::int64_t revision = 0;
     std::vector<Action> moveActions;
@@ -63,8 +64,10 @@ struct AnyCursor::State {
     void settleOn(RowId now)
     {
         const bool moved = std::exchange(key, now) != now;
-        if (moved)
+        if (moved) {
             lock.release();
+            held = false;
+        }
         form.refreshSoon();
         for (const Action& follower : followers)
             follower();
@@ -404,14 +407,26 @@ void AnyCursor::lock()
     state_->lock = std::move(taken);
 }
 
+void AnyCursor::hold()
+{
+    lock();
+    state_->held = isLocked();
+}
+
 void AnyCursor::unlock()
 {
     state_->lock.release();
+    state_->held = false;
 }
 
 bool AnyCursor::isLocked() const
 {
     return static_cast<bool>(state_->lock);
+}
+
+bool AnyCursor::isHeld() const
+{
+    return state_->held && isLocked();
 }
 
 void AnyCursor::requery()

@@ -98,10 +98,15 @@ public:
     /// Replaces the rows in memory; the first becomes current.
     void assignRecords(std::vector<AnyRecord> rows);
 
-    /// Takes the current row's lock and reads the row again.
+    /// Takes the current row's lock and reads the row again. Another window opening, or this one losing the focus,
+    /// lets it go, for that window may write the row.
     void lock();
+    /// The same lock, kept while other windows open, close or take the focus: it goes only with a move to another
+    /// row, unlock() or the form closing. A window opened over this row writes it through this form's database.
+    void hold();
     void unlock();
     bool isLocked() const;
+    bool isHeld() const;
 
     /// Reads everything again. When the current row is gone, its successor becomes current.
     void requery();

@@ -215,7 +215,7 @@ void Form::closeEvent(QCloseEvent* event)
     event->setAccepted(state_->closed);
     if (!state_->closed)
         return;
-    unlockRows();
+    unlockAllRows();
     state_->finishWhenIdle();
 }
 

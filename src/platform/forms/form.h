@@ -77,8 +77,10 @@ public:
     /// Shows the present state in every control. Actions do this themselves.
     void refresh();
     void refreshSoon();
-    /// Gives up the row locks of all cursors.
+    /// Gives up the row locks of all cursors but those held (AnyCursor::hold).
     void unlockRows();
+    /// Gives up every row lock, held ones too.
+    void unlockAllRows();
 
     /// Whether the user has a right. A plain form knows of no rights and permits everything.
     virtual bool permits(int right) const;

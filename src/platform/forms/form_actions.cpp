@@ -154,6 +154,14 @@ void Form::onRefresh(Action action, QObject* dependent)
 
 void Form::unlockRows()
 {
+    for (AnyCursor* cursor : state_->cursors) {
+        if (!cursor->isHeld())
+            cursor->unlock();
+    }
+}
+
+void Form::unlockAllRows()
+{
     for (AnyCursor* cursor : state_->cursors)
         cursor->unlock();
 }

@@ -79,6 +79,7 @@ public:
         int characters = 0;
         int lines = 1;
         bool centred = false;
+        bool fixedPitch = false;
         std::string tip;
         Condition visibleIf;
         OfRow<bool> editableIf, enabledIf;
@@ -101,6 +102,8 @@ public:
     /// Wraps its text over so many lines. Shift+Enter starts a new line in an open cell.
     GridColumn& lines(int count) { return options_.lines = count, *this; }
     GridColumn& centred() { return options_.centred = true, *this; }
+    /// In a font whose letters are all as wide, so that the columns of fixed-width lines stand one under another.
+    GridColumn& fixedPitch() { return options_.fixedPitch = true, *this; }
     /// Shows the caption of the stored value, and is edited with a drop-down list.
     GridColumn& choices(Choices list);
     GridColumn& choices(std::function<Choices()> source) { return options_.choices = std::move(source), *this; }

@@ -409,9 +409,10 @@ class BrowseReportForm : public Screen {
 public:
     explicit BrowseReportForm(Workstation& station) : Screen(station, "wsreport")
     {
-        setContents(Column{
-            Grid{lines_, {column("Line", &Wsreport::rfeild).readOnly().characters(130)}}.rows(20).unsorted().whenEmpty(
-                "No lines: generate the state disk first")});
+        setContents(Column{Grid{lines_, {column("Line", &Wsreport::rfeild).readOnly().fixedPitch().characters(130)}}
+                               .rows(20)
+                               .unsorted()
+                               .whenEmpty("No lines: generate the state disk first")});
         setOpeningSize(1300, 600);
     }
 

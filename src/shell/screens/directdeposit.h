@@ -1,13 +1,23 @@
 #pragma once
 
+#include "platform/store/database.h"
 #include "shell/screen_key.h"
 #include "shell/screens/employees.h"
 
+#include <optional>
+
 namespace talvs::screens {
 
-inline constexpr ScreenKey<EmployeeRef> dirdep{"dirdep"};   // an employee's bank accounts
-inline constexpr ScreenKey<std::string> dirdepb{"dirdepb"}; // the routing data of the checking account of that number
-inline constexpr ScreenKey<> nacha{"nacha"};                // Direct Deposit File Creator
+/// The checking account whose routing data `dirdepb` edits. A window that holds the account's lock passes its own
+/// database, so that the dialog writes the row under that lock.
+struct BankOfAccount {
+    std::string number;
+    std::optional<Database> over;
+};
+
+inline constexpr ScreenKey<EmployeeRef> dirdep{"dirdep"};     // an employee's bank accounts
+inline constexpr ScreenKey<BankOfAccount> dirdepb{"dirdepb"}; // the routing data of that checking account
+inline constexpr ScreenKey<> nacha{"nacha"};                  // Direct Deposit File Creator
 // "New Paycards": the upload of the paycard holders not sent yet. The argument is `lvar`: true for the file of card
 // account numbers, false for that of card numbers.
 inline constexpr ScreenKey<bool> paycard_cardsend{"paycard_cardsend"};

@@ -312,9 +312,10 @@ class BrowseW2ReportForm : public Screen {
 public:
     explicit BrowseW2ReportForm(Workstation& station) : Screen(station, "w2report")
     {
-        setContents(Column{
-            Grid{lines_, {column("Line", &Wsreport::rfeild).editable().characters(130)}}.rows(20).unsorted().whenEmpty(
-                "No lines: generate the W2 disk first")});
+        setContents(Column{Grid{lines_, {column("Line", &Wsreport::rfeild).editable().fixedPitch().characters(130)}}
+                               .rows(20)
+                               .unsorted()
+                               .whenEmpty("No lines: generate the W2 disk first")});
         setOpeningSize(1300, 600);
     }
 

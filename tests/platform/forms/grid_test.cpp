@@ -1,5 +1,6 @@
 #include "platform/forms/fixture.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -49,8 +50,25 @@ TEST_F(GridTest, ShowsEachKindOfColumn)
     EXPECT_TRUE(ui.grid().isBold(1, "Name"));
     EXPECT_FALSE(ui.grid().isBold(0, "Name"));
     EXPECT_FALSE(ui.grid().isBold(1, "Price"));
+    EXPECT_FALSE(ui.grid().isFixedPitch(0, "Name"));
     EXPECT_FALSE(ui.window()->findChild<QTableView*>()->horizontalScrollBar()->isVisible());
     ui.picture("kit-grid");
+}
+
+// Fixed-width lines keep their columns one under another, also in the open cell and in bold.
+TEST_F(GridTest, AFixedPitchColumnDrawsEveryLetterAsWide)
+{
+    openEditable({column("Code", &Part::code),
+                  column("Name", &Part::name).fixedPitch().bold([](const Part& part) { return part.price > 100; })});
+    EXPECT_TRUE(ui.grid().isFixedPitch(0, "Name"));
+    EXPECT_TRUE(ui.grid().isFixedPitch(1, "Name"));
+    EXPECT_TRUE(ui.grid().isBold(1, "Name"));
+    EXPECT_FALSE(ui.grid().isFixedPitch(0, "Code"));
+    ui.grid().click(0, "Name");
+    ui.keys("{F2}");
+    ASSERT_TRUE(ui.grid().isOpen());
+    const QFontMetrics open(QApplication::focusWidget()->font());
+    EXPECT_EQ(open.horizontalAdvance("iiiiiiii"), open.horizontalAdvance("WWWWWWWW"));
 }
 
 TEST_F(GridTest, HighlightAndCursorFollowEachOther)

@@ -170,6 +170,13 @@ bool GridDriver::isBold(int row, const Called& heading) const
     return font.isValid() && font.value<QFont>().bold();
 }
 
+bool GridDriver::isFixedPitch(int row, const Called& heading) const
+{
+    const QVariant font = indexOf(row, heading).data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view().font());
+    return metrics.horizontalAdvance("iiiiiiii") == metrics.horizontalAdvance("WWWWWWWW");
+}
+
 std::string GridDriver::wash(int row, const Called& heading) const
 {
     return toneName(indexOf(row, heading).data(Qt::BackgroundRole), washOf);

@@ -250,8 +250,15 @@ QVariant Model::cell(const Record& row, const ShownColumn& shown, int role) cons
         return colourOf(shown.tone, options_.rowTone, row, inkOf);
     case Qt::BackgroundRole:
         return colourOf(shown.wash, options_.rowWash, row, washOf);
-    case Qt::FontRole:
-        return shown.bold && shown.bold(row) ? QVariant(boldFont()) : QVariant();
+    case Qt::FontRole: {
+        const bool isBold = shown.bold && shown.bold(row);
+        if (!shown.fixedPitch)
+            return isBold ? QVariant(boldFont()) : QVariant();
+        QFont font = fixedPitchFont();
+        if (isBold)
+            font.setWeight(QFont::DemiBold);
+        return font;
+    }
     case Qt::ToolTipRole:
         return tipOf(shown);
     case Qt::AccessibleDescriptionRole:

@@ -36,6 +36,8 @@ OpenCell::OpenCell(const ShownColumn& column, QWidget* viewport, Action edited) 
     box_->setStyleSheet(QString("QLineEdit, QPlainTextEdit { border: 2px solid %1; border-radius: 2px; "
                                 "padding: 0 4px; min-height: 0; } QComboBox { min-height: 0; padding: 0 6px; }")
                             .arg(inkOf(Tone::Accent).name()));
+    if (column.fixedPitch)
+        box_->setFont(fixedPitchFont());
     if (column.onRightClick)
         box_->setContextMenuPolicy(Qt::NoContextMenu);
 }

@@ -41,9 +41,11 @@ void share(std::vector<int>& widths, const std::vector<int>& shares, int room)
 
 void Widths::measureFrom(int firstRow)
 {
-    const QFontMetrics metrics = view_.fontMetrics();
+    const QFontMetrics usual = view_.fontMetrics();
+    const QFontMetrics fixed(fixedPitchFont());
     for (int row = firstRow; row < std::min(firstRow + screenful, model_.rowCount()); ++row) {
         for (int column = 0; column < model_.columnCount(); ++column) {
+            const QFontMetrics& metrics = model_.column(column).fixedPitch ? fixed : usual;
             const QString text = model_.index(row, column).data().toString().left(2 * longestText);
             seen_[column] = std::max(seen_[column], metrics.horizontalAdvance(text) + 1);
         }
@@ -53,7 +55,7 @@ void Widths::measureFrom(int firstRow)
 Widths::Claim Widths::claimOf(int position) const
 {
     const ShownColumn& column = model_.column(position);
-    const QFontMetrics metrics = view_.fontMetrics();
+    const QFontMetrics metrics = column.fixedPitch ? QFontMetrics(fixedPitchFont()) : view_.fontMetrics();
     const int letter = metrics.horizontalAdvance('0');
     const int heading = QFontMetrics(boldFont()).horizontalAdvance(toQt(column.heading())) +
                         (model_.orderOf(position).empty() ? 0 : sortMarkWidth);
