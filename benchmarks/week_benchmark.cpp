@@ -22,6 +22,7 @@
 #include "shell/screens/payables.h"
 #include "shell/screens/quarterly.h"
 #include "shell/screens/reports.h"
+#include "shell/screens/yearend.h"
 #include "support/driver.h"
 #include "support/test_database.h"
 
@@ -200,7 +201,12 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
         work("quarterly", [&] { station.open(screens::quarter); });
         work("report_contacts", [&] { station.open(screens::applcant); });
         work("report_check_register", [&] { station.open(screens::ckregisterwk); });
-        // The W2 screens join here, as "w2_..." steps, once they are registered.
+        work("w2_hub", [&] { station.open(screens::yearend); });
+        work("w2_totals", [&] { station.open(screens::magw201fd); });
+        work("w2_state", [&] { station.open(screens::choose_mag_media_w2); });
+        work("w2_forms", [&] { station.open(screens::year2000w2); });
+        work("w2_yearly", [&] { station.open(screens::yearmenu); });
+        work("w2_file", [&] { station.open(screens::w2fed); });
     }
     double slowest = 0;
     for (const auto& [name, time] : times) {

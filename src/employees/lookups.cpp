@@ -2,6 +2,9 @@
 
 #include "data/carriers.h"
 #include "platform/core/text.h"
+#include "platform/store/member.h"
+
+#include <algorithm>
 
 namespace talvs::employees {
 
@@ -22,16 +25,25 @@ std::vector<PhoneMatch> findByPhone(const Database& db, std::string_view digits,
                                       {"phone", col(&Premploy::emp_phone)},
                                       {"aphone", col(&Premploy::emp_aphone)},
                                       {"phone2", col(&Premploy::phone2)}};
+    // Every employee passes through here: a phone's digits go to a buffer that is kept, and only a match is copied.
+    std::string phoneDigits;
+    std::vector<std::string> numbers; // of one employee, each once and in order
     const auto collect = [&](const AnyRecord& employee) {
         const std::vector<ColumnInfo>& columns = employee.type().columns(); // the outputs, in turn
-        const auto value = [&](int output) { return columns[output].get(employee.record()); };
-        std::set<std::string> numbers;
+        const auto text = [&](int output) -> const std::string& {
+            return store::member<std::string>(columns[output], employee.record());
+        };
+        numbers.clear();
         for (const int phone : {2, 3, 4}) {
-            if (std::string number = digitsOf(value(phone).text()); contains(number, digits))
-                numbers.insert(std::move(number));
+            phoneDigits.clear();
+            std::ranges::copy_if(text(phone), std::back_inserter(phoneDigits),
+                                 [](char c) { return c >= '0' && c <= '9'; });
+            if (contains(phoneDigits, digits) && std::ranges::find(numbers, phoneDigits) == numbers.end())
+                numbers.push_back(phoneDigits);
         }
+        std::ranges::sort(numbers);
         for (const std::string& number : numbers)
-            matches.push_back({.contact = number, .name = value(0).text(), .emp_number = value(1).text()});
+            matches.push_back({.contact = number, .name = text(0), .emp_number = text(1)});
     };
     db.from(premploy).where(visibleEmployees(seesStaff)).orderBy({&Premploy::emp_name}).eachSelected(outputs, collect);
     return matches;
