@@ -100,10 +100,15 @@ void rebuildTotals(const Database& db, int quarter, int month, Progress& progres
 
 std::vector<Check> totalsByEmployee(const Database& db, const Term& checks)
 {
+    return totalsByEmployee(db, prsnpsht, checks);
+}
+
+std::vector<Check> totalsByEmployee(const Database& db, const Table<Check>& history, const Term& checks)
+{
     std::vector<Output> outputs = sumsOfAmounts();
     outputs.push_back({"snp_number", &Check::snp_number});
     outputs.push_back({"first_check", rowId(), Output::Total::Min});
-    const std::vector<AnyRecord> sums = db.from(prsnpsht).where(checks).select(outputs);
+    const std::vector<AnyRecord> sums = db.from(history).where(checks).select(outputs);
 
     std::map<RowId, const AnyRecord*> byFirstCheck;
     std::vector<Value> firstChecks;
@@ -112,7 +117,7 @@ std::vector<Check> totalsByEmployee(const Database& db, const Term& checks)
         byFirstCheck[firstChecks.back().as<RowId>()] = &sum;
     }
     std::vector<Check> totals =
-        db.from(prsnpsht).where(rowId().in(firstChecks)).only(inheritedColumns()).orderBy({&Check::snp_number}).all();
+        db.from(history).where(rowId().in(firstChecks)).only(inheritedColumns()).orderBy({&Check::snp_number}).all();
     for (Check& total : totals) {
         const AnyRecord& sum = *byFirstCheck.at(total.rowId);
         copyByName(sum.type(), sum.record(), recordType<Check>(), total);

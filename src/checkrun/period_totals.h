@@ -14,6 +14,8 @@ void rebuildTotals(const Database& db, int quarter, int month, Progress& progres
 /// One total for each employee who has checks of the history that meet the condition, in employee-number order:
 /// every amount and hour count summed, every other column as on the employee's first check in stored order.
 std::vector<Check> totalsByEmployee(const Database& db, const Term& checks);
+/// The same over another table of checks, such as a year's copy of the history.
+std::vector<Check> totalsByEmployee(const Database& db, const Table<Check>& history, const Term& checks);
 
 /// Every amount and hour count, summed over the checks by the engine.
 Check sumOf(const Query<Check>& checks);

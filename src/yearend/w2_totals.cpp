@@ -1,5 +1,6 @@
 #include "yearend/w2_totals.h"
 
+#include "checkrun/period_totals.h"
 #include "data/employees.h"
 #include "data/tax_tables.h"
 #include "platform/core/text.h"
@@ -16,27 +17,6 @@ namespace {
 Term datedIn(int year)
 {
     return col(&Check::snp_ckdate).between(Date(year, 1, 1), Date(year, 12, 31));
-}
-
-std::vector<Output> sumsOfAmounts()
-{
-    std::vector<Output> outputs;
-    for (const ColumnInfo& column : recordType<Check>().columns()) {
-        if (column.kind == Kind::Number)
-            outputs.push_back({column.name, col(column.name), Output::Total::Sum});
-    }
-    return outputs;
-}
-
-/// The texts, dates and flags that a total takes from its first check.
-ColumnRefs inheritedColumns()
-{
-    ColumnRefs columns;
-    for (const ColumnInfo& column : recordType<Check>().columns()) {
-        if (column.kind == Kind::Text || column.kind == Kind::Date || column.kind == Kind::Flag)
-            columns.emplace_back(column.name);
-    }
-    return columns;
 }
 
 /// Five digits and the four of the extension, without the dash that the employee record keeps at the sixth place.
@@ -67,25 +47,11 @@ W2Source proposedSource(const Database& db, int year)
 
 std::vector<W2Total> w2Totals(const Database& checks, const Table<Check>& history, int year, const Database& people)
 {
-    std::vector<Output> outputs = sumsOfAmounts();
-    outputs.push_back({"snp_number", &Check::snp_number});
-    outputs.push_back({"first_check", rowId(), Output::Total::Min});
-    std::vector<AnyRecord> sums;
-    std::vector<Check> firsts;
-    checks.reading([&] {
-        sums = checks.from(history).where(datedIn(year)).select(outputs);
-        std::vector<Value> firstChecks;
-        firstChecks.reserve(sums.size());
-        for (const AnyRecord& sum : sums)
-            firstChecks.push_back(sum.get("first_check"));
-        firsts = checks.from(history).where(rowId().in(firstChecks)).only(inheritedColumns()).all();
-    });
-    std::map<RowId, const Check*> firstById;
+    std::vector<Check> sums;
+    checks.reading([&] { sums = checkrun::totalsByEmployee(checks, history, datedIn(year)); });
     std::vector<Value> numbers;
-    for (const Check& first : firsts) {
-        firstById[first.rowId] = &first;
-        numbers.push_back(Value(first.snp_number));
-    }
+    for (const Check& sum : sums)
+        numbers.push_back(Value(sum.snp_number));
     std::map<std::string, Premploy> employees;
     people.from(premploy)
         .where(col(&Premploy::emp_number).in(numbers))
@@ -95,12 +61,10 @@ std::vector<W2Total> w2Totals(const Database& checks, const Table<Check>& histor
 
     std::vector<W2Total> totals;
     totals.reserve(sums.size());
-    for (const AnyRecord& sum : sums) {
+    for (const Check& sum : sums) {
         W2Total& total = totals.emplace_back();
-        static_cast<Check&>(total) = *firstById.at(sum.get("first_check").as<RowId>());
+        static_cast<Check&>(total) = sum;
         total.rowId = {};
-        copyByName(sum.type(), sum.record(), recordType<Check>(), total);
-        total.skillcode.clear();
         total.snp_check.clear(); // the control number that the federal file gives
         if (const auto person = employees.find(total.snp_number); person != employees.end()) {
             total.emp_name = person->second.emp_name;

@@ -1,9 +1,7 @@
 // A new agency's first week, by the menus and buttons alone. No step reads or writes a table behind the windows' back.
-#include "app/screens.h"
-#include "data/new_agency.h"
+#include "new_agency_by_windows.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
-#include "support/main_window.h"
 
 namespace talvs {
 namespace {
@@ -22,82 +20,8 @@ using testing::HasSubstr;
 //   net                                                                   662.37
 //
 // Acme is billed 27.00 an hour and 40.50 for overtime: 1,080.00 + 162.00 = 1,242.00. It pays 1,000.00 and owes 242.00.
-class FirstWeek : public MainWindowTest {
+class FirstWeek : public NewAgencyByWindows {
 protected:
-    static constexpr auto nora = "NOVAK, NORA";
-    static constexpr auto acme = "ACME TOOL";
-
-    FirstWeek() : MainWindowTest(registerAllScreens)
-    {
-        if (!testPostgres().empty())
-            server_.emplace();
-        createAgency(folder_.path(), {.companyName = companyName,
-                                      .administrator = {"MARIA", "OPEN SESAME"},
-                                      .initials = "MAR",
-                                      .postgres = server_ ? server_->connection() : ""});
-    }
-    /// The workstation lets go of the agency before it is removed.
-    ~FirstWeek() override
-    {
-        ui.run([] { Form::closeAll(); });
-        station.useData(db.asNewOwner());
-    }
-
-    void logIn()
-    {
-        ui.run([this] { window.logIn(); });
-        ui.type("User Name", "maria");
-        ui.type("Directory", folder_.path().string());
-        ui.type("Password", "open sesame");
-        ui.click("Continue");
-        EXPECT_THAT(ui.title(), HasSubstr(folder_.path().string()));
-    }
-
-    void describeCompany()
-    {
-        ui.menu({"Maintenance", "Codes & Tables", "Company Information"});
-        ui.type("Federal ID", "00-1234567");
-        ui.close();
-    }
-
-    void hireNora()
-    {
-        ui.menu({"Employees"});
-        ui.click("Add");
-        ui.keys("900123456{Enter}");
-        ui.type("Name (Last, First Initial.)", nora);
-        ui.type("Address", "12 elm st");
-
-        ui.click("INDU");
-        ui.tick("Welder");
-        ui.close();
-
-        ui.click("TAX");
-        ui.click({"?", 1});
-        ui.grid().click(ui.grid().rowOf("FDSW"));
-        enterBankAccount();
-        ui.close();
-
-        ui.click("ADJ");
-        enterAdvance();
-        ui.close();
-        ui.close();
-    }
-
-    void enterBankAccount()
-    {
-        ui.click({"Direct Deposit", 2});
-        ui.type("Transmitter Number", "11100002");
-        ui.type("Check Digit", "5");
-        ui.type("Bank Acct Number", "5550123");
-        ui.type("Bank Acct Name", "first bank");
-        ui.choose("Account Type", "Checking (22)");
-        ui.click("Direct Deposit");
-        ui.click("Ok");
-        EXPECT_TRUE(ui.shows("Direct Deposit is Activated"));
-        ui.click("OK");
-    }
-
     void enterAdvance()
     {
         ui.click("Add");
@@ -108,47 +32,6 @@ protected:
         ui.type("Frequency Limit", "5");
         ui.choose("Type of Deduction", "R  regular");
         ui.type("Deduction Amount", "25");
-    }
-
-    void addAcme()
-    {
-        ui.menu({"Clients"});
-        ui.click("Add");
-        ui.answer("OK");
-        ui.type("Name", acme);
-        ui.type("Address", "1 forge rd");
-        ui.close();
-    }
-
-    void takeOrder()
-    {
-        ui.menu({"Orders"});
-        ui.click("FIND CLIENT");
-        ui.pick(acme);
-        ui.answer("Yes");
-        ui.type("Title", "welder");
-        ui.click("Skill Code");
-        ui.pick("WAREHOUSE");
-        ui.type("Start Date", "03/02/2026");
-        ui.type("Pay", "18");
-        ui.type("Bill", "27");
-    }
-
-    void searchAndConfirm()
-    {
-        ui.click("SEARCH");
-        ui.tick("Welder");
-        ui.tick("Use");
-        ui.click("GENERAL weight");
-        ui.keys("{Up}");
-        ui.click("Search");
-        ASSERT_EQ(ui.grid().column("NAME"), Texts{nora});
-
-        ui.grid().click(0, "J");
-        ui.click("CON");
-        ui.click("Ok");
-        EXPECT_EQ(ui.text("Confirmed"), "1");
-        ui.close();
     }
 
     void keyTimecards()
@@ -280,19 +163,19 @@ protected:
         EXPECT_THAT(printed.of("state2").text, AllOf(HasSubstr("1 FORGE RD"), HasSubstr("$242.00")));
         ui.close();
     }
-
-private:
-    TempFolder folder_;
-    std::optional<ServerDatabase> server_;
 };
 
 TEST_F(FirstWeek, GoesFromHiringToTheClientsStatement)
 {
     logIn();
     describeCompany();
-    hireNora();
+    hireNora({}, [this] {
+        ui.click("ADJ");
+        enterAdvance();
+        ui.close();
+    });
     addAcme();
-    takeOrder();
+    takeOrder("03/02/2026");
     searchAndConfirm();
 
     keyTimecards();

@@ -1,11 +1,9 @@
 // A small agency's year, by the menus and buttons alone: pay weeks on both sides of a quarter end and of the year end,
 // the bills and checks of the office, the bank statement, the ledger, the quarter's and the year's filings, and the
 // new year. Every figure is worked out by hand below, and the books are made to agree with each other.
-#include "app/screens.h"
-#include "data/new_agency.h"
+#include "new_agency_by_windows.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
-#include "support/main_window.h"
 
 namespace talvs {
 namespace {
@@ -60,47 +58,12 @@ const Week week3{"week 3", {2026, 12, 30}, {2026, 12, 27}, nullptr, "1003",   "7
 const Week week4{"week 4", {2027, 1, 6}, {2027, 1, 3}, nullptr, "1004",   "720.00",     "64.32",
                  "44.64",  "10.44",      "89.28",      "20.88", "600.60", "0000060060", "1080.00"};
 
-class WholeYear : public MainWindowTest {
+class WholeYear : public NewAgencyByWindows {
 protected:
-    static constexpr auto nora = "NOVAK, NORA";
-    static constexpr auto acme = "ACME TOOL";
     static constexpr auto landlord = "CITY PROPERTIES";
     static constexpr auto otto = "OLSEN, OTTO"; // an applicant who never works
 
-    WholeYear() : MainWindowTest(registerAllScreens)
-    {
-        if (!testPostgres().empty())
-            server_.emplace();
-        createAgency(folder_.path(), {.companyName = companyName,
-                                      .administrator = {"MARIA", "OPEN SESAME"},
-                                      .initials = "MAR",
-                                      .postgres = server_ ? server_->connection() : ""});
-    }
-    /// The workstation lets go of the agency before it is removed.
-    ~WholeYear() override
-    {
-        ui.run([] { Form::closeAll(); });
-        station.useData(db.asNewOwner());
-    }
-
     void on(Date day) { station.clock.set(DateTime(day, 9, 30)); }
-
-    void logIn()
-    {
-        ui.run([this] { window.logIn(); });
-        ui.type("User Name", "maria");
-        ui.type("Directory", folder_.path().string());
-        ui.type("Password", "open sesame");
-        ui.click("Continue");
-        EXPECT_THAT(ui.title(), HasSubstr(folder_.path().string()));
-    }
-
-    void describeCompany()
-    {
-        ui.menu({"Maintenance", "Codes & Tables", "Company Information"});
-        ui.type("Federal ID", "00-1234567");
-        ui.close();
-    }
 
     /// Nevada has no income tax: its code is in the table so that checks carry the state.
     void addNevada()
@@ -112,86 +75,12 @@ protected:
         ui.close();
     }
 
-    void hireNora()
-    {
-        ui.menu({"Employees"});
-        ui.click("Add");
-        ui.keys("900123456{Enter}");
-        ui.type("Name (Last, First Initial.)", nora);
-        ui.type("Address", "12 elm st");
-
-        ui.click("INDU");
-        ui.tick("Welder");
-        ui.close();
-
-        ui.click("TAX");
-        ui.click({"?", 1});
-        ui.grid().click(ui.grid().rowOf("FDSW"));
-        ui.click({"?", 2});
-        ui.grid().click(ui.grid().rowOf("NVS"));
-        ui.type("ST Code/DEP Exemptions", "99");
-        enterBankAccount();
-        ui.close();
-        ui.close();
-    }
-
-    void enterBankAccount()
-    {
-        ui.click({"Direct Deposit", 2});
-        ui.type("Transmitter Number", "11100002");
-        ui.type("Check Digit", "5");
-        ui.type("Bank Acct Number", "5550123");
-        ui.type("Bank Acct Name", "first bank");
-        ui.choose("Account Type", "Checking (22)");
-        ui.click("Direct Deposit");
-        ui.click("Ok");
-        EXPECT_TRUE(ui.shows("Direct Deposit is Activated"));
-        ui.click("OK");
-    }
-
     void addOtto()
     {
         ui.menu({"Employees"});
         ui.click("Add");
         ui.keys("900654321{Enter}");
         ui.type("Name (Last, First Initial.)", otto);
-        ui.close();
-    }
-
-    void addAcme()
-    {
-        ui.menu({"Clients"});
-        ui.click("Add");
-        ui.answer("OK");
-        ui.type("Name", acme);
-        ui.type("Address", "1 forge rd");
-        ui.close();
-    }
-
-    void placeNora()
-    {
-        ui.menu({"Orders"});
-        ui.click("FIND CLIENT");
-        ui.pick(acme);
-        ui.answer("Yes");
-        ui.type("Title", "welder");
-        ui.click("Skill Code");
-        ui.pick("WAREHOUSE");
-        ui.type("Start Date", "03/23/2026");
-        ui.type("Pay", "18");
-        ui.type("Bill", "27");
-
-        ui.click("SEARCH");
-        ui.tick("Welder");
-        ui.tick("Use");
-        ui.click("GENERAL weight");
-        ui.keys("{Up}");
-        ui.click("Search");
-        ASSERT_EQ(ui.grid().column("NAME"), Texts{nora});
-        ui.grid().click(0, "J");
-        ui.click("CON");
-        ui.click("Ok");
-        EXPECT_EQ(ui.text("Confirmed"), "1");
         ui.close();
     }
 
@@ -473,13 +362,13 @@ protected:
         ui.type("Contact Person", "MARIA LOPEZ");
         ui.type("Contact Telephone", "(775)555-0100");
         ui.page("File");
-        ui.type("Folder", folder_.path().string());
+        ui.type("Folder", folder().string());
         ui.click("Create File");
         EXPECT_THAT(ui.answer(), HasSubstr("W2REPORT has been written"));
         ui.close();
 
         // RA, RE, Nora's wage record, the summary, RF; each of 512 characters and a line end.
-        const std::string file = readFile(folder_.path() / "W2REPORT");
+        const std::string file = readFile(folder() / "W2REPORT");
         ASSERT_EQ(file.size(), 5u * 514u);
         const std::string wages = file.substr(2 * 514, 512);
         EXPECT_EQ(wages.substr(0, 18), "RS32WAGE 900123456");
@@ -686,7 +575,7 @@ protected:
         ui.click("OK");
         EXPECT_EQ(ui.message().title, "Year End Data Directory Created");
         ui.answer("OK");
-        EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "2026"));
+        EXPECT_TRUE(std::filesystem::is_directory(folder() / "2026"));
         ui.close();
     }
 
@@ -769,10 +658,6 @@ protected:
         ui.type("Date", week.today.text());
         ui.click("Done");
     }
-
-private:
-    TempFolder folder_;
-    std::optional<ServerDatabase> server_;
 };
 
 TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
@@ -781,10 +666,16 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     logIn();
     describeCompany();
     addNevada();
-    hireNora();
+    // Nora's state is Nevada.
+    hireNora([this] {
+        ui.click({"?", 2});
+        ui.grid().click(ui.grid().rowOf("NVS"));
+        ui.type("ST Code/DEP Exemptions", "99");
+    });
     addOtto();
     addAcme();
-    placeNora();
+    takeOrder("03/23/2026");
+    searchAndConfirm();
 
     invest();
     addLandlord();
