@@ -10,24 +10,9 @@
 namespace talvs::payables {
 namespace {
 
-/// ACME SUPPLY owes on three invoices: 17 (400.00), 18 (250.00 less a payment of 50.00) and 19 (300.00); the
-/// checking account holds a deposit of 5,000.00.
-class CheckQueue : public PayablesTest {
+/// The checks written for ACME SUPPLY's invoices.
+class CheckQueue : public AcmeOwes {
 protected:
-    CheckQueue()
-    {
-        acme = addPayee("5550000001", "ACME SUPPLY");
-        enter(acme, 17, "500", 400.00_d, 20);
-        enter(acme, 18, "500", 250.00_d, 15);
-        enter(acme, 18, "100", 50.00_d, 5);
-        enter(acme, 19, "500", 300.00_d, 3);
-        add(apsnpsht, {.transcode = bankcode::deposit,
-                       .ckdate = today - 30,
-                       .amount = 5000.00_d,
-                       .bank_acct = bank.number,
-                       .bank_name = bank.name});
-    }
-
     CheckPayee checkPayee(const Apcustmr& payee)
     {
         for (const CheckPayee& offered : checkPayees(db))
@@ -53,8 +38,6 @@ protected:
         });
         return rows;
     }
-
-    Apcustmr acme;
 };
 
 TEST_F(CheckQueue, ACheckForTickedInvoicesPrintedAndPostedPaysEachByWhatWasTicked)

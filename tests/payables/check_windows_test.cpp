@@ -6,24 +6,10 @@
 namespace talvs::payables {
 namespace {
 
-/// AP check processing over ACME SUPPLY's invoices 17 (400.00), 18 (250.00 less 50.00 paid) and 19 (300.00), with
-/// 5,000.00 in the bank.
-class CheckWindows : public PayablesTest {
+/// AP check processing over ACME SUPPLY's invoices.
+class CheckWindows : public AcmeOwes {
 protected:
-    CheckWindows()
-    {
-        acme = addPayee("5550000001", "ACME SUPPLY");
-        enter(acme, 17, "500", 400.00_d, 20);
-        enter(acme, 18, "500", 250.00_d, 15);
-        enter(acme, 18, "100", 50.00_d, 5);
-        enter(acme, 19, "500", 300.00_d, 3);
-        add(apsnpsht, {.transcode = bankcode::deposit,
-                       .ckdate = today - 30,
-                       .amount = 5000.00_d,
-                       .bank_acct = bank.number,
-                       .bank_name = bank.name});
-        open(screens::pachecks);
-    }
+    CheckWindows() { open(screens::pachecks); }
 
     /// Through the check writer: ticks invoice 17 whole and pays 120.00 on invoice 18.
     void writeTheCheck()
@@ -53,8 +39,6 @@ protected:
             rows.push_back(joined(row, " "));
         return rows;
     }
-
-    Apcustmr acme;
 };
 
 TEST_F(CheckWindows, AClerkWritesPrintsAndPostsACheck)
