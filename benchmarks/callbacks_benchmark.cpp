@@ -2,6 +2,7 @@
 // callback, against a bare SQLite loop that reads the same columns through the same joins in the same order. The
 // first counter is milliseconds, the second their ratio, which should stay within 3.
 
+#include "bare_read.h"
 #include "best_time.h"
 #include "callbacks/forms/callback_calendar.h"
 #include "callbacks/forms/screens.h"
@@ -79,24 +80,6 @@ void addAgency(const Database& db)
     db.insertAll(arcontac, clientRows);
 }
 
-/// Reads every column of every row that the statement gives.
-void bareLoop(const std::filesystem::path& file, const char* sql)
-{
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw Error(sqlite3_errmsg(connection));
-    std::int64_t bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            bytes += sqlite3_column_bytes(statement, column);
-    }
-    benchmark::DoNotOptimize(bytes);
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-}
-
 constexpr const char* clientSql =
     "SELECT m.cname1, m.cphone1, m.bname, m.bphone, c.date, m.number, m.name, c.callback, c.action, c.intial "
     "FROM arcontac c JOIN arcustmr m ON m.number = c.number WHERE c.callback IS NOT NULL AND c.callback <> 0 "
@@ -124,8 +107,8 @@ void openTheCalendar(benchmark::State& state)
                 state.SkipWithError("The calendar did not gather every callback.");
             ui.close();
             bare.run([&] {
-                bareLoop(file, clientSql);
-                bareLoop(file, employeeSql);
+                bareRead(file, clientSql);
+                bareRead(file, employeeSql);
             });
         }
         state.counters["calendar_open_ms"] = open.milliseconds();

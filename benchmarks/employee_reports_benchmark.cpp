@@ -2,6 +2,7 @@
 // SQLite loop that reads the same columns through the same join in the same order. The counters are milliseconds and
 // their ratio, which should stay within 3.
 
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/employees.h"
 #include "data/schema.h"
@@ -78,28 +79,10 @@ void addHistory(const Database& db)
     sqlite3_close(connection);
 }
 
-std::int64_t bareLoop(const std::filesystem::path& file)
-{
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    const char* sql = "SELECT e.emp_name, p.employee, p.transcode, p.units, p.wkenddate, p.number, p.c_name "
-                      "FROM postback p JOIN premploy e ON e.emp_number = p.employee "
-                      "WHERE p.transcode IN ('R', 'DT', 'OT') ORDER BY e.emp_name, p.transcode";
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw Error(sqlite3_errmsg(connection));
-    std::int64_t rows = 0;
-    std::int64_t bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        ++rows;
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            bytes += sqlite3_column_bytes(statement, column);
-    }
-    benchmark::DoNotOptimize(bytes);
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return rows;
-}
+constexpr const char* postedHoursSql =
+    "SELECT e.emp_name, p.employee, p.transcode, p.units, p.wkenddate, p.number, p.c_name "
+    "FROM postback p JOIN premploy e ON e.emp_number = p.employee "
+    "WHERE p.transcode IN ('R', 'DT', 'OT') ORDER BY e.emp_name, p.transcode";
 
 void benefitEligibility(benchmark::State& state)
 {
@@ -115,7 +98,7 @@ void benefitEligibility(benchmark::State& state)
         std::int64_t bareLines = 0;
         for (int run = 0; run < runs; ++run) {
             opening.run([&] { lines = postedBenefitHours(db).size(); });
-            bare.run([&] { bareLines = bareLoop(file); });
+            bare.run([&] { bareLines = bareRead(file, postedHoursSql); });
         }
         if (static_cast<std::int64_t>(lines) != bareLines)
             throw Error("The two reads disagree: " + std::to_string(lines) + " and " + std::to_string(bareLines));

@@ -2,6 +2,7 @@
 // same columns through the same joins in the same order. The counters are milliseconds and their ratios; each
 // _vs_bare should stay within 3.
 
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/assignments.h"
 #include "data/checks.h"
@@ -116,27 +117,6 @@ void addAgency(const Database& db)
     }
 }
 
-/// Reads every column of every row that the statement gives.
-std::int64_t bareLoop(const std::filesystem::path& file, const char* sql)
-{
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw Error(sqlite3_errmsg(connection));
-    std::int64_t rows = 0;
-    std::int64_t bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        ++rows;
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            bytes += sqlite3_column_bytes(statement, column);
-    }
-    benchmark::DoNotOptimize(bytes);
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return rows;
-}
-
 constexpr const char* contactSql =
     "SELECT c.emp_number, c.con_date, c.con_time, c.intials, c.notes, c.callback, c.prdocname, c.docdesc, e.emp_name, "
     "e.position_a, e.emp_phone, e.emp_status, s.intvrate, s.empdate FROM prcontac c "
@@ -166,11 +146,11 @@ void staffingReports(benchmark::State& state)
         BestTime calendarBare;
         for (int run = 0; run < runs; ++run) {
             contact.run([&] { benchmark::DoNotOptimize(contactReport(db, wholeYear)); });
-            contactBare.run([&] { bareLoop(file, contactSql); });
+            contactBare.run([&] { bareRead(file, contactSql); });
             calendar.run([&] {
                 benchmark::DoNotOptimize(calendarConfirmations(db, {types, wholeYear}, Side::Client));
             });
-            calendarBare.run([&] { bareLoop(file, calendarSql); });
+            calendarBare.run([&] { bareRead(file, calendarSql); });
         }
         state.counters["contact_report_ms"] = contact.milliseconds();
         state.counters["contact_report_vs_bare"] = contact / contactBare;
@@ -236,7 +216,7 @@ void utilizationHistory(benchmark::State& state)
         BestTime bare;
         for (int run = 0; run < runs; ++run) {
             opening.run([&] { benchmark::DoNotOptimize(utilizationLines(db)); });
-            bare.run([&] { bareLoop(file, utilizationSql); });
+            bare.run([&] { bareRead(file, utilizationSql); });
         }
         state.counters["utilization_open_ms"] = opening.milliseconds();
         state.counters["utilization_open_vs_bare"] = opening / bare;
@@ -258,7 +238,7 @@ void skillCodeAnalysis(benchmark::State& state)
         BestTime analysis, bare;
         for (int run = 0; run < runs; ++run) {
             analysis.run([&] { benchmark::DoNotOptimize(skillTotals(db, SkillAnalysis::SkillCodes, periods)); });
-            bare.run([&] { bareLoop(file, "SELECT skillcode, transcode, units, payrate, batchdate FROM postback"); });
+            bare.run([&] { bareRead(file, "SELECT skillcode, transcode, units, payrate, batchdate FROM postback"); });
         }
         state.counters["skill_analysis_ms"] = analysis.milliseconds();
         state.counters["skill_analysis_vs_loop"] = analysis / bare;
@@ -319,7 +299,7 @@ void weeklyCheckRegister(benchmark::State& state)
         std::int64_t rows = 0;
         for (int run = 0; run < runs; ++run) {
             reading.run([&] { benchmark::DoNotOptimize(checkRegister(db, CheckRegister::Weekly, wholeYear)); });
-            bare.run([&] { rows = bareLoop(file, sql.c_str()); });
+            bare.run([&] { rows = bareRead(file, sql.c_str()); });
         }
         if (rows != checks)
             throw Error("The bare loop read " + std::to_string(rows) + " checks.");
