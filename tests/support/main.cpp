@@ -28,7 +28,7 @@ void printUnlessNoise(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-/// Read by the leak checker of the sanitize preset, and by nothing else.
+/// Read by the leak checker of the asan preset, and by nothing else.
 extern "C" const char* __lsan_default_suppressions()
 {
     // SANE's test backend, which stands in for a scanner (support/test_scanner.h).
