@@ -116,8 +116,12 @@ void Database::snapshotTo(const fs::path& directory, SnapshotOptions options) co
         makeFolder(aside);
         if (!handle_->connection->copyToFile(fs::absolute(aside / sqliteFile)))
             copyTables(*this, aside);
+        if (const std::error_code failed = FileStepHook::failure("copy", directory / sqliteFile))
+            throw fs::filesystem_error("copy", aside / sqliteFile, failed);
         if (options.otherFiles)
             copyOtherFiles(this->directory(), directory);
+        if (const std::error_code failed = FileStepHook::failure("rename", directory / sqliteFile))
+            throw fs::filesystem_error("rename", directory / sqliteFile, failed);
         fs::rename(aside / sqliteFile, directory / sqliteFile);
     } catch (const fs::filesystem_error& error) {
         fs::remove_all(aside, ignored);
