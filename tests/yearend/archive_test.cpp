@@ -1,4 +1,5 @@
 #include "platform/core/files.h"
+#include "support/all_or_nothing.h"
 #include "year_end_fixture.h"
 #include "yearend/archive.h"
 #include "yearend/forms/year_end_form.h"
@@ -66,6 +67,22 @@ TEST_F(Archive, CopiesOneStateOfTheTablesAndTheOtherFilesButNoFolder)
     EXPECT_FALSE(fs::exists(folder() / "2024"));
     EXPECT_FALSE(fs::exists(folder() / "database.toml"));
     EXPECT_EQ(year.from(prsnpsht).count(), 2);
+}
+
+TEST_F(Archive, AnArchiveThatFailsAtAnyStepLeavesEachFileOfTheYearAsItWasOrWhole)
+{
+    Progress silent;
+    makeFolder(folder());
+    archiveInto(db, folder(), silent);
+    writeFile(db.directory() / "qtrstuff.mem", "payees, changed");
+    writeFile(db.directory() / "savinv.mem", "new this year");
+    check(person("333333333"), {2025, 12, 26}, 12.00_d);
+
+    const int steps = failAtEveryFileStep(folder(), [&] { archiveInto(db, folder(), silent); });
+    EXPECT_EQ(steps, 2 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
+        << "the tables' copy and rename, and each file's";
+    EXPECT_EQ(readFile(folder() / "qtrstuff.mem"), "payees, changed");
+    EXPECT_EQ(dump(*openYearFolder(db, folder())), dump(db));
 }
 
 TEST_F(Archive, AnExistingFolderIsOverwrittenOnlyWhenConfirmed)
