@@ -4,6 +4,7 @@
 #include "platform/core/fixed_width.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
+#include "support/read_back.h"
 #include "year_end_fixture.h"
 #include "yearend/federal_w2.h"
 #include "yearend/w2_reports.h"
@@ -16,15 +17,14 @@ namespace {
 
 std::int64_t digitsAt(const std::string& line, int from, int width)
 {
-    const std::string field = line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
-    EXPECT_TRUE(std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
-        << "positions " << from << " to " << from + width - 1 << " of " << line;
-    return std::stoll(field);
+    const std::optional<std::int64_t> number = readback::digitsAt(line, from, width);
+    EXPECT_TRUE(number) << "positions " << from << " to " << from + width - 1 << " of " << line;
+    return number.value_or(-1);
 }
 
 std::string textAt(const std::string& line, int from, int width)
 {
-    return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+    return readback::at(line, from, width);
 }
 
 /// The amounts of a block or of the file, in cents.
