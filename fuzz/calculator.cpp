@@ -1,7 +1,7 @@
 // A calculator file of the Calculators folder, as a pay run reads and runs it for a state's or a city's tax.
-#include "fuzz.h"
-
 #include "platform/core/calculator.h"
+
+#include "fuzz.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The calling product's call results, as a retrieve reads them back from its `callservice` table: a row a line, its
 // cells separated by tabs, and \N for a cell that is null.
 #include "fuzz.h"
-
 #include "outside/call_service.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,8 +1,7 @@
 // A chart file of the chart merge, as a user keeps it in the Reports folder or beside his work, and its series as the
 // merge parses them.
-#include "fuzz.h"
-
 #include "documents/chart_merge.h"
+#include "fuzz.h"
 #include "platform/core/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

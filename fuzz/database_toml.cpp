@@ -1,6 +1,5 @@
 // A data directory's database.toml, which points the workstations at a PostgreSQL server.
 #include "fuzz.h"
-
 #include "platform/store/data_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

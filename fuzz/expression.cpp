@@ -1,9 +1,9 @@
 // The expression language as layouts, filters, orders and deduction formulas hand it over: parsed, its variables
 // listed, and evaluated over a row of each kind of value, both as a listing and as an amount that must not divide by
 // zero.
-#include "fuzz.h"
-
 #include "platform/core/expression.h"
+
+#include "fuzz.h"
 
 namespace {
 

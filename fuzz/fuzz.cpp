@@ -1,8 +1,8 @@
 #include "fuzz.h"
 
-#include <fstream>
-
 #include <unistd.h>
+
+#include <fstream>
 
 namespace talvs::fuzz {
 namespace {

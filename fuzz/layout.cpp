@@ -1,7 +1,7 @@
 // A report layout, as a company keeps its own copy in the Reports folder.
-#include "fuzz.h"
-
 #include "platform/printing/layout/layout.h"
+
+#include "fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

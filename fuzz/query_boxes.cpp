@@ -1,9 +1,8 @@
 // The query builder's boxes, as a user types them, run over an agency's empty tables. Its input is the boxes a line
 // each: Fields, Group By, Order By, Table Names, How Related, Must Have, then Top, and a last line that may say
 // "distinct" and "percent".
-#include "fuzz.h"
-
 #include "data/schema.h"
+#include "fuzz.h"
 #include "platform/core/text.h"
 #include "platform/store/user_query.h"
 

@@ -1,9 +1,9 @@
 // The readers with which the tests read back the fixed-width and DBF files that the program writes
 // (tests/support/read_back.h). Besides not failing, the records of a file must give the file again, and a field must
 // never be wider than asked.
-#include "fuzz.h"
-
 #include "support/read_back.h"
+
+#include "fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

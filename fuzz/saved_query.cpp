@@ -1,7 +1,6 @@
 // A saved query of the query builder, as a user keeps it in the Reports folder or beside his work.
-#include "fuzz.h"
-
 #include "documents/results.h"
+#include "fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // What a SOAP service sends: the same bytes read as its description and as its answer to a call.
-#include "fuzz.h"
-
 #include "platform/desktop/soap.h"
+
+#include "fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,6 @@
 // The web applicant service's answer, as each of the two download screens reads it: what it says, and its three
 // sections of applicants, skill answers and cities.
 #include "fuzz.h"
-
 #include "outside/web_applicants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

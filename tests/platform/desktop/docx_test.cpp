@@ -72,12 +72,17 @@ TEST(Docx, AFillOrALinkThatFailsAtAnyStepLeavesTheDocumentAsItWasOrWhole)
     writeTemplate(folder / "in.docx", {"Dear [name],"});
     fillBookmarks(folder / "in.docx", folder / "out.docx", {{"name", "Ann"}});
     EXPECT_EQ(failAtEveryFileStep(folder.path(),
-                                  [&] { fillBookmarks(folder / "in.docx", folder / "out.docx", {{"name", "Bob"}}); }),
+                                  [&] {
+                                      fillBookmarks(folder / "in.docx", folder / "out.docx", {{"name", "Bob"}});
+                                  }),
               2)
         << "the zip's write and its rename";
     EXPECT_THAT(readDocument(folder / "out.docx"), ElementsAre("Dear [name]Bob,"));
 
-    EXPECT_EQ(failAtEveryFileStep(folder.path(), [&] { linkMailMerge(folder / "out.docx", {"DSN=x;", "Select 1"}); }),
+    EXPECT_EQ(failAtEveryFileStep(folder.path(),
+                                  [&] {
+                                      linkMailMerge(folder / "out.docx", {"DSN=x;", "Select 1"});
+                                  }),
               2);
     EXPECT_THAT(docxTool({"merge", QString::fromStdString((folder / "out.docx").string())}),
                 testing::Contains("query=Select 1"));
