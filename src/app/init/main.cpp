@@ -19,6 +19,7 @@ namespace {
 constexpr const char* usage = R"(Usage: talvs-init DIR [--postgres CONNINFO]
        talvs-init --sample [--people N] DIR [--postgres CONNINFO]
        talvs-init DIR --set NAME=VALUE
+       talvs-init DIR --new-lock-file
 
 Makes a new TALVS data directory in DIR, with the starter codes, accounts and federal
 tax tables. A directory that already holds data is refused.
@@ -45,6 +46,9 @@ tax tables. A directory that already holds data is refused.
       talvsweb_dl.alternate_owner    the nine digits sent to the second server
       talvsweb.page_base             the older service's https address, above "login/"
       talvsweb.service               its description, ending in soap/server?wsdl
+  --new-lock-file      give an existing data directory a new lock file, talvs.locks,
+                       in place of one that was deleted or replaced; no workstation
+                       starts without it. Everyone must have left the program first
   --help               show this text
 
 Otherwise it asks for these, or reads them from standard input, one to a line:
@@ -62,6 +66,7 @@ struct Options {
     bool sample = false;
     std::optional<int> people;
     std::optional<std::string> setting; // NAME=VALUE
+    bool newLockFile = false;
 };
 
 bool isCount(std::string_view text)
@@ -85,13 +90,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
             options.people = std::stoi(*next++);
         else if (argument == "--set" && next != arguments.end())
             options.setting = *next++;
+        else if (argument == "--new-lock-file")
+            options.newLockFile = true;
         else if (!argument.starts_with('-') && options.directory.empty())
             options.directory = argument;
         else
             return std::nullopt;
     }
     const bool describesNewDirectory = options.sample || !options.postgres.empty();
-    if (options.directory.empty() || (options.people && !options.sample) || (options.setting && describesNewDirectory))
+    const bool changesDirectory = options.setting || options.newLockFile;
+    if (options.directory.empty() || (options.people && !options.sample) ||
+        (changesDirectory && describesNewDirectory) || (options.setting && options.newLockFile))
         return std::nullopt;
     return options;
 }
@@ -172,6 +181,12 @@ void changeSetting(const std::filesystem::path& directory, const std::string& as
     throw Refusal("There is no such setting. See --help.");
 }
 
+void makeNewLockFile(const std::filesystem::path& directory)
+{
+    Database::replaceLockFile(directory, agencySchema());
+    std::cout << "Gave " << directory.string() << " a new lock file. The workstations can start the program again.\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +201,8 @@ int main(int argc, char** argv)
             std::cout << usage;
         else if (options->setting)
             changeSetting(options->directory, *options->setting);
+        else if (options->newLockFile)
+            makeNewLockFile(options->directory);
         else if (options->sample)
             makeSample(*options);
         else
