@@ -7,6 +7,7 @@
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"
 #include "platform/desktop/system.h"
+#include "platform/store/data_files.h"
 #include "sample/agency.h"
 #include "shell/home.h"
 
@@ -183,7 +184,7 @@ void changeSetting(const std::filesystem::path& directory, const std::string& as
 
 void makeNewLockFile(const std::filesystem::path& directory)
 {
-    Database::replaceLockFile(directory, agencySchema());
+    store::replaceLockFile(directory, agencySchema());
     std::cout << "Gave " << directory.string() << " a new lock file. The workstations can start the program again.\n";
 }
 

@@ -86,19 +86,22 @@ Database Database::open(const fs::path& directory, const Schema& schema)
     return db;
 }
 
-void Database::replaceLockFile(const fs::path& directory, const Schema& schema)
+namespace store {
+
+void replaceLockFile(const fs::path& directory, const Schema& schema)
 {
     if (pointsAtServer(directory))
         throw Refusal("The data directory " + directory.string() +
                       " keeps its locks on its database server, and has no lock file.");
-    if (!existsIn(directory))
+    if (!Database::existsIn(directory))
         throw storeError(Trouble::Missing, directory.string());
-    const Database db(handleOn(directory, schema, openFileIn(directory)));
-    Connection& connection = *db.handle_->connection;
+    Connection connection(directory, schema, openFileIn(directory));
     if (!hasCatalog(connection))
         throw storeError(Trouble::Missing, directory.string());
     connection.writing([&] { recordLockFile(connection, makeLockFile(*connection.lockSpace().file())); });
 }
+
+} // namespace store
 
 bool Database::existsIn(const fs::path& directory)
 {

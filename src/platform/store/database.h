@@ -89,10 +89,6 @@ public:
                            const std::string& postgres = {});
     static Database open(const std::filesystem::path& directory, const Schema& schema);
     static bool existsIn(const std::filesystem::path& directory);
-    /// Gives an SQLite data directory a new lock file, in place of one that was deleted or replaced: no workstation
-    /// opens the directory without it. Every workstation must have left the program, for the locks that they hold
-    /// are lost.
-    static void replaceLockFile(const std::filesystem::path& directory, const Schema& schema);
 
     const std::filesystem::path& directory() const;
     const Schema& schema() const;

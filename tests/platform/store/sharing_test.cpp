@@ -160,7 +160,7 @@ TEST_F(LockFileTest, NoWorkstationStartsWithoutTheLockFileThatItsDatabaseRecords
 
     // The administrator gives it a new one: the running workstation, whose locks are in the file that is gone, stops.
     std::filesystem::remove(file);
-    Database::replaceLockFile(db.directory(), schema);
+    store::replaceLockFile(db.directory(), schema);
     writeFile(db.directory() / "renewed", "");
     EXPECT_THAT(running.heard(), HasSubstr("Have everyone leave the program"));
     EXPECT_NE(readFile(file), own);
