@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"
+#include "platform/core/unfit_text.h"
 #include "platform/desktop/system.h"
 #include "platform/store/data_files.h"
 #include "sample/agency.h"
@@ -173,11 +174,25 @@ void makeSample(const Options& options)
     std::cout << "Log in to the sample agency as " << logIn.name << " with the password " << logIn.password << '\n';
 }
 
+/// Refuses a value that the setting cannot hold, naming the setting.
+void checkSettingValue(const Setting<std::string>& setting, const std::string& value)
+{
+    // One line of what can be typed, as in a box: it goes into addresses, messages and connection strings.
+    if (const std::optional<std::string> unfit = unfitCharacter(value, TextUse::Name))
+        throw Refusal("The setting " + setting.name + " cannot hold " + *unfit + ".");
+    if (setting.width > 0 && length(value) > setting.width)
+        throw Refusal("The setting " + setting.name + " can have at most " + std::to_string(setting.width) +
+                      " characters.");
+}
+
 void changeSetting(const std::filesystem::path& directory, const std::string& assignment)
 {
     for (const Setting<std::string>* setting : maker::settings) {
-        if (const std::string start = setting->name + "="; assignment.starts_with(start))
-            return Database::open(directory, agencySchema()).set(*setting, trimmed(assignment.substr(start.size())));
+        if (const std::string start = setting->name + "="; assignment.starts_with(start)) {
+            const std::string value = trimmed(assignment.substr(start.size()));
+            checkSettingValue(*setting, value);
+            return Database::open(directory, agencySchema()).set(*setting, value);
+        }
     }
     throw Refusal("There is no such setting. See --help.");
 }

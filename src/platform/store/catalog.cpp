@@ -240,8 +240,7 @@ bool Database::needsUpgrade() const
     bool needed = false;
     reading([&] {
         needed = handle_->connection->checkedVersion() < schema().version ||
-                 store::Upgrade(*this, schema().tables).isNeeded() ||
-                 store::lockFileUnrecorded(*handle_->connection);
+                 store::Upgrade(*this, schema().tables).isNeeded() || store::lockFileUnrecorded(*handle_->connection);
     });
     return needed;
 }
