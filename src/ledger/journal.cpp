@@ -430,7 +430,8 @@ Registers loadRegisters(const Database& db)
         const Date start = registers.company.glstart;
         registers.chart = db.from(gl).orderBy({rowId()}).all();
         registers.stored = db.from(gjadj).orderBy({&Gjadj::date}).all();
-        registers.receivables = receivableLines(db.from(artrans).where(col(&Artrans::transdate) >= start));
+        // Every row: the trial balance's control line takes them by batch date, the other steps by their own date
+        registers.receivables = receivableLines(db.from(artrans));
         db.from(arcustmr).each(
             [&](const Arcustmr& client) { registers.clients.try_emplace(trimmed(client.number), client); });
         registers.receipts = receivableLines(db.from(cashrecp).where(col(&Cashrecp::transdate) >= start));

@@ -186,6 +186,20 @@ TEST_F(TrialTest, GettglClosesTheJournalWithProfitAndOwnersEquity)
     EXPECT_EQ(db.from(gj).where(&Gj::dacct, "5999").sum(&Gj::damount), 15);
 }
 
+// The AR line takes the rows of clients on file by their batch date alone. Worked by hand to January 31: the
+// invoice 1,000.00 less the payment of 100.00 dated December 30 and batched January 3, 900.00; the payment of 40.00
+// dated January 5 but batched December 31 lies outside, and so does one batched after the end date.
+TEST_F(TrialTest, TheReceivablesLineTakesItsRowsByBatchDate)
+{
+    receivableOn("500", {2026, 1, 10}, 1000, 1000);
+    receivable("100", {2025, 12, 30}, 1000, 100, [](Artrans& r) { r.batchdate = {2026, 1, 3}; });
+    receivable("100", {2026, 1, 5}, 1000, 40, [](Artrans& r) { r.batchdate = {2025, 12, 31}; });
+    receivable("100", {2026, 1, 20}, 1000, 7, [](Artrans& r) { r.batchdate = {2026, 2, 1}; });
+    const Gj line = trial::gjarbal(loadRegisters(db), start, {2026, 1, 31});
+    EXPECT_EQ(line.dacct, "120");
+    EXPECT_EQ(line.damount, 900);
+}
+
 // With nothing in the registers: the AR line and each checking account's line are written at 0.00, no AP line, and
 // income equal to expense (both 0) gives a loss line of 0.00. A client not on file counts in the income lines only.
 TEST_F(TrialTest, GjgetWritesItsClosingLinesAlsoAtZero)
