@@ -535,7 +535,8 @@ std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& p
     }
     const Decimal a = assetSums.debits - assetSums.credits;
     const Decimal l = liabilitySums.credits - liabilitySums.debits;
-    const Decimal q = (equitySums.credits + drawingSums.debits) - (equitySums.debits + drawingSums.credits);
+    // A drawing lowers the equity as a debit to an equity account would, so that the lines balance
+    const Decimal q = (equitySums.credits + drawingSums.credits) - (equitySums.debits + drawingSums.debits);
 
     out.credit(cutoff, ownerEquity, "Owners Equity", a - l - current - q - retained, "Owners Equity");
     out.credit(cutoff, retainedEarnings, "Retained Earnings", retained,

@@ -108,14 +108,11 @@ TEST_F(TrialTest, GettbalRebuildsTheMonthAndPrintsItsTrialBalance)
 // Create Data closes its journal with the retained and current earnings on 498 and 499, which restate the income
 // and expense lines it also holds. A trial balance over that journal counts each earning once: on its income or
 // expense account, with 498 and 499 carrying none of it. January earns 500 - 40 = 460 before February's start;
-// February earns 1,025 less 1,483, a loss of 458.
+// February earns 1,025 less 1,483, a loss of 458. The owner's withdrawal credits 300 to the drawing account 900, to
+// 400 and to the bank; the closing line counts the drawing with the equity, so the journal balances.
 TEST_F(TrialTest, GettbalOverTheJournalOfCreateDataCountsTheEarningsOnce)
 {
-    workedMonth();
-    // The owner's withdrawal names an equity account
-    db.from(apsnpsht)
-        .where(&Apsnpsht::transcode, "198")
-        .update({{&Apsnpsht::lednum, "4100"}, {&Apsnpsht::ledname, "PAID IN CAPITAL"}});
+    workedMonth(); // with the owner's withdrawal of 300 on the drawing account 900
     Progress silent;
     const std::vector<Gj> live = createData(db, february, true, silent);
     const auto closing = [&](const char* account) { return db.from(gj).where(&Gj::cacct, account).sum(&Gj::camount); };
@@ -229,11 +226,7 @@ TEST_F(TrialTest, GjgetWritesItsClosingLinesAlsoAtZero)
 
 TEST_F(TrialTest, GettglGivesIncomeExpenseAndBanksTheBalancesOfCreateData)
 {
-    workedMonth();
-    // The owner's withdrawal names an equity account
-    db.from(apsnpsht)
-        .where(&Apsnpsht::transcode, "198")
-        .update({{&Apsnpsht::lednum, "4100"}, {&Apsnpsht::ledname, "PAID IN CAPITAL"}});
+    workedMonth(); // with the owner's withdrawal of 300 on the drawing account 900
     Progress silent;
     trial::runGettgl(db, february.cutoff, true, {start, february.cutoff}, silent);
     const std::map<std::string, Decimal> trialBalances = balances();
