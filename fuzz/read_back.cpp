@@ -1,16 +1,15 @@
 // The readers with which the tests read back the fixed-width and DBF files that the program writes
-// (tests/support/read_back.h). Besides not failing, the records of a file must give the file again, and a field must
+// (tests/support/positions.h). Besides not failing, the records of a file must give the file again, and a field must
 // never be wider than asked.
-#include "support/read_back.h"
-
 #include "fuzz.h"
+#include "support/positions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace talvs;
     const std::string_view file = fuzz::text(data, size);
     for (const std::string_view end : {"\r\n", "\n"}) {
-        const std::vector<std::string> records = readback::recordsOf(file, end);
+        const std::vector<std::string> records = recordsOf(file, end);
         std::string joined;
         for (const std::string& record : records)
             joined += record + std::string(end);
@@ -18,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         for (const std::string& record : records)
             for (const auto& [from, width] : {std::pair{1, 2}, {3, 7}, {63, 7}, {116, 13}, {0, 4}, {-5, 3}, {2, 0}})
-                if (readback::at(record, from, width).size() > static_cast<std::size_t>(std::max(width, 0)) ||
-                    readback::digitsAt(record, from, width).value_or(0) < 0)
+                if (at(record, from, width).size() > static_cast<std::size_t>(std::max(width, 0)) ||
+                    numberAt(record, from, width).value_or(0) < 0)
                     __builtin_trap();
     }
-    if (const auto rows = readback::dbfRows(file))
+    if (const auto rows = dbfRows(file))
         for (const std::string& row : *rows)
-            readback::at(row, 1, 9);
+            at(row, 1, 9);
     return 0;
 }

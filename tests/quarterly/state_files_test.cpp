@@ -1,4 +1,4 @@
-// The state quarterly wage files and the new-hire file, each read back by position (support/read_back.h) against values
+// The state quarterly wage files and the new-hire file, each read back by position (support/positions.h) against values
 // worked out by hand from the formats' layouts.
 #include "data/checks.h"
 #include "data/schema.h"
@@ -12,7 +12,7 @@
 #include "quarterly/state_merge.h"
 #include "support/agency.h"
 #include "support/all_or_nothing.h"
-#include "support/read_back.h"
+#include "support/positions.h"
 #include "support/temp_folder.h"
 
 namespace talvs::quarterly {
@@ -20,9 +20,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-using readback::at; // positions counted from 1, as the layouts count them
-using readback::recordsOf;
 
 std::string blanks(int width)
 {

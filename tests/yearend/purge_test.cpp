@@ -6,7 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
-#include "support/read_back.h"
+#include "support/positions.h"
 #include "year_end_fixture.h"
 
 namespace talvs::yearend {
@@ -15,7 +15,7 @@ namespace {
 /// The first column of every row of `lastdele.dbf` in the data directory: the employee numbers.
 std::vector<std::string> lastDeleted(const Database& db)
 {
-    const auto rows = readback::dbfRows(readFile(db.directory() / "lastdele.dbf"));
+    const auto rows = dbfRows(readFile(db.directory() / "lastdele.dbf"));
     EXPECT_TRUE(rows) << "lastdele.dbf is cut short";
     std::vector<std::string> numbers;
     for (const std::string& row : rows.value_or(std::vector<std::string>()))

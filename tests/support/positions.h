@@ -9,7 +9,7 @@
 // Files of fixed-width records read back by position, as the formats' documents place their fields, with none of the
 // writer's code. The readers never throw: a record too short for a field gives what it has, and a field that is no
 // number gives nothing, so that the test's own expectation says what is wrong.
-namespace talvs::readback {
+namespace talvs {
 
 /// The records of a file whose records end with `end`; the last may lack it.
 inline std::vector<std::string> recordsOf(std::string_view file, std::string_view end = "\r\n")
@@ -33,7 +33,7 @@ inline std::string at(std::string_view record, int from, int width)
 
 /// The field as a whole number: nothing when it is short of its width or holds anything but digits, and nothing
 /// for more digits than a count of cents can hold.
-inline std::optional<std::int64_t> digitsAt(std::string_view record, int from, int width)
+inline std::optional<std::int64_t> numberAt(std::string_view record, int from, int width)
 {
     const std::string field = at(record, from, width);
     if (field.empty() || field.size() != static_cast<std::size_t>(width) || field.size() > 18)
@@ -68,4 +68,4 @@ inline std::optional<std::vector<std::string>> dbfRows(std::string_view file)
     return read;
 }
 
-} // namespace talvs::readback
+} // namespace talvs
