@@ -79,8 +79,8 @@ TEST_F(Archive, AnArchiveThatFailsAtAnyStepLeavesEachFileOfTheYearAsItWasOrWhole
     check(person("333333333"), {2025, 12, 26}, 12.00_d);
 
     const int steps = failAtEveryFileStep(folder(), [&] { archiveInto(db, folder(), silent); });
-    EXPECT_EQ(steps, 2 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
-        << "the tables' copy and rename, and each file's";
+    EXPECT_EQ(steps, 2 + 4 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
+        << "the tables' copy and rename, the four steps of their lock file, and each file's copy and rename";
     EXPECT_EQ(readFile(folder() / "qtrstuff.mem"), "payees, changed");
     EXPECT_EQ(dump(*openYearFolder(db, folder())), dump(db));
 }
