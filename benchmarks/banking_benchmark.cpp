@@ -3,6 +3,7 @@
 // counters are milliseconds and their ratios.
 
 #include "banking/forms/screens.h"
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/banking.h"
 #include "data/checks.h"
@@ -66,11 +67,8 @@ void addAccount(const Database& db)
 /// vectors, the barest way to hold them: a floor that only looked at the cells would leave that work out.
 class BareRead {
 public:
-    explicit BareRead(const std::filesystem::path& directory)
+    explicit BareRead(const std::filesystem::path& directory) : connection_(directory)
     {
-        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         registerRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? ORDER BY ckdate, cknumber");
         unclearedRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? AND NOT cleared AND ckdate <= ? "
                                  "ORDER BY ckdate");
@@ -79,13 +77,6 @@ public:
         readRegister();
         readReconciliation();
         forget();
-    }
-    BareRead(const BareRead&) = delete;
-    ~BareRead()
-    {
-        for (sqlite3_stmt* query : {registerRows_, unclearedRows_, unclearedChecks_})
-            sqlite3_finalize(query);
-        sqlite3_close(db_);
     }
 
     void readRegister() { read(registerRows_); }
@@ -102,10 +93,10 @@ public:
     }
 
 private:
+    /// With the account, and today where it asks for a date.
     sqlite3_stmt* prepare(const char* sql)
     {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+        sqlite3_stmt* query = connection_.prepare(sql);
         sqlite3_bind_text(query, 1, account, -1, SQLITE_STATIC);
         if (sqlite3_bind_parameter_count(query) > 1)
             sqlite3_bind_int64(query, 2, today.serial());
@@ -136,7 +127,7 @@ private:
 
     std::vector<std::string> texts_;
     std::vector<std::int64_t> numbers_;
-    sqlite3* db_ = nullptr;
+    BareConnection connection_;
     sqlite3_stmt *registerRows_ = nullptr, *unclearedRows_ = nullptr, *unclearedChecks_ = nullptr;
 };
 
