@@ -270,8 +270,8 @@ TEST_F(HistoryWindows, NamesakesAmongTheOnlineApplicantsEachHaveTheirContactsUnd
                 lines.push_back(line.substr(at, std::string_view(sought) == "WEBB, ANN" ? 17 : 12));
         }
     }
-    EXPECT_THAT(lines, ElementsAre("WEBB, ANN   W1   ", "First of W1", "Second of W1", "WEBB, ANN   W2   ",
-                                   "First of W2"));
+    EXPECT_THAT(lines,
+                ElementsAre("WEBB, ANN   W1   ", "First of W1", "Second of W1", "WEBB, ANN   W2   ", "First of W2"));
 }
 
 } // namespace
