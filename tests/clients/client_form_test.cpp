@@ -208,6 +208,7 @@ TEST_F(ClientMaster, TheSalespersonPickerGivesTheListsValueWhicheverWayItCloses)
         EXPECT_EQ(ui.text("Sales"), code);
     }
     ui.rightClick("Prospects");
+    ui.picture("locsales");
     ui.keys("{Escape}");
     EXPECT_EQ(ui.text("Prospects"), "OLD") << "a code that is not listed comes back as it was";
 }
