@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace talvs {
 
@@ -53,11 +54,20 @@ inline std::map<std::string, std::string> filesIn(const std::filesystem::path& f
     return files;
 }
 
+/// What a test checks itself of the files after each failed run, beyond their bytes.
+struct FileChecks {
+    /// Files whose bytes may differ from run to run (a database made anew each time); `afterFailing` checks them.
+    std::set<std::string> notByBytes;
+    /// Called after each failed run with the step that failed.
+    std::function<void(const std::string& step)> afterFailing;
+};
+
 /// Runs the posting with the first step of its files failing as on a full disk (FileStepHook), then its second, and
 /// so on until it gets through. Each failed run must say so by throwing, and must leave every file of `folder` as it
 /// was before the first run or as the run that got through leaves it: none half written, none left aside. A posting
 /// that writes no file fails the test. Gives the number of steps of the run that got through.
-inline int failAtEveryFileStep(const std::filesystem::path& folder, const std::function<void()>& post)
+inline int failAtEveryFileStep(const std::filesystem::path& folder, const std::function<void()>& post,
+                               const FileChecks& checks = {})
 {
     const std::map<std::string, std::string> before = filesIn(folder);
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> failed;
@@ -80,6 +90,8 @@ inline int failAtEveryFileStep(const std::filesystem::path& folder, const std::f
                     throw;
                 }
                 failed.emplace_back(failedStep, filesIn(folder));
+                if (checks.afterFailing)
+                    checks.afterFailing(failedStep);
                 continue;
             }
         }
@@ -91,6 +103,8 @@ inline int failAtEveryFileStep(const std::filesystem::path& folder, const std::f
     const std::map<std::string, std::string> after = filesIn(folder);
     for (const auto& [step, files] : failed) {
         for (const auto& [name, bytes] : files) {
+            if (checks.notByBytes.contains(name))
+                continue;
             const auto old = before.find(name), made = after.find(name);
             EXPECT_TRUE((old != before.end() && old->second == bytes) || (made != after.end() && made->second == bytes))
                 << name << " is neither as it was nor as it is made, after failing the " << step;

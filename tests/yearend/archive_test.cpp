@@ -78,8 +78,23 @@ TEST_F(Archive, AnArchiveThatFailsAtAnyStepLeavesEachFileOfTheYearAsItWasOrWhole
     writeFile(db.directory() / "savinv.mem", "new this year");
     check(person("333333333"), {2025, 12, 26}, 12.00_d);
 
-    const int steps = failAtEveryFileStep(folder(), [&] { archiveInto(db, folder(), silent); });
-    EXPECT_EQ(steps, 2 + 4 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
+    // On a server the tables are copied row by row into a database of their own each time, so the year folder's
+    // tables are compared by their rows, and must open with their lock file.
+    const std::string lastYear = dump(*openYearFolder(db, folder())), thisYear = dump(db);
+    const FileChecks year{.notByBytes = {"talvs.sqlite", "talvs.locks"}, .afterFailing = [&](const std::string& step) {
+                              try {
+                                  const std::optional<Database> archive = openYearFolder(db, folder());
+                                  ASSERT_TRUE(archive) << step;
+                                  EXPECT_THAT(dump(*archive), testing::AnyOf(lastYear, thisYear)) << step;
+                              } catch (const Error& refused) {
+                                  ADD_FAILURE() << "the year folder does not open, after failing the " << step << ": "
+                                                << refused.what();
+                              }
+                          }};
+    const int steps = failAtEveryFileStep(
+        folder(), [&] { archiveInto(db, folder(), silent); }, year);
+    // On a server the copy of the tables makes a lock file of its own as well.
+    EXPECT_GE(steps, 2 + 4 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
         << "the tables' copy and rename, the four steps of their lock file, and each file's copy and rename";
     EXPECT_EQ(readFile(folder() / "qtrstuff.mem"), "payees, changed");
     EXPECT_EQ(dump(*openYearFolder(db, folder())), dump(db));
