@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,39 +22,25 @@ struct MadeAgency {
     double peakMegabytes = 0;
 };
 
-/// The areas whose code makes a sample agency: the sample and what it links, the platform included.
-inline const std::vector<std::string> makingAreas{"sample",        "data",        "employees", "clients",
-                                                  "assignments",   "timecards",   "paycalc",   "checkrun",
-                                                  "directdeposit", "receivables", "invoicing", "platform"};
-
-/// The sample agency of that size and day, made once and kept between runs in the build's bench-agencies/. What is
-/// kept belongs to the build of the areas that made it: when any of their libraries is built otherwise, it is made
-/// again and the older copy thrown away, while a change elsewhere (the ledger, a benchmark) keeps it. The making runs
-/// in a program of its own, agency_maker beside this one, so that nothing of it stays in this process, and its peak
-/// is what that program held from its start, whatever this process held before it.
+/// The sample agency of that size and day, made once and kept between runs in the build's bench-agencies/. It is made
+/// by agency_maker, a program beside this one that links the code of the making and nothing else, so what is kept
+/// belongs to that program as it is built: when the program changes, the agency is made again and the older copy
+/// thrown away, while a change elsewhere (a screen, a benchmark) keeps it. The making thus runs in a process of its
+/// own, so that nothing of it stays in this one, and its peak is what that program held from its start, whatever this
+/// process held before it.
 inline MadeAgency cachedAgency(const std::string& name, const sample::Size& size, Date today)
 {
     namespace fs = std::filesystem;
     const fs::path program = fs::read_symlink("/proc/self/exe");
     const fs::path build = program.parent_path().parent_path();
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the libraries, the size and the day
+    const fs::path maker = program.parent_path() / "agency_maker";
+    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the making program, the size and the day
     const auto mix = [&hash](std::string_view bytes) {
         for (const char byte : bytes)
             hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211ULL;
     };
-    std::vector<fs::path> libraries;
-    for (const std::string& area : makingAreas) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(build / "src" / area)) {
-            if (entry.path().extension() == ".a")
-                libraries.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(libraries);
-    const fs::path maker = program.parent_path() / "agency_maker"; // how it is made and measured counts too
-    libraries.push_back(maker);
-    for (const fs::path& library : libraries) {
-        mix(library.filename().string());
-        std::ifstream file(library, std::ios::binary);
+    {
+        std::ifstream file(maker, std::ios::binary);
         std::string block(1 << 16, '\0');
         while (file.read(block.data(), std::ssize(block)) || file.gcount() > 0)
             mix(std::string_view(block.data(), static_cast<std::size_t>(file.gcount())));
