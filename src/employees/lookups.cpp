@@ -19,13 +19,12 @@ std::vector<PhoneMatch> findByPhone(const Database& db, std::string_view digits,
     if (digits.empty())
         return matches;
 
-    // By name, from the name index, which holds the phones too.
+    // Those whose phones hold the digits, each found through the indexes of the phones' digits; in name order.
     const std::vector<Output> outputs{{"name", col(&Premploy::emp_name)},
                                       {"number", col(&Premploy::emp_number)},
                                       {"phone", col(&Premploy::emp_phone)},
                                       {"aphone", col(&Premploy::emp_aphone)},
                                       {"phone2", col(&Premploy::phone2)}};
-    // Every employee passes through here: a phone's digits go to a buffer that is kept, and only a match is copied.
     std::string phoneDigits;
     std::vector<std::string> numbers; // of one employee, each once and in order
     const auto collect = [&](const AnyRecord& employee) {
@@ -45,7 +44,10 @@ std::vector<PhoneMatch> findByPhone(const Database& db, std::string_view digits,
         for (const std::string& number : numbers)
             matches.push_back({.contact = number, .name = text(0), .emp_number = text(1)});
     };
-    db.from(premploy).where(visibleEmployees(seesStaff)).orderBy({&Premploy::emp_name}).eachSelected(outputs, collect);
+    db.from(premploy)
+        .where(phoneHasDigits(digits) && visibleEmployees(seesStaff))
+        .orderBy({&Premploy::emp_name, rowId()})
+        .eachSelected(outputs, collect);
     return matches;
 }
 

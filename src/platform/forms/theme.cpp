@@ -61,7 +61,8 @@ void drawLargeBox(QPainter* painter, const QRect& rect, const QColor& border, co
 {
     const int corner = static_cast<int>(std::ceil(radius)) + 1;
     const QPixmap picture = boxPicture(QSize(2 * corner + 1, 2 * corner + 1), border, fill, radius, ratio);
-    const int left = rect.left(), top = rect.top(), right = rect.right() - corner + 1, bottom = rect.bottom() - corner + 1;
+    const int left = rect.left(), top = rect.top(), right = rect.right() - corner + 1,
+              bottom = rect.bottom() - corner + 1;
     const auto piece = [&](int x, int y, int fromX, int fromY) {
         painter->drawPixmap(QRectF(x, y, corner, corner), picture,
                             QRectF(fromX * ratio, fromY * ratio, corner * ratio, corner * ratio));
