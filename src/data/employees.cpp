@@ -4,7 +4,6 @@
 #include "platform/core/text.h"
 
 #include <array>
-#include <optional>
 
 namespace talvs {
 
@@ -65,18 +64,15 @@ Term visibleEmployees(bool seesStaff)
     return seesStaff ? Term() : col(&Premploy::pcycle) != staffCycle;
 }
 
-Term phoneHasDigits(std::string_view digits)
+std::vector<Term> phoneDigitLookups(std::string_view digits)
 {
-    // Each alternative is answered by its own index, which a constant among them would prevent.
-    std::optional<Term> any;
+    std::vector<Term> lookups;
     const int length = static_cast<int>(digits.size());
     for (const ColumnRef& phone : phones) {
-        for (int first = 1; first + length - 1 <= phoneDigitPlaces; ++first) {
-            const Term found = digitsFrom(col(phone), first).startsWith(digits);
-            any = any ? *any || found : found;
-        }
+        for (int first = 1; length > 0 && first + length - 1 <= phoneDigitPlaces; ++first)
+            lookups.push_back(digitsFrom(col(phone), first).startsWith(digits));
     }
-    return any.value_or(Term(false));
+    return lookups;
 }
 
 Term ofVisibleEmployee(const Database& db, const Term& number, bool seesStaff)
