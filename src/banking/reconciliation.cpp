@@ -185,24 +185,34 @@ void postReconciliation(const Database& db, const ReconLists& lists, const Recon
     if (posting.service != 0 && trimmed(posting.serviceAccount.number).empty())
         throw Refusal("Pick the expense account of the service charge first.", "No Account");
     db.transaction([&] {
-        // Each source's uncleared rows of the account are read once; an item clears the first of them, in stored
-        // order, with its date, amount and number that no earlier item took.
+        // Each source's uncleared rows of the account are read once, and only the columns that match them: the
+        // check history keeps a year of wide rows. An item clears the first of them, in stored order, with its date,
+        // amount and number that no earlier item took.
         Uncleared<Apsnpsht> register_(db.from(apsnpsht)
                                           .where(&Apsnpsht::bank_acct, posting.account)
                                           .where(&Apsnpsht::cleared, false)
                                           .orderBy({})
+                                          .only({&Apsnpsht::ckdate, &Apsnpsht::amount, &Apsnpsht::cknumber,
+                                                 &Apsnpsht::transcode, &Apsnpsht::cleared, &Apsnpsht::clrdate})
                                           .all(),
                                       &Apsnpsht::ckdate, &Apsnpsht::amount);
         // Only the checks of the reconciled account: check numbers repeat across accounts.
         Uncleared<Check> history(
-            db.from(prsnpsht).where(&Check::bank_acct, posting.account).where(&Check::cleared, false).orderBy({}).all(),
+            db.from(prsnpsht)
+                .where(&Check::bank_acct, posting.account)
+                .where(&Check::cleared, false)
+                .orderBy({})
+                .only({&Check::snp_ckdate, &Check::snp_net, &Check::snp_check, &Check::mail, &Check::cleared})
+                .all(),
             &Check::snp_ckdate, &Check::snp_net);
-        Uncleared<Prevpay> earlier(db.from(prevpay)
-                                       .where(&Prevpay::bank_acct, posting.account)
-                                       .where(&Prevpay::cleared, false)
-                                       .orderBy({})
-                                       .all(),
-                                   &Prevpay::snp_ckdate, &Prevpay::snp_net);
+        Uncleared<Prevpay> earlier(
+            db.from(prevpay)
+                .where(&Prevpay::bank_acct, posting.account)
+                .where(&Prevpay::cleared, false)
+                .orderBy({})
+                .only({&Prevpay::snp_ckdate, &Prevpay::snp_net, &Prevpay::snp_check, &Prevpay::cleared})
+                .all(),
+            &Prevpay::snp_ckdate, &Prevpay::snp_net);
         const auto clear = [&](const ReconItem& item) {
             if (!item.ok)
                 return;
