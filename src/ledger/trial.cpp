@@ -297,35 +297,47 @@ void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf)
 IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, DateRange period,
                             std::vector<RowId>& removed)
 {
-    // The period's lines with an income or expense account on either side, each once
+    // The lines of a window with an income or expense account on either side, each once, into the window's totals;
+    // the period's also into the sums of each account
     IncomeAdjustment result;
     std::map<std::string, Decimal, std::less<>> debits, credits;
     const auto counted = [&](const std::string& account) {
         return std::ranges::any_of(
             chart, [&](const Gl& row) { return isRestated(row.glno) && sameAccount(row.glno, account); });
     };
-    for (const Gj& each : journal) {
-        if (!period.contains(each.date))
-            continue;
-        const bool debitSide = !isBlank(each.dacct) && (isIncome(each.dacct) || isExpense(each.dacct));
-        const bool creditSide = !isBlank(each.cacct) && (isIncome(each.cacct) || isExpense(each.cacct));
-        if (!debitSide && !creditSide)
-            continue;
-        if (!isBlank(each.dacct) && counted(each.dacct)) {
-            debits[trimmedRight(each.dacct)] += each.damount;
-            if (isIncome(each.dacct))
-                result.currinc -= each.damount;
-            else
-                result.currexp += each.damount;
+    const auto accumulate = [&](DateRange window, Decimal& income, Decimal& expense, bool perAccount) {
+        for (const Gj& each : journal) {
+            if (!window.contains(each.date))
+                continue;
+            const bool debitSide = !isBlank(each.dacct) && (isIncome(each.dacct) || isExpense(each.dacct));
+            const bool creditSide = !isBlank(each.cacct) && (isIncome(each.cacct) || isExpense(each.cacct));
+            if (!debitSide && !creditSide)
+                continue;
+            if (!isBlank(each.dacct) && counted(each.dacct)) {
+                if (perAccount)
+                    debits[trimmedRight(each.dacct)] += each.damount;
+                if (isIncome(each.dacct))
+                    income -= each.damount;
+                else
+                    expense += each.damount;
+            }
+            if (!isBlank(each.cacct) && counted(each.cacct)) {
+                if (perAccount)
+                    credits[trimmedRight(each.cacct)] += each.camount;
+                if (isIncome(each.cacct))
+                    income += each.camount;
+                else
+                    expense -= each.camount;
+            }
         }
-        if (!isBlank(each.cacct) && counted(each.cacct)) {
-            credits[trimmedRight(each.cacct)] += each.camount;
-            if (isIncome(each.cacct))
-                result.currinc += each.camount;
-            else
-                result.currexp -= each.camount;
-        }
-    }
+    };
+    accumulate({Date(1900, 1, 1), period.first - 1}, result.previnc, result.prevexp, false);
+    result.prevnet = result.previnc - result.prevexp;
+    accumulate(period, result.currinc, result.currexp, true);
+    result.currnet = result.currinc - result.currexp;
+    result.graninc = result.previnc + result.currinc;
+    result.granexp = result.prevexp + result.currexp;
+    result.grannet = result.prevnet + result.currnet;
 
     for (const char* closing : {accounts::profit, accounts::loss}) {
         const auto found = std::ranges::find_if(chart, [&](const Gl& row) { return val(row.glno) == val(closing); });
@@ -336,7 +348,7 @@ IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, Da
         chart.erase(found);
     }
     const std::string dates = " " + period.first.text("MM/dd/yyyy") + " to " + period.last.text("MM/dd/yyyy");
-    const Decimal net = result.currinc - result.currexp;
+    const Decimal net = result.currnet;
     if (net > 0) {
         const auto found = std::ranges::find_if(journal, [](const Gj& l) { return sameAccount(l.dacct, "5999"); });
         if (found != journal.end()) {
@@ -613,7 +625,7 @@ bool restatesEarnings(const Gj& line)
 
 } // namespace
 
-std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
+Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
 {
     const Lock held = lockJournal(db);
     Registers registers = loadRegisters(db);
@@ -628,7 +640,7 @@ std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, Date
     }
     newglbal(chart, journal, cutoff, progress);
     std::vector<RowId> removed;
-    currincadj(chart, journal, period, removed);
+    const IncomeAdjustment income = currincadj(chart, journal, period, removed);
     db.transaction([&] {
         if (regenerate)
             replaceJournal(db, journal);
@@ -640,7 +652,7 @@ std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, Date
         }
         writeChart(db, chart, removed);
     });
-    return chart;
+    return {std::move(chart), income};
 }
 
 std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date asOf, Progress& progress)
