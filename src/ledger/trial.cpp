@@ -49,47 +49,45 @@ void setCredit(Gj& made, const std::string& account, const std::string& name, De
     made.ctext = left(text, descriptionWidth);
 }
 
-/// The sums of one journal over ranges of accounts: debits and credits of the lines whose account lies in them.
-struct RangeSums {
-    const std::vector<Gj>& journal;
+/// The debits and credits of one journal per type, as the closing sums count the types.
+struct ClosingSums {
+    std::map<const AccountType*, Decimal> debits, credits;
 
-    Decimal debits(std::initializer_list<CodeRange> ranges) const
+    explicit ClosingSums(const std::vector<Gj>& journal)
     {
-        Decimal sum;
         for (const Gj& each : journal) {
-            if (!isBlank(each.dacct) &&
-                std::ranges::any_of(ranges, [&](CodeRange r) { return r.contains(each.dacct); }))
-                sum += each.damount;
+            if (!isBlank(each.dacct))
+                debits[closingTypeOf(each.dacct)] += each.damount;
+            if (!isBlank(each.cacct))
+                credits[closingTypeOf(each.cacct)] += each.camount;
         }
-        return sum;
     }
-    Decimal credits(std::initializer_list<CodeRange> ranges) const
+    /// Debits less credits of the type's accounts; credits less debits for a credit-normal type.
+    Decimal net(const AccountType& type) const
     {
-        Decimal sum;
-        for (const Gj& each : journal) {
-            if (!isBlank(each.cacct) &&
-                std::ranges::any_of(ranges, [&](CodeRange r) { return r.contains(each.cacct); }))
-                sum += each.camount;
-        }
-        return sum;
+        const auto sum = [&](const auto& sums) {
+            const auto found = sums.find(&type);
+            return found == sums.end() ? Decimal() : found->second;
+        };
+        return type.debitNormal ? sum(debits) - sum(credits) : sum(credits) - sum(debits);
     }
 };
 
+// The profit adjustment counts income and expense as the statement programs run by name do, 700-799 as income
 bool isIncome(std::string_view account)
 {
-    return in(account, 700, 899) || in(account, 8000, 8999);
+    return standaloneKindOf(account) == IncomeKind::Income;
 }
 
 bool isExpense(std::string_view account)
 {
-    return in(account, 500, 699) || in(account, 5000, 6999);
+    return standaloneKindOf(account) == IncomeKind::Expense;
 }
 
-/// The accounts whose balances `currincadj` restates to the period.
+/// The accounts whose balances `currincadj` restates to the period: its income and expense, but 5999 and 8999.
 bool isRestated(std::string_view account)
 {
-    return in(account, 500, 699) || in(account, 700, 899) || in(account, 5000, 5998) || in(account, 6000, 6999) ||
-           in(account, 8000, 8998);
+    return standaloneKindOf(account) != IncomeKind::None && !isProfitOrLoss(account);
 }
 
 /// A payee's liability account in the full rebuild: the one the payee names, as Create Data books it; else its
@@ -102,9 +100,9 @@ LedgerAccount payeeLiability(const Apcustmr* payee)
         return {trimmed(payee->llednum), payee->lledname};
     if (payee) {
         const std::int64_t ledger = val(payee->lednum).whole();
-        if (in(payee->lednum, 500, 599))
+        if (accounts::expenses.shortPlan.contains(payee->lednum))
             return {std::to_string(ledger - 200), payee->ledname};
-        if (in(payee->lednum, 5000, 5999))
+        if (accounts::expenses.longPlan.contains(payee->lednum))
             return {std::to_string(ledger - 2000), payee->ledname};
     }
     return {accounts::payable, "ACCOUNTS PAYABLE"};
@@ -234,10 +232,10 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
     sharedSteps(registers, start, cutoff, progress, journal);
 
     progress.phase("Calculate Totals");
-    const RangeSums sums{journal};
-    const Decimal expense = (sums.debits({{500, 599}, {5000, 5998}}) - sums.credits({{500, 599}, {5000, 5998}})) +
-                            (sums.debits({{600, 699}, {6000, 6998}}) - sums.credits({{600, 699}, {6000, 6998}}));
-    const Decimal income = sums.credits({{800, 899}, {8000, 8998}}) - sums.debits({{800, 899}, {8000, 8998}});
+    // Expenses with depreciation and income, short of 5999, 6999 and 8999
+    const ClosingSums sums{journal};
+    const Decimal expense = sums.net(accounts::expenses);
+    const Decimal income = sums.net(accounts::income);
     progress.phase("Figure Profit or Loss");
     Gj closing = line(cutoff);
     if (income > expense)
@@ -247,11 +245,11 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
     journal.push_back(std::move(closing));
 
     progress.phase("Figure Final Balances");
-    const RangeSums all{journal};
-    const Decimal assets = all.debits({{100, 299}, {7000, 7999}}) - all.credits({{100, 299}, {7000, 7999}});
-    const Decimal liabilities = (all.credits({{300, 399}, {3000, 3999}}) - all.debits({{300, 399}, {3000, 3999}})) +
-                                (all.credits({{1000, 1099}, {2000, 2999}}) - all.debits({{1000, 1099}, {2000, 2999}}));
-    const Decimal equity = all.credits({{400, 499}, {4000, 4999}}) - all.debits({{400, 499}, {4000, 4999}});
+    // Liabilities with accumulated depreciation; the drawing is in none of the sums
+    const ClosingSums all{journal};
+    const Decimal assets = all.net(accounts::assets);
+    const Decimal liabilities = all.net(accounts::liabilities);
+    const Decimal equity = all.net(accounts::equity);
     progress.phase("Owners Equity");
     Gj owners = line(cutoff);
     setCredit(owners, accounts::ownerEquity, "Owners Equity", assets - liabilities - equity, "Owners Equity");
@@ -261,9 +259,8 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
 
 bool isDebitNormal(std::string_view account)
 {
-    const Decimal value = val(account);
-    return value < 300 || in(account, 500, 699) || in(account, 900, 999) || in(account, 5000, 6999) ||
-           in(account, 7000, 7999) || in(account, 9000, 9999);
+    // The balance computation's sides, but a drawing is debit-normal here
+    return talvs::isDebitNormal(account) || accounts::drawing.contains(account);
 }
 
 void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
