@@ -1,8 +1,9 @@
 // Opening the bank register view and the reconciliation of an account of 200,000 register rows and 50,000 payroll
-// checks, from the command to the painted window, against a bare SQLite read of the same rows. The counters are
-// milliseconds and their ratios.
+// checks, from the command to the painted window, against a bare SQLite read of the same rows that keeps them. The
+// counters are milliseconds and their ratios.
 
 #include "banking/forms/screens.h"
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/banking.h"
 #include "data/checks.h"
@@ -61,15 +62,13 @@ void addAccount(const Database& db)
     });
 }
 
-/// Queries that read the rows each window reads, every column fetched, on a connection of their own that is warmed as
-/// the program's is.
+/// Queries that read the rows each window reads, every column fetched and kept, on a connection of their own that is
+/// warmed as the program's is. A window holds the rows that it lists, so the floor keeps each cell too, in two flat
+/// vectors, the barest way to hold them: a floor that only looked at the cells would leave that work out.
 class BareRead {
 public:
-    explicit BareRead(const std::filesystem::path& directory)
+    explicit BareRead(const std::filesystem::path& directory) : connection_(directory)
     {
-        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         registerRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? ORDER BY ckdate, cknumber");
         unclearedRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? AND NOT cleared AND ckdate <= ? "
                                  "ORDER BY ckdate");
@@ -77,13 +76,7 @@ public:
                                    "ORDER BY snp_ckdate");
         readRegister();
         readReconciliation();
-    }
-    BareRead(const BareRead&) = delete;
-    ~BareRead()
-    {
-        for (sqlite3_stmt* query : {registerRows_, unclearedRows_, unclearedChecks_})
-            sqlite3_finalize(query);
-        sqlite3_close(db_);
+        forget();
     }
 
     void readRegister() { read(registerRows_); }
@@ -92,40 +85,49 @@ public:
         read(unclearedRows_);
         read(unclearedChecks_);
     }
+    /// Lets go of the rows read, as closing the window does.
+    void forget()
+    {
+        texts_ = {};
+        numbers_ = {};
+    }
 
 private:
+    /// With the account, and today where it asks for a date.
     sqlite3_stmt* prepare(const char* sql)
     {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+        sqlite3_stmt* query = connection_.prepare(sql);
         sqlite3_bind_text(query, 1, account, -1, SQLITE_STATIC);
         if (sqlite3_bind_parameter_count(query) > 1)
             sqlite3_bind_int64(query, 2, today.serial());
         return query;
     }
 
-    static void read(sqlite3_stmt* query)
+    void read(sqlite3_stmt* query)
     {
-        std::int64_t cells = 0;
         while (sqlite3_step(query) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(query); ++column) {
                 switch (sqlite3_column_type(query, column)) {
                 case SQLITE_INTEGER:
-                    cells += sqlite3_column_int64(query, column);
+                    numbers_.push_back(sqlite3_column_int64(query, column));
                     break;
                 case SQLITE_FLOAT:
-                    cells += static_cast<std::int64_t>(sqlite3_column_double(query, column));
+                    numbers_.push_back(static_cast<std::int64_t>(sqlite3_column_double(query, column)));
                     break;
                 default:
-                    cells += sqlite3_column_bytes(query, column);
+                    texts_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(query, column)));
                 }
             }
         }
         sqlite3_reset(query);
-        benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(texts_.data());
+        benchmark::DoNotOptimize(numbers_.data());
     }
 
-    sqlite3* db_ = nullptr;
+    std::vector<std::string> texts_;
+    std::vector<std::int64_t> numbers_;
+    BareConnection connection_;
     sqlite3_stmt *registerRows_ = nullptr, *unclearedRows_ = nullptr, *unclearedChecks_ = nullptr;
 };
 
@@ -144,9 +146,11 @@ void openRegisterAndReconciliation(benchmark::State& state)
         BestTime view, reconciliation, bareRegister, bareReconciliation;
         for (int run = 0; run < 3; ++run) {
             bareRegister.run([&] { reading.readRegister(); });
+            reading.forget();
             view.run([&] { ui.run([&] { station.open(screens::cktrans, std::string(account)); }); });
             ui.close();
             bareReconciliation.run([&] { reading.readReconciliation(); });
+            reading.forget();
             reconciliation.run([&] { ui.run([&] { station.open(screens::qreconcile, {account, today, 0}); }); });
             ui.close();
         }

@@ -21,21 +21,9 @@ namespace fs = std::filesystem;
 
 SplitName splitName(std::string_view name, int width)
 {
-    const std::string whole(name);
-    const auto comma = whole.find(',');
-    SplitName split;
-    split.lname = comma == std::string::npos ? std::string() : whole.substr(0, comma);
-    const std::string rest = comma == std::string::npos ? trimmed(whole) : trimmed(whole.substr(comma + 1));
-    const auto blank = rest.find(' ');
-    if (blank == std::string::npos) {
-        split.fname = left(rest, 24);
-    } else {
-        split.fname = rest.substr(0, blank);
-        split.mname = left(trimmedLeft(rest.substr(blank)), 1);
-    }
-    split.fname = left(split.fname, width);
-    split.lname = left(split.lname, width);
-    return split;
+    const PersonName split = talvs::splitName(name, {.withoutCommaGiven = true, .lastAsKept = true});
+    return {
+        .fname = left(split.firstName(24), width), .mname = left(split.middle(), 1), .lname = left(split.last, width)};
 }
 
 std::string shortBirthDate(Date date)
@@ -215,9 +203,15 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
         skills.try_emplace(skill.skill_code, proper(skill.skill_text));
     });
 
-    // The assignments that have all four, and small entries pointing at them to sort.
+    // The assignments that have all four, with just the columns that the rows take, and small entries pointing at
+    // them to sort.
+    struct Assignment {
+        std::string jobno, emp_status, notes, skillcode;
+        Date startdate, enddate;
+        Decimal pay, bill;
+    };
     struct Joined {
-        Prassign assignment;
+        Assignment assignment;
         const EmployeePart* employee;
         const Value* title;
         const ClientPart* client;
@@ -234,7 +228,12 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
             const auto skill = skills.find(assignment.skillcode);
             if (employee != employees.end() && title != titles.end() && client != clients.end() &&
                 skill != skills.end())
-                joined.push_back({assignment, &employee->second, &title->second, &client->second, &skill->second});
+                joined.push_back({{assignment.jobno, assignment.emp_status, assignment.notes, assignment.skillcode,
+                                   assignment.startdate, assignment.enddate, assignment.pay, assignment.bill},
+                                  &employee->second,
+                                  &title->second,
+                                  &client->second,
+                                  &skill->second});
         });
     std::vector<const Joined*> order;
     order.reserve(joined.size());
@@ -249,7 +248,7 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
     };
     sheet.rows.reserve(order.size());
     for (const Joined* row : order) {
-        const Prassign& assignment = row->assignment;
+        const Assignment& assignment = row->assignment;
         const EmployeePart& employee = *row->employee;
         const ClientPart& client = *row->client;
         std::vector<Value>& values = sheet.rows.emplace_back();

@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"
+#include "support/fica_prompts.h"
 #include "support/main_window.h"
 #include "support/temp_folder.h"
 #include "year_end_fixture.h"
@@ -94,13 +95,17 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
     EXPECT_THAT(ui.answer("OK"), HasSubstr("not available"));
 }
 
-TEST_F(W2Windows, TheStateChooserOffersNoStateAndAsksForOne)
+TEST_F(W2Windows, TheStateChooserOpensWithNoStateChosenAndAsksForOne)
 {
+    for (const char* state : {"CA", "NV"})
+        db.insert(w2_mag_media, {.state = state});
     open(screens::yearend);
     ui.click("State Mag Media");
     EXPECT_EQ(ui.title(), "W2 MAGNETIC MEDIA");
     EXPECT_TRUE(ui.shows("*If your state is not listed,"));
     ui.picture("choose_mag_media_w2");
+    EXPECT_THAT(ui.entries("State"), testing::IsSupersetOf({"CA", "NV"}));
+    EXPECT_EQ(ui.text("State"), "");
     ui.click("RUN");
     EXPECT_EQ(ui.message().title, "Select a State");
     EXPECT_EQ(ui.answer("OK"), "You Must Select a State");
@@ -377,15 +382,7 @@ TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
 
     createData();
     ui.click("Print Federal YTD Report");
-    EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
-    ui.type("Value", "1000");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2"));
-    ui.type("Value", "6.2");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("Medicare rate not Found, Enter Medicare rate ! i.e. 1.45"));
-    ui.type("Value", "1.45");
-    ui.click("GO");
+    answerMissingFicaFigures(ui, {.limit = "1000", .rate = "6.2", .medicare = "1.45"});
     ui.click("Screen");
     EXPECT_THAT(printed.of("yfed").text, HasSubstr("FICA wage limit $1,000.00"));
 }

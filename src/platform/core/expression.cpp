@@ -183,8 +183,8 @@ struct Expression::Parsed {
     Node root;
 };
 
-Expression::Expression(std::string_view source, ZeroDivisor zeroDivisor)
-    : parsed_(std::make_shared<Parsed>(Parsed{std::string(source), zeroDivisor, expression::parse(source)}))
+Expression::Expression(std::string_view source, ZeroDivisor zeroDivisor, Syntax syntax)
+    : parsed_(std::make_shared<Parsed>(Parsed{std::string(source), zeroDivisor, expression::parse(source, syntax)}))
 {
 }
 

@@ -57,6 +57,10 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
+/// The plain language, or that of the query builder's boxes, which also takes SQL's forms of comparison:
+/// `a BETWEEN x AND y`, `a IN (x, y)`, `a LIKE 'SM%'`, each also with NOT before its word, and `a IS [NOT] NULL`.
+enum class Syntax { Plain, Query };
+
 /// A listing shows 0 for the average of nothing, but an amount that someone is paid must not silently become 0.
 enum class ZeroDivisor { GivesZero, Fails };
 
@@ -65,7 +69,8 @@ enum class ZeroDivisor { GivesZero, Fails };
 class Expression {
 public:
     /// Throws ExpressionError.
-    explicit Expression(std::string_view source, ZeroDivisor zeroDivisor = ZeroDivisor::GivesZero);
+    explicit Expression(std::string_view source, ZeroDivisor zeroDivisor = ZeroDivisor::GivesZero,
+                        Syntax syntax = Syntax::Plain);
 
     /// Throws ExpressionError.
     Value evaluate(const Scope& scope) const;

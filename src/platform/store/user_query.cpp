@@ -55,6 +55,47 @@ struct Box {
     }
 };
 
+/// How many characters must be added, dropped, changed or swapped with their neighbour to turn one name into another.
+std::size_t editsBetween(std::string_view a, std::string_view b)
+{
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+/// ", the nearest known name is X" for the known name closest to a mistyped one, when one is close enough to have
+/// been meant: a slip of a character in a short name, of a few in a long one.
+std::string nearestOf(std::string_view what, std::string_view name, const std::vector<std::string>& known)
+{
+    constexpr std::size_t longestName = 64; // beyond it, no name was mistyped for another
+    const std::string sought = lower(name);
+    if (sought.size() > longestName)
+        return {};
+    const std::size_t allowed = std::clamp<std::size_t>(sought.size() / 3, 1, 3);
+    const std::string* nearest = nullptr;
+    std::size_t fewest = allowed + 1;
+    for (const std::string& each : known) {
+        if (each.size() > longestName)
+            continue;
+        const std::size_t edits = editsBetween(sought, lower(each));
+        if (edits < fewest) {
+            fewest = edits;
+            nearest = &each;
+        }
+    }
+    return nearest ? "; the nearest known " + std::string(what) + " is " + *nearest : std::string();
+}
+
 /// A stretch of a box, trimmed of blanks, and where it starts in the box.
 struct Piece {
     std::string text;
@@ -170,6 +211,21 @@ public:
         return found == variables_.end() ? nullptr : &found->second;
     }
 
+    /// The columns that may be read, with their table's name before them or not, and the variables.
+    std::vector<std::string> known(bool withTables) const
+    {
+        std::vector<std::string> names;
+        for (const TableInfo* table : tables_) {
+            for (const ColumnInfo& column : table->type().columns()) {
+                if (!isSealed(*table, column))
+                    names.push_back(withTables ? table->name() + "." + column.name : column.name);
+            }
+        }
+        for (const auto& [name, value] : variables_)
+            names.push_back(name);
+        return names;
+    }
+
     /// The name that a term uses for a column.
     std::string termName(const ReadColumn& column) const
     {
@@ -265,6 +321,31 @@ struct Translated {
     std::optional<Value::Type> type;
 };
 
+/// The store's own term for a LIKE pattern that it works out exactly as the expression language does: a whole text,
+/// its start or a part of it. Any other pattern is worked out over the rows read. Either way case counts, on both
+/// engines alike, which the engines' own LIKE would not do.
+std::optional<Term> likeTerm(const Term& text, std::string_view pattern)
+{
+    pattern = pattern.substr(0, pattern.find_last_not_of(' ') + 1);
+    const std::size_t first = pattern.find_first_not_of('%');
+    if (first == std::string_view::npos)
+        return pattern.empty() ? text == Term(std::string()) : Term();
+    const std::size_t last = pattern.find_last_not_of('%');
+    const std::string_view core = pattern.substr(first, last + 1 - first);
+    if (core.find_first_of("%_") != std::string_view::npos)
+        return std::nullopt;
+    const bool anyBefore = first > 0;
+    const bool anyAfter = last + 1 < pattern.size();
+    if (!anyBefore && !anyAfter)
+        return text == Term(std::string(core));
+    if (anyBefore && anyAfter)
+        return text.contains(core);
+    // The store's start also takes "AB" for "AB ", as if padded, which LIKE does not.
+    if (anyAfter && !core.ends_with(' '))
+        return text.startsWith(core);
+    return std::nullopt;
+}
+
 /// The Context in which the boxes are compiled.
 class Compiler {
 public:
@@ -282,13 +363,13 @@ public:
         compiled->piece = rewriteTotals(box, std::move(piece), totalsAllowed, compiled->hasTotals);
         const Piece& written = compiled->piece;
         try {
-            compiled->expression.emplace(written.text);
+            compiled->expression.emplace(written.text, ZeroDivisor::GivesZero, Syntax::Query);
         } catch (const ExpressionError& error) {
             box.fail(error.problem(), written.offset + error.position());
         }
         for (const std::string& name : compiled->expression->variables())
             resolve(box, written, name, outputsAllowed, *compiled);
-        const Node tree = expression::parse(written.text);
+        const Node tree = expression::parse(written.text, Syntax::Query);
         if (tree.operation == ExpressionOperation::Variable && tree.name.starts_with("_total"))
             compiled->soleTotal = std::stoul(tree.name.substr(6));
         if (tree.operation == ExpressionOperation::Variable) {
@@ -313,7 +394,7 @@ public:
     std::optional<Term> condition(const Box& box, const Piece& piece)
     {
         try {
-            const Node tree = expression::parse(piece.text);
+            const Node tree = expression::parse(piece.text, Syntax::Query);
             auto translated = translate(box, piece, tree);
             if (translated && translated->type == Value::Type::Flag)
                 return translated->term;
@@ -326,7 +407,7 @@ public:
     /// The parts of a condition joined by "and", each with its term when the store can work it out.
     std::vector<std::optional<Term>> conjuncts(const Box& box, const Piece& piece)
     {
-        const Node tree = expression::parse(piece.text);
+        const Node tree = expression::parse(piece.text, Syntax::Query);
         std::vector<std::optional<Term>> parts;
         std::vector<const Node*> pending{&tree};
         while (!pending.empty()) {
@@ -438,7 +519,10 @@ private:
             references_[name] = {Refers::Variable, 0, *value};
             return;
         }
-        box.fail("The name \"" + name + "\" is not known", position);
+        std::vector<std::string> known = names_.known(name.find('.') != std::string::npos);
+        if (outputsAllowed)
+            known.insert(known.end(), outputs.begin(), outputs.end());
+        box.fail("The name \"" + name + "\" is not known" + nearestOf("name", name, known), position);
     }
 
     std::size_t positionOfName(const Box& box, const Piece& piece, const std::string& name) const
@@ -519,11 +603,31 @@ private:
                 return std::nullopt;
             return flag(within->term.contains(sought.constant.text()));
         }
+        case Like: {
+            auto text = operand(0);
+            const std::optional<Value> pattern = constantOf(box, piece, node.operands[1]);
+            if (!text || text->type != Value::Type::Text || !pattern || pattern->type() != Value::Type::Text)
+                return std::nullopt;
+            auto term = likeTerm(text->term, pattern->text());
+            return term ? std::optional(flag(std::move(*term))) : std::nullopt;
+        }
         case Call:
             return translateCall(box, piece, node);
         default:
             return std::nullopt;
         }
+    }
+
+    /// A constant, or a variable that is not a column.
+    std::optional<Value> constantOf(const Box& box, const Piece& piece, const Node& node) const
+    {
+        if (node.operation == ExpressionOperation::Constant)
+            return node.constant;
+        if (node.operation != ExpressionOperation::Variable || node.name.starts_with("_total") ||
+            names_.column(box, node.name, piece.offset + node.position))
+            return std::nullopt;
+        const Value* value = names_.variable(node.name);
+        return value ? std::optional(*value) : std::nullopt;
     }
 
     std::optional<Translated> translateCall(const Box& box, const Piece& piece, const Node& node)
@@ -631,8 +735,13 @@ FromClause parseTables(const Database& db, const Box& box)
         if (tokens[at].kind != Token::Kind::Name)
             box.fail("A table's name is missing", tokens[at].position);
         const TableInfo* table = db.schema().find(tokens[at].text);
-        if (!table || tokens[at].text.find('.') != std::string::npos)
-            box.fail("The table \"" + tokens[at].text + "\" is not known", tokens[at].position);
+        if (!table || tokens[at].text.find('.') != std::string::npos) {
+            std::vector<std::string> known;
+            for (const TableInfo* each : db.schema().tables)
+                known.push_back(each->name());
+            box.fail("The table \"" + tokens[at].text + "\" is not known" + nearestOf("table", tokens[at].text, known),
+                     tokens[at].position);
+        }
         for (const auto& entry : from.entries) {
             if (entry.table == table)
                 box.fail("The table " + table->name() + " is named twice", tokens[at].position);

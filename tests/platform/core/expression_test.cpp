@@ -134,6 +134,69 @@ TEST(Expression, PointsAtTheFault)
     EXPECT_THROW(Expression("tgross").holds(Row()), ExpressionError);
 }
 
+// The query builder's boxes also take SQL's forms, which the plain language leaves as mistakes.
+TEST(Expression, TakesTheComparisonsOfSqlInTheQuerySyntax)
+{
+    const auto query = [](std::string_view source) { return Expression(source, {}, Syntax::Query).evaluate(Row()); };
+    const std::pair<const char*, Value> cases[] = {
+        {"tgross BETWEEN 400 AND 460 and tgross between 461 and 470 = false", true},
+        {"hired between {7/1/2026} and hired + 1 - 1", true},
+        {"tgross not between 1 and 2 * 200", true},
+        {"zero IN (1, 0)", true},
+        {"name in ('ann', 'ann muñoz ')", true},
+        {"zero NOT IN (1, 2)", true},
+        {"not zero in (0) or zero + 1 in (1)", true},
+        {"zero IS NULL and {} is null and hired IS NOT NULL", true},
+        {"'' IS NULL and not active is null", true},
+        // LIKE: % any characters, none included, and _ one character, of UTF-8 as of ASCII. Case counts.
+        {"name LIKE 'ann%'", true},
+        {"name like 'ANN%'", false},
+        {"upper(name) like 'ANN%'", true},
+        {"name like '%muñoz'", true},
+        {"name like '%mu_oz'", true},
+        {"name like '_nn _u__z'", true},
+        {"name like 'ann'", false},
+        {"name like '%'", true},
+        {"'' like '%'", true},
+        {"'' like ''", true},
+        {"'a' like ''", false},
+        {"name like '%n%n%z%'", true},
+        {"name like '%n%n%n%'", false},
+        {"'aab' like '%ab'", true},
+        {"'abab' like '%a_b'", false},
+        {"name not like 'b%'", true},
+        {"'AB  ' like 'AB'", true},
+        {"'AB' like 'AB  '", true},
+        {"'A' like '_ '", true},
+        {"'' like '_'", false},
+    };
+    for (const auto& [source, expected] : cases)
+        EXPECT_EQ(query(source), expected) << source;
+
+    // The same words are names in the plain language, and mistakes where they stand as operators.
+    EXPECT_THAT([] { evaluate("tgross between 1 and 2"); }, ThrowsMessage<ExpressionError>(HasSubstr("An operator")));
+    EXPECT_THAT([] { evaluate("zero is null"); }, ThrowsMessage<ExpressionError>(HasSubstr("An operator")));
+    EXPECT_EQ(Expression("in + is", {}, Syntax::Query).variables(), (std::vector<std::string>{"in", "is"}));
+
+    const std::tuple<const char*, std::size_t, const char*> faults[] = {
+        {"zero between 1", 14, "AND and the upper bound are missing"},
+        {"zero in 1", 8, "The values in parentheses are missing"},
+        {"zero in ()", 9, "A value is missing"},
+        {"zero in (1, 2", 13, "A closing parenthesis is missing"},
+        {"zero is not 0", 12, "NULL is missing"},
+        {"zero not 1", 5, "An operator is missing"},
+        {"zero like 1", 5, "Expected text but found a number"},
+    };
+    for (const auto& [source, position, message] : faults) {
+        try {
+            ADD_FAILURE() << source << " gave " << query(source);
+        } catch (const ExpressionError& error) {
+            EXPECT_EQ(error.position(), position) << source;
+            EXPECT_THAT(error.what(), HasSubstr(message)) << source;
+        }
+    }
+}
+
 TEST(Expression, RefusesWhatWouldExhaustTheMachine)
 {
     const std::string hostile[] = {repeated("(", 50'000),

@@ -136,6 +136,56 @@ TEST_F(UserQueries, GiveTheRowsOfTheSameSelectWrittenByHand)
     }
 }
 
+// SQL's BETWEEN, IN, IS NULL and NOT, compiled into the store's own terms, give the rows of the same select.
+TEST_F(UserQueries, TakeTheComparisonsOfSqlAsTheEngineWouldWorkThemOut)
+{
+    const std::vector<Case> cases{
+        {{.fields = "name", .tables = "entries", .where = "units BETWEEN 1 AND 3 and name NOT IN ('Baker', 'ab')"},
+         "SELECT name FROM entries WHERE units BETWEEN 1 AND 3 AND name NOT IN ('Baker', 'ab') ORDER BY _id"},
+        {{.fields = "name", .tables = "entries", .where = "code in (\"A1\", \"C3\") or units not between 1 and 3"},
+         "SELECT name FROM entries WHERE code IN ('A1', 'C3') OR units NOT BETWEEN 1 AND 3 ORDER BY _id"},
+        {{.fields = "name", .tables = "entries", .where = "not (units in (3, 4) or paid)"},
+         "SELECT name FROM entries WHERE NOT (units IN (3, 4) OR paid) ORDER BY _id"},
+        {{.fields = "name", .tables = "entries", .where = "paid is null and name is not null"},
+         "SELECT name FROM entries WHERE NOT paid AND name <> '' ORDER BY _id"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lines(runUserQuery(db, c.query)), plainSql(db, c.sql)) << c.query.where;
+
+    // The report dates as the clerk types them; ab's entry has no units, and a blank is what IS NULL finds.
+    const UserQueryResult dated = runUserQuery(
+        db, {.fields = "name", .tables = "entries", .where = "day between sdate and fdate or units is null"},
+        {{"sdate", Date(2026, 3, 1)}, {"fdate", Date(2026, 3, 2)}});
+    EXPECT_EQ(lines(dated), (std::vector<std::string>{"Adams", "Baker", "ab"}));
+}
+
+// LIKE heeds case on both engines, as = does, whether the store or the rows read work it out.
+TEST_F(UserQueries, MatchLikeByOneRuleOnBothEngines)
+{
+    using Names = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Names>> cases{
+        {"name LIKE 'A%'", {"Adams"}},
+        {"name like 'a%'", {"ab"}},
+        {"upper(name) like 'A%'", {"Adams", "ab"}},
+        {"name like '%a%'", {"Adams", "Baker", "Chase", "ab"}},
+        {"name like 'Dent'", {"Dent"}},
+        {"name like 'dent'", {}},
+        {"name like '%'", {"Adams", "Baker", "Chase", "ab", "Dent"}},
+        {"name like '_a%'", {"Baker"}},
+        {"name like '%e'", {"Chase"}},
+        {"name not like '%e%'", {"Adams", "ab"}},
+        {"code like 'A_' and name like 'C%'", {"Chase"}},
+    };
+    for (const auto& [where, names] : cases) {
+        EXPECT_EQ(lines(runUserQuery(db, {.fields = "name", .tables = "entries", .where = where})), names) << where;
+        // The same worked out over the rows read, beside a condition that the store has no term for.
+        EXPECT_EQ(
+            lines(runUserQuery(db, {.fields = "name", .tables = "entries", .where = where + " and len(name) > 0"})),
+            names)
+            << where;
+    }
+}
+
 TEST_F(UserQueries, WorkOutTotalsTopsAndVariablesAsAClerkWouldByHand)
 {
     // Amounts 10 + 5.50 of A1 and 20 + 7 of B2; the average of A1's units is (3 + 4) / 2.
@@ -175,6 +225,13 @@ TEST_F(UserQueries, RefuseABadBoxByItsNameAndPlace)
         {{.fields = "code"}, "Table Names: Table names are required"},
         {{.fields = "code", .tables = "nosuch"}, "Table Names: The table \"nosuch\" is not known (at character 1"},
         {{.fields = "code, nosuch", .tables = "entries"}, "Fields: The name \"nosuch\" is not known (at character 7"},
+        {{.fields = "code, nmae", .tables = "entries"},
+         "Fields: The name \"nmae\" is not known; the nearest known name is name (at character 7"},
+        {{.fields = "code", .tables = "entries", .where = "entries.unit > 1"},
+         "How Related: The name \"entries.unit\" is not known; the nearest known name is entries.units"},
+        {{.fields = "code", .tables = "entires"},
+         "Table Names: The table \"entires\" is not known; the nearest known table is entries (at character 1"},
+        {{.fields = "code", .tables = "entries", .where = "name like"}, "How Related: A value is missing (at the end"},
         {{.fields = "code, name AS code", .tables = "entries"}, "Fields: The field name code is given twice"},
         {{.fields = "code, name", .groupBy = "code", .tables = "entries"},
          "Fields: The field name is neither a total nor named in Group By (at character 7"},

@@ -59,7 +59,44 @@ Value divide(Operation operation, Decimal dividend, Decimal divisor, ZeroDivisor
     return operation == Operation::Divide ? dividend / divisor : dividend % divisor;
 }
 
+/// Where the character after the one at `at` begins: a character of UTF-8 is a lead byte and its continuations.
+std::size_t nextCharacter(std::string_view text, std::size_t at)
+{
+    for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;)
+        ++at;
+    return at;
+}
+
 } // namespace
+
+bool like(std::string_view text, std::string_view pattern)
+{
+    text = withoutTrailingBlanks(text);
+    pattern = withoutTrailingBlanks(pattern);
+    // Greedy, going back only to the last % when a later part fails: no pattern matches twice over.
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::optional<std::size_t> afterPercent;
+    std::size_t resumed = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '%') {
+            afterPercent = ++p;
+            resumed = t;
+        } else if (p < pattern.size() && pattern[p] == '_') {
+            t = nextCharacter(text, t);
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++t;
+            ++p;
+        } else if (afterPercent) {
+            t = resumed = nextCharacter(text, resumed);
+            p = *afterPercent;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('%', p) == std::string_view::npos;
+}
 
 std::strong_ordering compare(const Value& a, const Value& b)
 {
@@ -95,6 +132,8 @@ Value apply(Operation operation, const Value& a, const Value& b, ZeroDivisor zer
     case Operation::Within:
         // A blank code is not one of the codes in "ABC".
         return contains(b.text(), a.text()) && !a.text().empty();
+    case Operation::Like:
+        return like(a.text(), b.text());
     case Operation::Add:
         return add(a, b);
     case Operation::Subtract:

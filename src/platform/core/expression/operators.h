@@ -9,6 +9,10 @@ namespace talvs::expression {
 /// Texts compare without their trailing blanks; a date compares with a moment as its midnight.
 std::strong_ordering compare(const Value& a, const Value& b);
 
+/// SQL's LIKE: `%` stands for any characters, none included, and `_` for one. Case counts, as it does for =, and
+/// blanks at the end of either are ignored.
+bool like(std::string_view text, std::string_view pattern);
+
 /// A comparison or an arithmetic operation.
 Value apply(Operation operation, const Value& a, const Value& b, ZeroDivisor zeroDivisor);
 

@@ -44,7 +44,7 @@ constexpr Infix infixes[] = {
 
 class Parser {
 public:
-    explicit Parser(std::string_view source) : source_(source), tokens_(tokenize(source)) {}
+    Parser(std::string_view source, Syntax syntax) : source_(source), syntax_(syntax), tokens_(tokenize(source)) {}
 
     Node whole()
     {
@@ -57,6 +57,12 @@ public:
 private:
     const Token& token() const { return tokens_[next_]; }
     bool at(std::string_view symbol) const { return token().kind == Token::Kind::Symbol && token().text == symbol; }
+
+    bool atWord(std::string_view word, std::size_t ahead = 0) const
+    {
+        const Token& found = tokens_[std::min(next_ + ahead, tokens_.size() - 1)];
+        return found.kind == Token::Kind::Name && found.text == word;
+    }
 
     bool take(std::string_view symbol)
     {
@@ -85,6 +91,8 @@ private:
             fail("The expression is nested too deeply", token().position);
         Node result = operand();
         while (true) {
+            if (syntax_ == Syntax::Query && weakest <= Comparison && sqlComparison(result))
+                continue;
             const auto infix = std::ranges::find_if(infixes, [this](const Infix& each) { return at(each.symbol); });
             if (infix == std::end(infixes) || infix->strength < weakest)
                 break;
@@ -119,6 +127,59 @@ private:
         return take("(") ? call(first) : Node{Operation::Variable, first.position, {}, {}, first.text};
     }
 
+    /// SQL's comparisons of the query syntax, which take the place of `left` when one stands here. Each becomes the
+    /// operation or the function that the plain language writes otherwise: between(), inlist(), empty().
+    bool sqlComparison(Node& left)
+    {
+        const std::size_t position = token().position;
+        bool negated = at("not") && (atWord("between", 1) || atWord("in", 1) || atWord("like", 1));
+        if (!negated && !atWord("between") && !atWord("in") && !atWord("like") && !atWord("is"))
+            return false;
+        next_ += negated ? 2 : 1;
+        const std::string word = tokens_[next_ - 1].text;
+        Node node{Operation::Like, position};
+        if (word == "between") {
+            node = builtIn("between", position);
+            attach(node, std::move(left));
+            attach(node, expression(Sum));
+            if (!take("and"))
+                fail("AND and the upper bound are missing", token().position);
+            attach(node, expression(Sum));
+        } else if (word == "in") {
+            node = builtIn("inlist", position);
+            attach(node, std::move(left));
+            if (!take("("))
+                fail("The values in parentheses are missing", token().position);
+            do
+                attach(node, expression(Disjunction));
+            while (take(","));
+            closeParenthesis();
+        } else if (word == "like") {
+            attach(node, std::move(left));
+            attach(node, expression(Sum));
+        } else {
+            negated = take("not");
+            if (!atWord("null"))
+                fail("NULL is missing", token().position);
+            ++next_;
+            node = builtIn("empty", position);
+            attach(node, std::move(left));
+        }
+        if (negated) {
+            Node outer{Operation::Not, position};
+            attach(outer, std::move(node));
+            node = std::move(outer);
+        }
+        left = std::move(node);
+        return true;
+    }
+
+    static Node builtIn(std::string_view name, std::size_t position)
+    {
+        const Function* function = findFunction(name);
+        return {function->operation, position, {}, {}, std::string(name), function};
+    }
+
     Node prefixed(Node node, Strength strength)
     {
         attach(node, expression(strength));
@@ -149,6 +210,7 @@ private:
     }
 
     std::string_view source_;
+    Syntax syntax_;
     std::vector<Token> tokens_;
     std::size_t next_ = 0;
     int nesting_ = 0;
@@ -156,11 +218,11 @@ private:
 
 } // namespace
 
-Node parse(std::string_view source)
+Node parse(std::string_view source, Syntax syntax)
 {
     if (source.size() > longestSource)
         throw ExpressionError("The expression is too long", source, longestSource);
-    return Parser(source).whole();
+    return Parser(source, syntax).whole();
 }
 
 } // namespace talvs::expression

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/value.h"
+#include "platform/core/expression.h"
 
 #include <vector>
 
@@ -25,6 +25,7 @@ enum class Operation {
     Greater,
     AtLeast,
     Within,
+    Like, // of the query syntax
     Add,
     Subtract,
     Multiply,
@@ -46,6 +47,6 @@ struct Node {
 };
 
 /// Throws ExpressionError.
-Node parse(std::string_view source);
+Node parse(std::string_view source, Syntax syntax = Syntax::Plain);
 
 } // namespace talvs::expression
