@@ -1,7 +1,6 @@
 #include "ledger/trial.h"
 
 #include "data/books.h"
-
 #include "ledger/assets.h"
 #include "platform/store/query.h"
 

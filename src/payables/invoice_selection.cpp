@@ -1,7 +1,6 @@
 #include "payables/invoice_selection.h"
 
 #include "data/books.h"
-
 #include "data/ledger.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
