@@ -1,5 +1,6 @@
 #include "ledger/trial.h"
 
+#include "data/books.h"
 #include "ledger/assets.h"
 #include "platform/store/query.h"
 
@@ -675,7 +676,10 @@ std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date
     db.transaction([&] {
         if (regenerate) {
             replaceJournal(db, journal);
-            db.insertAll(gjadj, rebuilt.depreciation);
+            Books books{ddate};
+            for (Gjadj& entry : rebuilt.depreciation)
+                books.journal(entry);
+            books.write(db);
             std::vector<Record*> marked;
             for (Asset& fixed : rebuilt.assets)
                 marked.push_back(&fixed);
