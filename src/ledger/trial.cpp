@@ -1,6 +1,7 @@
 #include "ledger/trial.h"
 
 #include "ledger/assets.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "data/clients.h"
 #include "data/company.h"
 #include "payables/check_queue.h"
+#include "receivables/tables.h"
 
 namespace talvs::nothing_lost {
 
