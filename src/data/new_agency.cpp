@@ -6,6 +6,7 @@
 #include "platform/core/csv.h"
 #include "platform/core/embedded_file.h"
 #include "platform/core/text.h"
+#include "platform/core/unfit_text.h"
 #include "platform/store/query.h"
 
 namespace talvs {
@@ -60,30 +61,13 @@ void load(const Database& db, const EmbeddedFile& file)
     db.insertRecords(*table, records);
 }
 
-/// A control character (a NUL, a tab, an escape) cannot be typed into a box, so a name that held one could never be
-/// given at the log-in. U+0080 to U+009F are control characters too, and take two bytes.
-bool hasControlCharacter(std::string_view text)
-{
-    constexpr unsigned char space = 0x20;
-    constexpr unsigned char erase = 0x7F;
-    constexpr unsigned char leadOfC1 = 0xC2;
-    constexpr unsigned char lastOfC1 = 0x9F;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < space || byte == erase)
-            return true;
-        if (byte == leadOfC1 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) <= lastOfC1)
-            return true;
-    }
-    return false;
-}
-
 void checkLength(std::string_view text, int longest, const std::string& what)
 {
     if (isBlank(text))
         throw Refusal(what + " cannot be blank.");
-    if (hasControlCharacter(text))
-        throw Refusal(what + " cannot hold a control character, such as a tab.");
+    // A name must be typed back at the log-in, and look like what it is.
+    if (const std::optional<std::string> unfit = unfitCharacter(text, TextUse::Name))
+        throw Refusal(what + " cannot hold " + *unfit + ".");
     if (length(trimmed(text)) > longest)
         throw Refusal(what + " can have at most " + std::to_string(longest) + " characters.");
 }

@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/markup.h"
 #include "platform/core/text.h"
+#include "platform/core/unfit_text.h"
 #include "platform/desktop/soap.h"
 #include "platform/store/query.h"
 
@@ -95,6 +96,14 @@ Value readValue(const ColumnInfo& column, const std::string& text, const std::st
             throw misfit("number that fits");
         }
     }
+    case Kind::Memo:
+    case Kind::Text:
+        // Whatever the service sends is kept, shown and printed, and may become an employee's name.
+        if (const std::optional<std::string> unfit =
+                unfitCharacter(text, column.kind == Kind::Memo ? TextUse::Lines : TextUse::Line))
+            throw Refusal("The web applicant service sent a download that cannot be read: " + where + ", " +
+                          column.name + " holds " + *unfit + ". Nothing has been written.");
+        return text;
     default:
         return text;
     }

@@ -2,6 +2,7 @@
 #include "data/code_tables.h"
 #include "data/ledger.h"
 #include "data/maker.h"
+#include "data/pay_cycle.h"
 #include "data/payables.h"
 #include "data/schema.h"
 #include "data/tax_tables.h"
@@ -130,23 +131,35 @@ TEST_F(InitProgram, MakesNothingFromUnusableAnswers)
     }
 }
 
-TEST_F(InitProgram, RefusesControlCharactersNamingTheAnswer)
+TEST_F(InitProgram, RefusesWhatANameCannotHoldNamingTheAnswer)
 {
     using namespace std::string_literals;
-    const std::pair<std::string, const char*> cases[] = {
-        {"Ac\0me\nann\nab\nhunter2\n"s, "The company name"},
-        {"Acme\xC2\x85 Staffing\nann\nab\nhunter2\n", "The company name"},
-        {"Acme\nan\x01n\nab\nhunter2\n", "A user name"},
-        {"Acme\nann\na\tb\nhunter2\n", "The initials"},
-        {"Acme\nann\nab\nhun\x1Bter2\n", "A password"},
-        {"Acme\nann\nab\nhunter2\nkee\x7Fper\nsesame\n", "A user name"},
+    const std::string control = "a control character", format = "an invisible formatting character",
+                      utf8 = "bytes that are not UTF-8", separator = "a line or paragraph separator";
+    const std::tuple<std::string, const char*, std::string> cases[] = {
+        {"Ac\0me\nann\nab\nhunter2\n"s, "The company name", control},
+        {"Acme\xC2\x85 Staffing\nann\nab\nhunter2\n", "The company name", control},
+        {"Acme\nan\x01n\nab\nhunter2\n", "A user name", control},
+        {"Acme\nann\na\tb\nhunter2\n", "The initials", control},
+        {"Acme\nann\nab\nhun\x1Bter2\n", "A password", control},
+        {"Acme\nann\nab\nhunter2\nkee\x7Fper\nsesame\n", "A user name", control},
+        {"Ac\xFFme\nann\nab\nhunter2\n", "The company name", utf8},
+        {"Acme\nan\xC3n\nab\nhunter2\n", "A user name", utf8},
+        {"Acme\xE2\x80\x8B\nann\nab\nhunter2\n", "The company name", format}, // zero-width space
+        {"Acme\n\xE2\x80\xAEnna\nab\nhunter2\n", "A user name", format},      // right-to-left override
+        {"Acme\nann\na\xE2\x81\xA0"
+         "b\nhunter2\n",
+         "The initials", format},                                                        // word joiner
+        {"Acme\xE2\x80\xA8Staffing\nann\nab\nhunter2\n", "The company name", separator}, // U+2028
+        {"Acme\nann\nab\nhunter2\nkeeper\xE2\x80\xA9\nsesame\n", "A user name", separator},
     };
-    for (const auto& [answers, field] : cases) {
-        EXPECT_EQ(init(QByteArray::fromStdString(answers)), 1) << field;
-        EXPECT_THAT(said, HasSubstr(std::string(field) + " cannot hold a control character")) << field;
-        EXPECT_FALSE(std::filesystem::exists(directory)) << field;
+    for (const auto& [answers, field, what] : cases) {
+        EXPECT_EQ(init(QByteArray::fromStdString(answers)), 1) << answers;
+        EXPECT_THAT(said, HasSubstr(std::string(field) + " cannot hold " + what)) << answers;
+        EXPECT_FALSE(std::filesystem::exists(directory)) << answers;
     }
-    EXPECT_EQ(init("Acme \xC3\xA9 Staffing\nann\nab\nhunter2\n"), 0) << "an accented letter is no control" << said;
+    EXPECT_EQ(init("Acme \xC3\xA9 Staffing \xE6\x9D\xB1\nann\nab\nhunter2\n"), 0)
+        << "accented and other letters are welcome" << said;
 }
 
 TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
@@ -156,6 +169,45 @@ TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
     EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
     EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
     EXPECT_EQ(run({place, "--set", "master name=ME"}), 1);
+}
+
+TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)
+{
+    const TestDatabase db{agencySchema()};
+    const QString place = QString::fromStdString(db.directory().string());
+    const std::pair<QString, std::string> cases[] = {
+        {"talvsweb_dl.service=https://a.example/\nX-Injected: 1", "cannot hold a control character"},
+        {"map-service=maps.example\x1B[8m", "cannot hold a control character"},
+        {"tax-credit-intake=pay@example.com\u202E", "cannot hold an invisible formatting character"},
+        {"job-board-host=jobs\u2028.example", "cannot hold a line or paragraph separator"},
+        {"talvsweb_dl.page_base=https://a.example/" + QString(5'000, 'x'), "can have at most 2000 characters"},
+        {"sales-telephone=555-0199 extension 12345", "can have at most 20 characters"},
+        {"job-board-referral-code=ABCD1234", "can have at most 7 characters"},
+    };
+    for (const auto& [assignment, fault] : cases) {
+        EXPECT_EQ(run({place, "--set", assignment}), 1) << assignment.left(60).toStdString();
+        const std::string name = assignment.section('=', 0, 0).toStdString();
+        EXPECT_THAT(said, HasSubstr("The setting " + name + " " + fault)) << name;
+    }
+    for (const Setting<std::string>* setting : maker::settings)
+        EXPECT_EQ(db.get(*setting), setting->fallback) << setting->name;
+
+    const QString longest = "https://a.example/" + QString(2'000 - 18, 'x');
+    EXPECT_EQ(run({place, "--set", "talvsweb_dl.page_base=" + longest}), 0) << said;
+    EXPECT_EQ(db.get(maker::webPageBase), longest.toStdString());
+}
+
+TEST_F(InitProgram, GivesADirectoryWhoseLockFileWasLostANewOne)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TestDatabase db{agencySchema()};
+    const QString place = QString::fromStdString(db.directory().string());
+    std::filesystem::remove(db.directory() / "talvs.locks");
+    EXPECT_THAT([&] { std::ignore = db.connect(); }, testing::ThrowsMessage<StoreError>(HasSubstr("--new-lock-file")));
+    EXPECT_EQ(run({place, "--new-lock-file"}), 0) << said;
+    EXPECT_THAT(said, HasSubstr("a new lock file"));
+    EXPECT_TRUE(db.connect().lock(payCycleLock));
 }
 
 TEST_F(InitProgram, ExplainsItself)

@@ -81,6 +81,34 @@ TEST(WebAnswer, RefusesAMalformedDownload)
             << answer;
 }
 
+TEST(WebAnswer, RefusesControlCharactersAndBrokenTextNamingTheLine)
+{
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"pk,recordid,lname\r\n1,,Roe\r\n2,,Ro\0e~~\n~~~\n"s,
+         "line 3 of the applicants, lname holds a control character, such as a tab"},
+        {"pk,recordid,lname\r\n1,,\x1B[2JRoe~~\n~~~\n", "line 2 of the applicants, lname holds a control character"},
+        {"pk,recordid,lname\r\n1,,Ro\xFF\xFE"
+         "e~~\n~~~\n",
+         "lname holds bytes that are not UTF-8 text"},
+        {"pk,recordid,lname\r\n1,,Ro\xE2\x80\xA8"
+         "e~~\n~~~\n",
+         "lname holds a line or paragraph separator"},
+        {"pk\r\n1~~\npk,skill,value\r\n1,welder,\x07~~~\n", "line 2 of the skill answers, value holds"},
+        {"pk\r\n1~~\n~~~\npk,city\r\n1,Peo\xC0\xAFria", "line 2 of the cities, city holds bytes that are not"},
+    };
+    for (const auto& [answer, fault] : cases)
+        EXPECT_THAT([&] { cutDownload(currentForm(), answer); },
+                    testing::ThrowsMessage<Refusal>(AllOf(HasSubstr(fault), HasSubstr("Nothing has been written"))))
+            << answer;
+
+    // Accents, and in the texts of several lines their tabs and line breaks, are no fault.
+    const Download kept = cutDownload(currentForm(), "pk,recordid,lname\r\n1,,Pe\xC3\xB1"
+                                                     "a~~\n~~~\n");
+    EXPECT_EQ(kept.applicants.at(0).lname, "Pe\xC3\xB1"
+                                           "a");
+}
+
 TEST(WebApplicant, NameAndNumber)
 {
     MasterTable a;

@@ -11,6 +11,7 @@ namespace talvs {
 namespace {
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 constexpr auto notAnAgency = "Directory does not contain appropriate data files!";
 
@@ -119,6 +120,22 @@ TEST_F(LoggingIn, AnotherDirectoryClosesTheWindowsFirst)
     EXPECT_EQ(ui.titles().size(), 1U);
     EXPECT_EQ(station.db().directory(), other.directory());
     EXPECT_EQ(station.options.lump, 77);
+}
+
+TEST_F(LoggingIn, ADirectoryWhoseLockFileIsGoneIsRefusedWithWhatToDo)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TempFolder folder;
+    const fs::path directory = createAgency(folder / "Other", {"OTHER AGENCY", {"OTTO", "PW"}, "OT"}).directory();
+    fs::remove(directory / "talvs.locks");
+
+    logIn("OTTO", "PW", directory);
+    EXPECT_THAT(ui.answer(), AllOf(HasSubstr("talvs.locks at " + directory.string() + " is missing"),
+                                   HasSubstr("Have everyone leave the program"),
+                                   HasSubstr("talvs-init \"" + directory.string() + "\" --new-lock-file")));
+    EXPECT_EQ(station.rights, Rights());
+    EXPECT_FALSE(fs::exists(directory / "talvs.locks"));
 }
 
 TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)

@@ -308,15 +308,25 @@ TEST_F(W2File, aFailedGenerationLeavesTheLastFileAsItWas)
         EXPECT_THAT(misfit.what(), HasSubstr("federal income tax withheld"));
     }
     EXPECT_EQ(dump(db), negative);
-    db.from(w2tot).update({{&W2Total::snp_fedwh, Decimal(1)}, {&W2Total::snp_gross, Decimal(120000)}});
-    const std::string wide = dump(db);
-    try {
-        generate(1000000);
-        ADD_FAILURE() << "FICA wages of 120,000.00 were written into seven digits";
-    } catch (const Misfit& misfit) {
-        EXPECT_THAT(misfit.what(), HasSubstr("FICA wages"));
+    // Social security wages have seven digits, 99,999.99 at most, and their tax six, 9,999.99.
+    db.from(w2tot).update({{&W2Total::snp_fedwh, Decimal(1)}});
+    struct Wide {
+        Decimal gross, tax;
+        std::string field;
+    };
+    for (const Wide& amounts : {Wide{Decimal(120000), Decimal(7440), "FICA wages"},
+                                Wide{Decimal(90000), Decimal(10000), "FICA tax withheld"}}) {
+        db.from(w2tot).update({{&W2Total::snp_gross, amounts.gross}, {&W2Total::snp_fica, amounts.tax}});
+        const std::string before = dump(db);
+        try {
+            generate(1000000);
+            ADD_FAILURE() << "an amount too wide for its field was written: " << amounts.field;
+        } catch (const Misfit& misfit) {
+            EXPECT_THAT(misfit.what(), HasSubstr("2W employee wages for WORKER 00"));
+            EXPECT_THAT(misfit.what(), HasSubstr(amounts.field + ": "));
+        }
+        EXPECT_EQ(dump(db), before);
     }
-    EXPECT_EQ(dump(db), wide);
 
     // Without the FICA row.
     db.from(prtaxtab).where(&Prtaxtab::tax_code, std::string("FICA")).remove();

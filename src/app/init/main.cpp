@@ -6,7 +6,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"
+#include "platform/core/unfit_text.h"
 #include "platform/desktop/system.h"
+#include "platform/store/data_files.h"
 #include "sample/agency.h"
 #include "shell/home.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr const char* usage = R"(Usage: talvs-init DIR [--postgres CONNINFO]
        talvs-init --sample [--people N] DIR [--postgres CONNINFO]
        talvs-init DIR --set NAME=VALUE
+       talvs-init DIR --new-lock-file
 
 Makes a new TALVS data directory in DIR, with the starter codes, accounts and federal
 tax tables. A directory that already holds data is refused.
@@ -45,6 +48,9 @@ tax tables. A directory that already holds data is refused.
       talvsweb_dl.alternate_owner    the nine digits sent to the second server
       talvsweb.page_base             the older service's https address, above "login/"
       talvsweb.service               its description, ending in soap/server?wsdl
+  --new-lock-file      give an existing data directory a new lock file, talvs.locks,
+                       in place of one that was deleted or replaced; no workstation
+                       starts without it. Everyone must have left the program first
   --help               show this text
 
 Otherwise it asks for these, or reads them from standard input, one to a line:
@@ -62,6 +68,7 @@ struct Options {
     bool sample = false;
     std::optional<int> people;
     std::optional<std::string> setting; // NAME=VALUE
+    bool newLockFile = false;
 };
 
 bool isCount(std::string_view text)
@@ -85,13 +92,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
             options.people = std::stoi(*next++);
         else if (argument == "--set" && next != arguments.end())
             options.setting = *next++;
+        else if (argument == "--new-lock-file")
+            options.newLockFile = true;
         else if (!argument.starts_with('-') && options.directory.empty())
             options.directory = argument;
         else
             return std::nullopt;
     }
     const bool describesNewDirectory = options.sample || !options.postgres.empty();
-    if (options.directory.empty() || (options.people && !options.sample) || (options.setting && describesNewDirectory))
+    const bool changesDirectory = options.setting || options.newLockFile;
+    if (options.directory.empty() || (options.people && !options.sample) ||
+        (changesDirectory && describesNewDirectory) || (options.setting && options.newLockFile))
         return std::nullopt;
     return options;
 }
@@ -163,13 +174,33 @@ void makeSample(const Options& options)
     std::cout << "Log in to the sample agency as " << logIn.name << " with the password " << logIn.password << '\n';
 }
 
+/// Refuses a value that the setting cannot hold, naming the setting.
+void checkSettingValue(const Setting<std::string>& setting, const std::string& value)
+{
+    // One line of what can be typed, as in a box: it goes into addresses, messages and connection strings.
+    if (const std::optional<std::string> unfit = unfitCharacter(value, TextUse::Name))
+        throw Refusal("The setting " + setting.name + " cannot hold " + *unfit + ".");
+    if (setting.width > 0 && length(value) > setting.width)
+        throw Refusal("The setting " + setting.name + " can have at most " + std::to_string(setting.width) +
+                      " characters.");
+}
+
 void changeSetting(const std::filesystem::path& directory, const std::string& assignment)
 {
     for (const Setting<std::string>* setting : maker::settings) {
-        if (const std::string start = setting->name + "="; assignment.starts_with(start))
-            return Database::open(directory, agencySchema()).set(*setting, trimmed(assignment.substr(start.size())));
+        if (const std::string start = setting->name + "="; assignment.starts_with(start)) {
+            const std::string value = trimmed(assignment.substr(start.size()));
+            checkSettingValue(*setting, value);
+            return Database::open(directory, agencySchema()).set(*setting, value);
+        }
     }
     throw Refusal("There is no such setting. See --help.");
+}
+
+void makeNewLockFile(const std::filesystem::path& directory)
+{
+    store::replaceLockFile(directory, agencySchema());
+    std::cout << "Gave " << directory.string() << " a new lock file. The workstations can start the program again.\n";
 }
 
 } // namespace
@@ -186,6 +217,8 @@ int main(int argc, char** argv)
             std::cout << usage;
         else if (options->setting)
             changeSetting(options->directory, *options->setting);
+        else if (options->newLockFile)
+            makeNewLockFile(options->directory);
         else if (options->sample)
             makeSample(*options);
         else

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/desktop/outside_bounds.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <zip.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -45,16 +47,30 @@ std::error_code zipFailure()
     return std::make_error_code(std::errc::io_error);
 }
 
+/// Refuses a document that goes beyond the bounds on what is read from outside; `excess` says how.
+Refusal beyondBounds(const std::filesystem::path& file, const std::string& excess)
+{
+    return Refusal("The document " + file.string() + " cannot be read: " + excess + ".", "Error");
+}
+
+struct ZipClose {
+    void operator()(zip_t* zip) const { zip_discard(zip); }
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
 Parts readParts(const std::filesystem::path& file)
 {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing))
         throw Refusal("The document " + file.string() + " is not found.", "Error");
+    if (const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        !missing && size > static_cast<std::uintmax_t>(outside::zipPackageBytes))
+        throw beyondBounds(file, "it is larger than " + outside::megabytes(outside::zipPackageBytes));
     const std::string bytes = readFile(file);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    const std::unique_ptr<zip_t, ZipClose> zip(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
     zip_error_fini(&error);
     if (!zip) {
         if (source)
@@ -63,26 +79,42 @@ Parts readParts(const std::filesystem::path& file)
     }
     Parts parts;
     bool hasMain = false;
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    // The size that a part's header gives is only a claim: each part grows as it is inflated, and the reading stops
+    // as soon as it, or all the parts together, pass their bound.
+    std::string chunk(64 * 1024, '\0');
+    std::int64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
-        zip_file_t* entry = nullptr;
-        if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-            !(entry = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0))) {
-            zip_discard(zip);
+        if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             throw notDocument(file);
-        }
-        Part part{stat.name, std::string(stat.size, '\0')};
-        const zip_int64_t read = zip_fread(entry, part.bytes.data(), stat.size);
-        zip_fclose(entry);
-        if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-            zip_discard(zip);
+        const std::unique_ptr<zip_file_t, ZipClose> entry(
+            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0));
+        if (!entry)
             throw notDocument(file);
+        const bool sized = stat.valid & ZIP_STAT_SIZE;
+        if (sized && stat.size > static_cast<zip_uint64_t>(outside::zipPartBytes))
+            throw beyondBounds(file,
+                               "a part of it is said to be larger than " + outside::megabytes(outside::zipPartBytes));
+        Part part{stat.name, {}};
+        for (;;) {
+            const zip_int64_t read = zip_fread(entry.get(), chunk.data(), chunk.size());
+            if (read < 0)
+                throw notDocument(file);
+            if (read == 0)
+                break;
+            if (static_cast<std::int64_t>(part.bytes.size()) + read > outside::zipPartBytes)
+                throw beyondBounds(file, "a part of it is larger than " + outside::megabytes(outside::zipPartBytes));
+            if ((total += read) > outside::zipPackageBytes)
+                throw beyondBounds(file, "its parts together are larger than " +
+                                             outside::megabytes(outside::zipPackageBytes));
+            part.bytes.append(chunk.data(), static_cast<std::size_t>(read));
         }
+        if (sized && part.bytes.size() != stat.size)
+            throw notDocument(file); // its headers do not tell the truth
         hasMain = hasMain || part.name == mainPart;
         parts.push_back(std::move(part));
     }
-    zip_discard(zip);
     if (!hasMain)
         throw notDocument(file);
     return parts;
@@ -132,8 +164,11 @@ Part* findPart(Parts& parts, std::string_view name)
 
 QDomDocument parseXml(const std::filesystem::path& file, const std::string& bytes)
 {
+    if (const auto excess = outside::xmlExcess(bytes))
+        throw beyondBounds(file, "a part of it " + *excess);
     QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^>]*)?>)(\\s+</w:t>)"));
+    // A start tag holds no "<", so the search for its end never runs past the next tag: linear however many texts.
+    static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^<>]*)?>)(\\s+</w:t>)"));
     text.replace(blankText, QStringLiteral("\\1") + keepBlanks + QStringLiteral("\\2"));
     QDomDocument xml;
     if (!xml.setContent(text))

@@ -1,6 +1,7 @@
 #include "platform/desktop/soap.h"
 
 #include "platform/core/error.h"
+#include "platform/desktop/outside_bounds.h"
 
 #include <QCursor>
 #include <QDomDocument>
@@ -60,6 +61,10 @@ QString local(const QString& qualified)
 
 QDomDocument readXml(const QByteArray& bytes, const SoapCall& call, const char* what)
 {
+    // Checked as a stream first: the document's tree costs more than linear time in its depth.
+    if (const auto excess =
+            outside::xmlExcess(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        throw Refusal("The " + call.service + " sent " + what + " that is not read: it " + *excess + ".");
     QDomDocument document;
     if (!document.setContent(bytes, true))
         throw Refusal("The " + call.service + " sent " + what + " that cannot be read.");
@@ -137,9 +142,9 @@ QByteArray envelope(const Operation& operation, const SoapCall& call)
         .toUtf8();
 }
 
-/// Waits for the reply, the windows repainting, and gives its body. The reply's own error text is not used: it
-/// can hold the address.
-QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow, Progress& progress)
+/// Waits for the reply, the windows repainting, and gives its body, `what` the service sends. The reply's own error
+/// text is not used: it can hold the address.
+QByteArray await(QNetworkReply* reply, const SoapCall& call, const char* what, bool faultMayFollow, Progress& progress)
 {
     QEventLoop loop;
     // The progress window shows and repaints a few times a second while the service thinks.
@@ -153,6 +158,15 @@ QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow
         timedOut = true;
         reply->abort();
     });
+    // A body larger than any XML that is read is cut off as it comes, not gathered first.
+    bool tooLarge = false;
+    const auto measure = [&] {
+        if (!tooLarge && reply->bytesAvailable() > outside::xmlBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, measure);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(call.timeout);
     if (!reply->isFinished()) {
@@ -164,6 +178,10 @@ QByteArray await(QNetworkReply* reply, const SoapCall& call, bool faultMayFollow
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply,
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
 
+    measure();
+    if (tooLarge)
+        throw Refusal("The " + call.service + " sent " + what + " that is not read: it is larger than " +
+                      outside::megabytes(outside::xmlBytes) + ".");
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     if (timedOut)
         throw Refusal("The " + call.service + " did not answer within " +
@@ -208,13 +226,13 @@ std::string callSoap(const SoapCall& call, Progress& progress)
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    const Operation operation =
-        readDescription(await(network.get(QNetworkRequest(description)), call, false, progress), call);
+    const Operation operation = readDescription(
+        await(network.get(QNetworkRequest(description)), call, "a service description", false, progress), call);
 
     QNetworkRequest request(operation.endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", ('"' + operation.action + '"').toUtf8());
-    return readResult(await(network.post(request, envelope(operation, call)), call, true, progress), call);
+    return readResult(await(network.post(request, envelope(operation, call)), call, "an answer", true, progress), call);
 }
 
 } // namespace talvs

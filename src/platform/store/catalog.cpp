@@ -1,6 +1,7 @@
 #include "platform/store/catalog.h"
 
 #include "platform/core/text.h"
+#include "platform/store/drivers/lock_file.h"
 #include "platform/store/drivers/trouble.h"
 #include "platform/store/fingerprint.h"
 #include "platform/store/own_tables.h"
@@ -192,6 +193,31 @@ void createCatalog(const Database& db)
     Upgrade(db, {&storedColumns, &storedSettings, &counters}).apply();
 }
 
+std::optional<std::int64_t> recordedLockFile(Connection& connection)
+{
+    if (!objectNames(connection).contains(lockFileTable))
+        return std::nullopt;
+    const std::vector<std::int64_t> found =
+        connection.readWholes({std::string("SELECT identity FROM ") + lockFileTable});
+    if (found.size() > 1)
+        throw storeError(Trouble::Damaged, connection.directory().string());
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+void recordLockFile(Connection& connection, std::int64_t identity)
+{
+    if (!objectNames(connection).contains(lockFileTable))
+        connection.execute({std::string("CREATE TABLE ") + lockFileTable + " (identity " +
+                            connection.dialect().columnType({.kind = Kind::Integer}) + ")"});
+    connection.execute({std::string("DELETE FROM ") + lockFileTable});
+    connection.execute({std::string("INSERT INTO ") + lockFileTable + " VALUES (" + std::to_string(identity) + ")"});
+}
+
+bool lockFileUnrecorded(Connection& connection)
+{
+    return connection.lockSpace().file() && !recordedLockFile(connection);
+}
+
 TableGaps tableGaps(const Database& db, const TableInfo& table, const std::set<std::string>& columns, bool fill)
 {
     Upgrade upgrade(db, {&table}, &columns);
@@ -214,7 +240,7 @@ bool Database::needsUpgrade() const
     bool needed = false;
     reading([&] {
         needed = handle_->connection->checkedVersion() < schema().version ||
-                 store::Upgrade(*this, schema().tables).isNeeded();
+                 store::Upgrade(*this, schema().tables).isNeeded() || store::lockFileUnrecorded(*handle_->connection);
     });
     return needed;
 }
@@ -234,6 +260,10 @@ bool Database::createTable(const TableInfo& table) const
 void Database::upgrade() const
 {
     transaction([&] {
+        // First, since every write asks the lock file who holds what.
+        store::Connection& connection = *handle_->connection;
+        if (store::lockFileUnrecorded(connection))
+            store::recordLockFile(connection, store::claimLockFile(*connection.lockSpace().file()));
         store::Upgrade(*this, schema().tables).apply();
         handle_->connection->execute(
             {std::string("UPDATE ") + store::versionTable + " SET version = " + std::to_string(schema().version)});

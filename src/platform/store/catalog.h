@@ -9,6 +9,13 @@ namespace talvs::store {
 void createCatalog(const Database& db);
 bool hasCatalog(Connection& connection);
 
+/// The identity that the database records for its lock file; nothing when it records none.
+std::optional<std::int64_t> recordedLockFile(Connection& connection);
+/// Records it, inside a write transaction.
+void recordLockFile(Connection& connection, std::int64_t identity);
+/// Whether the locks are kept in a lock file whose identity the database does not yet record.
+bool lockFileUnrecorded(Connection& connection);
+
 /// What the upgrade would add to one table, judged by the columns that the engine really has.
 struct TableGaps {
     bool missingColumn = false;

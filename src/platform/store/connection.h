@@ -10,6 +10,8 @@ namespace store {
 /// The tables in which the store keeps its own books. They have no hidden columns.
 constexpr const char* versionTable = "talvs_schema";
 constexpr const char* tallyTable = "talvs_tables";
+/// The identity of the data directory's lock file, in one row; a database made before it had one lacks it.
+constexpr const char* lockFileTable = "talvs_lock_file";
 
 /// An open data directory: its driver, its locks, and the transaction that is under way.
 class Connection {
@@ -43,6 +45,8 @@ public:
     /// Throws, as the reads do, when the database cannot be used just now.
     LockRegistry& locks();
     void release(LockKey key) noexcept { locks_.release(key); }
+    /// Where the locks are kept: a lock file or a server.
+    LockSpace& lockSpace() { return driver_->locks(); }
 
     /// The largest id that the table has ever had. Whoever gives out more raises it.
     RowId& lastId(const TableInfo& table);

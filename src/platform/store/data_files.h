@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+namespace talvs {
+struct Schema;
+}
+
 // The files that the store keeps in a data directory.
 namespace talvs::store {
 
@@ -15,5 +19,10 @@ std::string readConnectionFile(const std::filesystem::path& directory);
 void writeConnectionFile(const std::filesystem::path& directory, const std::string& postgres);
 /// Makes the directory and an empty file in it, unless they are there.
 void touch(const std::filesystem::path& file);
+
+/// Gives an SQLite data directory a new lock file, in place of one that was deleted or replaced: no workstation opens
+/// the directory without the one that its database records. Every workstation must have left the program, for the
+/// locks that they hold are lost.
+void replaceLockFile(const std::filesystem::path& directory, const Schema& schema);
 
 } // namespace talvs::store

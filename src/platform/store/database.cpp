@@ -2,6 +2,7 @@
 
 #include "platform/store/catalog.h"
 #include "platform/store/data_files.h"
+#include "platform/store/drivers/lock_file.h"
 #include "platform/store/drivers/trouble.h"
 
 namespace talvs {
@@ -33,6 +34,18 @@ Lock holding(const std::shared_ptr<Connection>& connection, LockKey key)
     return Lock(std::shared_ptr<void>(connection.get(), [connection, key](void*) { connection->release(key); }));
 }
 
+/// Opens the lock file that the database records, refusing one that is missing or another's. One that records none
+/// was made before lock files had an identity, and gets its own at the upgrade.
+void openOwnLockFile(Connection& connection)
+{
+    if (!connection.lockSpace().file())
+        return;
+    std::optional<std::int64_t> identity;
+    connection.within(Access::Read, [&] { identity = recordedLockFile(connection); });
+    if (identity)
+        connection.lockSpace().open(*identity);
+}
+
 } // namespace
 
 Database Database::create(const fs::path& directory, const Schema& schema, const std::string& postgres)
@@ -40,16 +53,22 @@ Database Database::create(const fs::path& directory, const Schema& schema, const
     if (existsIn(directory))
         throw storeError(Trouble::AlreadyThere, directory.string());
     touch(directory / (postgres.empty() ? sqliteFile : lockFile));
+    // Made first, since every write asks the lock file who holds what.
+    const std::optional<std::int64_t> identity =
+        postgres.empty() ? std::optional(makeLockFile(fs::absolute(directory / lockFile))) : std::nullopt;
     const Database db(handleOn(directory, schema, postgres.empty() ? openFileIn(directory) : openPostgres(postgres)));
     Connection& connection = *db.handle_->connection;
     connection.within(Access::Write, [&] {
         if (hasCatalog(connection))
             throw storeError(Trouble::AlreadyThere, postgres.empty() ? directory.string() : "that server");
         createCatalog(db);
+        if (identity)
+            recordLockFile(connection, *identity);
         db.upgrade();
     });
     if (!postgres.empty())
         writeConnectionFile(directory, postgres);
+    openOwnLockFile(connection);
     return db;
 }
 
@@ -63,8 +82,26 @@ Database Database::open(const fs::path& directory, const Schema& schema)
     if (!hasCatalog(*db.handle_->connection))
         throw storeError(Trouble::Missing, directory.string());
     db.handle_->connection->checkedVersion();
+    openOwnLockFile(*db.handle_->connection);
     return db;
 }
+
+namespace store {
+
+void replaceLockFile(const fs::path& directory, const Schema& schema)
+{
+    if (pointsAtServer(directory))
+        throw Refusal("The data directory " + directory.string() +
+                      " keeps its locks on its database server, and has no lock file.");
+    if (!Database::existsIn(directory))
+        throw storeError(Trouble::Missing, directory.string());
+    Connection connection(directory, schema, openFileIn(directory));
+    if (!hasCatalog(connection))
+        throw storeError(Trouble::Missing, directory.string());
+    connection.writing([&] { recordLockFile(connection, makeLockFile(*connection.lockSpace().file())); });
+}
+
+} // namespace store
 
 bool Database::existsIn(const fs::path& directory)
 {

@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 #include "platform/store/catalog.h"
 #include "platform/store/data_files.h"
+#include "platform/store/drivers/lock_file.h"
 #include "platform/store/drivers/trouble.h"
 #include "platform/store/own_tables.h"
 #include "platform/store/query.h"
@@ -61,10 +62,11 @@ void copyRows(const Database& source, const Database& target, const TableInfo& t
     flush();
 }
 
-/// For an engine that cannot write an SQLite file by itself.
-void copyTables(const Database& source, const fs::path& directory)
+/// For an engine that cannot write an SQLite file by itself. Gives the identity of the lock file that the copy records.
+std::optional<std::int64_t> copyTables(const Database& source, const fs::path& directory)
 {
     bool isCurrent = false;
+    std::optional<std::int64_t> identity;
     source.reading([&] {
         isCurrent = !source.needsUpgrade();
         const StoredSchema stored(source);
@@ -74,10 +76,22 @@ void copyTables(const Database& source, const fs::path& directory)
                 copyRows(source, target, *table);
             copyRows(source, target, storedSettings);
             copyRows(source, target, counters);
+            identity = recordedLockFile(*target.handle().connection);
         });
     });
     if (isCurrent) // all that it lacks is the indexes
         Database::open(directory, source.schema()).upgrade();
+    return identity;
+}
+
+/// The identity of the lock file that the source records.
+std::optional<std::int64_t> recordedBy(const Database& source)
+{
+    Connection& connection = *source.handle().connection;
+    std::optional<std::int64_t> identity;
+    if (connection.lockSpace().file())
+        source.reading([&] { identity = recordedLockFile(connection); });
+    return identity;
 }
 
 /// The layouts, documents and whatever else lies in the directory. `target` may be inside it, and is left out.
@@ -114,10 +128,17 @@ void Database::snapshotTo(const fs::path& directory, SnapshotOptions options) co
     try {
         fs::remove_all(aside);
         makeFolder(aside);
-        if (!handle_->connection->copyToFile(fs::absolute(aside / sqliteFile)))
-            copyTables(*this, aside);
+        // The copy needs a lock file that holds the identity it records, which is the source's when it is a copy of
+        // the source's file.
+        const std::optional<std::int64_t> identity = handle_->connection->copyToFile(fs::absolute(aside / sqliteFile))
+                                                         ? recordedBy(*this)
+                                                         : copyTables(*this, aside);
         if (options.otherFiles)
             copyOtherFiles(this->directory(), directory);
+        if (identity)
+            writeLockFile(directory / lockFile, *identity);
+        else
+            touch(directory / lockFile);
         fs::rename(aside / sqliteFile, directory / sqliteFile);
     } catch (const fs::filesystem_error& error) {
         fs::remove_all(aside, ignored);

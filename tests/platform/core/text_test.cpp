@@ -2,6 +2,7 @@
 #include "platform/core/error.h"
 #include "platform/core/markup.h"
 #include "platform/core/text.h"
+#include "platform/core/unfit_text.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,60 @@ TEST(Text, SplitsJoinsAndReplaces)
     EXPECT_EQ(joinedFilled({" Troy ", " ", "NY"}, ", "), "Troy, NY");
     EXPECT_EQ(replaced("aXa", "a", "aa"), "aaXaa");
     EXPECT_EQ(replaced("a", "", "b"), "a");
+}
+
+TEST(Text, FindsWhatANameALineOrLinesCannotHold)
+{
+    using namespace std::string_literals;
+    using enum TextUse;
+    const std::string utf8 = "bytes that are not UTF-8 text", control = "a control character, such as a tab",
+                      format = "an invisible formatting character, such as a zero-width space or a direction mark",
+                      separator = "a line or paragraph separator",
+                      lineControl = "a control character other than a tab or a line break";
+    struct Case {
+        std::string text;
+        std::optional<std::string> name, line, lines;
+    };
+    const Case cases[] = {
+        {"Jos\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x98\x80 O'Neil-Smith", {}, {}, {}},
+        {"a\0b"s, control, control, lineControl},
+        {"a\x1B[31m", control, control, lineControl},
+        {"a\x7F", control, control, lineControl},
+        {"a\xC2\x85", control, control, lineControl},
+        {"a\tb\r\nc", control, control, {}},
+        {"\xFF", utf8, utf8, utf8},
+        {"a\xC3", utf8, utf8, utf8},            // cut short
+        {"\xC0\xAF", utf8, utf8, utf8},         // an overlong slash
+        {"\xE0\x80\xAF", utf8, utf8, utf8},     // the same in three bytes
+        {"\xED\xA0\x80", utf8, utf8, utf8},     // a surrogate
+        {"\xF4\x90\x80\x80", utf8, utf8, utf8}, // past U+10FFFF
+        {"\xC3\xA9\x80", utf8, utf8, utf8},     // a stray continuation
+        {"Ann\xE2\x80\x8B", format, {}, {}},    // U+200B zero-width space
+        {"\xE2\x80\xAEnhoJ", format, {}, {}},   // U+202E right-to-left override
+        {"\xEF\xBB\xBF"
+         "Ann",
+         format,
+         {},
+         {}},                                   // U+FEFF byte order mark
+        {"soft\xC2\xADhyphen", format, {}, {}}, // U+00AD
+        {"\xF3\xA0\x80\x81", format, {}, {}},   // U+E0001 language tag
+        {"a\xE2\x80\xA8"
+         "b",
+         separator,
+         separator,
+         {}}, // U+2028
+        {"a\xE2\x80\xA9"
+         "b",
+         separator,
+         separator,
+         {}},                                     // U+2029
+        {"\xE2\x80\x90\xE2\x81\xB0", {}, {}, {}}, // U+2010 hyphen and U+2070 superscript zero lie beside them
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(unfitCharacter(c.text, Name), c.name) << c.text;
+        EXPECT_EQ(unfitCharacter(c.text, Line), c.line) << c.text;
+        EXPECT_EQ(unfitCharacter(c.text, Lines), c.lines) << c.text;
+    }
 }
 
 TEST(Markup, KeepsTextFromChangingItsSurroundings)

@@ -4,6 +4,9 @@
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <chrono>
 
 namespace talvs::docx {
 namespace {
@@ -63,6 +66,185 @@ TEST(Docx, LinksAMainDocumentToItsDataSource)
     EXPECT_THAT(readDocument(folder / "new.docx"), ElementsAre(""));
     EXPECT_THAT(docxTool({"merge", QString::fromStdString((folder / "new.docx").string())}),
                 testing::Contains("query=Select \"ok\" from \"b\""));
+}
+
+/// A zip written byte by byte, so that its headers can say what the test wants them to say.
+class HandMadeZip {
+public:
+    struct Entry {
+        std::string name;
+        std::string deflated; // a raw deflate stream
+        std::uint32_t crc = 0;
+        std::uint32_t claimedSize = 0; // the size the headers give once inflated
+    };
+
+    void add(const Entry& entry)
+    {
+        central_ += header(0x02014b50, entry, true) + entry.name;
+        local_ += header(0x04034b50, entry, false) + entry.name + entry.deflated;
+        ++count_;
+    }
+
+    /// A part deflated whole, its headers telling the truth unless `claimedSize` is given.
+    void add(const std::string& name, const std::string& bytes, std::optional<std::uint32_t> claimedSize = {})
+    {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&stream, bytes.size()), '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, Z_FINISH);
+        out.resize(stream.total_out);
+        deflateEnd(&stream);
+        add({name, out,
+             static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size())),
+             claimedSize.value_or(static_cast<std::uint32_t>(bytes.size()))});
+    }
+
+    /// A part of `times` copies of `chunk`, deflated once and repeated: a few kilobytes that inflate to gigabytes.
+    void addRepeated(const std::string& name, const std::string& chunk, int times,
+                     std::optional<std::uint32_t> claimedSize = {})
+    {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        std::string once(deflateBound(&stream, chunk.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        stream.avail_in = static_cast<uInt>(chunk.size());
+        stream.next_out = reinterpret_cast<Bytef*>(once.data());
+        stream.avail_out = static_cast<uInt>(once.size());
+        deflate(&stream, Z_FULL_FLUSH); // no history carries over, so the same bytes follow themselves
+        once.resize(stream.total_out);
+        deflateEnd(&stream);
+        Entry entry{name,
+                    {},
+                    0,
+                    claimedSize.value_or(static_cast<std::uint32_t>(chunk.size() * static_cast<std::size_t>(times)))};
+        const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+        for (int k = 0; k < times; ++k) {
+            entry.deflated += once;
+            entry.crc =
+                static_cast<std::uint32_t>(crc32_combine(entry.crc, chunkCrc, static_cast<z_off_t>(chunk.size())));
+        }
+        entry.deflated += std::string("\x03\x00", 2); // an empty last block
+        add(entry);
+    }
+
+    void write(const fs::path& file) const
+    {
+        std::string end = number(0x06054b50, 4) + number(0, 2) + number(0, 2) + number(count_, 2) + number(count_, 2) +
+                          number(central_.size(), 4) + number(local_.size(), 4) + number(0, 2);
+        writeFile(file, local_ + central_ + end);
+    }
+
+private:
+    static std::string number(std::uint64_t value, int bytes)
+    {
+        std::string out;
+        for (int k = 0; k < bytes; ++k)
+            out += static_cast<char>((value >> (8 * k)) & 0xff);
+        return out;
+    }
+
+    std::string header(std::uint32_t signature, const Entry& entry, bool central) const
+    {
+        std::string out = number(signature, 4);
+        if (central)
+            out += number(20, 2);
+        out += number(20, 2) + number(0, 2) + number(8, 2) + number(0, 2) + number(0x21, 2) + number(entry.crc, 4) +
+               number(entry.deflated.size(), 4) + number(entry.claimedSize, 4) + number(entry.name.size(), 2) +
+               number(0, 2);
+        if (central)
+            out += number(0, 2) + number(0, 2) + number(0, 2) + number(0, 4) + number(local_.size(), 4);
+        return out;
+    }
+
+    std::string local_, central_;
+    std::uint64_t count_ = 0;
+};
+
+constexpr auto documentStart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                               R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
+
+/// The parts besides the main one that a word processor looks for.
+void addPackageParts(HandMadeZip& zip)
+{
+    zip.add("[Content_Types].xml",
+            R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/)"
+            R"(content-types"><Default Extension="xml" ContentType="application/xml"/></Types>)");
+    zip.add("_rels/.rels",
+            R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats)"
+            R"(.org/package/2006/relationships"/>)");
+}
+
+/// What filling the document answers, and how long it took to say so.
+std::pair<std::string, std::chrono::duration<double>> fillingOf(const fs::path& document)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer = "filled";
+    try {
+        fillBookmarks(document, document.parent_path() / "out.docx", {{"a", "x"}});
+    } catch (const Refusal& refused) {
+        answer = refused.what();
+    }
+    return {answer, std::chrono::steady_clock::now() - start};
+}
+
+TEST(Docx, RefusesAHostileTemplateAtOnceWithTheFileNamed)
+{
+    const TempFolder folder;
+    struct Case {
+        std::string file;
+        std::function<void(HandMadeZip&)> make;
+        std::string answer;
+    };
+    const std::string body = std::string(documentStart) + "<w:body><w:p><w:bookmarkStart w:id=\"0\" w:name=\"a\"/>"
+                                                          "<w:bookmarkEnd w:id=\"0\"/></w:p></w:body></w:document>";
+    std::string nested = documentStart;
+    for (int k = 0; k < 200'000; ++k)
+        nested += "<w:r>";
+    // Two megabytes of what looks like the start of a text run, with no end to it: well-formed, and filled.
+    std::string unending = body;
+    std::string starts = "<w:p><w:r><w:t><![CDATA[";
+    for (int k = 0; k < 400'000; ++k)
+        starts += "<w:t ";
+    unending.insert(unending.find("<w:p>"), starts + "]]></w:t></w:r></w:p>");
+    std::string paragraphs;
+    while (paragraphs.size() < (1u << 20))
+        paragraphs += "<w:p/>";
+    const std::vector<Case> cases{
+        // The headers claim 4 GB for a part of a few hundred bytes.
+        {"claims.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", body, 0xFFFFFF00u); },
+         "claims.docx cannot be read: a part of it is said to be larger than 32 MB"},
+        {"bomb.docx",
+         [&](HandMadeZip& zip) { // 2 GB that the headers say is 4 kB.
+             zip.addRepeated("word/document.xml", paragraphs, 2000, 4096);
+         },
+         "bomb.docx cannot be read: a part of it is larger than 32 MB"},
+        {"bombs.docx",
+         [&](HandMadeZip& zip) {
+             zip.add("word/document.xml", body);
+             for (int k = 0; k < 40; ++k)
+                 zip.addRepeated("word/media/image" + std::to_string(k) + ".png", paragraphs, 20);
+         },
+         "bombs.docx cannot be read: its parts together are larger than 64 MB"},
+        {"nested.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", nested); },
+         "nested.docx cannot be read: a part of it nests elements more than 256 deep"},
+        {"unending.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", unending); }, "filled"},
+    };
+    for (const Case& hostile : cases) {
+        HandMadeZip zip;
+        addPackageParts(zip);
+        hostile.make(zip);
+        zip.write(folder / hostile.file);
+        const auto [answer, took] = fillingOf(folder / hostile.file);
+        EXPECT_THAT(answer, HasSubstr(hostile.answer));
+        EXPECT_LT(took.count(), 1.0) << hostile.file;
+        EXPECT_EQ(fs::exists(folder / "out.docx"), hostile.answer == "filled") << hostile.file;
+    }
+    EXPECT_LT(fs::file_size(folder / "claims.docx"), 1000u);
+    EXPECT_LT(fs::file_size(folder / "bomb.docx"), 4u << 20);
 }
 
 } // namespace

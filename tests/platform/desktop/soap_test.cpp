@@ -105,6 +105,26 @@ TEST_F(SoapTest, TurnsEachFailureIntoAMessageNamingTheServiceAlone)
     EXPECT_THAT(refusal(garbled), HasSubstr("cannot be read"));
 }
 
+TEST_F(SoapTest, RefusesAHostileAnswerAtOnce)
+{
+    const std::string envelope = "<?xml version=\"1.0\"?><soap:Envelope "
+                                 "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
+    std::string unclosed = envelope;
+    for (int k = 0; k < 100'000; ++k)
+        unclosed += "<a>";
+    const std::string large = envelope + "<r>" + std::string(17u << 20, ' ') + "</r></soap:Body></soap:Envelope>";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {unclosed, "sent an answer that is not read: it nests elements more than 256 deep"},
+        {large, "sent an answer that is not read: it is larger than 16 MB"},
+    };
+    for (const auto& [body, message] : cases) {
+        server.serve("/soap", [&](const HttpsServer::Request&) { return HttpsServer::Answer{.body = body}; });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(refusal(call()), HasSubstr(message));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << message;
+    }
+}
+
 TEST_F(SoapTest, GivesUpAtTheTimeOut)
 {
     server.stayMute();

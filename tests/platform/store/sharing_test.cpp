@@ -1,9 +1,11 @@
+#include "platform/core/files.h"
 #include "platform/store/connection.h"
 #include "platform/store/data_files.h"
 #include "platform/store/write_hook.h"
 #include "support/child_process.h"
 #include "tables.h"
 
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -11,6 +13,7 @@ namespace talvs::store_test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Tell = ChildProcess::Tell;
 
 const std::string rowMessage = "Sorry record cannot be changed at this time";
@@ -94,12 +97,96 @@ TEST_F(Sharing, NoLockIsGrantedOnALockFileThatWasDeletedOrReplaced)
     for (int attempt = 0; attempt < 3; ++attempt)
         EXPECT_THAT(child.heard(), testing::HasSubstr(leave));
 
-    // A workstation started now makes the file again, and this one, whose file is no longer the directory's, stops.
-    const Database later = db.connect();
-    EXPECT_TRUE(later.lock(posting));
     EXPECT_THAT([&] { std::ignore = db.lock(anotherPosting); }, Says<StoreError>(leave));
     EXPECT_THAT([&] { std::ignore = db.rowsLockedElsewhere(entries); }, Says<StoreError>(leave));
     EXPECT_FALSE(dump(db).empty()) << "reading goes on";
+}
+
+class LockFileTest : public Sharing {
+protected:
+    void SetUp() override
+    {
+        if (!testPostgres().empty())
+            GTEST_SKIP() << "a server keeps its locks itself";
+    }
+
+    /// What a workstation started now is told when it takes the locks that `running` holds.
+    std::string lateStarter()
+    {
+        ChildProcess late([&](const Tell& tell) {
+            const Database own = db.connect();
+            tell("started");
+            const Lock locks[] = {own.lockRow(entries, 2), own.lock(posting)};
+            tell("granted");
+        });
+        const std::string heard = late.heard();
+        return heard == "started" ? late.heard() : heard;
+    }
+
+    const std::filesystem::path file = db.directory() / store::lockFile;
+    ChildProcess running{[&](const Tell& tell) {
+        const Database own = db.connect();
+        const Lock locks[] = {own.lockRow(entries, 2), own.lock(posting)};
+        tell("locked");
+        while (!std::filesystem::exists(db.directory() / "renewed"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        try {
+            own.from(entries).update({{&Entry::paid, true}});
+            tell("written");
+        } catch (const StoreError& error) {
+            tell(error.what());
+        }
+        pause();
+    }};
+};
+
+TEST_F(LockFileTest, NoWorkstationStartsWithoutTheLockFileThatItsDatabaseRecords)
+{
+    ASSERT_EQ(running.heard(), "locked");
+    EXPECT_EQ(lateStarter(), rowMessage) << "the lock file is shared";
+    const std::string own = readFile(file);
+    const TestDatabase other{schema};
+    const std::string another = readFile(other.directory() / store::lockFile);
+
+    const std::string whatToDo = "talvs-init \"" + db.directory().string() + "\" --new-lock-file";
+    std::filesystem::remove(file);
+    EXPECT_THAT(lateStarter(), HasSubstr(whatToDo)) << "deleted";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nobody makes it again";
+    EXPECT_THAT([&] { std::ignore = db.connect(); }, Says<StoreError>("is missing, or is not the one"));
+    for (const std::string& content : {std::string(), another, own + "0", std::string("junk\n")}) {
+        writeFile(file, content);
+        EXPECT_THAT(lateStarter(), HasSubstr(whatToDo)) << "made again as " << content;
+    }
+
+    // The administrator gives it a new one: the running workstation, whose locks are in the file that is gone, stops.
+    std::filesystem::remove(file);
+    store::replaceLockFile(db.directory(), schema);
+    writeFile(db.directory() / "renewed", "");
+    EXPECT_THAT(running.heard(), HasSubstr("Have everyone leave the program"));
+    EXPECT_NE(readFile(file), own);
+    EXPECT_EQ(lateStarter(), "granted");
+    EXPECT_TRUE(db.connect().lock(anotherPosting));
+}
+
+TEST_F(LockFileTest, TheUpgradeGivesAnOlderDirectorysFileItsIdentityWhereItStands)
+{
+    running.kill();
+    db.handle().connection->execute({std::string("DROP TABLE ") + store::lockFileTable});
+    std::ofstream(file, std::ios::trunc).close(); // as the workstations of an older program left it
+    ChildProcess older([&](const Tell& tell) {
+        const Database own = db.connect();
+        const Lock row = own.lockRow(entries, 2);
+        tell("locked");
+        pause();
+    });
+    ASSERT_EQ(older.heard(), "locked");
+    EXPECT_TRUE(db.needsUpgrade());
+    db.upgrade();
+    EXPECT_FALSE(db.needsUpgrade());
+    EXPECT_EQ(lateStarter(), rowMessage) << "the workstation that had it open keeps its locks";
+    std::filesystem::remove(file);
+    db.upgrade();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "once recorded, the upgrade makes none";
 }
 
 TEST_F(Sharing, WindowsAndConnectionsOfOneProcessExcludeEachOther)

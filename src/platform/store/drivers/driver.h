@@ -71,6 +71,12 @@ public:
     virtual void unlock(LockKey key) noexcept = 0;
     /// Which of the keys from `first` to `last` other connections hold.
     virtual std::vector<LockKey> heldElsewhere(LockKey first, LockKey last) = 0;
+
+    /// The lock file of the data directory that keeps the locks, whose identity the database records; nothing when a
+    /// server keeps them.
+    virtual const std::filesystem::path* file() const { return nullptr; }
+    /// Opens the lock file, refusing one that is missing or does not hold the identity that the database records.
+    virtual void open(std::int64_t /*identity*/) {}
 };
 
 enum class Access { Read, Write };

@@ -2,6 +2,7 @@
 
 #include "platform/store/drivers/lock_file.h"
 
+#include "platform/core/files.h"
 #include "platform/store/drivers/trouble.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <random>
 #include <system_error>
 
 namespace talvs::store {
@@ -28,7 +31,80 @@ StoreError failure(const std::filesystem::path& path)
     return storeError(trouble, path.parent_path().string(), std::generic_category().message(code));
 }
 
+StoreError missing(const std::filesystem::path& path)
+{
+    return storeError(Trouble::LocksMissing, path.parent_path().string());
+}
+
+/// More than the digits of any identity, so that a longer content is not taken for one.
+constexpr std::size_t longestContent = 24;
+
+std::string contentOf(std::int64_t identity)
+{
+    return std::to_string(identity) + "\n";
+}
+
+/// The identity that the open file holds; nothing when it holds none.
+std::optional<std::int64_t> identityIn(int file, const std::filesystem::path& path)
+{
+    char content[longestContent];
+    const ssize_t size = pread(file, content, sizeof content, 0);
+    if (size < 0)
+        throw failure(path);
+    const std::string_view text(content, static_cast<std::size_t>(size));
+    if (!text.ends_with('\n'))
+        return std::nullopt;
+    std::int64_t identity = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size() - 1, identity);
+    if (error != std::errc() || end != text.data() + text.size() - 1 || identity <= 0)
+        return std::nullopt;
+    return identity;
+}
+
+std::int64_t newIdentity()
+{
+    std::random_device source;
+    return std::uniform_int_distribution<std::int64_t>(1, std::int64_t(1) << 62)(source);
+}
+
 } // namespace
+
+std::int64_t makeLockFile(const std::filesystem::path& path)
+{
+    const std::int64_t identity = newIdentity();
+    writeLockFile(path, identity);
+    return identity;
+}
+
+void writeLockFile(const std::filesystem::path& path, std::int64_t identity)
+{
+    writeFile(path, contentOf(identity));
+}
+
+std::int64_t claimLockFile(const std::filesystem::path& path)
+{
+    constexpr mode_t everybody = 0666;
+    const struct Closing {
+        int file;
+        ~Closing()
+        {
+            if (file >= 0)
+                close(file);
+        }
+    } opened{::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, everybody)};
+    const int file = opened.file;
+    if (file < 0)
+        throw failure(path);
+    if (const std::optional<std::int64_t> identity = identityIn(file, path))
+        return *identity;
+    // Written in place, so that the workstations that have it open keep their locks.
+    const std::int64_t identity = newIdentity();
+    const std::string content = contentOf(identity);
+    if (ftruncate(file, 0) != 0 || pwrite(file, content.data(), content.size(), 0) != ssize_t(content.size()) ||
+        fsync(file) != 0)
+        throw failure(path);
+    return identity;
+}
 
 LockFile::~LockFile()
 {
@@ -36,23 +112,28 @@ LockFile::~LockFile()
         close(*file_);
 }
 
-int LockFile::file()
+int LockFile::descriptor()
 {
     if (!file_) {
-        constexpr mode_t everybody = 0666;
-        const int opened = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, everybody);
+        const int opened = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
         if (opened < 0)
-            throw failure(path_);
+            throw errno == ENOENT ? missing(path_) : failure(path_);
         file_ = opened;
     }
     return *file_;
+}
+
+void LockFile::open(std::int64_t identity)
+{
+    if (identityIn(descriptor(), path_) != identity)
+        throw missing(path_);
 }
 
 void LockFile::requireCurrent()
 {
     struct stat open {};
     struct stat named {};
-    if (fstat(file(), &open) != 0)
+    if (fstat(descriptor(), &open) != 0)
         throw failure(path_);
     const bool found = stat(path_.c_str(), &named) == 0;
     if (!found && errno != ENOENT)
@@ -65,7 +146,7 @@ void LockFile::requireCurrent()
 bool LockFile::tryLock(LockKey key)
 {
     struct flock range = bytes(F_WRLCK, key, key);
-    if (fcntl(file(), F_OFD_SETLK, &range) != 0) {
+    if (fcntl(descriptor(), F_OFD_SETLK, &range) != 0) {
         if (errno != EAGAIN && errno != EACCES)
             throw failure(path_);
         requireCurrent(); // a holder in a file that is gone says nothing either
@@ -99,7 +180,7 @@ std::vector<LockKey> LockFile::heldElsewhere(LockKey first, LockKey last)
         if (from > to)
             continue;
         struct flock range = bytes(F_WRLCK, from, to);
-        if (fcntl(file(), F_OFD_GETLK, &range) != 0)
+        if (fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
             throw failure(path_);
         if (range.l_type == F_UNLCK)
             continue;

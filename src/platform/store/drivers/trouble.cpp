@@ -36,6 +36,12 @@ std::string advice(Trouble trouble, const std::string& place)
         return "The lock file talvs.locks at " + place +
                " was deleted or replaced while this workstation was using it, so nothing can be locked safely.\n"
                "Have everyone leave the program, and then start it again.";
+    case Trouble::LocksMissing:
+        return "The lock file talvs.locks at " + place +
+               " is missing, or is not the one that this data directory was given, so this workstation could not "
+               "keep the others off the records that they are working on.\n"
+               "Have everyone leave the program. Then have your administrator run\n    talvs-init \"" +
+               place + "\" --new-lock-file\nand start the program again.";
     case Trouble::TooNew:
         return database + " belongs to a newer version of this program.\nInstall that version on this workstation.";
     case Trouble::Outdated:

@@ -16,6 +16,7 @@ enum class Trouble {
     Disconnected,
     Busy,
     LocksReplaced,
+    LocksMissing,
     TooNew,
     Outdated,
     BadConnectionFile,
