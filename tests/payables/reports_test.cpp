@@ -18,11 +18,6 @@ protected:
         ui.type("End Date", last.text());
         ui.click("OK");
     }
-    const PrintCapture::Printout& preview()
-    {
-        ui.click("Screen");
-        return printed.last();
-    }
 
     Apcustmr acme, zenith;
 };
