@@ -25,8 +25,6 @@ extern const Table<W2Total> w2tot;
 extern const Table<W2Total> w2data2001;
 /// The lines of the last federal W2 file generated, 128 characters each, in the order written.
 extern const Table<Wsreport> w2report;
-/// The states whose W2 file the system writes, each with its form "magw201" and the state.
-extern const Table<QtrMagMedia> w2_mag_media;
 
 namespace magw201fd {
 /// Set by the first "Create W2 Data" in a data directory: until then `w2tot` and `w2data2001` are missing.

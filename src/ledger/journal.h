@@ -8,6 +8,7 @@
 #include "data/ledger.h"
 #include "data/payables.h"
 #include "data/receivables.h"
+#include "ledger/tables.h"
 #include "platform/core/progress.h"
 
 #include <map>

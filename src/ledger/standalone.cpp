@@ -1,6 +1,7 @@
 #include "ledger/standalone.h"
 
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 

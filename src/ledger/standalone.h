@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ledger.h"
+#include "ledger/tables.h"
 
 // The statements printed outside the statements screen, by programs run by name: from the chart's stored balances
 // (`getinc`, `getequ`, `getbal`), from the journal (the statement of operations), and by statement class

@@ -2,6 +2,7 @@
 
 #include "data/books.h"
 #include "ledger/assets.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/journal.h"
+#include "ledger/tables.h"
 
 // The stand-alone trial balances, run by name: `gettgl`, which closes the journal at a cut-off with one profit-or-loss
 // line and one owners'-equity line, and `gettbal`, which rebuilds it with two-sided lines and the month's automatic

@@ -1,9 +1,9 @@
 #include "quarterly/state_reconciliation.h"
 
 #include "data/books.h"
-#include "data/state_files.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "quarterly/tables.h"
 
 #include <set>
 

@@ -2,6 +2,7 @@
 
 #include "invoicing/client_names.h"
 #include "receivables/ledger.h"
+#include "receivables/tables.h"
 
 namespace talvs::receivables {
 namespace {

@@ -1,4 +1,5 @@
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "support/all_or_nothing.h"
 
 namespace talvs::ledger {

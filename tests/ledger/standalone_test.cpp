@@ -1,6 +1,7 @@
 #include "ledger/forms/programs.h"
 #include "ledger/ledger_test.h"
 #include "ledger/standalone.h"
+#include "ledger/tables.h"
 
 namespace talvs::ledger {
 namespace {

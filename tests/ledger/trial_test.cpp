@@ -1,5 +1,6 @@
 #include "ledger/forms/programs.h"
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 
 namespace talvs::ledger {

@@ -1,6 +1,7 @@
 #include "ledger/forms/programs.h"
 
 #include "ledger/standalone.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"

@@ -2,6 +2,7 @@
 
 #include "ledger/journal.h"
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/printing/report.h"
 #include "platform/store/query.h"
 #include "shell/dates.h"

@@ -12,6 +12,7 @@
 #include "quarterly/nevada/records.h"
 #include "quarterly/new_hires.h"
 #include "quarterly/quarter_totals.h"
+#include "quarterly/tables.h"
 #include "quarterly/widgets/drive_a.h"
 #include "reports/new_hires.h"
 #include "shell/dates.h"
