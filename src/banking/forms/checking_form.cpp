@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-std::string getbknum(const Database& db)
+std::string askNewAccountNumber(const Database& db)
 {
     std::string number;
     std::string answer;
@@ -220,7 +220,7 @@ void CheckingForm::add()
 {
     if (!confirm("Are your sure you want to add a new checking account?", "Add a Checking Account?"))
         return;
-    const std::string number = getbknum(db());
+    const std::string number = askNewAccountNumber(db());
     if (number.empty())
         return;
     const Cacct added = addCheckingAccount(db(), Cacct{.number = number}, today());

@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-std::string getssn(const Database& db)
+std::string askSsn(const Database& db)
 {
     std::string number;
     bool usable = false;
