@@ -5,7 +5,7 @@
 #include "data/contacts.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "data/statuses.h"
 #include "outside/names.h"
 #include "platform/core/text.h"

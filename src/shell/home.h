@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/store/database.h"
 
 // What a workstation keeps for itself, whichever data directory it works in.
@@ -52,8 +53,6 @@ Database openHome(const std::filesystem::path& folder);
 /// The user's row, which is added when the name is new on this workstation.
 Mrdirc settingsOf(const Database& home, std::string_view user);
 
-/// The name that the first log-in of a run starts with; blank unless offerLogIn() has set one.
-inline const Setting<std::string> offeredUser{"offered_user"};
 /// Makes the log-in start on this user and data directory, so that only the password is left to type.
 void offerLogIn(const Database& home, std::string_view user, const std::filesystem::path& directory);
 
