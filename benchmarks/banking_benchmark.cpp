@@ -3,6 +3,7 @@
 // milliseconds and their ratios.
 
 #include "banking/forms/screens.h"
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/banking.h"
 #include "data/checks.h"
@@ -65,11 +66,8 @@ void addAccount(const Database& db)
 /// the program's is.
 class BareRead {
 public:
-    explicit BareRead(const std::filesystem::path& directory)
+    explicit BareRead(const std::filesystem::path& directory) : connection_(directory)
     {
-        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         registerRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? ORDER BY ckdate, cknumber");
         unclearedRows_ = prepare("SELECT * FROM apsnpsht WHERE bank_acct = ? AND NOT cleared AND ckdate <= ? "
                                  "ORDER BY ckdate");
@@ -78,54 +76,26 @@ public:
         readRegister();
         readReconciliation();
     }
-    BareRead(const BareRead&) = delete;
-    ~BareRead()
-    {
-        for (sqlite3_stmt* query : {registerRows_, unclearedRows_, unclearedChecks_})
-            sqlite3_finalize(query);
-        sqlite3_close(db_);
-    }
 
-    void readRegister() { read(registerRows_); }
+    void readRegister() { BareConnection::read(registerRows_); }
     void readReconciliation()
     {
-        read(unclearedRows_);
-        read(unclearedChecks_);
+        BareConnection::read(unclearedRows_);
+        BareConnection::read(unclearedChecks_);
     }
 
 private:
+    /// With the account, and today where it asks for a date.
     sqlite3_stmt* prepare(const char* sql)
     {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+        sqlite3_stmt* query = connection_.prepare(sql);
         sqlite3_bind_text(query, 1, account, -1, SQLITE_STATIC);
         if (sqlite3_bind_parameter_count(query) > 1)
             sqlite3_bind_int64(query, 2, today.serial());
         return query;
     }
 
-    static void read(sqlite3_stmt* query)
-    {
-        std::int64_t cells = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(query); ++column) {
-                switch (sqlite3_column_type(query, column)) {
-                case SQLITE_INTEGER:
-                    cells += sqlite3_column_int64(query, column);
-                    break;
-                case SQLITE_FLOAT:
-                    cells += static_cast<std::int64_t>(sqlite3_column_double(query, column));
-                    break;
-                default:
-                    cells += sqlite3_column_bytes(query, column);
-                }
-            }
-        }
-        sqlite3_reset(query);
-        benchmark::DoNotOptimize(cells);
-    }
-
-    sqlite3* db_ = nullptr;
+    BareConnection connection_;
     sqlite3_stmt *registerRows_ = nullptr, *unclearedRows_ = nullptr, *unclearedChecks_ = nullptr;
 };
 

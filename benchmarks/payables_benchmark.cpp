@@ -2,6 +2,7 @@
 // reads the same rows; and the posting of 2,000 printed AP checks of five invoices each, against bare statements that
 // write the same rows. The counters are milliseconds and their ratios.
 
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"
@@ -55,48 +56,18 @@ void addLedger(const Database& db)
 /// program's is: the balance report reads three of them.
 class BareRead {
 public:
-    explicit BareRead(const std::filesystem::path& directory)
+    explicit BareRead(const std::filesystem::path& directory) : connection_(directory)
     {
-        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "SELECT number, invoicenbr, transcode, amount, transdate, duedate FROM aptrans "
-                           "WHERE transdate <= ?",
-                           -1, &query_, nullptr);
+        query_ = connection_.prepare("SELECT number, invoicenbr, transcode, amount, transdate, duedate FROM aptrans "
+                                     "WHERE transdate <= ?");
         sqlite3_bind_int64(query_, 1, today.serial());
         read();
     }
-    BareRead(const BareRead&) = delete;
-    ~BareRead()
-    {
-        sqlite3_finalize(query_);
-        sqlite3_close(db_);
-    }
 
-    void read()
-    {
-        std::int64_t cells = 0;
-        while (sqlite3_step(query_) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(query_); ++column) {
-                switch (sqlite3_column_type(query_, column)) {
-                case SQLITE_INTEGER:
-                    cells += sqlite3_column_int64(query_, column);
-                    break;
-                case SQLITE_FLOAT:
-                    cells += static_cast<std::int64_t>(sqlite3_column_double(query_, column));
-                    break;
-                default:
-                    cells += sqlite3_column_bytes(query_, column);
-                }
-            }
-        }
-        sqlite3_reset(query_);
-        benchmark::DoNotOptimize(cells);
-    }
+    void read() { BareConnection::read(query_); }
 
 private:
-    sqlite3* db_ = nullptr;
+    BareConnection connection_;
     sqlite3_stmt* query_ = nullptr;
 };
 

@@ -82,12 +82,25 @@ std::string PersonName::natural() const
     return joinedFilled({first, last}, " ");
 }
 
-PersonName splitName(std::string_view name)
+std::string PersonName::firstName(int oneWord) const
+{
+    const std::size_t blank = first.find(' ');
+    return blank == std::string::npos ? left(first, oneWord) : first.substr(0, blank);
+}
+
+std::string PersonName::middle() const
+{
+    const std::size_t blank = first.find(' ');
+    return blank == std::string::npos ? std::string() : trimmed(std::string_view(first).substr(blank));
+}
+
+PersonName splitName(std::string_view name, NameSplit how)
 {
     const std::size_t comma = name.find(',');
     if (comma == std::string_view::npos)
-        return {trimmed(name), ""};
-    return {trimmed(name.substr(0, comma)), trimmed(name.substr(comma + 1))};
+        return how.withoutCommaGiven ? PersonName{"", trimmed(name)} : PersonName{trimmed(name), ""};
+    const std::string_view last = name.substr(0, comma);
+    return {how.lastAsKept ? std::string(last) : trimmed(last), trimmed(name.substr(comma + 1))};
 }
 
 } // namespace talvs

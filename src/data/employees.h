@@ -2,6 +2,8 @@
 
 #include "platform/store/query.h"
 
+#include <limits>
+
 // Applicants and employees are one kind of record. Every per-employee table is keyed by the employee number: the
 // nine digits of the SSN, a placeholder beginning with 999, or "W" and a web applicant's key.
 namespace talvs {
@@ -215,14 +217,26 @@ HireEmpInfo hiringCredit(const Database& db, const std::string& number);
 /// An employee number as an SSN: 999-99-9999.
 std::string ssnText(std::string_view number);
 
+/// A name kept as "LAST, FIRST M.", taken apart.
 struct PersonName {
     std::string last;
-    std::string first; // with the middle initial, if any
+    std::string first; // the given names: the first name with the middle name or initial, if any
 
     /// "JOHN Q. SMITH"
     std::string natural() const;
+    /// The first word of the given names. When that is all of them, `oneWord` characters of it.
+    std::string firstName(int oneWord = std::numeric_limits<int>::max()) const;
+    /// What follows the first given name: the middle name or initial.
+    std::string middle() const;
 };
-/// Splits an `emp_name` at its first comma. A name without one is all last name.
-PersonName splitName(std::string_view name);
+
+/// How a caller's name is taken apart. By default a name without a comma is all last name, and the last name is
+/// trimmed.
+struct NameSplit {
+    bool withoutCommaGiven = false; // a name without a comma is all given names, and has no last name
+    bool lastAsKept = false;        // the last name as it stands before the comma, its blanks kept
+};
+/// Splits an `emp_name` at its first comma; the given names are trimmed.
+PersonName splitName(std::string_view name, NameSplit how = {});
 
 } // namespace talvs

@@ -80,9 +80,10 @@ StatementSide statementSideOf(std::string_view account)
         return StatementSide::Income;
     if (beginsWithOneOf("56"))
         return StatementSide::Expense;
-    if (beginsWithOneOf("34"))
+    // A drawing account stands with the equity, which its debits lower as the journal's closing lines count it
+    if (beginsWithOneOf("349"))
         return StatementSide::LiabilitiesAndEquity;
-    return beginsWithOneOf("1279") ? StatementSide::Assets : StatementSide::None;
+    return beginsWithOneOf("127") ? StatementSide::Assets : StatementSide::None;
 }
 
 std::string getclass(std::string_view classtype)

@@ -43,7 +43,8 @@ bool isDebitNormal(std::string_view account);
 /// The type under which the journal's closing sums count the account; null when they leave it out.
 const AccountType* closingTypeOf(std::string_view account);
 
-/// Where the statements put an account. They go by its first character alone.
+/// Where the statements put an account. They go by its first character alone; a drawing account ("9") stands with
+/// the equity.
 enum class StatementSide { Income, Expense, Assets, LiabilitiesAndEquity, None };
 StatementSide statementSideOf(std::string_view account);
 /// The caption of a statement class (`classtype`).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/checks.h"
+#include "data/employees.h"
+#include "platform/store/column_from.h"
 #include "platform/store/database.h"
 
 // The tables of the state quarterly wage files and the new-hire file.
@@ -9,27 +12,27 @@ namespace talvs {
 /// quarter, `msy` for the year up to the quarter's last month.
 struct MergedTotals : Record {
     RECORD(MergedTotals);
-    COLUMN(snp_number, Text<9>); // the employee
-    COLUMN(emp_name, Text<40>);  // from the employee record of the first check's directory
-    COLUMN(emp_addr, Text<40>);
-    COLUMN(emp_city, Text<30>);
-    COLUMN(emp_state, Text<2>);
-    COLUMN(emp_zip, Text<10>);
-    COLUMN(emp_sttax, Text<4>); // of the first check
-    COLUMN(snp_ckdate, Date);   // of the first check
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_nontax, Money);
-    COLUMN(snp_dede, Money);
-    COLUMN(snp_dedz, Money);
-    COLUMN(snp_deds, Money);
-    COLUMN(snp_ded7, Money);
-    COLUMN(snp_ded8, Money);
-    COLUMN(snp_ded9, Money);
-    COLUMN(snp_fica, Money);
-    COLUMN(snp_fedwh, Money);
-    COLUMN(snp_statwh, Money);
-    COLUMN(snp_locwh, Money);
-    COLUMN(snp_net, Money);
+    COLUMN_FROM(snp_number, Check); // the employee
+    COLUMN(emp_name, Text<40>);     // from the employee record of the first check's directory
+    COLUMN_FROM(emp_addr, Premploy);
+    COLUMN_FROM(emp_city, Premploy);
+    COLUMN_FROM(emp_state, Premploy);
+    COLUMN_FROM(emp_zip, Premploy);
+    COLUMN_FROM(emp_sttax, Check);  // of the first check
+    COLUMN_FROM(snp_ckdate, Check); // of the first check
+    COLUMN_FROM(snp_gross, Check);
+    COLUMN_FROM(snp_nontax, Check);
+    COLUMN_FROM(snp_dede, Check);
+    COLUMN_FROM(snp_dedz, Check);
+    COLUMN_FROM(snp_deds, Check);
+    COLUMN_FROM(snp_ded7, Check);
+    COLUMN_FROM(snp_ded8, Check);
+    COLUMN_FROM(snp_ded9, Check);
+    COLUMN_FROM(snp_fica, Check);
+    COLUMN_FROM(snp_fedwh, Check);
+    COLUMN_FROM(snp_statwh, Check);
+    COLUMN_FROM(snp_locwh, Check);
+    COLUMN_FROM(snp_net, Check);
     COLUMN(checks, Integer<4>); // the merged checks summed
     COLUMN(unp, Money);         // msq only: the quarter's wages under the state unemployment limit
     COLUMN(m1, Integer<1>);     // msq only: 1 when paid for a week ending the 8th to the 14th of the first month

@@ -67,22 +67,8 @@ Term holdsPaycard(const Database& db, bool unsentOnly)
 
 CardName cardName(std::string_view emp_name)
 {
-    const std::string name(emp_name);
-    const std::size_t comma = name.find(',');
-    CardName parts;
-    std::string rest = trimmed(name);
-    if (comma != std::string::npos) {
-        parts.last = trimmed(name.substr(0, comma));
-        rest = trimmed(name.substr(comma + 1));
-    }
-    const std::size_t blank = rest.find(' ');
-    if (blank == std::string::npos) {
-        parts.first = left(rest, longestFirstName);
-    } else {
-        parts.first = rest.substr(0, blank);
-        parts.initial = trimmed(rest.substr(blank + 1));
-    }
-    return parts;
+    const PersonName name = splitName(emp_name, {.withoutCommaGiven = true});
+    return {.first = name.firstName(longestFirstName), .initial = name.middle(), .last = name.last};
 }
 
 std::string uploadLine(const std::vector<std::string>& values)

@@ -21,21 +21,9 @@ namespace fs = std::filesystem;
 
 SplitName splitName(std::string_view name, int width)
 {
-    const std::string whole(name);
-    const auto comma = whole.find(',');
-    SplitName split;
-    split.lname = comma == std::string::npos ? std::string() : whole.substr(0, comma);
-    const std::string rest = comma == std::string::npos ? trimmed(whole) : trimmed(whole.substr(comma + 1));
-    const auto blank = rest.find(' ');
-    if (blank == std::string::npos) {
-        split.fname = left(rest, 24);
-    } else {
-        split.fname = rest.substr(0, blank);
-        split.mname = left(trimmedLeft(rest.substr(blank)), 1);
-    }
-    split.fname = left(split.fname, width);
-    split.lname = left(split.lname, width);
-    return split;
+    const PersonName split = talvs::splitName(name, {.withoutCommaGiven = true, .lastAsKept = true});
+    return {
+        .fname = left(split.firstName(24), width), .mname = left(split.middle(), 1), .lname = left(split.last, width)};
 }
 
 std::string shortBirthDate(Date date)

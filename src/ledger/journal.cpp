@@ -430,7 +430,8 @@ Registers loadRegisters(const Database& db)
         const Date start = registers.company.glstart;
         registers.chart = db.from(gl).orderBy({rowId()}).all();
         registers.stored = db.from(gjadj).orderBy({&Gjadj::date}).all();
-        registers.receivables = receivableLines(db.from(artrans).where(col(&Artrans::transdate) >= start));
+        // Every row: the trial balance's control line takes them by batch date, the other steps by their own date
+        registers.receivables = receivableLines(db.from(artrans));
         db.from(arcustmr).each(
             [&](const Arcustmr& client) { registers.clients.try_emplace(trimmed(client.number), client); });
         registers.receipts = receivableLines(db.from(cashrecp).where(col(&Cashrecp::transdate) >= start));
@@ -534,7 +535,8 @@ std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& p
     }
     const Decimal a = assetSums.debits - assetSums.credits;
     const Decimal l = liabilitySums.credits - liabilitySums.debits;
-    const Decimal q = (equitySums.credits + drawingSums.debits) - (equitySums.debits + drawingSums.credits);
+    // A drawing lowers the equity as a debit to an equity account would, so that the lines balance
+    const Decimal q = (equitySums.credits + drawingSums.credits) - (equitySums.debits + drawingSums.debits);
 
     out.credit(cutoff, ownerEquity, "Owners Equity", a - l - current - q - retained, "Owners Equity");
     out.credit(cutoff, retainedEarnings, "Retained Earnings", retained,

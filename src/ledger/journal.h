@@ -38,7 +38,7 @@ struct Registers {
     Prclient company;
     std::vector<Gl> chart;
     std::vector<Gjadj> stored;
-    std::vector<ReceivableLine> receivables;
+    std::vector<ReceivableLine> receivables; // every row, whatever its date
     std::map<std::string, Arcustmr, std::less<>> clients;
     std::vector<ReceivableLine> receipts;
     std::vector<Cacct> checking;
@@ -49,7 +49,7 @@ struct Registers {
     std::map<std::string, std::string, std::less<>> apCodes;
     std::map<std::string, std::string, std::less<>> bankCodes;
 };
-/// The registers from the ledger's start date on.
+/// The registers from the ledger's start date on; the receivables whole.
 Registers loadRegisters(const Database& db);
 
 /// The cut-off, and the first day of the current period, which parts retained from current earnings.

@@ -1,17 +1,14 @@
 #include "outside/names.h"
 
-#include "platform/core/text.h"
+#include "data/employees.h"
 
 namespace talvs::outside {
 
 NameParts nameParts(const std::string& emp_name)
 {
     constexpr int oneWord = 24;
-    const std::size_t comma = emp_name.find(',');
-    const std::string given = trimmed(comma == std::string::npos ? emp_name : emp_name.substr(comma + 1));
-    const std::size_t blank = given.find(' ');
-    return {.last = comma == std::string::npos ? std::string() : emp_name.substr(0, comma),
-            .first = blank == std::string::npos ? left(given, oneWord) : given.substr(0, blank)};
+    const PersonName name = splitName(emp_name, {.withoutCommaGiven = true, .lastAsKept = true});
+    return {.last = name.last, .first = name.firstName(oneWord)};
 }
 
 namespace {

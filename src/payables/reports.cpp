@@ -4,6 +4,7 @@
 #include "data/checks.h"
 #include "data/code_tables.h"
 #include "data/payables.h"
+#include "maintenance/cross_check.h"
 #include "payables/history.h"
 #include "platform/store/query.h"
 
@@ -44,24 +45,6 @@ struct Napage : Record {
 struct Apexp : Aptrans {
     DERIVED_RECORD(Apexp, Aptrans);
     COLUMN(ledger, Text<40>); // the account's name in capitals, by which the report groups
-};
-
-/// An AP check payment with a bank register row of the same payee, day and amount; the bank side is blank when none.
-struct Diffapck : Record {
-    RECORD(Diffapck);
-    COLUMN(number, Text<10>);
-    COLUMN(c_name, Text<40>);
-    COLUMN(transdate, Date);
-    COLUMN(transcode, Text<3>);
-    COLUMN(amount, Money);
-    COLUMN(cknumber, Text<10>);
-    COLUMN(invoicenbr, Integer<10>);
-    COLUMN(matched, Flag);
-    COLUMN(bk_cknumber, Text<10>);
-    COLUMN(bk_ckdate, Date);
-    COLUMN(bk_amount, Money);
-    COLUMN(bk_name, Text<60>);
-    COLUMN(bk_bank_name, Text<60>);
 };
 
 struct Callback : Record {
@@ -285,37 +268,10 @@ Report apexpled(const Database& db, DateRange period)
 
 Report diffapck(const Database& db, bool unmatchedOnly)
 {
-    std::multimap<std::tuple<std::string, Date, Decimal>, Apsnpsht> register_;
-    db.from(apsnpsht).each([&](const Apsnpsht& row) {
-        register_.emplace(std::tuple(std::string(row.number), row.ckdate, row.amount), row);
-    });
-    std::vector<Aptrans> payments = db.from(aptrans).where(CodeRange{0, 100}.holds(&Aptrans::transcode)).all();
-    std::ranges::stable_sort(payments, {}, [](const Aptrans& row) {
-        return std::tuple(std::string(row.number), row.transdate, row.amount);
-    });
-    std::vector<Diffapck> lines;
-    for (const Aptrans& payment : payments) {
-        Diffapck line{.number = payment.number,
-                      .c_name = payment.c_name,
-                      .transdate = payment.transdate,
-                      .transcode = payment.transcode,
-                      .amount = payment.amount,
-                      .cknumber = payment.cknumber,
-                      .invoicenbr = payment.invoicenbr};
-        const auto [first, last] = register_.equal_range({payment.number, payment.transdate, payment.amount});
-        if (first == last)
-            lines.push_back(line);
-        for (auto bank = first; bank != last && !unmatchedOnly; ++bank) {
-            Diffapck matched = line;
-            matched.matched = true;
-            matched.bk_cknumber = bank->second.cknumber;
-            matched.bk_ckdate = bank->second.ckdate;
-            matched.bk_amount = bank->second.amount;
-            matched.bk_name = bank->second.name;
-            matched.bk_bank_name = bank->second.bank_name;
-            lines.push_back(matched);
-        }
-    }
+    // The relation of the cross-check listing, whose layout this program shares.
+    std::vector<maintenance::CrossCheckLine> lines = maintenance::crossCheck(db, maintenance::Listed::Payables);
+    if (unmatchedOnly)
+        std::erase_if(lines, [](const maintenance::CrossCheckLine& line) { return !maintenance::differs(line); });
     return Report{"DIFFAPCK", std::move(lines)};
 }
 

@@ -29,7 +29,8 @@ Report apage(const Database& db, Date asOf, Date today);
 Report chargesByLedger(const Database& db, DateRange period);
 /// The same over every charge; a charge without an account is listed under its payee's.
 Report apexpled(const Database& db, DateRange period);
-/// The AP check payments, each beside the bank register rows of the same payee, day and amount.
+/// The AP check payments, each beside the bank register rows of the same payee, day and amount: the lines of the
+/// cross-check listing `diffapck`, or only those that it shows in bold.
 Report diffapck(const Database& db, bool unmatchedOnly = false);
 
 /// AP Callback: the diary rows whose callback falls in the period, of one user's initials when given.

@@ -14,26 +14,7 @@ std::vector<WcpayLine> compByCheck(const Database& db, DateRange period)
     const auto codes = db.from(wkcodes).byKey(&Wkcodes::wccode);
     std::vector<WcpayLine> lines;
     db.from(prsnpsht).where(col(&Check::snp_ckdate).within(period)).each([&](const Check& check) {
-        WcpayLine line{.snp_number = check.snp_number,
-                       .snp_ename = check.snp_ename,
-                       .snp_ckdate = check.snp_ckdate,
-                       .snp_wkend = check.snp_wkend,
-                       .snp_gross = check.snp_gross,
-                       .snp_regpay = check.snp_regpay,
-                       .snp_otpay = check.snp_otpay,
-                       .snp_dtpay = check.snp_dtpay,
-                       .snp_skpay = check.snp_skpay,
-                       .snp_vcpay = check.snp_vcpay,
-                       .holpay = check.holpay,
-                       .holhrs = check.holhrs,
-                       .snp_othpay = check.snp_othpay,
-                       .snp_nontax = check.snp_nontax,
-                       .snp_reghrs = check.snp_reghrs,
-                       .snp_othrs = check.snp_othrs,
-                       .snp_dthrs = check.snp_dthrs,
-                       .snp_skhrs = check.snp_skhrs,
-                       .snp_vchrs = check.snp_vchrs,
-                       .snp_mskill = check.snp_mskill};
+        WcpayLine line = copyByName<WcpayLine>(check); // the columns taken from the history
         line.rowId = check.rowId;
         if (const auto skill = skills.find(check.snp_mskill); skill != skills.end())
             line.wccode = skill->second.wccode;

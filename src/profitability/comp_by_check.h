@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/check_pay.h"
 #include "data/checks.h"
+#include "data/code_tables.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
 
@@ -8,30 +10,19 @@
 namespace talvs::profitability {
 
 /// A check of the history with its code and costs (`wcpay`).
-struct WcpayLine : Record {
-    RECORD(WcpayLine);
-    COLUMN(snp_number, Text<9>);
-    COLUMN(snp_ename, Text<40>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_wkend, Date);
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_regpay, Money);
-    COLUMN(snp_otpay, Money);
-    COLUMN(snp_dtpay, Money);
-    COLUMN(snp_skpay, Money);
-    COLUMN(snp_vcpay, Money);
-    COLUMN(holpay, Money);
-    COLUMN(holhrs, Number<12, 2>);
-    COLUMN(snp_othpay, Money);
-    COLUMN(snp_nontax, Money);
-    COLUMN(snp_reghrs, Number<12, 2>);
-    COLUMN(snp_othrs, Number<12, 2>);
-    COLUMN(snp_dthrs, Number<12, 2>);
-    COLUMN(snp_skhrs, Number<12, 2>);
-    COLUMN(snp_vchrs, Number<12, 2>);
-    COLUMN(snp_mskill, Text<4>);
-    COLUMN(wccode, Text<4>);
-    COLUMN(wctext, Text<40>);
+struct WcpayLine : CheckPay {
+    DERIVED_RECORD(WcpayLine, CheckPay);
+    COLUMN_FROM(holhrs, Check);
+    COLUMN_FROM(snp_othpay, Check);
+    COLUMN_FROM(snp_nontax, Check);
+    COLUMN_FROM(snp_reghrs, Check);
+    COLUMN_FROM(snp_othrs, Check);
+    COLUMN_FROM(snp_dthrs, Check);
+    COLUMN_FROM(snp_skhrs, Check);
+    COLUMN_FROM(snp_vchrs, Check);
+    COLUMN_FROM(snp_mskill, Check);
+    COLUMN_FROM(wccode, Wkcodes);
+    COLUMN_FROM(wctext, Wkcodes);
     COLUMN(wcrate, Number<18, 4>);
     COLUMN(wcrcost, Number<18, 4>); // of the straight-time pay: regular, sick, vacation, holiday and other
     COLUMN(wcocost, Number<18, 4>); // of overtime, on its straight-time part

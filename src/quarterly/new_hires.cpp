@@ -60,19 +60,8 @@ std::string clean(std::string text)
 
 SplitName splitName(const std::string& emp_name)
 {
-    SplitName name;
-    const auto comma = emp_name.find(',');
-    name.lname = left(trimmed(emp_name.substr(0, comma)), 30);
-    if (comma == std::string::npos)
-        return name;
-    const std::string given = trimmed(emp_name.substr(comma + 1));
-    const auto blank = given.find(' ');
-    name.fname = left(given.substr(0, blank), 16);
-    if (blank != std::string::npos) {
-        const std::string rest = trimmed(given.substr(blank + 1));
-        name.mname = rest.substr(0, 1);
-    }
-    return name;
+    const PersonName name = talvs::splitName(emp_name);
+    return {.fname = left(name.firstName(), 16), .mname = left(name.middle(), 1), .lname = left(name.last, 30)};
 }
 
 std::vector<NewHire> selectNewHires(const Database& db, Date sdate, Date fdate)
@@ -105,13 +94,16 @@ std::vector<NewHire> selectNewHires(const Database& db, Date sdate, Date fdate)
                          .emp_state = employee->emp_state,
                          .emp_zip = employee->emp_zip,
                          .emp_phone = employee->emp_phone,
-                         .emp_socsec = employee->emp_socsec,
                          .emp_birth = employee->emp_birth,
+                         .emp_socsec = employee->emp_socsec,
                          .fname = name.fname,
                          .mname = name.mname,
                          .lname = name.lname,
+                         .dob = reports::digitsOf(employee->emp_birth),
+                         .doh = reports::digitsOf(assignment.startdate),
                          .zip = zipDigits(employee->emp_zip),
                          .wstate = client->state,
+                         .rectype = "02",
                          .sein = withoutDashes(company.clt_sid),
                          .fein = withoutDashes(company.clt_fid),
                          .ename = company.l_name,
@@ -163,6 +155,9 @@ std::optional<std::vector<NewHire>> keptList(const std::filesystem::path& folder
         NewHire& hire = hires.emplace_back();
         hire.startdate = fromDigits(fields[0]);
         hire.emp_birth = fromDigits(fields[1]);
+        hire.dob = reports::digitsOf(hire.emp_birth);
+        hire.doh = reports::digitsOf(hire.startdate);
+        hire.rectype = "02";
         for (std::size_t field = 0; field < keptTexts.size(); ++field)
             hire.*keptTexts[field] = fields[field + 2];
     }

@@ -20,24 +20,24 @@ namespace {
 /// The columns of a check that the merge reads, by name.
 struct MergeCheck : Record {
     RECORD(MergeCheck);
-    COLUMN(snp_number, Text<9>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_wkend, Date);
-    COLUMN(emp_sttax, Text<4>);
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_nontax, Money);
-    COLUMN(snp_dede, Money);
-    COLUMN(snp_dedz, Money);
-    COLUMN(snp_deds, Money);
-    COLUMN(snp_ded7, Money);
-    COLUMN(snp_ded8, Money);
-    COLUMN(snp_ded9, Money);
-    COLUMN(snp_fica, Money);
-    COLUMN(snp_fedwh, Money);
-    COLUMN(snp_statwh, Money);
-    COLUMN(snp_locwh, Money);
-    COLUMN(snp_net, Money);
-    COLUMN(qtrnum, Text<1>);
+    COLUMN_FROM(snp_number, Check);
+    COLUMN_FROM(snp_ckdate, Check);
+    COLUMN_FROM(snp_wkend, Check);
+    COLUMN_FROM(emp_sttax, Check);
+    COLUMN_FROM(snp_gross, Check);
+    COLUMN_FROM(snp_nontax, Check);
+    COLUMN_FROM(snp_dede, Check);
+    COLUMN_FROM(snp_dedz, Check);
+    COLUMN_FROM(snp_deds, Check);
+    COLUMN_FROM(snp_ded7, Check);
+    COLUMN_FROM(snp_ded8, Check);
+    COLUMN_FROM(snp_ded9, Check);
+    COLUMN_FROM(snp_fica, Check);
+    COLUMN_FROM(snp_fedwh, Check);
+    COLUMN_FROM(snp_statwh, Check);
+    COLUMN_FROM(snp_locwh, Check);
+    COLUMN_FROM(snp_net, Check);
+    COLUMN_FROM(qtrnum, Check);
 };
 /// The check history, as the merge reads it.
 const Table<MergeCheck> mergedHistory{"prsnpsht"};

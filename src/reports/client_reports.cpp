@@ -185,6 +185,18 @@ Report clientsNotInvoiced(const Database& db, DateRange dates)
     for (const Artrans& row :
          db.from(artrans).where(val(col(&Artrans::transcode)) == 500 && col(&Artrans::transdate).within(dates)).all())
         invoiced.insert(row.number);
+    // Each client's latest invoice before the period; on equal dates the one entered last
+    const auto earlier = db.from(artrans)
+                             .where(val(col(&Artrans::transcode)) == 500 && col(&Artrans::transdate) < dates.first)
+                             .only({&Artrans::number, &Artrans::transdate, &Artrans::amount})
+                             .orderBy({&Artrans::transdate});
+    earlier.each([&](const Artrans& invoice) {
+        const auto found = byNumber.find(invoice.number);
+        if (found != byNumber.end()) {
+            found->second->transdate = invoice.transdate;
+            found->second->amount = invoice.amount;
+        }
+    });
     std::erase_if(clients, [&](const NotInvoiced& client) { return invoiced.contains(client.number); });
     Report report{"notInvoicedClient", std::move(clients)};
     return setDates(report, dates);

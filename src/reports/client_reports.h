@@ -39,7 +39,8 @@ struct NotInvoiced : Record {
 Report invoiceFalloff(const Database& db, DateRange dates);
 
 /// The program of the same report by invoices: every client ("Do Not Service" left out) with receivables rows but no
-/// invoice (code 500) dated in the period, by number, with an empty date and a zero amount. The contact columns come
+/// invoice (code 500) dated in the period, by number, with its latest invoice before the period, or else an empty
+/// date and a zero amount. The contact columns come
 /// from the client's PERSONNEL and AP departments where it has them, the contact's name trimmed and in capitals, and
 /// from the client otherwise; the client itself is not written.
 Report clientsNotInvoiced(const Database& db, DateRange dates);

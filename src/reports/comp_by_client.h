@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/check_pay.h"
+#include "data/checks.h"
+#include "data/clients.h"
+#include "data/code_tables.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
 
@@ -8,28 +12,17 @@
 namespace talvs::reports {
 
 /// A check of the history beside its client, its code and its rate (`wcclient`, `wcclient2`).
-struct WcclientLine : Record {
-    RECORD(WcclientLine);
-    COLUMN(snp_number, Text<9>);
-    COLUMN(snp_ename, Text<40>);
-    COLUMN(snp_ckdate, Date);
-    COLUMN(snp_wkend, Date);
-    COLUMN(snp_gross, Money);
-    COLUMN(snp_regpay, Money);
-    COLUMN(snp_otpay, Money);
-    COLUMN(snp_dtpay, Money);
-    COLUMN(snp_skpay, Money);
-    COLUMN(snp_vcpay, Money);
-    COLUMN(holpay, Money);
-    COLUMN(snp_othpay, Money);
-    COLUMN(snp_nontax, Money);
-    COLUMN(snp_mskill, Text<4>);
-    COLUMN(snp_cust, Text<10>);
-    COLUMN(number, Text<10>); // the client's
-    COLUMN(name, Text<40>);
-    COLUMN(wccode, Text<4>);
-    COLUMN(wctext, Text<40>);
-    COLUMN(wcrate, Number<8, 4>);
+struct WcclientLine : CheckPay {
+    DERIVED_RECORD(WcclientLine, CheckPay);
+    COLUMN_FROM(snp_othpay, Check);
+    COLUMN_FROM(snp_nontax, Check);
+    COLUMN_FROM(snp_mskill, Check);
+    COLUMN_FROM(snp_cust, Check);
+    COLUMN_FROM(number, Arcustmr); // the client's
+    COLUMN_FROM(name, Arcustmr);
+    COLUMN_FROM(wccode, Wkcodes);
+    COLUMN_FROM(wctext, Wkcodes);
+    COLUMN_FROM(wcrate, Wkcodes);
     // Each holds the rate, from which the layouts work the costs.
     COLUMN(wcrcost, Number<18, 4>);
     COLUMN(wcocost, Number<18, 4>);

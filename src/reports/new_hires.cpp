@@ -48,11 +48,9 @@ std::string zipDigits(std::string_view zip)
 void splitNewHireName(NewHire& row)
 {
     const PersonName name = splitName(row.emp_name);
-    const std::string given = trimmed(name.first);
-    const std::size_t blank = given.find(' ');
-    row.fname = cut(given.substr(0, blank), 16);
-    row.mname = blank == std::string::npos ? std::string() : cut(trimmed(given.substr(blank)), 1);
-    row.lname = cut(trimmed(name.last), 30);
+    row.fname = cut(name.firstName(), 16);
+    row.mname = cut(name.middle(), 1);
+    row.lname = cut(name.last, 30);
 }
 
 std::vector<NewHire> newHires(const Database& db, DateRange dates)

@@ -2,6 +2,8 @@
 #include "ledger/ledger_test.h"
 #include "support/all_or_nothing.h"
 
+#include <QWidget>
+
 namespace talvs::ledger {
 namespace {
 
@@ -96,7 +98,15 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
     ui.type("Credit Description", "FROM CASH");
     EXPECT_EQ(ui.text("Total Debits"), "130.00");
     EXPECT_EQ(ui.text("Total Credits"), "200.00");
+    // While the totals differ both boxes stand on light red (255, 128, 128), and on white once they agree
+    const auto ground = [&](const char* box) { return ui.widget(box)->palette().color(QPalette::Base); };
+    EXPECT_EQ(ground("Total Debits"), QColor(255, 128, 128));
+    EXPECT_EQ(ground("Total Credits"), QColor(255, 128, 128));
     ui.picture("mgjcre");
+    ui.type("ca1", "130");
+    EXPECT_EQ(ground("Total Debits"), QColor(Qt::white));
+    EXPECT_EQ(ground("Total Credits"), QColor(Qt::white));
+    ui.type("ca1", "200");
 
     ui.click("Post this Transaction");
     EXPECT_EQ(ui.message().title, "Post Transactions?");

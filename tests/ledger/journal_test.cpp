@@ -77,8 +77,9 @@ TEST_F(LedgerTest, AWorkedMonthGivesTheJournalWorkedByHand)
         {"02/06/2026", 'D', "510", "600.00", "PAYROLL"},
         // Payables, expense side
         {"02/03/2026", 'D', "5200", "800.00", "BILL RECEIVED"},
-        // Closing: R = 500 - 40; P = 1025 - 1483; A = 702, L = 0, Q = 1300 - 1300
-        {"02/28/2026", 'C', "400", "700.00", "Owners Equity"},
+        // Closing: R = 500 - 40 = 460; P = 1025 - 1483 = -458; A = 702, L = 0; Q = (1300 on equity + the drawing's
+        // 300) - 1000 = 600, the drawing counting with the equity; 702 - 0 + 458 - 600 - 460 = 100
+        {"02/28/2026", 'C', "400", "100.00", "Owners Equity"},
         {"02/28/2026", 'C', "498", "460.00", "Retained Earnings 01/01/2026 to 01/31/2026"},
         {"02/28/2026", 'C', "499", "-458.00", "Earnings 02/01/2026 to 02/28/2026"},
     };
@@ -101,7 +102,7 @@ TEST_F(LedgerTest, CreateDataWritesTheJournalAndTheBalancesWorkedByHand)
                                                      {"140", 12},
                                                      {"150", -25},
                                                      {"3999", 0},
-                                                     {"400", 0},
+                                                     {"400", -600}, // 300 + 100 - 1000
                                                      {"498", 460},
                                                      {"499", -458},
                                                      {"4100", 1000},
@@ -165,14 +166,15 @@ TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
 
     const BalanceSheet sheet = balanceSheet(chart, journal, february.cutoff, BalanceOrder::ByName);
     EXPECT_EQ(sheet.totallia1, 702); // the assets: -235 + 200 + 750 + 12 - 25
-    EXPECT_EQ(sheet.totalass1, 702); // 460 - 458 + 1000, and the drawing's -300 on its own side
+    EXPECT_EQ(sheet.totalass1, 702); // 460 - 458 - 600 + 1000, and the drawing's 300 with the equity
     std::vector<std::string> printed;
     for (const Gl& row : sheet.rows) {
         if (row.period1 != 0)
             printed.push_back(row.glex + " " + row.glno + " " + row.period1.text(2));
     }
-    EXPECT_THAT(printed, ElementsAre("1 120 750.00", "1 140 12.00", "1 100 -235.00", "1 150 -25.00", "1 110 200.00",
-                                     "3 499 -458.00", "3 4100 1000.00", "3 498 460.00", "3 900 -300.00"));
+    EXPECT_THAT(printed,
+                ElementsAre("1 120 750.00", "1 140 12.00", "1 100 -235.00", "1 150 -25.00", "1 110 200.00",
+                            "3 499 -458.00", "3 400 -600.00", "3 4100 1000.00", "3 498 460.00", "3 900 300.00"));
 
     saveIncomeStatement(db, income, periods);
     EXPECT_EQ(db.from(mergepl).count(), 20); // every account; 5999 and 8999 would be left out

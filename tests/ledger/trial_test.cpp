@@ -108,14 +108,11 @@ TEST_F(TrialTest, GettbalRebuildsTheMonthAndPrintsItsTrialBalance)
 // Create Data closes its journal with the retained and current earnings on 498 and 499, which restate the income
 // and expense lines it also holds. A trial balance over that journal counts each earning once: on its income or
 // expense account, with 498 and 499 carrying none of it. January earns 500 - 40 = 460 before February's start;
-// February earns 1,025 less 1,483, a loss of 458.
+// February earns 1,025 less 1,483, a loss of 458. The owner's withdrawal credits 300 to the drawing account 900, to
+// 400 and to the bank; the closing line counts the drawing with the equity, so the journal balances.
 TEST_F(TrialTest, GettbalOverTheJournalOfCreateDataCountsTheEarningsOnce)
 {
-    workedMonth();
-    // The owner's withdrawal names an equity account
-    db.from(apsnpsht)
-        .where(&Apsnpsht::transcode, "198")
-        .update({{&Apsnpsht::lednum, "4100"}, {&Apsnpsht::ledname, "PAID IN CAPITAL"}});
+    workedMonth(); // with the owner's withdrawal of 300 on the drawing account 900
     Progress silent;
     const std::vector<Gj> live = createData(db, february, true, silent);
     const auto closing = [&](const char* account) { return db.from(gj).where(&Gj::cacct, account).sum(&Gj::camount); };
@@ -186,6 +183,20 @@ TEST_F(TrialTest, GettglClosesTheJournalWithProfitAndOwnersEquity)
     EXPECT_EQ(db.from(gj).where(&Gj::dacct, "5999").sum(&Gj::damount), 15);
 }
 
+// The AR line takes the rows of clients on file by their batch date alone. Worked by hand to January 31: the
+// invoice 1,000.00 less the payment of 100.00 dated December 30 and batched January 3, 900.00; the payment of 40.00
+// dated January 5 but batched December 31 lies outside, and so does one batched after the end date.
+TEST_F(TrialTest, TheReceivablesLineTakesItsRowsByBatchDate)
+{
+    receivableOn("500", {2026, 1, 10}, 1000, 1000);
+    receivable("100", {2025, 12, 30}, 1000, 100, [](Artrans& r) { r.batchdate = {2026, 1, 3}; });
+    receivable("100", {2026, 1, 5}, 1000, 40, [](Artrans& r) { r.batchdate = {2025, 12, 31}; });
+    receivable("100", {2026, 1, 20}, 1000, 7, [](Artrans& r) { r.batchdate = {2026, 2, 1}; });
+    const Gj line = trial::gjarbal(loadRegisters(db), start, {2026, 1, 31});
+    EXPECT_EQ(line.dacct, "120");
+    EXPECT_EQ(line.damount, 900);
+}
+
 // With nothing in the registers: the AR line and each checking account's line are written at 0.00, no AP line, and
 // income equal to expense (both 0) gives a loss line of 0.00. A client not on file counts in the income lines only.
 TEST_F(TrialTest, GjgetWritesItsClosingLinesAlsoAtZero)
@@ -215,11 +226,7 @@ TEST_F(TrialTest, GjgetWritesItsClosingLinesAlsoAtZero)
 
 TEST_F(TrialTest, GettglGivesIncomeExpenseAndBanksTheBalancesOfCreateData)
 {
-    workedMonth();
-    // The owner's withdrawal names an equity account
-    db.from(apsnpsht)
-        .where(&Apsnpsht::transcode, "198")
-        .update({{&Apsnpsht::lednum, "4100"}, {&Apsnpsht::ledname, "PAID IN CAPITAL"}});
+    workedMonth(); // with the owner's withdrawal of 300 on the drawing account 900
     Progress silent;
     trial::runGettgl(db, february.cutoff, true, {start, february.cutoff}, silent);
     const std::map<std::string, Decimal> trialBalances = balances();

@@ -2,7 +2,8 @@
 #include "data/payables.h"
 #include "maintenance/cross_check.h"
 #include "maintenance_test.h"
-#include "shell/screens/payables.h"
+
+#include <sstream>
 
 namespace talvs::maintenance {
 namespace {
@@ -76,44 +77,64 @@ TEST_F(CrossCheck, RowsMatchOnPayeeDateAndAmountAndAreListedInTheKeysOrder)
                                                  Texts{"CK P6", "01/15/2026", "3.00", "", "differs"}));
 }
 
-TEST_F(CrossCheck, TheListingsShowTheUnmatchedInBoldAndPrintThem)
+TEST_F(CrossCheck, TheListingsShowTheUnmatchedInBoldAndPrintTheirOwnLines)
 {
-    entry("P1", jan, 100.00_d);
+    // A match, two unmatched of one payee whose date text puts January 2026 before February 2025, and one of no
+    // amount, which is neither bold nor printed by the click
     payment("P1", jan, 100.00_d);
-    entry("P2", jan, 25.00_d);
-    entry("P3", jan, 0.00_d);
-    const auto& printedPayables = standIn(screens::diffapck_report);
+    entry("P1", jan, 100.00_d);
+    payment("P2", feb, 25.00_d);
+    payment("P2", jan, 30.00_d);
+    payment("P3", jan, 0.00_d);
+    entry("P2", feb, 25.01_d);
+    entry("P2", jan, 30.01_d);
+    entry("P3", jan + 1, 0.00_d);
+    // The printed lines that hold a name of the listing, in the page's order
+    const auto namesOn = [this](const char* layout, const char* prefix) {
+        std::vector<std::string> names;
+        std::istringstream page(printed.of(layout).text);
+        for (std::string line; std::getline(page, line);)
+            if (line.find(std::string(prefix) + " P") != std::string::npos)
+                names.push_back(PrintCapture::Printout{.text = line}.line(prefix));
+        return names;
+    };
 
     openListing("Bank Transaction");
     ASSERT_EQ(ui.title(), "Check to AP Reconciliation");
     EXPECT_THAT(ui.grid().headings(), ElementsAre("Name", "Date", "Amount", "AP Name", "AP Amount"));
     EXPECT_FALSE(ui.grid().isBold(0, "Name"));
     EXPECT_TRUE(ui.grid().isBold(1, "Name"));
-    EXPECT_FALSE(ui.grid().isBold(2, "Name")) << "an unmatched entry of no amount";
+    EXPECT_FALSE(ui.grid().isBold(3, "Name")) << "an unmatched entry of no amount";
     ui.picture("diffckap");
     ui.grid().click(2);
     ui.click("Print No AP Entry");
     ui.click("Printer");
     EXPECT_EQ(ui.grid().current(), 0);
-    const auto& page = printed.of("diffckap");
-    EXPECT_THAT(page.text, HasSubstr("CK P2"));
-    EXPECT_THAT(page.text, Not(HasSubstr("CK P1")));
-    EXPECT_THAT(page.text, Not(HasSubstr("CK P3")));
+    EXPECT_EQ(printed.of("diffckap").line("AP Name"), "Name Date Amount AP Name AP Amount");
+    EXPECT_THAT(namesOn("diffckap", "CK"), ElementsAre("CK P2 01/15/2026 30.01", "CK P2 02/15/2025 25.01"));
     ui.rightClick("Print No AP Entry");
     ui.click("Printer");
-    EXPECT_THAT(printed.of("diffckap").text, HasSubstr("CK P3"));
-    EXPECT_EQ(printed.of("diffckap").line("without an AP"), "Entries: 3, without an AP entry: 2 125.00 100.00");
+    EXPECT_THAT(namesOn("diffckap", "CK"), ElementsAre("CK P1 01/15/2026 100.00 AP P1 100.00", "CK P2 01/15/2026 30.01",
+                                                       "CK P2 02/15/2025 25.01", "CK P3 01/16/2026 0.00"));
+    EXPECT_EQ(printed.of("diffckap").line("without an AP"), "Entries: 4, without an AP entry: 3 155.02 100.00");
     ui.close();
     EXPECT_EQ(ui.title(), "Edit Transaction Menu") << "the right-click opens no editor";
 
     ui.rightClick("Account Payable Transaction");
     ASSERT_EQ(ui.title(), "AP Check to Checking Account Reconciliation");
     EXPECT_THAT(ui.grid().headings(), ElementsAre("Name", "Date", "Amount", "CK Name", "CK Amount"));
+    ui.picture("diffapck");
+    ui.grid().click(2);
     ui.click("Print No Matching Checking Account Entry");
+    ui.click("Printer");
+    EXPECT_EQ(ui.grid().current(), 0);
+    EXPECT_EQ(printed.of("DIFFAPCK").line("CK Name"), "Name Date Amount CK Name CK Amount");
+    EXPECT_THAT(namesOn("DIFFAPCK", "AP"), ElementsAre("AP P2 01/15/2026 30.00", "AP P2 02/15/2025 25.00"));
     ui.rightClick("Print No Matching Checking Account Entry");
-    ASSERT_EQ(printedPayables.size(), 2U);
-    EXPECT_TRUE(printedPayables[0].unmatchedOnly);
-    EXPECT_FALSE(printedPayables[1].unmatchedOnly);
+    ui.click("Printer");
+    EXPECT_THAT(namesOn("DIFFAPCK", "AP"), ElementsAre("AP P1 01/15/2026 100.00 CK P1 100.00", "AP P2 01/15/2026 30.00",
+                                                       "AP P2 02/15/2025 25.00", "AP P3 01/15/2026 0.00"));
+    EXPECT_EQ(printed.of("DIFFAPCK").line("without a bank"), "Payments: 4, without a bank entry: 3 155.00 100.00");
 }
 
 } // namespace

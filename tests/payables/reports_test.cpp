@@ -18,11 +18,6 @@ protected:
         ui.type("End Date", last.text());
         ui.click("OK");
     }
-    const PrintCapture::Printout& preview()
-    {
-        ui.click("Screen");
-        return printed.last();
-    }
 
     Apcustmr acme, zenith;
 };
@@ -172,6 +167,7 @@ TEST_F(Reports, PaymentsAgainstTheRegisterMatchToTheCent)
                    .cknumber = "1001",
                    .amount = 125,
                    .bank_name = "FIRST CITY CHECKING",
+                   .name = "ACME SUPPLY",
                    .number = acme.number});
     add(apsnpsht, {.ckdate = today - 1,
                    .cknumber = "1002",
@@ -180,9 +176,10 @@ TEST_F(Reports, PaymentsAgainstTheRegisterMatchToTheCent)
                    .number = acme.number});
     open(screens::diffapck_report, {});
     const auto& page = preview();
-    EXPECT_EQ(page.line("1001"),
-              "5550000001 ACME SUPPLY 03/09/2026 100 1001 1 125.00 1001 03/09/2026 125.00 FIRST CITY CHECKING");
-    EXPECT_THAT(page.text, HasSubstr("Not in the bank register"));
+    // The lines of the cross-check listing: a match to the cent, and a payment 0.01 short of its bank entry
+    EXPECT_EQ(page.line("03/09/2026"), "ACME SUPPLY 03/09/2026 125.00 ACME SUPPLY 125.00");
+    EXPECT_EQ(page.line("03/10/2026"), "ACME SUPPLY 03/10/2026 80.00");
+    EXPECT_EQ(page.line("Payments:"), "Payments: 2, without a bank entry: 1 205.00 125.00");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkrun/period_totals.h"
+#include "data/payables.h"
 #include "data/tax_tables.h"
 #include "platform/store/query.h"
 #include "support/agency.h"
@@ -36,6 +37,12 @@ protected:
                     .snp_ded7 = 100});
         addHistory(bob, {2026, 6, 12},
                    {.snp_gross = 1200, .snp_fica = 74.40_d, .snp_fedwh = 110, .snp_locwh = 17.40_d});
+    }
+
+    /// A payable of the payee, as the tax payments are charged.
+    void charge(const char* payee, Date date, Decimal amount, const char* code = "500")
+    {
+        add(aptrans, {.number = payee, .transdate = date, .transcode = code, .amount = amount});
     }
 
     /// The amounts of a check, which addHistory completes.

@@ -7,6 +7,7 @@
 #include "quarterly/forms/reconciliation_form.h"
 #include "quarterly/forms/screens.h"
 #include "shell/screens/quarterly.h"
+#include "support/fica_prompts.h"
 #include "support/office.h"
 
 namespace talvs::quarterly {
@@ -203,14 +204,7 @@ TEST_F(QuarterWindows, MissingTaxFiguresAreAskedFor)
     open(screens::quarter);
     regenerate();
     ui.click("Print Federal Quarterly Report");
-    EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
-    ui.type("Value", "1000");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2"));
-    ui.type("Value", "6.2");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("Medicare rate not Found, Enter Medicare rate ! i.e. 1.45"));
-    ui.click("GO");
+    answerMissingFicaFigures(ui, {.limit = "1000", .rate = "6.2"});
     ui.click("Screen");
     // ANN's 1500 of the quarter: 1000 under the typed limit.
     EXPECT_THAT(printed.last().line("ABLE, ANN B."), HasSubstr("1,500.00 1,500.00 1,500.00 1,000.00 500.00"));

@@ -30,11 +30,6 @@ protected:
         recon.payees[ReconRow::Unemployment] = {futa, "US TREASURY - FUTA"};
     }
 
-    void charge(const char* payee, Date date, Decimal amount, const char* code = "500")
-    {
-        add(aptrans, {.number = payee, .transdate = date, .transcode = code, .amount = amount});
-    }
-
     RowFigures figures(ReconRow row) { return figuresOf(row, recon, qtrrecon(db, recon)); }
 
     Reconciliation recon;

@@ -11,6 +11,7 @@
 #include "quarterly/state_diskette.h"
 #include "quarterly/state_merge.h"
 #include "support/agency.h"
+#include "support/positions.h"
 #include "support/temp_folder.h"
 
 namespace talvs::quarterly {
@@ -18,12 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Positions counted from 1, as the layouts count them.
-std::string at(const std::string& record, int from, int width)
-{
-    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
-}
 
 std::string blanks(int width)
 {

@@ -10,6 +10,7 @@
 #include "shell/screens/quarterly.h"
 #include "support/main_window.h"
 #include "support/office.h"
+#include "support/positions.h"
 #include "support/temp_folder.h"
 
 namespace talvs::quarterly {
@@ -17,11 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-std::string at(const std::string& record, int from, int width)
-{
-    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
-}
 
 /// The first quarter of 2026 in Nevada, worked by hand with a limit of 1,000.00 at 2.95%:
 ///   ANN  Jan 16 600.00 (week ending the 11th: month 1), Feb 13 500.00 (the 8th: month 2): 1,100.00, 1,000.00 under

@@ -27,11 +27,6 @@ protected:
         recon[StateRow::Unemployment] = {unemployment, "EMPLOYMENT DEVELOPMENT DEPT"};
     }
 
-    void charge(const char* payee, Date date, Decimal amount, const char* code = "500")
-    {
-        add(aptrans, {.number = payee, .transdate = date, .transcode = code, .amount = amount});
-    }
-
     StateReconciliation recon;
 };
 

@@ -46,12 +46,6 @@ protected:
         return rows;
     }
 
-    /// Answers the question of where to print.
-    const PrintCapture::Printout& preview()
-    {
-        ui.click("Screen");
-        return printed.last();
-    }
     void chooseDate(Date date)
     {
         ui.type("Date", date.text());

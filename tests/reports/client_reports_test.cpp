@@ -91,7 +91,9 @@ TEST_F(ClientReports, TheInvoiceProgramListsClientsWithoutAnInvoiceInThePeriodFr
     receivable(bolt, {2026, 2, 28}, 10_d); // and on the last
     const Arcustmr cole = addClient("20300", "COLE PRINTING", [](Arcustmr& client) { client.bname = "OLD NAME"; });
     receivable(cole, {2026, 2, 10}, -5_d, arcode::payment); // payments only
-    receivable(cole, {2026, 1, 10}, 10_d);
+    receivable(cole, {2025, 12, 5}, 99_d);
+    receivable(cole, {2026, 1, 10}, 10_d);                  // its latest invoice before the period
+    receivable(cole, {2026, 1, 20}, -3_d, arcode::payment); // later, but no invoice
     add(arcldept, {.number = cole.number,
                    .deptname = " ap ",
                    .contact = " ray fox ",
@@ -99,8 +101,8 @@ TEST_F(ClientReports, TheInvoiceProgramListsClientsWithoutAnInvoiceInThePeriodFr
                    .ext = "9",
                    .cliid = newDepartmentId(db)});
     const Arcustmr dent = addClient("20400", "DENT WORKS");
-    receivable(dent, {2026, 3, 1}, 10_d);
-    addClient("20500", "EDGE SUPPLY"); // no receivables at all
+    receivable(dent, {2026, 3, 1}, 10_d); // invoiced only after the period: 0 and no date
+    addClient("20500", "EDGE SUPPLY");    // no receivables at all
 
     const Report report = clientsNotInvoiced(db, february);
     EXPECT_THAT(rowsOf<NotInvoiced>(report,
@@ -108,7 +110,7 @@ TEST_F(ClientReports, TheInvoiceProgramListsClientsWithoutAnInvoiceInThePeriodFr
                                         return row.number + " [" + row.transdate.text() + "] " + row.amount.text() +
                                                " " + row.bname + " " + row.phone3ext;
                                     }),
-                ElementsAre("20300 [] 0 RAY FOX 9", "20400 [] 0  "));
+                ElementsAre("20300 [01/10/2026] 10 RAY FOX 9", "20400 [] 0  "));
     EXPECT_EQ(stored(arcustmr, cole).bname, "OLD NAME") << "the client is not written";
 }
 

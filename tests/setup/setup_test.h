@@ -21,11 +21,11 @@ protected:
         ui.click(button);
         return ui.answer("OK");
     }
+    using OfficeTest::preview;
     const PrintCapture::Printout& preview(const Called& button)
     {
         ui.click(button);
-        ui.click("Screen");
-        return printed.last();
+        return preview();
     }
 };
 

@@ -45,6 +45,13 @@ protected:
         return *openings;
     }
 
+    /// Answers the question of where to print with Screen, and gives what the preview shows.
+    const PrintCapture::Printout& preview()
+    {
+        ui.click("Screen");
+        return printed.last();
+    }
+
     /// Expects the common refusal to be up, and dismisses it.
     void expectNoAccess(std::source_location where = std::source_location::current());
 

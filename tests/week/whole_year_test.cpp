@@ -425,12 +425,32 @@ protected:
         ui.click("Run it");
     }
 
+    /// The owner draws 200.00 from the business, keyed as a journal entry on the drawing account.
+    void drawFromTheBusiness()
+    {
+        ui.menu({"GL", "Ledger / Statements"});
+        ui.click("Create GJ Transaction");
+        ui.type("Date", "04/30/2026");
+        ui.rightClick("d1");
+        ui.pick("OWNER DRAWING");
+        ui.type("da1", "200");
+        ui.rightClick("c1");
+        ui.pick("CHECKING ACCOUNT");
+        ui.type("ca1", "200");
+        ui.type("Debit Description", "OWNER DRAWING");
+        ui.click("Post this Transaction");
+        ui.answer("OK");
+        ui.close();
+        ui.close();
+    }
+
     // The books to the end of April, worked from the registers:
-    //   cash 7000           4,113.57  the reconciled book balance
+    //   cash 7000           3,913.57  the reconciled book balance 4,113.57 less the owner's drawing of 200.00
     //   receivables 7100    1,080.00  invoices 1,242.00 + 1,080.00 less the payment of 1,242.00
     //   FUTA payable 3130       4.97  the quarter's reconciliation; every other tax was paid by the April checks
     //   payables 3999         450.00  bills 301 and 302 less check 2001
     //   owner equity 400    5,000.00
+    //   drawing 9000          200.00  a debit, which lowers the equity
     //   sales 8000          2,322.00
     //   pay 5000            1,548.00  828.00 + 720.00
     //   FICA 5010              95.98  51.34 + 44.64, the employer's half
@@ -438,8 +458,9 @@ protected:
     //   unemployment 5030       4.97
     //   rent 5210             900.00
     //   bank charges 5230      12.00
-    // Expenses 2,583.40 against sales 2,322.00: a loss of 261.40. Debits 4,113.57 + 1,080.00 + 2,583.40 = 7,776.97 =
-    // credits 4.97 + 450.00 + 5,000.00 + 2,322.00. Assets 5,193.57 = liabilities 454.97 + equity 5,000.00 - 261.40.
+    // Expenses 2,583.40 against sales 2,322.00: a loss of 261.40. Debits 3,913.57 + 1,080.00 + 200.00 + 2,583.40 =
+    // 7,776.97 = credits 4.97 + 450.00 + 5,000.00 + 2,322.00. Assets 4,993.57 = liabilities 454.97 + equity 5,000.00
+    // - 200.00 - 261.40. The trial balance balances over Create Data's journal as over its own rebuild.
     void closeApril()
     {
         ui.menu({"GL", "Ledger / Statements"});
@@ -465,12 +486,22 @@ protected:
         ui.click("Balance Sheet");
         ui.click("Screen");
         const PrintCapture::Printout& sheet = printed.of("inbalance");
-        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 4,113.57");
+        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,913.57");
         EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 1,080.00");
         EXPECT_EQ(sheet.line("ACCOUNTS PAYABLE"), "3999 ACCOUNTS PAYABLE 450.00");
         EXPECT_EQ(sheet.line("UNEMPLOYMENT TAX PAYABLE"), "3130 UNEMPLOYMENT TAX PAYABLE 4.97");
-        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,193.57");
-        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,193.57");
+        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING -200.00");
+        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 4,993.57");
+        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 4,993.57");
+        ui.close();
+
+        runProgram("do gettbal");
+        EXPECT_EQ(ui.answer("Cancel"), "Do you want to recreate the General Journal");
+        ui.type("Date", "04/30/2026");
+        ui.click("Done");
+        ui.click("Screen");
+        EXPECT_EQ(printed.of("tbalanc").line("Totals"), "Totals 7,776.97 7,776.97");
+        EXPECT_EQ(printed.of("tbalanc").line("OWNER DRAWING"), "DRAWING 9000 OWNER DRAWING 200.00");
         ui.close();
 
         runProgram("do gettbal");
@@ -524,12 +555,12 @@ protected:
         ui.click("Balance Sheet");
         ui.click("Screen");
         const PrintCapture::Printout& sheet = printed.of("inbalance");
-        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,512.97");
+        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,312.97"); // the drawing of 200.00 out
         EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 2,160.00");
         EXPECT_EQ(sheet.line("Total CURRENT LIABILITIES"), "Total CURRENT LIABILITIES 629.45");
         EXPECT_EQ(sheet.line("CURRENT INCOME"), "499 CURRENT INCOME 43.52");
-        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,672.97");
-        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,672.97");
+        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,472.97");
+        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,472.97");
         ui.close();
 
         ui.menu({"AP", "AP Balance Report"});
@@ -691,6 +722,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     billRent("302", "450.00");
     on({2026, 5, 4});
     reconcileApril();
+    drawFromTheBusiness();
     closeApril();
     compareBalances();
 

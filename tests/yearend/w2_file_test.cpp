@@ -4,6 +4,7 @@
 #include "platform/core/fixed_width.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
+#include "support/positions.h"
 #include "year_end_fixture.h"
 #include "yearend/federal_w2.h"
 #include "yearend/w2_reports.h"
@@ -16,15 +17,10 @@ namespace {
 
 std::int64_t digitsAt(const std::string& line, int from, int width)
 {
-    const std::string field = line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+    const std::string field = at(line, from, width);
     EXPECT_TRUE(std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
         << "positions " << from << " to " << from + width - 1 << " of " << line;
     return std::stoll(field);
-}
-
-std::string textAt(const std::string& line, int from, int width)
-{
-    return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
 }
 
 /// The amounts of a block or of the file, in cents.
@@ -83,7 +79,7 @@ ReadBack readBack(const std::vector<std::string>& lines)
             file.employeeControls.push_back(digitsAt(line, 63, 7));
             addEmployee(block, line, lines.at(i + 1));
             addEmployee(file.employees, line, lines.at(i + 1));
-            EXPECT_EQ(textAt(line, 10, 1) + textAt(line, 18, 1) + textAt(line, 28, 1), "   ");
+            EXPECT_EQ(at(line, 10, 1) + at(line, 18, 1) + at(line, 28, 1), "   ");
             EXPECT_EQ(digitsAt(line, 11, 7) + digitsAt(line, 44, 9) + digitsAt(line, 54, 9) + digitsAt(line, 70, 7) +
                           digitsAt(line, 77, 7) + digitsAt(line, 91, 7) + digitsAt(line, 122, 7),
                       0);
@@ -94,7 +90,7 @@ ReadBack readBack(const std::vector<std::string>& lines)
             block = {};
         } else if (code == "1T") {
             const std::string& more = lines.at(i + 1);
-            EXPECT_EQ(textAt(more, 1, 2), "2T");
+            EXPECT_EQ(at(more, 1, 2), "2T");
             file.file1T2T = {.fgrs = digitsAt(line, 10, 13),
                              .gross = digitsAt(line, 36, 13),
                              .fica = digitsAt(line, 50, 12),
@@ -263,21 +259,21 @@ TEST_F(W2File, employeeLinesCarryTheAddressAsTheFormatPlacesIt)
     const std::vector<std::string> lines = generate(1000000).lines;
     const std::string& first = lines[6];  // WORKER 000: city with a comma, five-digit ZIP
     const std::string& second = lines[9]; // WORKER 001: nine-digit ZIP
-    EXPECT_EQ(textAt(first, 1, 2), "1W");
-    EXPECT_EQ(textAt(first, 3, 9), "100000000");
-    EXPECT_EQ(trimmedRight(textAt(first, 12, 27)), "WORKER 000");
-    EXPECT_EQ(trimmedRight(textAt(first, 39, 40)), "0 MAIN STREET");
-    EXPECT_EQ(trimmedRight(textAt(first, 79, 25)), "SPRINGFIELD");
-    EXPECT_EQ(textAt(first, 104, 2), "IL");
-    EXPECT_EQ(textAt(first, 114, 5), "     ");
-    EXPECT_EQ(textAt(first, 119, 5), "62701");
-    EXPECT_EQ(textAt(second, 114, 5), "-1234");
-    EXPECT_EQ(textAt(second, 119, 5), "62701");
-    EXPECT_EQ(textAt(lines[6 + 3 * 4], 3, 9), "I        "); // a row without an employee number
+    EXPECT_EQ(at(first, 1, 2), "1W");
+    EXPECT_EQ(at(first, 3, 9), "100000000");
+    EXPECT_EQ(trimmedRight(at(first, 12, 27)), "WORKER 000");
+    EXPECT_EQ(trimmedRight(at(first, 39, 40)), "0 MAIN STREET");
+    EXPECT_EQ(trimmedRight(at(first, 79, 25)), "SPRINGFIELD");
+    EXPECT_EQ(at(first, 104, 2), "IL");
+    EXPECT_EQ(at(first, 114, 5), "     ");
+    EXPECT_EQ(at(first, 119, 5), "62701");
+    EXPECT_EQ(at(second, 114, 5), "-1234");
+    EXPECT_EQ(at(second, 119, 5), "62701");
+    EXPECT_EQ(at(lines[6 + 3 * 4], 3, 9), "I        "); // a row without an employee number
     // The employment type and the letter S stand in 2E alone.
-    EXPECT_EQ(textAt(lines[1], 48, 2), "  ");
-    EXPECT_EQ(textAt(lines[5], 48, 2), "SR");
-    EXPECT_EQ(textAt(lines[lines.size() - 2], 98, 12), std::string(12, '0'));
+    EXPECT_EQ(at(lines[1], 48, 2), "  ");
+    EXPECT_EQ(at(lines[5], 48, 2), "SR");
+    EXPECT_EQ(at(lines[lines.size() - 2], 98, 12), std::string(12, '0'));
 }
 
 TEST_F(W2File, anEmptyYearGivesElevenLines)
@@ -288,7 +284,7 @@ TEST_F(W2File, anEmptyYearGivesElevenLines)
     EXPECT_THAT(file.codes, ElementsAre("1A", "2A", "1B", "2B", "1E", "2E", "1I", "2I", "1T", "2T", "1F"));
     EXPECT_THAT(file.blockControls, ElementsAre(1234567));
     EXPECT_EQ(file.file1T2T, Cents{});
-    EXPECT_EQ(textAt(lines[8], 3, 7), "0000000");
+    EXPECT_EQ(at(lines[8], 3, 7), "0000000");
 }
 
 TEST_F(W2File, aFailedGenerationLeavesTheLastFileAsItWas)

@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"
+#include "support/fica_prompts.h"
 #include "support/main_window.h"
 #include "support/temp_folder.h"
 #include "year_end_fixture.h"
@@ -377,15 +378,7 @@ TEST_F(W2Windows, TheFederalReportAsksTheRatesThatTheTaxTableLacks)
 
     createData();
     ui.click("Print Federal YTD Report");
-    EXPECT_TRUE(ui.shows("FICA Limit not Found, Enter FICA limit! i.e. 60600.99"));
-    ui.type("Value", "1000");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2"));
-    ui.type("Value", "6.2");
-    ui.click("GO");
-    EXPECT_TRUE(ui.shows("Medicare rate not Found, Enter Medicare rate ! i.e. 1.45"));
-    ui.type("Value", "1.45");
-    ui.click("GO");
+    answerMissingFicaFigures(ui, {.limit = "1000", .rate = "6.2", .medicare = "1.45"});
     ui.click("Screen");
     EXPECT_THAT(printed.of("yfed").text, HasSubstr("FICA wage limit $1,000.00"));
 }

@@ -4,6 +4,7 @@
 #include "data/ledger.h"
 #include "platform/forms/end_stops.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/number_dialog.h"
 #include "shell/appointment.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
@@ -20,30 +21,6 @@ using C = Cacct;
 
 constexpr auto phoneMask = "(999)999-9999";
 
-class NumberDialog : public Form {
-public:
-    NumberDialog() : Form("Bank Account Number") {}
-
-    bool ask(Field box)
-    {
-        setContents(Column{
-            Fields{{"Enter a Bank Account Number:", box.characters(10).limit(10)}},
-            Row{Stretch{}, OkButton{"Ok"}},
-        });
-        return exec();
-    }
-    bool isClosing() const { return closing_; }
-
-private:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closing_ = true;
-        Form::closeEvent(event);
-    }
-
-    bool closing_ = false;
-};
-
 } // namespace
 
 std::string askNewAccountNumber(const Database& db)
@@ -51,7 +28,7 @@ std::string askNewAccountNumber(const Database& db)
     std::string number;
     std::string answer;
     std::optional<std::string> tested; // leaving the box and Enter test each number once
-    NumberDialog dialog;
+    NumberDialog dialog{"Bank Account Number", "Enter a Bank Account Number:"};
     const auto test = [&] {
         if (dialog.isClosing() || tested == number)
             return;
@@ -67,7 +44,7 @@ std::string askNewAccountNumber(const Database& db)
         test();
         dialog.accept();
     };
-    dialog.ask(field(number).onLeave(test).onReturn(finish));
+    dialog.ask(field(number).characters(10).limit(10).onLeave(test).onReturn(finish));
     return answer;
 }
 

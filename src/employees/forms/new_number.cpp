@@ -2,6 +2,7 @@
 
 #include "employees/hiring.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/number_dialog.h"
 
 #include <QApplication>
 
@@ -22,30 +23,9 @@ bool isFree(const Database& db, const std::string& number)
     }
 }
 
-class NumberDialog : public Form {
-public:
-    NumberDialog() : Form("Social Security Number") {}
-
-    /// True for Ok.
-    bool ask(Field box)
-    {
-        setContents(Column{
-            Fields{{"Enter a Social Security Number:", box.mask("999-99-9999", Literals::Dropped)}},
-            Row{Stretch{}, OkButton{"Ok"}},
-        });
-        return exec();
-    }
-    bool isClosing() const { return closing_; }
-
-private:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closing_ = true;
-        Form::closeEvent(event);
-    }
-
-    bool closing_ = false;
-};
+constexpr auto title = "Social Security Number";
+constexpr auto label = "Enter a Social Security Number:";
+constexpr auto ssnMask = "999-99-9999";
 
 } // namespace
 
@@ -53,7 +33,7 @@ std::string askSsn(const Database& db)
 {
     std::string number;
     bool usable = false;
-    NumberDialog dialog;
+    NumberDialog dialog{title, label};
     const auto test = [&] {
         if (!dialog.isClosing())
             usable = isFree(db, number);
@@ -62,13 +42,14 @@ std::string askSsn(const Database& db)
         if (usable)
             dialog.accept();
     };
-    return dialog.ask(field(number).onLeave(test).onReturn(finish)) && usable ? number : "";
+    return dialog.ask(field(number).mask(ssnMask, Literals::Dropped).onLeave(test).onReturn(finish)) && usable ? number
+                                                                                                               : "";
 }
 
 std::string getssnlast(const Database& db)
 {
     std::string number = nextPlaceholderNumber(db);
-    if (!NumberDialog().ask(field(number).readOnly()))
+    if (!NumberDialog(title, label).ask(field(number).mask(ssnMask, Literals::Dropped).readOnly()))
         return "";
     if (isFree(db, number))
         return number;

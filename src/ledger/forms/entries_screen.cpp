@@ -99,7 +99,8 @@ Item EntriesScreen::entryArea()
             return Value(sum);
         };
     };
-    const auto tone = [totalsDiffer] { return totalsDiffer() ? Tone::Alert : Tone::Normal; };
+    // Both boxes turn light red while the totals differ, on their ground and not only their digits.
+    const auto wash = [totalsDiffer] { return totalsDiffer() ? Tone::Stop : Tone::Normal; };
     return Column{
         Row{field([this] { return Value(entry_.mode); }, [this](const Value& value) { chooseMode(value.text()); })
                 .radiosInRow({entrymode::debit, entrymode::single, entrymode::credit})
@@ -109,8 +110,8 @@ Item EntriesScreen::entryArea()
                {"Debit Description", field(entry_.debitText).characters(40)},
                {"Credit Description", field(entry_.creditText).characters(40)}},
         Row{side(true), side(false)},
-        Row{Fields{{"Total Debits", shownValue(total(true)).characters(12).tone(tone).named("Total Debits")}},
-            Fields{{"Total Credits", shownValue(total(false)).characters(12).tone(tone).named("Total Credits")}},
+        Row{Fields{{"Total Debits", shownValue(total(true)).characters(12).wash(wash).named("Total Debits")}},
+            Fields{{"Total Credits", shownValue(total(false)).characters(12).wash(wash).named("Total Credits")}},
             Stretch{}},
         Row{Button{"Post this Transaction", [this] { post(); }}.primary(),
             Button{"Start Over", [this] { startOver(); }}, Stretch{}}};

@@ -4,7 +4,6 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/layout.h"
 #include "platform/printing/report.h"
-#include "shell/screens/payables.h"
 
 namespace talvs::maintenance {
 
@@ -34,16 +33,12 @@ CrossCheckForm::CrossCheckForm(Workstation& station, Listed listed)
 
 void CrossCheckForm::print(bool everyLine)
 {
-    if (listed_ == Listed::Payables) {
-        // Its layout belongs to the payables reports, which print the same relation.
-        station().open(screens::diffapck_report, {.unmatchedOnly = !everyLine});
-    } else {
-        std::vector<CrossCheckLine> printed;
-        for (const AnyRecord& line : lines_.records())
-            if (everyLine || differs(line.as<CrossCheckLine>()))
-                printed.push_back(line.as<CrossCheckLine>());
-        Screen::print(Report("diffckap", Rows(printed)));
-    }
+    // The listing's own lines in its order: on a click those shown in bold, on a right-click all of them.
+    std::vector<CrossCheckLine> printed;
+    for (const AnyRecord& line : lines_.records())
+        if (everyLine || differs(line.as<CrossCheckLine>()))
+            printed.push_back(line.as<CrossCheckLine>());
+    Screen::print(Report(listed_ == Listed::Payables ? "DIFFAPCK" : "diffckap", Rows(printed)));
     lines_.first();
 }
 

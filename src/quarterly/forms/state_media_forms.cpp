@@ -575,39 +575,7 @@ void NewHireForm::printReport()
     }
     keepList(station().home.directory(), hires);
     // The list is the one that the employee reports print, over the rows of this file.
-    std::vector<reports::NewHire> lines;
-    lines.reserve(hires.size());
-    for (const newhire::NewHire& hire : hires) {
-        lines.push_back({.emp_number = hire.emp_number,
-                         .startdate = hire.startdate,
-                         .emp_status = hire.emp_status,
-                         .emp_name = hire.emp_name,
-                         .emp_addr = hire.emp_addr,
-                         .emp_city = hire.emp_city,
-                         .emp_state = hire.emp_state,
-                         .emp_zip = hire.emp_zip,
-                         .emp_phone = hire.emp_phone,
-                         .emp_birth = hire.emp_birth,
-                         .emp_socsec = hire.emp_socsec,
-                         .fname = hire.fname,
-                         .mname = hire.mname,
-                         .lname = hire.lname,
-                         .dob = reports::digitsOf(hire.emp_birth),
-                         .doh = reports::digitsOf(hire.startdate),
-                         .zip = hire.zip,
-                         .wstate = hire.wstate,
-                         .rectype = "02",
-                         .sein = hire.sein,
-                         .fein = hire.fein,
-                         .ename = hire.ename,
-                         .eaddr1 = hire.eaddr1,
-                         .eaddr2 = hire.eaddr2,
-                         .ecity = hire.ecity,
-                         .estate = hire.estate,
-                         .ezip1 = hire.ezip1,
-                         .ezip2 = hire.ezip2});
-    }
-    Report report{"lastempl", std::move(lines)};
+    Report report{"lastempl", std::move(hires)};
     report.set("sdate", sdate_).set("fdate", fdate_);
     print(std::move(report));
 }
