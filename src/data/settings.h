@@ -95,6 +95,16 @@ inline Setting<std::string> contact(const std::string& state, std::string_view w
 }
 } // namespace statefiles
 
+/// The six dates of the financial statements screen, which the next window opens with on any workstation.
+namespace defincome {
+inline const Setting<Date> mystart2{"defincome.mystart2"};
+inline const Setting<Date> myend2{"defincome.myend2"};
+inline const Setting<Date> mystart3{"defincome.mystart3"};
+inline const Setting<Date> myend3{"defincome.myend3"};
+inline const Setting<Date> mystart4{"defincome.mystart4"};
+inline const Setting<Date> myend4{"defincome.myend4"};
+} // namespace defincome
+
 namespace yearend::purgenyr {
 /// The name of the year copy that the last new-year purge made.
 inline const Setting<std::string> year_copy{"purgenyr.year_copy"};

@@ -15,8 +15,8 @@ STORED = """struct Payee : Record {
 };
 extern const Table<Payee> payee;
 """
-# Each case: the columns of a stored table, the list of those awaiting a meaning, and the faults expected, as the
-# first word of each line that the check writes.
+# Each case: the columns of a stored table, and the faults expected, as the first word of each line that the check
+# writes.
 CASES = [
     ("a comment at the end, a series and a heading pass",
      """    COLUMN(t_city_1, Text<30>); // cities of the two offices
@@ -24,41 +24,35 @@ CASES = [
 
     // The address printed on the check
     COLUMN(addr1, Text<40>);
-    COLUMN(zip, Text<10>);""", "", []),
+    COLUMN(zip, Text<10>);""", []),
     ("a column without a comment, and one after a blank line under a heading",
      """    COLUMN(amount, Money);
     // The address printed on the check
     COLUMN(addr1, Text<40>);
 
-    COLUMN(zip, Text<10>);""", "", ["src/data/payee.h:4:", "src/data/payee.h:8:"]),
+    COLUMN(zip, Text<10>);""", ["src/data/payee.h:4:", "src/data/payee.h:8:"]),
     ("a series does not carry past a column of another name",
      """    COLUMN(t_city_1, Text<30>); // cities of the two offices
-    COLUMN(t_zip_1, Text<10>);""", "", ["src/data/payee.h:5:"]),
-    ("a listed column passes, and a listed one that has a meaning is reported",
-     """    COLUMN(amount, Money);
-    COLUMN(zip, Text<10>); // the ZIP code""", "src/data/payee.h Payee.amount\nsrc/data/payee.h Payee.zip\n",
-     ["scripts/columns-to-describe:"]),
+    COLUMN(t_zip_1, Text<10>);""", ["src/data/payee.h:5:"]),
 ]
 # A record that no table names is not checked.
 UNSTORED = "struct Row : Record {\n    RECORD(Row);\n    COLUMN(amount, Money);\n};\n"
 
 
-def run(columns, todo):
+def run(columns):
     with tempfile.TemporaryDirectory() as root:
         base = pathlib.Path(root)
         (base / "src" / "data").mkdir(parents=True)
-        (base / "scripts").mkdir()
         (base / "src" / "data" / "payee.h").write_text(STORED % columns)
         (base / "src" / "data" / "row.cpp").write_text(UNSTORED)
-        (base / "scripts" / "columns-to-describe").write_text("# awaiting\n" + todo)
         done = subprocess.run([sys.executable, str(CHECK), root], capture_output=True, text=True)
         return done.returncode, done.stderr
 
 
 def main():
     failed = 0
-    for title, columns, todo, expected in CASES:
-        code, report = run(columns, todo)
+    for title, columns, expected in CASES:
+        code, report = run(columns)
         found = sorted(line.split(" ")[0] for line in report.splitlines() if not line.startswith("check-meanings:"))
         if code != (1 if expected else 0) or found != sorted(expected):
             failed += 1
