@@ -179,8 +179,8 @@ inline const std::array settings{&applicationMailbox, &salesTelephone,      &map
 inline const Setting<std::string> offeredUser{"offered_user"};
 
 /// The ticked codes that a code list keeps from one run to the next, as codes joined by commas: the job types of
-/// `getjtyp`, the statuses of the status report (`getsrsta`) and of the transaction report (`gettrdat`), and the
-/// statuses of the automated calling list (`defscstat`). Never saved is not the same as none ticked.
+/// `getjtyp`, the statuses of `getsrsta` and of `gettrdat`, and the statuses of the automated calling list
+/// (`defscstat`). Never saved is not the same as none ticked.
 inline const Setting<std::string> skdefa{"SKDEFA"};
 inline const Setting<std::string> defsstat{"defsstat"};
 inline const Setting<std::string> defastat{"defastat"};
