@@ -66,7 +66,7 @@ Report registerByEmployee(const Database& db, DateRange period)
     std::vector<CkregisterByEmp> rows;
     db.from(prsnpsht)
         .where(col(&Check::snp_ckdate).within(period))
-        .orderBy({&Check::snp_ename, &Check::snp_check})
+        .orderBy({&Check::snp_ename, &Check::snp_number, &Check::snp_check}) // namesakes each in one group
         .only(columns)
         .each([&](const Check& check) { rows.push_back(copyByName<CkregisterByEmp>(check)); });
     return overPeriod({"ckregister_by_emp", std::move(rows)}, period);
@@ -91,7 +91,7 @@ Report onlineApplicants(const Database& db, DateRange period)
             if (entry != entries.end() && person != people.end())
                 rows.push_back(copyByName(person->second, Webapp{contact, entry->second.empdate}));
         });
-    std::ranges::stable_sort(rows, {}, &Webapp::emp_name);
+    std::ranges::stable_sort(rows, {}, [](const Webapp& row) { return std::tie(row.emp_name, row.emp_number); });
     return overPeriod({"webapp", std::move(rows)}, period);
 }
 

@@ -56,10 +56,10 @@ struct CkregisterByEmp : Record {
 /// This year's checks of one employee, by date.
 std::vector<PaidCheck> payHistory(const Database& db, const std::string& employee);
 
-/// `ckregister_by_emp`: the history checks of a period, by name and check number.
+/// `ckregister_by_emp`: the history checks of a period, by name, employee number and check number.
 Report registerByEmployee(const Database& db, DateRange period);
 
-/// `webapp`: the contacts with the online applicants who were entered in a period.
+/// `webapp`: the contacts with the online applicants who were entered in a period, by name and number, then by date.
 Report onlineApplicants(const Database& db, DateRange period);
 
 /// `emppay`: a history check with its employee's present name.

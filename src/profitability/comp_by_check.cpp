@@ -28,8 +28,10 @@ std::vector<WcpayLine> compByCheck(const Database& db, DateRange period)
         }
         lines.push_back(std::move(line));
     });
-    std::ranges::stable_sort(
-        lines, {}, [](const WcpayLine& line) { return std::tie(line.wccode, line.snp_ename, line.snp_ckdate); });
+    // The check date by its text, month first: checks of one month and day in two years sort together.
+    std::ranges::stable_sort(lines, {}, [](const WcpayLine& line) {
+        return std::tuple(std::string_view(line.wccode), std::string_view(line.snp_ename), line.snp_ckdate.text());
+    });
     return lines;
 }
 

@@ -29,7 +29,7 @@ struct WcpayLine : CheckPay {
     COLUMN(wcdcost, Number<18, 4>); // of double time, on its straight-time part
 };
 
-/// The checks dated within the period, in the order of code, employee name and check date.
+/// The checks dated within the period, in the order of code, employee name and the check date's text (month first).
 std::vector<WcpayLine> compByCheck(const Database& db, DateRange period);
 
 /// `wcpay`, in detail or in summary.

@@ -9,7 +9,9 @@ Standing gesoft(std::span<const TestScores> required, std::span<const TestScores
     for (const TestScores& wanted : required) {
         if (isBlank(wanted.softname))
             continue;
-        const auto has = std::ranges::find(held, wanted.softname, &TestScores::softname);
+        // The names match with trailing blanks ignored.
+        const auto has = std::ranges::find(held, trimmedRight(wanted.softname),
+                                           [](const TestScores& slot) { return trimmedRight(slot.softname); });
         for (const auto grade : {&TestScores::scrm, &TestScores::scrg, &TestScores::scra}) {
             if (has != held.end() && (*has).*grade >= wanted.*grade)
                 standing.score += wanted.*grade;

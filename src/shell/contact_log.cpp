@@ -63,7 +63,7 @@ Item ContactLog::grid(const GridColumns& extra)
         column("Time", columns_.time),
         column(columns_.notesHeading, columns_.notes)
             .lines(2)
-            .unsorted()
+            .sortedBy(columns_.notesSort ? Order{col(columns_.notes)} : Order{})
             .wash(documentWash)
             .accept([this](Value& note) { return cutLongNote(note); })
             .onRightClick(enlargeHint, [this] { enlargeNotes(); }),

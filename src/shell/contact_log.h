@@ -14,6 +14,7 @@ protected:
         ColumnRef owner, date, time, initials, notes, callback, document, description;
         const char* notesHeading;
         const char* initialsHeading;
+        bool notesSort = false; // whether a click on the notes heading orders the entries by their notes
     };
 
     struct Tips {

@@ -227,6 +227,21 @@ TEST_F(AssignmentForms, TheFormOffersTheCompanysLayoutAndTheListDoesNot)
     EXPECT_THAT(printed.last().text, HasSubstr("Assignment Schedule"));
 }
 
+TEST_F(AssignmentForms, AnAssignmentWhoseJobOrderIsGoneSendsNothingAnywhere)
+{
+    db.from(joborder).where(&Joborder::jobno, order.jobno).remove();
+    for (const bool list : {false, true}) {
+        list ? openList() : openForm();
+        for (const char* target : {"Screen", "Printer"}) {
+            ui.click("Print Sch");
+            ui.click(target);
+            EXPECT_EQ(ui.message().text, "");
+            EXPECT_EQ(printed.all().size(), 0u) << target << (list ? " from the list" : " from the form");
+        }
+        ui.close();
+    }
+}
+
 TEST_F(AssignmentForms, TheStatusPickerStandsOnTheCodeAndGivesItBackWhenClosed)
 {
     std::string answer;

@@ -244,6 +244,19 @@ TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
     ui.click("Continue");
     ui.answer("OK");
     EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40"); // 1001 and 5001
+
+    // A negative number is refused in either box, and the cursor stays in it.
+    ui.click("Clear Range");
+    for (const char* box : {"Start Check #", "End Check #"}) {
+        ui.type(box, "-5");
+        EXPECT_EQ(ui.message().text, "");
+        EXPECT_EQ(ui.focused(), box);
+        ui.keys("{Ctrl+A}5001{Tab}");
+    }
+    ui.click("Continue");
+    EXPECT_EQ(ui.message().title, "From Check 5001 -- To Check 5001");
+    ui.answer("Cancel");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40");
 }
 
 TEST_F(Reconciliation, ARightClickOnAHeadingFindsTheFirstRowWithTheTypedValue)

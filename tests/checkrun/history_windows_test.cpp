@@ -201,6 +201,37 @@ TEST_F(HistoryWindows, TheRegisterByEmployeeHasTheSameTotalsInSummary)
     EXPECT_THAT(printed.last().line("Checks: 3"), testing::AllOf(summary.line("Checks: 3"), HasSubstr("1,185.25")));
 }
 
+TEST_F(HistoryWindows, NamesakesOnTheRegisterByEmployeeEachHaveOneGroupWithAllTheirChecks)
+{
+    const Premploy first = addEmployee("111000021", "SMITH, JOHN");
+    const Premploy second = addEmployee("111000022", "SMITH, JOHN");
+    const auto paid = [&](const Premploy& employee, const char* number, Decimal pay) {
+        addCheck(employee, [&](Check& check) { check.snp_check = number, check.snp_regpay = pay; });
+    };
+    paid(first, "      2001", 100);
+    paid(second, "      2002", 20);
+    paid(first, "      2003", 3);
+    append();
+    open(screens::ckregister_by_emp);
+    printMarch();
+    // From the first SMITH to STONE, each line's first three words: a heading, a check, a total's gross pay.
+    Texts lines;
+    std::istringstream text(printed.last().text);
+    for (std::string line; std::getline(text, line);) {
+        std::istringstream read(line);
+        std::string words, word;
+        for (int count = 0; count < 3 && read >> word; ++count)
+            words += (count ? " " : "") + word;
+        if (words.starts_with("STONE"))
+            break;
+        if (words.starts_with("SMITH") || (!lines.empty() && !words.empty() && !words.starts_with("---")))
+            lines.push_back(words);
+    }
+    EXPECT_THAT(lines, ElementsAre("SMITH, JOHN 111-00-0021", "2001 03/13/2026 03/08/2026",
+                                   "2003 03/13/2026 03/08/2026", "Employee total 103.00", "SMITH, JOHN 111-00-0022",
+                                   "2002 03/13/2026 03/08/2026", "Employee total 20.00"));
+}
+
 TEST_F(HistoryWindows, OnlineApplicantsAreListedWithTheirContacts)
 {
     const auto applied = [&](const std::string& number, Date entered) {
@@ -217,6 +248,30 @@ TEST_F(HistoryWindows, OnlineApplicantsAreListedWithTheirContacts)
 
     EXPECT_THAT(printed.of("webapp").text, testing::AllOf(HasSubstr("WEBB, W1"), HasSubstr("Applied online"),
                                                           Not(HasSubstr("W2")), Not(HasSubstr("999"))));
+}
+
+TEST_F(HistoryWindows, NamesakesAmongTheOnlineApplicantsEachHaveTheirContactsUnderTheirNumber)
+{
+    for (const char* number : {"W1", "W2"}) {
+        addEmployee(number, "WEBB, ANN");
+        db.from(premplo2).where(&Premplo2::emp_number, number).update({{&Premplo2::empdate, payDay}});
+    }
+    add(prcontac, employeeContact("W1", DateTime(payDay, 9), "WEB", "First of W1"));
+    add(prcontac, employeeContact("W2", DateTime(payDay, 10), "WEB", "First of W2"));
+    add(prcontac, employeeContact("W1", DateTime(payDay, 11), "WEB", "Second of W1"));
+    open(screens::webapp);
+    printMarch();
+
+    Texts lines;
+    std::istringstream text(printed.of("webapp").text);
+    for (std::string line; std::getline(text, line);) {
+        for (const char* sought : {"WEBB, ANN", "First of", "Second of"}) {
+            if (const std::size_t at = line.find(sought); at != std::string::npos)
+                lines.push_back(line.substr(at, std::string_view(sought) == "WEBB, ANN" ? 17 : 12));
+        }
+    }
+    EXPECT_THAT(lines,
+                ElementsAre("WEBB, ANN   W1   ", "First of W1", "Second of W1", "WEBB, ANN   W2   ", "First of W2"));
 }
 
 } // namespace

@@ -188,6 +188,31 @@ TEST_F(ClientMaster, ThePickersFillTheRecordAndPrintShowsIt)
     EXPECT_NE(ui.widget("Name")->palette().color(QPalette::Base), QColor(255, 128, 128));
 }
 
+TEST_F(ClientMaster, TheSalespersonPickerGivesTheListsValueWhicheverWayItCloses)
+{
+    add(arslsman, {.code = "JD", .name = "JANE DOE"});
+    add(arslsman, {.code = "MK", .name = "MAX KING"});
+    changeClient(acme, [](Arcustmr& client) { client.salesman = "OLD", client.csalesman = "JD"; });
+    open(screens::clientad);
+    const std::vector<std::pair<std::string, Action>> ways = {
+        {"JD", [&] { ui.keys("{Escape}"); }}, // the code passed in
+        {"MK", [&] { ui.grid().click(ui.grid().rowOf("MAX KING")), ui.keys("{Escape}"); }},
+        {"JD", [&] { ui.grid().click(ui.grid().rowOf("JANE DOE")), ui.close(); }},
+        {"MK", [&] { ui.keys("{Down}{Escape}"); }},
+        {"JD", [&] { ui.pick("JANE DOE"); }},
+    };
+    for (const auto& [code, way] : ways) {
+        ui.rightClick("Sales");
+        EXPECT_FALSE(ui.has("Cancel")) << "the list's value is the answer whichever way it closes";
+        way();
+        EXPECT_EQ(ui.text("Sales"), code);
+    }
+    ui.rightClick("Prospects");
+    ui.picture("locsales");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.text("Prospects"), "OLD") << "a code that is not listed comes back as it was";
+}
+
 TEST_F(ClientMaster, TheBillingContactOfAHeldClientIsLeftAloneInSilence)
 {
     addContactPerson(acme, "ap", "MAX COHEN");

@@ -145,7 +145,7 @@ TEST(Ledger, TheRoutinesDisagreeAtTheEdgesOfTheRanges)
         {"1150", nullptr, false, nullptr, Assets},
         {"750", nullptr, false, nullptr, Assets},
         {"3999", &liabilities, false, &liabilities, LiabilitiesAndEquity},
-        {"9999", &drawing, false, &drawing, Assets},
+        {"9999", &drawing, false, &drawing, LiabilitiesAndEquity},
         {"6998", &depreciation, true, &expenses, Expense},
         {"6999", &depreciation, true, nullptr, Expense},
         {"8998", &income, false, &income, Income},

@@ -135,6 +135,35 @@ TEST_F(Diary, AddsStampedRowsAndMakesTheirAppointments)
     EXPECT_FALSE(db.from(apcontac).exists());
 }
 
+TEST_F(PayablesTest, TheDiaryHeadingsOrderThePayeesRowsAndMakeTheLastCurrent)
+{
+    const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY");
+    const auto note = [&](Date date, const char* time, const char* action, const char* initials) {
+        Apcontac row = payeeContact(acme.number, DateTime(date, 9, 0), initials);
+        row.ctime = time, row.action = action;
+        add(apcontac, row);
+    };
+    note(today - 2, "09:00:00", "PAID IN FULL", "TES");
+    note(today - 1, "08:00:00", "ASKED FOR CREDIT", "BOB");
+    note(today, "07:00:00", "CALLED BACK", "ANN");
+    add(apcontac, payeeContact("5550000009", DateTime(today, 9, 0), "TES")); // another payee's
+    open(screens::apcontac, {acme.number, acme.name});
+    EXPECT_THAT(ui.grid().column("Action"), ElementsAre("PAID IN FULL", "ASKED FOR CREDIT", "CALLED BACK"));
+
+    const std::vector<std::pair<const char*, Texts>> orders = {
+        {"Action", {"ASKED FOR CREDIT", "CALLED BACK", "PAID IN FULL"}},
+        {"Initial", {"CALLED BACK", "ASKED FOR CREDIT", "PAID IN FULL"}},
+        {"Time", {"CALLED BACK", "ASKED FOR CREDIT", "PAID IN FULL"}},
+        {"Date", {"PAID IN FULL", "ASKED FOR CREDIT", "CALLED BACK"}},
+    };
+    for (const auto& [heading, order] : orders) {
+        ui.grid().click(0, "Date");
+        ui.grid().clickHeader(heading);
+        EXPECT_EQ(ui.grid().column("Action"), order) << heading;
+        EXPECT_EQ(ui.grid().current(), 2) << heading;
+    }
+}
+
 TEST_F(PayablesTest, TheManualMenuPostsOneRowForEachEntry)
 {
     const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY", [](Apcustmr& payee) { payee.due = 30; });

@@ -161,16 +161,17 @@ TEST_F(Rules, CompByCheckCostsStraightTimeOnly)
     for (const WcpayLine& line : lines)
         rows.push_back(line.wccode + " " + line.snp_ename + " " + line.snp_ckdate.text() + " " +
                        (line.wcrcost + line.wcocost + line.wcdcost).text(2));
-    // By date within one code and employee: 12/01/2025 before 03/10/2026.
+    // Within one code and employee by the date's text, month first: the 11th of March of two years together, and
+    // December last.
     EXPECT_THAT(rows, testing::IsSupersetOf({" BAKER 03/11/2026 0.00", "3365 ADAMS 03/11/2025 10.00",
                                              "3365 ADAMS 12/01/2025 5.00", "3365 ADAMS 03/10/2026 1.00",
                                              "3365 ADAMS 03/11/2026 37.50", "8810 COHEN 03/11/2026 0.00"}));
     EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
-                ElementsAre(" BAKER 03/11/2026 0.00", "3365 ADAMS 03/11/2025 10.00", "3365 ADAMS 12/01/2025 5.00",
-                            "3365 ADAMS 03/10/2026 1.00", "3365 ADAMS 03/11/2026 37.50"));
-    EXPECT_EQ(lines[4].wcrcost, 25); // 0.05 x (400 + 50 + 20 + 30); the non-taxable 75 costs nothing
-    EXPECT_EQ(lines[4].wcocost, 10); // 0.05 x 300 / 1.5, not 15
-    EXPECT_EQ(lines[4].wcdcost, 2.5_d);
+                ElementsAre(" BAKER 03/11/2026 0.00", "3365 ADAMS 03/10/2026 1.00", "3365 ADAMS 03/11/2025 10.00",
+                            "3365 ADAMS 03/11/2026 37.50", "3365 ADAMS 12/01/2025 5.00"));
+    EXPECT_EQ(lines[3].wcrcost, 25); // 0.05 x (400 + 50 + 20 + 30); the non-taxable 75 costs nothing
+    EXPECT_EQ(lines[3].wcocost, 10); // 0.05 x 300 / 1.5, not 15
+    EXPECT_EQ(lines[3].wcdcost, 2.5_d);
     const auto of = [&](const char* name) { return *std::ranges::find(lines, name, &WcpayLine::snp_ename); };
     EXPECT_EQ(of("EVANS").wcocost, 5);                          // 0.05 x 150 / 1.5
     EXPECT_EQ(of("EVANS").wcdcost, 5);                          // 0.05 x 200 / 2

@@ -73,6 +73,11 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
 {
     open(screens::choose_mag_media, 0);
     ui.picture("choose_mag_media");
+    EXPECT_EQ(ui.grid().current(), -1) << "no state is chosen until the user picks one";
+    ui.click("RUN");
+    EXPECT_EQ(ui.message().title, "Select a State");
+    EXPECT_EQ(ui.answer("OK"), "You Must Select a State");
+    EXPECT_EQ(ui.title(), "STATE QUARTERLY");
     ui.grid().click(ui.grid().rowOf("NV"));
     ui.click("RUN");
     EXPECT_EQ(ui.title(), "Magnetic Media Creator -- Federal & State -- Nevada");

@@ -139,6 +139,11 @@ TEST(TestingSkills, ScoreTheRequiredLevelOfEachGradeReached)
     EXPECT_EQ(gesoft(std::vector{test("Typing", 80, 50, 0), test("", 9, 9, 9)}, held, {5}), (Standing{135, true}));
     EXPECT_EQ(gesoft(std::vector{test("Typing", 80, 60, 30)}, held), (Standing{110, false}));
     EXPECT_EQ(gesoft(std::vector{test("Filing", 0, 0, 0)}, held), (Standing{0, false}));
+    // Names match with trailing blanks ignored on either side, but not leading ones.
+    EXPECT_EQ(gesoft(std::vector{test("Typing   ", 80, 50, 0)}, held), (Standing{130, true}));
+    EXPECT_EQ(gesoft(std::vector{test("Typing", 80, 50, 0)}, std::vector{test("Typing  ", 90, 50, 40)}),
+              (Standing{130, true}));
+    EXPECT_EQ(gesoft(std::vector{test(" Typing", 80, 50, 0)}, held), (Standing{0, false}));
 }
 
 } // namespace

@@ -95,13 +95,17 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
     EXPECT_THAT(ui.answer("OK"), HasSubstr("not available"));
 }
 
-TEST_F(W2Windows, TheStateChooserOffersNoStateAndAsksForOne)
+TEST_F(W2Windows, TheStateChooserOpensWithNoStateChosenAndAsksForOne)
 {
+    for (const char* state : {"CA", "NV"})
+        db.insert(w2_mag_media, {.state = state});
     open(screens::yearend);
     ui.click("State Mag Media");
     EXPECT_EQ(ui.title(), "W2 MAGNETIC MEDIA");
     EXPECT_TRUE(ui.shows("*If your state is not listed,"));
     ui.picture("choose_mag_media_w2");
+    EXPECT_THAT(ui.entries("State"), testing::IsSupersetOf({"CA", "NV"}));
+    EXPECT_EQ(ui.text("State"), "");
     ui.click("RUN");
     EXPECT_EQ(ui.message().title, "Select a State");
     EXPECT_EQ(ui.answer("OK"), "You Must Select a State");

@@ -203,6 +203,8 @@ void AssignmentForm::printSchedule()
     if (target.isNowhere())
         return;
     Report cards = scheduleCardsLike(db(), *assignment_);
+    if (cards.rows().size() == 0) // its job order, client or employee is gone
+        return;
     if (chooseForm(station(), FormFamily::Schedule, cards))
         printTo(target, std::move(cards));
 }

@@ -15,7 +15,12 @@ AssignmentList::AssignmentList(Workstation& station, const screens::EmployeeRef&
     readClientNames();
     onRefresh([this] { readClientNames(); });
 
-    const auto printSchedule = [this] { print(scheduleCardsLike(db(), *assignment_).useStandardLayout()); };
+    const auto printSchedule = [this] {
+        const PrintTarget target = askPrintTarget();
+        Report cards = scheduleCardsLike(db(), *assignment_).useStandardLayout();
+        if (cards.rows().size() > 0) // none when its job order, client or employee is gone
+            printTo(target, std::move(cards));
+    };
     setContents(Column{Group{"Related Job Order Information",
                              Grid{assignment_, columns()}.rows(8).whenEmpty("This employee has no assignments")},
                        memos(), commands(Button{"&Print Sch", printSchedule})});

@@ -15,14 +15,18 @@ using I = ReconItem;
 
 constexpr std::int64_t highestCheck = 9'999'999'999;
 
-/// The whole number that a check number reads as, 0 when it reads as none.
+/// The whole number that a check number reads as, with its sign; 0 when it reads as none.
 std::int64_t checkValue(const std::string& number)
 {
     const std::string text = trimmed(number);
+    const bool negative = text.starts_with('-');
+    const std::size_t first = negative || text.starts_with('+') ? 1 : 0;
     std::size_t digits = 0;
-    while (digits < text.size() && digits < 12 && std::isdigit(static_cast<unsigned char>(text[digits])))
+    while (first + digits < text.size() && digits < 12 &&
+           std::isdigit(static_cast<unsigned char>(text[first + digits])))
         ++digits;
-    return digits == 0 ? 0 : std::stoll(text.substr(0, digits));
+    const std::int64_t value = digits == 0 ? 0 : std::stoll(text.substr(first, digits));
+    return negative ? -value : value;
 }
 
 /// `checkpick`: the checks of the list, to pick a number from; `current` when none is picked.

@@ -29,6 +29,7 @@ std::string locsales(const Database& db, const std::string& current)
         "Choose A Salesperson", db, arslsman, {column("Name", &Arslsman::name), column("Code", &Arslsman::code)}}
         .orderBy({&Arslsman::name})
         .startAt(&Arslsman::code, current)
+        .closingSelects()
         .pick(&Arslsman::code)
         .value_or(current);
 }

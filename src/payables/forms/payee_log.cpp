@@ -9,7 +9,7 @@ namespace talvs::payables {
 PayeeLog::PayeeLog(Workstation& station, const Picked& payee)
     : ContactLog(station, payee.name, apcontac,
                  {&Apcontac::number, &Apcontac::date, &Apcontac::ctime, &Apcontac::intial, &Apcontac::action,
-                  &Apcontac::callback, &Apcontac::prdocname, &Apcontac::docdesc, "Action", "Initial"},
+                  &Apcontac::callback, &Apcontac::prdocname, &Apcontac::docdesc, "Action", "Initial", true},
                  payee.number),
       number_(payee.number),
       payee_(*this, apcustmr, {}, col(&Apcustmr::number) == payee.number)

@@ -19,6 +19,7 @@ public:
           rows_(request.cursor ? *request.cursor : openRows(request)),
           formerRow_(rows_.key()),
           closeBoxCancels_(request.closeBoxCancels),
+          closingSelects_(request.closingSelects),
           highlighted_(request.closeBoxSelects)
     {
         if (request.start)
@@ -34,8 +35,9 @@ public:
         Items buttons;
         for (const PickRequest::Extra& extra : request.extras)
             buttons.emplace_back(Button{extra.caption, [this, &extra] { press(extra); }});
-        buttons.insert(buttons.end(),
-                       {Stretch{}, Button{"Select", [this] { choose(); }}.primary().needsRow(rows_), CancelButton{}});
+        buttons.insert(buttons.end(), {Stretch{}, Button{"Select", [this] { choose(); }}.primary().needsRow(rows_)});
+        if (!closingSelects_)
+            buttons.emplace_back(CancelButton{});
         setContents(Column{find_,
                            Grid{rows_, request.columns}
                                .as(grid_)
@@ -73,6 +75,10 @@ protected:
         const bool moves = QList{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}.contains(key.key()) ||
                            (find_->text().isEmpty() && (key.key() == Qt::Key_Home || key.key() == Qt::Key_End));
         const bool types = key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().front().isPrint());
+        if (key.key() == Qt::Key_Escape && closingSelects_) {
+            take();
+            return Form::eventFilter(watched, event);
+        }
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             act("Select", [this] { choose(); });
         } else if (watched == find_ && moves) {
@@ -135,6 +141,7 @@ private:
     RowId formerRow_;
     RowId startingRow_ = 0;
     bool closeBoxCancels_;
+    bool closingSelects_;
     bool highlighted_;
     bool chosen_ = false;
     std::optional<AnyRecord> answer_;

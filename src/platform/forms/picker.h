@@ -29,6 +29,7 @@ struct PickRequest {
     OfRow<Tone> rowTone;
     bool closeBoxCancels = false;
     bool closeBoxSelects = false;
+    bool closingSelects = false;
 };
 
 std::optional<AnyRecord> pickRecord(const PickRequest& request);
@@ -87,6 +88,9 @@ public:
     Picker& closeBoxCancels() { return request_.closeBoxCancels = true, *this; }
     /// The close box gives the highlighted row even when the user has not moved the highlight.
     Picker& closeBoxSelects() { return request_.closeBoxSelects = true, *this; }
+    /// The list's value is the answer whichever way it closes: Escape gives the highlighted row too, as the close box
+    /// does, and there is no Cancel.
+    Picker& closingSelects() { return request_.closeBoxSelects = request_.closingSelects = true, *this; }
 
     std::optional<R> pick() const
     {

@@ -4,9 +4,11 @@
 #include "platform/forms/theme.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
@@ -119,6 +121,16 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The click that brings the focus places the cursor after enter() has selected: select again when the button
+        // comes up, unless the press dragged over part of the text. A click into the box once it has the focus places
+        // the cursor.
+        if (event->type() == QEvent::FocusIn)
+            clickedIn_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        else if (event->type() == QEvent::FocusOut)
+            clickedIn_ = false;
+        else if (event->type() == QEvent::MouseButtonRelease && std::exchange(clickedIn_, false) &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !box_->hasSelectedText())
+            box_->selectAll();
         // The box is asked only about a click or a key: other events also come while it is being destroyed.
         if (options_.step != 0) {
             // A clicked spinner is typed over: it may have no room for another digit.
@@ -134,6 +146,7 @@ private:
     }
 
     QLineEdit* box_;
+    bool clickedIn_ = false; // the focus came by a click whose button is still down
 };
 
 class SizedMemoEdit : public QPlainTextEdit {

@@ -30,6 +30,7 @@ ChooseMagMediaForm::ChooseMagMediaForm(Workstation& station, int qmonth)
         Label{"please contact technical support."}.tone(Tone::Muted),
     });
     setOpeningSize(320, 0);
+    states_.leaveRow(); // the user picks the state: RUN before a pick asks for one
 }
 
 void ChooseMagMediaForm::run()

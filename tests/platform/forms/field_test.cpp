@@ -67,6 +67,43 @@ TEST_F(FieldTest, EnteringSelectsAFullBoxMovesOnAndAnEnterRuleMayRefuse)
     EXPECT_EQ(stored("BC").name, "Pin");
 }
 
+TEST_F(FieldTest, AClickThatEntersABoxSelectsItsWholeContentAndAClickInsidePlacesTheCursor)
+{
+    Decimal count = 45;
+    open([&](PartsForm& form) {
+        return Fields{{"Code", field(form.rows, &Part::code)},
+                      {"Name", field(form.rows, &Part::name)},
+                      {"Price", field(form.rows, &Part::price)},
+                      {"Since", field(form.rows, &Part::since)},
+                      {"Phone", field(form.rows, &Part::phone).mask("(999) 999-9999", Literals::Dropped)},
+                      {"Count", field(count).spinner(1)}};
+    });
+    ui.type("Phone", "2125550100");
+    struct Case {
+        std::string box, typed, shown;
+    };
+    // Each is clicked after leaving another by Tab, which puts the cursor into the box below it.
+    const std::vector<Case> cases = {{"Name", "Pin", "Pin"},
+                                     {"Since", "070426", "07/04/2026"},
+                                     {"Code", "Z", "Z"},
+                                     {"Phone", "3125550100", "(312) 555-0100"},
+                                     {"Price", "7", "7.00"},
+                                     {"Count", "7", "7.00"},
+                                     {"Since", "080526", "08/05/2026"}};
+    for (const Case& each : cases) {
+        ui.click(each.box);
+        ui.keys(each.typed + "{Tab}");
+        EXPECT_EQ(ui.text(each.box), each.shown) << each.box;
+    }
+    EXPECT_EQ(stored("Z").name, "Pin");
+    EXPECT_EQ(count, 7);
+
+    ui.click("Name");
+    ui.click("Name"); // the box has the focus: the click puts the cursor after the text
+    ui.keys("s{Tab}");
+    EXPECT_EQ(stored("Z").name, "Pins");
+}
+
 TEST_F(FieldTest, MailLinkHandsOverTheAddressOnly)
 {
     std::string address = " ann@example.com ";
