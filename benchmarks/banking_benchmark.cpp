@@ -1,6 +1,6 @@
 // Opening the bank register view and the reconciliation of an account of 200,000 register rows and 50,000 payroll
-// checks, from the command to the painted window, against a bare SQLite read of the same rows. The counters are
-// milliseconds and their ratios.
+// checks, from the command to the painted window, against a bare SQLite read of the same rows that keeps them. The
+// counters are milliseconds and their ratios.
 
 #include "banking/forms/screens.h"
 #include "bare_read.h"
@@ -62,8 +62,9 @@ void addAccount(const Database& db)
     });
 }
 
-/// Queries that read the rows each window reads, every column fetched, on a connection of their own that is warmed as
-/// the program's is.
+/// Queries that read the rows each window reads, every column fetched and kept, on a connection of their own that is
+/// warmed as the program's is. A window holds the rows that it lists, so the floor keeps each cell too, in two flat
+/// vectors, the barest way to hold them: a floor that only looked at the cells would leave that work out.
 class BareRead {
 public:
     explicit BareRead(const std::filesystem::path& directory) : connection_(directory)
@@ -75,13 +76,20 @@ public:
                                    "ORDER BY snp_ckdate");
         readRegister();
         readReconciliation();
+        forget();
     }
 
-    void readRegister() { BareConnection::read(registerRows_); }
+    void readRegister() { read(registerRows_); }
     void readReconciliation()
     {
-        BareConnection::read(unclearedRows_);
-        BareConnection::read(unclearedChecks_);
+        read(unclearedRows_);
+        read(unclearedChecks_);
+    }
+    /// Lets go of the rows read, as closing the window does.
+    void forget()
+    {
+        texts_ = {};
+        numbers_ = {};
     }
 
 private:
@@ -95,6 +103,30 @@ private:
         return query;
     }
 
+    void read(sqlite3_stmt* query)
+    {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(query); ++column) {
+                switch (sqlite3_column_type(query, column)) {
+                case SQLITE_INTEGER:
+                    numbers_.push_back(sqlite3_column_int64(query, column));
+                    break;
+                case SQLITE_FLOAT:
+                    numbers_.push_back(static_cast<std::int64_t>(sqlite3_column_double(query, column)));
+                    break;
+                default:
+                    texts_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(query, column)));
+                }
+            }
+        }
+        sqlite3_reset(query);
+        benchmark::DoNotOptimize(texts_.data());
+        benchmark::DoNotOptimize(numbers_.data());
+    }
+
+    std::vector<std::string> texts_;
+    std::vector<std::int64_t> numbers_;
     BareConnection connection_;
     sqlite3_stmt *registerRows_ = nullptr, *unclearedRows_ = nullptr, *unclearedChecks_ = nullptr;
 };
@@ -114,9 +146,11 @@ void openRegisterAndReconciliation(benchmark::State& state)
         BestTime view, reconciliation, bareRegister, bareReconciliation;
         for (int run = 0; run < 3; ++run) {
             bareRegister.run([&] { reading.readRegister(); });
+            reading.forget();
             view.run([&] { ui.run([&] { station.open(screens::cktrans, std::string(account)); }); });
             ui.close();
             bareReconciliation.run([&] { reading.readReconciliation(); });
+            reading.forget();
             reconciliation.run([&] { ui.run([&] { station.open(screens::qreconcile, {account, today, 0}); }); });
             ui.close();
         }

@@ -1,6 +1,7 @@
 // A user's query over a year of history, 1,500,000 posted lines joined to their employees with a condition on the
-// week, and the mail merge's assignment data set of a large agency, each against a bare SQLite loop that reads the
-// same columns of the same rows. The counters are milliseconds and their ratios, which should stay within 3.
+// week, and the mail merge's assignment data set of a large agency written as its file, each against a bare SQLite
+// loop that reads the same columns of the same rows (and for the data set writes them to a file as well). The
+// counters are milliseconds and their ratios, which should stay within 3.
 
 #include "best_time.h"
 #include "data/assignments.h"
@@ -150,8 +151,10 @@ void addAssignments(const Database& db)
     db.insertAll(prassign, rows);
 }
 
-/// The assignment data set's columns, read through the same joins in the same order.
-std::size_t bareAssignments(const Database& db)
+/// The assignment data set's columns, read through the same joins in the same order, and written as a new SQLite file
+/// by one prepared insert in one transaction. The data set is such a file, so the floor writes one too: a floor that
+/// only read the rows would leave out half of the work.
+std::size_t bareAssignments(const Database& db, const std::filesystem::path& file)
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2((db.directory() / store::sqliteFile).c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
@@ -179,6 +182,33 @@ std::size_t bareAssignments(const Database& db)
     }
     sqlite3_finalize(statement);
     sqlite3_close(handle);
+
+    std::filesystem::remove(file);
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string create = "CREATE TABLE data (c0";
+    std::string insert = "INSERT INTO data VALUES (?";
+    for (int i = 1; i < 27; ++i) {
+        create += ", c" + std::to_string(i);
+        insert += ", ?";
+    }
+    sqlite3_exec(handle, (create + ")").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(handle, (insert + ")").c_str(), -1, &statement, nullptr);
+    for (const std::vector<Value>& row : rows) {
+        for (int i = 0; i < 22; ++i) {
+            const std::string& text = row[i].text();
+            sqlite3_bind_text(statement, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        for (int i = 22; i < 25; ++i)
+            sqlite3_bind_int(statement, i + 1, row[i].date().serial());
+        for (int i = 25; i < 27; ++i)
+            sqlite3_bind_int64(statement, i + 1, row[i].number().scaled(2));
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
     return rows.size();
 }
 
@@ -194,7 +224,7 @@ void assignmentDataSet(benchmark::State& state)
             built.run([&] {
                 rows = documents::buildDataSet(db, documents::DataSet::Assignments, home.path()).rows().size();
             });
-            bare.run([&] { benchmark::DoNotOptimize(bareAssignments(db)); });
+            bare.run([&] { benchmark::DoNotOptimize(bareAssignments(db, home / "bare.db")); });
         }
     }
     state.counters["rows"] = static_cast<double>(rows);

@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
+
 namespace talvs::quarterly {
 namespace {
 
@@ -162,11 +164,18 @@ void addNevadaQuarter(const Database& db)
     }
 }
 
-/// What the merge must at least do: read the merged columns of both histories and write the two totals tables.
+/// What the merge must at least do: read the merged columns of both histories and their employees, and write the two
+/// totals tables, every column of their rows. The merge writes all 26 columns of each row, so the floor does too: a
+/// floor that wrote four of them would leave out most of the writing.
 void bareMerge(const std::vector<std::filesystem::path>& directories, const std::filesystem::path& target)
 {
+    constexpr int texts = 7;    // snp_number, the five employee columns, emp_sttax
+    constexpr int amounts = 13; // snp_gross to snp_net
     struct Sums {
-        std::int64_t gross = 0, statwh = 0, checks = 0;
+        std::array<std::string, texts> first;
+        std::int64_t ckdate = 0;
+        std::array<std::int64_t, amounts> amounts{};
+        std::int64_t checks = 0;
     };
     std::map<std::string, Sums> quarter, year;
     for (const auto& directory : directories) {
@@ -175,16 +184,21 @@ void bareMerge(const std::vector<std::filesystem::path>& directories, const std:
                         nullptr);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db,
-                           "SELECT c.snp_number, c.snp_ckdate, c.snp_wkend, c.snp_gross, c.snp_nontax, c.snp_dede, "
-                           "c.snp_ded7, c.snp_ded8, c.snp_ded9, c.snp_statwh, c.snp_deds, c.emp_sttax, e.emp_name "
-                           "FROM prsnpsht c JOIN premploy e ON e.emp_number = c.snp_number",
+                           "SELECT c.snp_number, e.emp_name, e.emp_addr, e.emp_city, e.emp_state, e.emp_zip, "
+                           "c.emp_sttax, c.snp_ckdate, c.snp_wkend, c.snp_gross, c.snp_nontax, c.snp_dede, c.snp_dedz, "
+                           "c.snp_deds, c.snp_ded7, c.snp_ded8, c.snp_ded9, c.snp_fica, c.snp_fedwh, c.snp_statwh, "
+                           "c.snp_locwh, c.snp_net FROM prsnpsht c JOIN premploy e ON e.emp_number = c.snp_number",
                            -1, &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const std::string number = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             for (auto* sums : {&quarter[number], &year[number]}) {
-                sums->gross += sqlite3_column_int64(statement, 3);
-                sums->statwh += sqlite3_column_int64(statement, 9);
-                ++sums->checks;
+                if (sums->checks++ == 0) {
+                    for (int column = 0; column < texts; ++column)
+                        sums->first[column] = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                    sums->ckdate = sqlite3_column_int64(statement, texts);
+                }
+                for (int amount = 0; amount < amounts; ++amount)
+                    sums->amounts[amount] += sqlite3_column_int64(statement, texts + 2 + amount);
             }
         }
         sqlite3_finalize(statement);
@@ -199,15 +213,22 @@ void bareMerge(const std::vector<std::filesystem::path>& directories, const std:
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,
                            (std::string("INSERT INTO ") + table +
-                            " (snp_number, snp_gross, snp_statwh, checks) "
-                            "VALUES (?, ?, ?, ?)")
+                            " (snp_number, emp_name, emp_addr, emp_city, emp_state, emp_zip, emp_sttax, snp_ckdate, "
+                            "snp_gross, snp_nontax, snp_dede, snp_dedz, snp_deds, snp_ded7, snp_ded8, snp_ded9, "
+                            "snp_fica, snp_fedwh, snp_statwh, snp_locwh, snp_net, checks, unp, m1, m2, m3) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                .c_str(),
                            -1, &insert, nullptr);
         for (const auto& [number, sums] : table == std::string("msq") ? quarter : year) {
-            sqlite3_bind_text(insert, 1, number.data(), static_cast<int>(number.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(insert, 2, sums.gross);
-            sqlite3_bind_int64(insert, 3, sums.statwh);
-            sqlite3_bind_int64(insert, 4, sums.checks);
+            int place = 0;
+            for (const std::string& text : sums.first)
+                sqlite3_bind_text(insert, ++place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(insert, ++place, sums.ckdate);
+            for (const std::int64_t amount : sums.amounts)
+                sqlite3_bind_int64(insert, ++place, amount);
+            sqlite3_bind_int64(insert, ++place, sums.checks);
+            for (int rest = 0; rest < 4; ++rest)
+                sqlite3_bind_int64(insert, ++place, 0);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }

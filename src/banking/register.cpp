@@ -22,9 +22,8 @@ std::optional<std::int64_t> checkNumberValue(const std::string& cknumber)
     return std::stoll(text);
 }
 
-RegisterRow shownRow(const Apsnpsht& stored)
+void fillShownRow(RegisterRow& row, const Apsnpsht& stored)
 {
-    RegisterRow row;
     row.regrow = stored.rowId;
     row.isdesc = !isBlank(stored.desc);
     row.amtdep = stored.depositAmount();
@@ -33,7 +32,6 @@ RegisterRow shownRow(const Apsnpsht& stored)
     row.ckorder = checkNumberValue(stored.cknumber).value_or(-1);
     row.typelabel = stored.label();
     static_cast<Apsnpsht&>(row) = stored;
-    return row;
 }
 
 void ensureVoidCode(const Database& db, const char* code)
@@ -49,11 +47,13 @@ std::vector<RegisterRow> registerRows(const Database& db, const std::string& acc
     std::vector<RegisterRow> rows;
     if (!db.find(cacct, &Cacct::number, account))
         return rows;
-    // In the register's order; rebalance() gives them their running balances.
-    db.from(apsnpsht)
-        .where(&Apsnpsht::bank_acct, account)
-        .orderBy({&Apsnpsht::ckdate, &Apsnpsht::cknumber})
-        .each([&](const Apsnpsht& stored) { rows.push_back(shownRow(stored)); });
+    // In the register's order; rebalance() gives them their running balances. Counted first: a vector that grew to
+    // hold the rows of a long history would move them all more than once.
+    const auto stored = db.from(apsnpsht).where(&Apsnpsht::bank_acct, account);
+    rows.reserve(static_cast<std::size_t>(stored.count()));
+    stored.orderBy({&Apsnpsht::ckdate, &Apsnpsht::cknumber}).each([&](const Apsnpsht& row) {
+        fillShownRow(rows.emplace_back(), row);
+    });
     rebalance(rows);
     return rows;
 }

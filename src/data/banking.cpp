@@ -45,8 +45,9 @@ constexpr BankRowKind kinds[] = {
 
 BankRowKind kindOf(std::string_view code)
 {
+    const Decimal value = val(code); // once, not once a kind: a register lists every row's kind
     for (const BankRowKind& kind : kinds) {
-        if (kind.codes.contains(code))
+        if (kind.codes.contains(value))
             return kind;
     }
     return {{}, "", Flow::None};

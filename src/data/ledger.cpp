@@ -57,8 +57,13 @@ const AccountType* accountTypeOf(std::string_view account)
 
 bool isDebitNormal(std::string_view account)
 {
-    return val(account) < assets.shortPlan.first || assets.contains(account) || expenses.contains(account) ||
-           depreciation.contains(account);
+    const AccountType* type = accountTypeOf(account);
+    return type ? type->debitNormal : val(account) < assets.shortPlan.first;
+}
+
+bool isProfitOrLoss(std::string_view account)
+{
+    return val(account) == val(profit) || val(account) == val(loss);
 }
 
 const AccountType* closingTypeOf(std::string_view account)
@@ -80,10 +85,21 @@ StatementSide statementSideOf(std::string_view account)
         return StatementSide::Income;
     if (beginsWithOneOf("56"))
         return StatementSide::Expense;
-    // A drawing account stands with the equity, which its debits lower as the journal's closing lines count it
-    if (beginsWithOneOf("349"))
+    if (beginsWithOneOf("34"))
         return StatementSide::LiabilitiesAndEquity;
+    if (beginsWithOneOf("9"))
+        return StatementSide::Drawing;
     return beginsWithOneOf("127") ? StatementSide::Assets : StatementSide::None;
+}
+
+IncomeKind standaloneKindOf(std::string_view account)
+{
+    static constexpr CodeRange belowIncome{700, 799};
+    if (income.contains(account) || belowIncome.contains(account))
+        return IncomeKind::Income;
+    if (expenses.contains(account) || depreciation.contains(account))
+        return IncomeKind::Expense;
+    return IncomeKind::None;
 }
 
 std::string getclass(std::string_view classtype)

@@ -203,9 +203,15 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
         skills.try_emplace(skill.skill_code, proper(skill.skill_text));
     });
 
-    // The assignments that have all four, and small entries pointing at them to sort.
+    // The assignments that have all four, with just the columns that the rows take, and small entries pointing at
+    // them to sort.
+    struct Assignment {
+        std::string jobno, emp_status, notes, skillcode;
+        Date startdate, enddate;
+        Decimal pay, bill;
+    };
     struct Joined {
-        Prassign assignment;
+        Assignment assignment;
         const EmployeePart* employee;
         const Value* title;
         const ClientPart* client;
@@ -222,7 +228,12 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
             const auto skill = skills.find(assignment.skillcode);
             if (employee != employees.end() && title != titles.end() && client != clients.end() &&
                 skill != skills.end())
-                joined.push_back({assignment, &employee->second, &title->second, &client->second, &skill->second});
+                joined.push_back({{assignment.jobno, assignment.emp_status, assignment.notes, assignment.skillcode,
+                                   assignment.startdate, assignment.enddate, assignment.pay, assignment.bill},
+                                  &employee->second,
+                                  &title->second,
+                                  &client->second,
+                                  &skill->second});
         });
     std::vector<const Joined*> order;
     order.reserve(joined.size());
@@ -237,7 +248,7 @@ Sheet assignmentSheet(const Database& db, bool jobOrders)
     };
     sheet.rows.reserve(order.size());
     for (const Joined* row : order) {
-        const Prassign& assignment = row->assignment;
+        const Assignment& assignment = row->assignment;
         const EmployeePart& employee = *row->employee;
         const ClientPart& client = *row->client;
         std::vector<Value>& values = sheet.rows.emplace_back();

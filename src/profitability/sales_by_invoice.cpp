@@ -8,7 +8,6 @@
 #include "platform/store/query.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace talvs::profitability {
 namespace {
@@ -43,29 +42,31 @@ Decimal markupOver(Decimal billed, Decimal paid, Decimal cost)
 std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& request, const Factors& factors)
 {
     const Lookups lookups = Lookups::read(db);
+    const auto chosen = db.from(arinvbak).where(col(&Arinvrcd::transcode).in(request.codes) &&
+                                                col(&Arinvrcd::batchdate).within(request.period));
+    // Counted first: the lines are wide, and a vector that grew to hold them would move them all more than once.
     std::vector<SalesLine> lines;
-    db.from(arinvbak)
-        .where(col(&Arinvrcd::transcode).in(request.codes) && col(&Arinvrcd::batchdate).within(request.period))
-        .each([&](const Arinvrcd& source) {
-            const Arcustmr* client = lookups.client(source.number);
-            if (!client || !isChosenClient(request.client, source.number))
-                return;
-            SalesLine line;
-            static_cast<Arinvrcd&>(line) = source;
-            line.name = client->name;
-            line.location = client->location;
-            line.salescode = client->csalesman;
-            lines.push_back(std::move(line));
-        });
-    sortRows(lines, [](const SalesLine& a, const SalesLine& b) {
-        if (const auto order = std::tie(a.name, a.joborder, a.emplname, a.batchdate) <=>
-                               std::tie(b.name, b.joborder, b.emplname, b.batchdate);
-            order != 0)
-            return order < 0;
-        return a.transcode > b.transcode;
+    lines.reserve(static_cast<std::size_t>(chosen.count()));
+    chosen.each([&](const Arinvrcd& source) {
+        const Arcustmr* client = lookups.client(source.number);
+        if (!client || !isChosenClient(request.client, source.number))
+            return;
+        SalesLine& line = lines.emplace_back();
+        static_cast<Arinvrcd&>(line) = source;
+        line.name = client->name;
+        line.location = client->location;
+        line.salescode = client->csalesman;
     });
     if (lines.empty())
         return lines;
+    // Each line's place by client, job order, employee and run date, taken before the invoice's date replaces the
+    // run's: within a group and client, lines of an invoice keep that order.
+    std::vector<std::size_t> byName(lines.size());
+    for (std::size_t place = 0;
+         const std::size_t line : sortedOrder(lines, [](const SalesLine& line) {
+             return std::tuple(line.name, line.joborder, line.emplname, line.batchdate, Descending{line.transcode});
+         }))
+        byName[line] = place++;
 
     const auto orders = db.from(joborder).byKey(&Joborder::jobno);
     for (SalesLine& line : lines) {
@@ -96,10 +97,9 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
     }
 
     const bool byStaffer = isStafferMode(request.mode);
-    sortRows(lines, [byStaffer](const SalesLine& a, const SalesLine& b) {
-        const std::string& aKey = byStaffer ? a.tookit : a.salescode;
-        const std::string& bKey = byStaffer ? b.tookit : b.salescode;
-        return std::tie(aKey, a.c_name, a.invcenbr) < std::tie(bKey, b.c_name, b.invcenbr);
+    sortRows(lines, [&](const SalesLine& line) {
+        return std::tuple(byStaffer ? line.tookit : line.salescode, line.c_name, line.invcenbr,
+                          byName[static_cast<std::size_t>(&line - lines.data())]);
     });
     if (byStaffer) {
         const auto users = db.from(datadict).byKey(&Datadict::name);
@@ -124,16 +124,13 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
 
     // One pass in group, client and invoice order finds each figure once, at the end of its run of rows.
     if (!byStaffer) // rows of one staffer are together already
-        sortRows(lines, [](const SalesLine& a, const SalesLine& b) { return a.tookit < b.tookit; });
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        return std::tie(lines[a].tookit, lines[a].c_name, lines[a].invcenbr) <
-               std::tie(lines[b].tookit, lines[b].c_name, lines[b].invcenbr);
-    });
+        sortRows(lines, [](const SalesLine& line) { return std::tuple(line.tookit); });
+    const std::vector<std::size_t> order =
+        sortedOrder(lines, [](const SalesLine& line) { return std::tuple(line.tookit, line.c_name, line.invcenbr); });
     Sums report;
     for (const SalesLine& line : lines)
         report.add(line);
+    const Decimal reportWithout = report.without(), reportWith = report.with();
     Sums group, client, invoice;
     std::size_t groupStart = 0, clientStart = 0, invoiceStart = 0;
     const auto settle = [&](Sums& sums, std::size_t& start, std::size_t last, auto write) {
@@ -144,7 +141,7 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
     for (std::size_t i = 0; i < order.size(); ++i) {
         SalesLine& line = lines[order[i]];
         group.add(line), client.add(line), invoice.add(line);
-        line.savg = report.without(), line.s2avg = report.with();
+        line.savg = reportWithout, line.s2avg = reportWith;
         const SalesLine* next = i + 1 < order.size() ? &lines[order[i + 1]] : nullptr;
         const bool groupEnds = !next || next->tookit != line.tookit;
         const bool clientEnds = groupEnds || next->c_name != line.c_name;

@@ -62,7 +62,7 @@ Productivity productivity(const Database& db, LineSource source, DateRange perio
         const auto order = orders.find(line.joborder);
         if (!lookups.client(line.number) || order == orders.end())
             return;
-        StafferLine row;
+        StafferLine& row = made.lines.emplace_back();
         static_cast<Cusjob&>(row) = line;
         row.employee = line.emp_number;
         row.tookit = staffer;
@@ -70,20 +70,23 @@ Productivity productivity(const Database& db, LineSource source, DateRange perio
         if (const auto found = assigned.find({line.emp_number, line.joborder});
             found != assigned.end() && !isBlank(found->second))
             row.tookit = upper(found->second);
-        made.lines.push_back(std::move(row));
     };
     const Term chosen = !col(&Arinvrcd::transcode).in(leftOut()) && col(&Arinvrcd::batchdate).within(period);
+    // Counted first: the lines are wide, and a vector that grew to hold them would move them all more than once.
     if (source == LineSource::PostedTime) {
-        db.from(postback)
-            .where(!col(&Postempt::transcode).in(leftOut()) && col(&Postempt::batchdate).within(period))
-            .each([&](const Postempt& line) {
-                const Arcustmr* client = lookups.client(line.number);
-                const auto order = orders.find(line.joborder);
-                if (client && order != orders.end())
-                    take(workLine(line, *client), upper(order->second.tookit));
-            });
+        const auto posted = db.from(postback).where(!col(&Postempt::transcode).in(leftOut()) &&
+                                                    col(&Postempt::batchdate).within(period));
+        made.lines.reserve(static_cast<std::size_t>(posted.count()));
+        posted.each([&](const Postempt& line) {
+            const Arcustmr* client = lookups.client(line.number);
+            const auto order = orders.find(line.joborder);
+            if (client && order != orders.end())
+                take(workLine(line, *client), upper(order->second.tookit));
+        });
     } else {
-        db.from(source == LineSource::Invoices ? arinvbak : arinvrcd).where(chosen).each([&](const Arinvrcd& line) {
+        const auto invoiced = db.from(source == LineSource::Invoices ? arinvbak : arinvrcd).where(chosen);
+        made.lines.reserve(static_cast<std::size_t>(invoiced.count()));
+        invoiced.each([&](const Arinvrcd& line) {
             if (const Arcustmr* client = lookups.client(line.number))
                 take(workLine(line, *client), line.tookit);
         });
@@ -98,17 +101,9 @@ Productivity productivity(const Database& db, LineSource source, DateRange perio
         line.tookit = isBlank(line.tookit) ? notFilledIn : upper(line.tookit);
     }
     // By the completed name, so that one staffer in two spellings is one group; lines without one come first.
-    sortRows(made.lines, [](const StafferLine& a, const StafferLine& b) {
-        const auto key = [](const StafferLine& line) {
-            return std::tie(line.tookit, line.name, line.joborder, line.emplname, line.batchdate);
-        };
-        const bool aNamed = a.tookit != notFilledIn;
-        const bool bNamed = b.tookit != notFilledIn;
-        if (aNamed != bNamed)
-            return bNamed;
-        if (const auto order = key(a) <=> key(b); order != 0)
-            return order < 0;
-        return a.transcode > b.transcode;
+    sortRows(made.lines, [](const StafferLine& line) {
+        return std::tuple(line.tookit != notFilledIn, line.tookit, line.name, line.joborder, line.emplname,
+                          line.batchdate, Descending{line.transcode});
     });
 
     std::set<std::string> employees;

@@ -29,9 +29,9 @@ Lookups Lookups::read(const Database& db)
     db.from(artrans).where(val(col(&Artrans::transcode)) == 500).each([&](const Artrans& row) {
         lookups.invoiceDates.try_emplace(row.invoicenbr, row.transdate);
     });
-    lookups.skills = db.from(prskill).byKey(&Prskill::skill_code);
-    lookups.wkcodes = db.from(talvs::wkcodes).byKey(&Wkcodes::wccode);
-    lookups.clients = db.from(arcustmr).byKey(&Arcustmr::number);
+    db.from(prskill).each([&](const Prskill& row) { lookups.skills.try_emplace(row.skill_code, row); });
+    db.from(talvs::wkcodes).each([&](const Wkcodes& row) { lookups.wkcodes.try_emplace(row.wccode, row); });
+    db.from(arcustmr).each([&](const Arcustmr& row) { lookups.clients.try_emplace(row.number, row); });
     return lookups;
 }
 
@@ -106,12 +106,8 @@ void costLine(Cusjob& line, const Lookups& lookups, bool costNonTaxable)
 
 void sortWorkLines(std::vector<Cusjob>& lines)
 {
-    sortRows(lines, [](const Cusjob& a, const Cusjob& b) {
-        if (const auto order = std::tie(a.name, a.joborder, a.emplname, a.batchdate) <=>
-                               std::tie(b.name, b.joborder, b.emplname, b.batchdate);
-            order != 0)
-            return order < 0;
-        return a.transcode > b.transcode;
+    sortRows(lines, [](const Cusjob& line) {
+        return std::tuple(line.name, line.joborder, line.emplname, line.batchdate, Descending{line.transcode});
     });
 }
 

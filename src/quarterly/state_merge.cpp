@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 namespace talvs::quarterly {
 
@@ -42,10 +44,15 @@ struct MergeCheck : Record {
 /// The check history, as the merge reads it.
 const Table<MergeCheck> mergedHistory{"prsnpsht"};
 
+/// The columns of an employee that the totals take.
+struct MergeEmployee {
+    std::string emp_name, emp_addr, emp_city, emp_state, emp_zip;
+};
+
 /// One merged check: the amounts the totals add, and the employee of its own directory.
 struct MergedCheck {
     MergeCheck check;
-    const Premploy* employee;
+    const MergeEmployee* employee;
 };
 
 void addTo(MergedTotals& total, const MergeCheck& check)
@@ -84,19 +91,18 @@ MergedTotals firstOf(const MergedCheck& merged)
 std::vector<MergedTotals> totalled(const std::vector<MergedCheck>& checks,
                                    const std::function<bool(const MergeCheck&)>& chosen)
 {
-    std::map<std::string, MergedTotals> rows;
+    std::vector<MergedTotals> rows;
+    std::unordered_map<std::string_view, std::size_t> places; // by number, into the checks' own texts
     for (const MergedCheck& merged : checks) {
         if (!chosen(merged.check))
             continue;
-        auto [at, added] = rows.try_emplace(merged.check.snp_number);
+        const auto [at, added] = places.try_emplace(merged.check.snp_number, rows.size());
         if (added)
-            at->second = firstOf(merged);
-        addTo(at->second, merged.check);
+            rows.push_back(firstOf(merged));
+        addTo(rows[at->second], merged.check);
     }
-    std::vector<MergedTotals> ordered;
-    for (auto& [number, row] : rows)
-        ordered.push_back(std::move(row));
-    return ordered;
+    std::ranges::sort(rows, {}, &MergedTotals::snp_number);
+    return rows;
 }
 
 void rebuild(const Database& db, const Table<MergedTotals>& table, std::vector<MergedTotals> rows)
@@ -131,17 +137,21 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
     if (request.m_sname.size() != 2)
         throw Refusal("Give the state's two-letter abbreviation.");
 
-    // The employees are kept for the whole merge: a check points at the row of its own directory.
-    std::vector<std::map<std::string, Premploy, std::less<>>> employees;
+    // The employees are kept for the whole merge: a check points at the row of its own directory. Just the columns
+    // that the totals take, as an employee's record is wide.
+    std::vector<std::unordered_map<std::string, MergeEmployee>> employees;
     employees.reserve(directories.size());
     std::vector<MergedCheck> checks;
     for (const Database& directory : directories) {
         progress.phase(directory.directory().string());
-        auto& people =
-            employees.emplace_back(directory.from(premploy)
-                                       .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr,
-                                              &Premploy::emp_city, &Premploy::emp_state, &Premploy::emp_zip})
-                                       .byKey(&Premploy::emp_number));
+        auto& people = employees.emplace_back();
+        directory.from(premploy)
+            .only({&Premploy::emp_number, &Premploy::emp_name, &Premploy::emp_addr, &Premploy::emp_city,
+                   &Premploy::emp_state, &Premploy::emp_zip})
+            .each([&](const Premploy& person) {
+                people.try_emplace(person.emp_number, MergeEmployee{person.emp_name, person.emp_addr, person.emp_city,
+                                                                    person.emp_state, person.emp_zip});
+            });
         const auto state = directory.from(mergedHistory)
                                .where(left(col(&MergeCheck::emp_sttax), 2) == request.m_sname)
                                .orderBy({rowId()});
@@ -180,7 +190,7 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
         row.unp = getm_xxx(yearWages, row.taxableWages(), request.m_stlmt);
     }
     const int firstMonth = lastMonth - 2;
-    std::map<std::string, std::vector<Date>> weekEndings;
+    std::unordered_map<std::string_view, std::vector<Date>> weekEndings;
     for (const MergedCheck& merged : checks)
         weekEndings[merged.check.snp_number].push_back(merged.check.snp_wkend);
     for (MergedTotals& row : merge.msq) {

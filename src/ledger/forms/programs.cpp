@@ -234,12 +234,15 @@ void gettgl(Workstation& station)
     station.workingDate = cutoff;
     station.reportDates = {Date(station.today().year(), 1, 1), cutoff};
     const DateRange period = drange(station);
-    std::vector<Gl> chart;
+    trial::Gettgl run;
     {
         ProgressWindow progress("Please Wait While Working");
-        chart = trial::runGettgl(station.db(), cutoff, regenerate, period, progress);
+        run = trial::runGettgl(station.db(), cutoff, regenerate, period, progress);
     }
-    printTrialBalance(station, chart, cutoff);
+    // The owner's equity program closes this net income, as it would a class income statement's
+    station.ledger.myincome = run.income.grannet;
+    station.ledger.incomeWorkedOut = true;
+    printTrialBalance(station, run.chart, cutoff);
 }
 
 void gettbal(Workstation& station)

@@ -202,6 +202,38 @@ Value read(sqlite3_stmt* s, int place, const ColumnInfo& column)
     return {};
 }
 
+/// The value that `read` gives back of a value written by `bind`, without the file: a text ends at its first NUL,
+/// a number keeps the places that it was written with, and a moment its seconds.
+Value asStored(const ColumnInfo& column, const Value& value)
+{
+    switch (column.kind) {
+    case Kind::Text:
+    case Kind::Memo: {
+        const std::string& text = value.text();
+        return text.substr(0, text.find('\0'));
+    }
+    case Kind::Bytes:
+        return value.text();
+    case Kind::Integer:
+        return value.number().scaled(0);
+    case Kind::Number:
+        return Decimal::parse(value.number().text(column.places)).value_or(Decimal()).rounded(column.places);
+    case Kind::Flag:
+        return value.flag();
+    case Kind::Date:
+        return Date::parse(value.date().text("yyyy-MM-dd")).value_or(Date());
+    case Kind::DateTime: {
+        const DateTime moment = value.dateTime();
+        const std::string text = moment.text("yyyy-MM-dd HH:mm:ss");
+        const auto day = Date::parse(text.substr(0, 10));
+        if (!day || day->empty() || text.size() < 19)
+            return DateTime();
+        return DateTime(*day, std::atoi(text.c_str() + 11), std::atoi(text.c_str() + 14), std::atoi(text.c_str() + 17));
+    }
+    }
+    return {};
+}
+
 /// The table of a result, in the file's stem.
 std::string aliasOf(const fs::path& file)
 {
@@ -266,7 +298,25 @@ ResultFile ResultFile::create(const fs::path& file, std::vector<ColumnInfo> colu
         fs::remove(aside, ignored);
         throw FileError("write", file, renamed);
     }
-    return open(file);
+
+    // The rows as opening the file would read them, without reading it: the columns as their declared types give
+    // them back, each value as the file keeps it, and the ids 1 onwards of a new table.
+    ResultFile result;
+    result.file_ = file;
+    result.alias_ = aliasOf(file);
+    std::vector<ColumnInfo> stored;
+    for (const ColumnInfo& column : columns)
+        stored.push_back(columnOfType(lower(column.name), declaredType(column)));
+    result.type_ = RecordType::make(stored);
+    const std::vector<ColumnInfo>& kept = result.type_->columns();
+    result.rows_.reserve(rows.size());
+    for (RowId id = 1; const std::vector<Value>& row : rows) {
+        AnyRecord& made = result.rows_.emplace_back(result.type_);
+        made.record().rowId = id++;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            kept[i].set(made.record(), asStored(kept[i], columns[i].fitted(row[i])));
+    }
+    return result;
 }
 
 ResultFile ResultFile::open(const fs::path& file)
