@@ -132,10 +132,10 @@ extern const Table<Apsnpsht> apsnpsht;
 /// One voided AP check, in the log that AP Voided Checks prints.
 struct Apvdhist : Record {
     RECORD(Apvdhist);
-    COLUMN(item, Text<20>);    // "Check# - " and the check number
-    COLUMN(account, Text<60>); // the payee number, " -- " and the payee name
-    COLUMN(amount, Number<10, 2>);
-    COLUMN(serial, Text<40>); // the checking account's name
+    COLUMN(item, Text<20>);        // "Check# - " and the check number
+    COLUMN(account, Text<60>);     // the payee number, " -- " and the payee name
+    COLUMN(amount, Number<10, 2>); // the check's amount
+    COLUMN(serial, Text<40>);      // the checking account's name
 };
 extern const Table<Apvdhist> apvdhist;
 

@@ -119,19 +119,21 @@ extern const Table<Gjadj> gjadj;
 /// A fixed asset of the agency, depreciated straight-line.
 struct Asset : Record {
     RECORD(Asset);
-    COLUMN(number, Text<8>);
-    COLUMN(name, Text<40>);
-    COLUMN(start, Date);
-    COLUMN(lednum, Text<4>); // its asset account
-    COLUMN(ledname, Text<40>);
-    COLUMN(cost, Money);
-    COLUMN(rvalue, Money); // residual value
-    COLUMN(usemonths, Integer<4>);
-    COLUMN(depamt, Money);   // a month's depreciation
-    COLUMN(predepre, Money); // taken before the ledger kept it
-    COLUMN(accdepre, Money); // taken through the ledger
-    COLUMN(remdepre, Money);
-    COLUMN(created, Flag); // takes part in the monthly depreciation entries
+    COLUMN(number, Text<8>);       // the asset's number
+    COLUMN(name, Text<40>);        // what it is
+    COLUMN(start, Date);           // its date: the day it was added, unless typed over
+    COLUMN(lednum, Text<4>);       // its asset account
+    COLUMN(ledname, Text<40>);     // that account's name
+    COLUMN(cost, Money);           // what it cost
+    COLUMN(rvalue, Money);         // residual value
+    COLUMN(usemonths, Integer<4>); // useful life in months
+    COLUMN(depamt, Money);         // a month's depreciation
+    COLUMN(predepre, Money);       // taken before the ledger kept it
+    COLUMN(accdepre, Money);       // taken through the ledger
+    COLUMN(remdepre, Money);       // remaining: cost less what was taken before and through the ledger
+    COLUMN(created, Flag);         // takes part in the monthly depreciation entries
+
+    // One for each month of the year: that month's depreciation entry has been written.
     COLUMN(jan, Flag);
     COLUMN(feb, Flag);
     COLUMN(mar, Flag);

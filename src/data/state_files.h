@@ -49,13 +49,13 @@ extern const Table<MergedTotals> msy;
 /// One line of the state wage diskette.
 struct Wsreport : Record {
     RECORD(Wsreport);
-    COLUMN(rfeild, Text<128>);
+    COLUMN(rfeild, Text<128>); // the line as written
 };
 
 /// The states whose quarterly wage file the system writes.
 struct QtrMagMedia : Record {
     RECORD(QtrMagMedia);
-    COLUMN(state, Text<2>);
+    COLUMN(state, Text<2>); // two-letter code
 };
 extern const Table<QtrMagMedia> qtr_mag_media;
 

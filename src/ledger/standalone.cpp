@@ -473,7 +473,7 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
     return s;
 }
 
-ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
+ClassStatement classBalanceSheet(const std::vector<Gl>& chart, Date ddate)
 {
     ClassStatement s;
     for (const Gl& account : chart)

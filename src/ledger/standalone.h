@@ -88,7 +88,8 @@ struct ClassStatement {
 enum class ClassForm { TwoSections, Classic };
 ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const std::vector<Gj>& journal,
                            DateRange period);
-ClassStatement classbal(const std::vector<Gl>& chart, Date ddate);
+/// `classbal`: the balance sheet by class as of `ddate`.
+ClassStatement classBalanceSheet(const std::vector<Gl>& chart, Date ddate);
 
 /// "March  5, 2026".
 std::string classDate(Date date);

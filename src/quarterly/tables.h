@@ -11,36 +11,36 @@ extern const Table<Wsreport> wsreport;
 /// The employer's number, unemployment rate and wage limit with one state.
 struct MagStateInfo : Record {
     RECORD(MagStateInfo);
-    COLUMN(stateid, Text<2>);
-    COLUMN(statenum, Text<20>);
-    COLUMN(statuirate, Number<10, 2>);
-    COLUMN(statuilim, Money);
+    COLUMN(stateid, Text<2>);          // the state's two-letter code
+    COLUMN(statenum, Text<20>);        // the employer's account number with the state
+    COLUMN(statuirate, Number<10, 2>); // the state unemployment rate
+    COLUMN(statuilim, Money);          // the state's unemployment wage limit
 };
 extern const Table<MagStateInfo> magStateInfo;
 
 /// The data directories whose check histories make one filing, in `morder`.
 struct W2path : Record {
     RECORD(W2path);
-    COLUMN(apath, Text<254>);
-    COLUMN(morder, Integer<4>);
+    COLUMN(apath, Text<254>);   // a data directory
+    COLUMN(morder, Integer<4>); // its place in the filing
 };
 extern const Table<W2path> w2path;
 
 /// The header lines of the new-hire file.
 struct GaHeader : Record {
     RECORD(GaHeader);
-    COLUMN(record_id, Text<2>);
-    COLUMN(statecd, Text<2>);
-    COLUMN(ttype, Text<2>);
-    COLUMN(vnum, Text<2>);
-    COLUMN(bnum, Text<6>);
+    COLUMN(record_id, Text<2>); // written at positions 1-2 of a header line
+    COLUMN(statecd, Text<2>);   // the state's code, at 3-4
+    COLUMN(ttype, Text<2>);     // at 14-15
+    COLUMN(vnum, Text<2>);      // at 17-18
+    COLUMN(bnum, Text<6>);      // at 27-32, after the date of the file
 };
 extern const Table<GaHeader> gaheader;
 
 /// The trailer line of the new-hire file; only the first row counts.
 struct GaFooter : Record {
     RECORD(GaFooter);
-    COLUMN(recid, Text<2>);
+    COLUMN(recid, Text<2>); // written at positions 1-2 of the trailer line
 };
 extern const Table<GaFooter> gafooter;
 

@@ -222,7 +222,7 @@ int getmon(Workstation& station)
 
 void classbal(Workstation& station)
 {
-    const ClassStatement statement = ledger::classbal(storedChart(station.db()), station.workingDate);
+    const ClassStatement statement = ledger::classBalanceSheet(storedChart(station.db()), station.workingDate);
     const PrintTarget target = station.askPrintTarget();
     printClassStatement(station, target, statement);
 }
