@@ -1,5 +1,6 @@
 #include "banking/reconciliation.h"
 
+#include "banking/tables.h"
 #include "data/books.h"
 #include "data/checks.h"
 #include "platform/store/query.h"

@@ -5,10 +5,6 @@
 namespace talvs {
 
 const Table<Gl> gl{"gl", {Index{&Gl::glno}}};
-const Table<Gl> mergepl{"mergepl"};
-const Table<Gl> mergegl{"mergegl"};
-const Table<Mergedate> mergedate{"mergedate"};
-const Table<Gj> gj{"gj", {Index{&Gj::date}}};
 const Table<Gjadj> gjadj{"gjadj", {Index{&Gjadj::date}}};
 const Table<Asset> asset{"asset", {Index{&Asset::name}, Index{&Asset::number}}};
 

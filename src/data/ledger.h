@@ -84,19 +84,6 @@ struct Gl : Record {
 };
 /// The chart of accounts.
 extern const Table<Gl> gl;
-/// The accounts as the last income statement and the last balance sheet printed them.
-extern const Table<Gl> mergepl;
-extern const Table<Gl> mergegl;
-
-/// The prior (2) and the current (3) period of the last income statement.
-struct Mergedate : Record {
-    RECORD(Mergedate);
-    COLUMN(start2, Date); // the prior period runs from start2 to end2
-    COLUMN(start3, Date); // the current one from start3 to end3
-    COLUMN(end2, Date);   // the prior period's last day
-    COLUMN(end3, Date);   // the current one's
-};
-extern const Table<Mergedate> mergedate;
 
 /// The four accounts that the journal itself posts to, in the order in which they are looked for.
 std::vector<Gl> fixedAccounts();
@@ -121,14 +108,6 @@ struct JournalLine : Record {
     COLUMN(ctext, Text<60>);
 };
 
-struct Gj : JournalLine {
-    DERIVED_RECORD(Gj, JournalLine);
-    COLUMN(updated, Flag);    // posted to the balances line by line
-    COLUMN(argenerate, Flag); // generated from the receivables
-};
-/// The general journal, which is rebuilt from the stored entries and the registers.
-extern const Table<Gj> gj;
-
 struct Gjadj : JournalLine {
     DERIVED_RECORD(Gjadj, JournalLine);
     COLUMN(anumber, Text<10>); // the fixed asset that it depreciates
@@ -140,19 +119,21 @@ extern const Table<Gjadj> gjadj;
 /// A fixed asset of the agency, depreciated straight-line.
 struct Asset : Record {
     RECORD(Asset);
-    COLUMN(number, Text<8>);
-    COLUMN(name, Text<40>);
-    COLUMN(start, Date);
-    COLUMN(lednum, Text<4>); // its asset account
-    COLUMN(ledname, Text<40>);
-    COLUMN(cost, Money);
-    COLUMN(rvalue, Money); // residual value
-    COLUMN(usemonths, Integer<4>);
-    COLUMN(depamt, Money);   // a month's depreciation
-    COLUMN(predepre, Money); // taken before the ledger kept it
-    COLUMN(accdepre, Money); // taken through the ledger
-    COLUMN(remdepre, Money);
-    COLUMN(created, Flag); // takes part in the monthly depreciation entries
+    COLUMN(number, Text<8>);       // the asset's number
+    COLUMN(name, Text<40>);        // what it is
+    COLUMN(start, Date);           // its date: the day it was added, unless typed over
+    COLUMN(lednum, Text<4>);       // its asset account
+    COLUMN(ledname, Text<40>);     // that account's name
+    COLUMN(cost, Money);           // what it cost
+    COLUMN(rvalue, Money);         // residual value
+    COLUMN(usemonths, Integer<4>); // useful life in months
+    COLUMN(depamt, Money);         // a month's depreciation
+    COLUMN(predepre, Money);       // taken before the ledger kept it
+    COLUMN(accdepre, Money);       // taken through the ledger
+    COLUMN(remdepre, Money);       // remaining: cost less what was taken before and through the ledger
+    COLUMN(created, Flag);         // takes part in the monthly depreciation entries
+
+    // One for each month of the year: that month's depreciation entry has been written.
     COLUMN(jan, Flag);
     COLUMN(feb, Flag);
     COLUMN(mar, Flag);

@@ -1,6 +1,7 @@
 #include "ledger/standalone.h"
 
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
@@ -472,7 +473,7 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
     return s;
 }
 
-ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
+ClassStatement classBalanceSheet(const std::vector<Gl>& chart, Date ddate)
 {
     ClassStatement s;
     for (const Gl& account : chart)

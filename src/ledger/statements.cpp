@@ -1,5 +1,6 @@
 #include "ledger/statements.h"
 
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "ledger/trial.h"
 
+#include "data/books.h"
 #include "ledger/assets.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
@@ -263,9 +265,9 @@ bool isDebitNormal(std::string_view account)
     return talvs::isDebitNormal(account) || accounts::drawing.contains(account);
 }
 
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
 {
-    ledger::newglbal(chart, journal, asOf, progress, isDebitNormal);
+    ledger::balancesAsOf(chart, journal, asOf, progress, isDebitNormal);
 }
 
 void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf)
@@ -384,7 +386,7 @@ IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, Da
     return result;
 }
 
-FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress)
+FullRebuild rebuildJournal(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress)
 {
     const Prclient& company = registers.company;
     const Date start = company.glstart;
@@ -635,7 +637,7 @@ Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange per
     } else {
         journal = db.from(gj).orderBy({rowId()}).all();
     }
-    newglbal(chart, journal, cutoff, progress);
+    balancesAsOf(chart, journal, cutoff, progress);
     std::vector<RowId> removed;
     const IncomeAdjustment income = currincadj(chart, journal, period, removed);
     db.transaction([&] {
@@ -660,22 +662,25 @@ std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date
     std::vector<Gj> journal;
     FullRebuild rebuilt;
     if (regenerate) {
-        rebuilt = gengj(registers, db.from(asset).orderBy({rowId()}).all(), ddate, progress);
+        rebuilt = rebuildJournal(registers, db.from(asset).orderBy({rowId()}).all(), ddate, progress);
         journal = std::move(rebuilt.journal);
     } else {
         journal = db.from(gj).orderBy({rowId()}).all();
     }
     if (regenerate) {
-        newglbal(chart, journal, asOf, progress);
+        balancesAsOf(chart, journal, asOf, progress);
     } else {
         std::vector<Gj> counted = journal;
         std::erase_if(counted, restatesEarnings);
-        newglbal(chart, counted, asOf, progress);
+        balancesAsOf(chart, counted, asOf, progress);
     }
     db.transaction([&] {
         if (regenerate) {
             replaceJournal(db, journal);
-            db.insertAll(gjadj, rebuilt.depreciation);
+            Books books{ddate};
+            for (Gjadj& entry : rebuilt.depreciation)
+                books.journal(entry);
+            books.write(db);
             std::vector<Record*> marked;
             for (Asset& fixed : rebuilt.assets)
                 marked.push_back(&fixed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/journal.h"
+#include "ledger/tables.h"
 
 // The stand-alone trial balances, run by name: `gettgl`, which closes the journal at a cut-off with one profit-or-loss
 // line and one owners'-equity line, and `gettbal`, which rebuilds it with two-sided lines and the month's automatic
@@ -22,7 +23,7 @@ std::vector<Gj> gjbkbal(const Registers& registers, Date start, Date cutoff);
 std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progress);
 
 /// `newglbal`: every balance as of the date, from the opening balance and the journal; drawing is debit-normal here.
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress);
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress);
 bool isDebitNormal(std::string_view account);
 
 /// `glrecre` and `glmonth`: the same balances posted line by line from zero, each line once, on the first chart row of
@@ -50,7 +51,7 @@ struct FullRebuild {
 };
 /// `gengj` with `gengadj`: every register row from the ledger's start on, two-sided, and the stored entries with
 /// the month's depreciation entries dated `ddate`.
-FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress);
+FullRebuild rebuildJournal(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress);
 
 /// What `gettgl` leaves: the chart as written and the totals of its profit adjustment.
 struct Gettgl {

@@ -1,4 +1,5 @@
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "support/all_or_nothing.h"
 
 namespace talvs::ledger {
@@ -321,7 +322,7 @@ TEST(Balances, GoByTheExactNumberAndTheNormalSide)
                                debit(d, "750", 100),     debit(d, "7000", 100), debit(d, "900", 500),
                                debit(d + 1, "150", 1000)};
     Progress silent;
-    newglbal(chart, journal, d, silent);
+    balancesAsOf(chart, journal, d, silent);
     std::map<std::string, Decimal> balance;
     for (const Gl& account : chart)
         balance[account.glno] = account.balance;

@@ -1,4 +1,5 @@
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "shell/screens/documents.h"
 
 namespace talvs::ledger {

@@ -1,5 +1,6 @@
 #include "ledger/forms/programs.h"
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 
 namespace talvs::ledger {
@@ -308,7 +309,7 @@ TEST_F(TrialTest, APayeeWithoutAnExpenseLedgerOwesAccountsPayable)
     for (const char* payee : {"V1", "V2", "V3", "V4", "V5"})
         add(aptrans, {.number = payee, .transdate = {2026, 2, 3}, .transcode = "500", .amount = 10, .lednum = "5300"});
     Progress silent;
-    const trial::FullRebuild rebuilt = trial::gengj(loadRegisters(db), {}, {2026, 2, 28}, silent);
+    const trial::FullRebuild rebuilt = trial::rebuildJournal(loadRegisters(db), {}, {2026, 2, 28}, silent);
     std::vector<std::string> liabilities;
     for (const Gj& line : rebuilt.journal)
         liabilities.push_back(line.cacct);

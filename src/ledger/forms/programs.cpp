@@ -1,6 +1,7 @@
 #include "ledger/forms/programs.h"
 
 #include "ledger/standalone.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -221,7 +222,7 @@ int getmon(Workstation& station)
 
 void classbal(Workstation& station)
 {
-    const ClassStatement statement = ledger::classbal(storedChart(station.db()), station.workingDate);
+    const ClassStatement statement = ledger::classBalanceSheet(storedChart(station.db()), station.workingDate);
     const PrintTarget target = station.askPrintTarget();
     printClassStatement(station, target, statement);
 }
