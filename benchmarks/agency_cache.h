@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/core/clock.h"
-#include "platform/core/progress.h"
-#include "sample/agency.h"
+#include "platform/core/date.h"
+#include "platform/core/error.h"
+#include "sample/size.h"
 
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,37 +22,25 @@ struct MadeAgency {
     double peakMegabytes = 0;
 };
 
-/// The areas whose code makes a sample agency: the sample and what it links, the platform included.
-inline const std::vector<std::string> makingAreas{"sample",        "data",        "employees", "clients",
-                                                  "assignments",   "timecards",   "paycalc",   "checkrun",
-                                                  "directdeposit", "receivables", "invoicing", "platform"};
-
-/// The sample agency of that size and day, made once and kept between runs in the build's bench-agencies/. What is
-/// kept belongs to the build of the areas that made it: when any of their libraries is built otherwise, it is made
-/// again and the older copy thrown away, while a change elsewhere (the ledger, a benchmark) keeps it. The making runs
-/// in a process of its own, whose high-water mark of resident memory is the peak, so that nothing of it stays in
-/// this process.
+/// The sample agency of that size and day, made once and kept between runs in the build's bench-agencies/. It is made
+/// by agency_maker, a program beside this one that links the code of the making and nothing else, so what is kept
+/// belongs to that program as it is built: when the program changes, the agency is made again and the older copy
+/// thrown away, while a change elsewhere (a screen, a benchmark) keeps it. The making thus runs in a process of its
+/// own, so that nothing of it stays in this one, and its peak is what that program held from its start, whatever this
+/// process held before it.
 inline MadeAgency cachedAgency(const std::string& name, const sample::Size& size, Date today)
 {
     namespace fs = std::filesystem;
     const fs::path program = fs::read_symlink("/proc/self/exe");
     const fs::path build = program.parent_path().parent_path();
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the libraries, the size and the day
+    const fs::path maker = program.parent_path() / "agency_maker";
+    std::uint64_t hash = 14'695'981'039'346'656'037ULL; // FNV-1a of the making program, the size and the day
     const auto mix = [&hash](std::string_view bytes) {
         for (const char byte : bytes)
             hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211ULL;
     };
-    std::vector<fs::path> libraries;
-    for (const std::string& area : makingAreas) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(build / "src" / area)) {
-            if (entry.path().extension() == ".a")
-                libraries.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(libraries);
-    for (const fs::path& library : libraries) {
-        mix(library.filename().string());
-        std::ifstream file(library, std::ios::binary);
+    {
+        std::ifstream file(maker, std::ios::binary);
         std::string block(1 << 16, '\0');
         while (file.read(block.data(), std::ssize(block)) || file.gcount() > 0)
             mix(std::string_view(block.data(), static_cast<std::size_t>(file.gcount())));
@@ -77,27 +64,27 @@ inline MadeAgency cachedAgency(const std::string& name, const sample::Size& size
             fs::remove_all(entry.path());
     }
     const fs::path making = kept.string() + ".making";
-    const pid_t maker = fork();
-    if (maker == 0) {
-        try {
-            Progress silent;
-            sample::createSampleAgency(making, size, today, silent);
-            std::_Exit(EXIT_SUCCESS);
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << '\n';
-            std::_Exit(EXIT_FAILURE);
-        }
-    }
+    const fs::path madePeak = making.string() + ".peak";
+    const std::string number = std::to_string(size.people), clients = std::to_string(size.clients),
+                      working = std::to_string(size.working), weeks = std::to_string(size.weeks),
+                      load = std::to_string(static_cast<int>(size.load)), year = std::to_string(today.year()),
+                      month = std::to_string(today.month()), day = std::to_string(today.day());
+    std::vector<const char*> arguments{maker.c_str(),   making.c_str(), number.c_str(),   clients.c_str(),
+                                       working.c_str(), weeks.c_str(),  load.c_str(),     year.c_str(),
+                                       month.c_str(),   day.c_str(),    madePeak.c_str(), nullptr};
+    pid_t child = 0;
     int status = 0;
-    rusage usage{};
-    if (maker < 0 || wait4(maker, &status, 0, &usage) != maker || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != EXIT_SUCCESS) {
+    const bool made = posix_spawn(&child, maker.c_str(), nullptr, nullptr, const_cast<char* const*>(arguments.data()),
+                                  environ) == 0 &&
+                      waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    double peak = 0;
+    if (!made || !(std::ifstream(madePeak) >> peak)) {
         fs::remove_all(making);
-        throw Error("The sample agency could not be made in " + making.string() + ".");
+        fs::remove(madePeak);
+        throw Error("The sample agency could not be made in " + making.string() + " by " + maker.string() + ".");
     }
-    const double peak = static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes
     fs::rename(making, kept);
-    std::ofstream(peakFile) << peak << '\n';
+    fs::rename(madePeak, peakFile);
     return {kept, peak};
 }
 

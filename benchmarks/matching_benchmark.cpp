@@ -1,8 +1,10 @@
 // The candidate search with 100,000 people on file, all of them available. The counters ending in _ms are
-// milliseconds: candidate_search_ms, a search with every kind of criterion switched on, and
-// candidate_search_no_criteria_ms, which proposes everybody, beside a bare loop writing the same proposals.
-// Each of them is also printed on a line of its own, as its name and its value.
+// milliseconds: candidate_search_ms, a search with every kind of criterion switched on, beside a bare read of the
+// columns that it asks for from the nine tables of people (candidate_search_vs_bare), and
+// candidate_search_no_criteria_ms, which proposes everybody, beside a bare loop writing the same proposals
+// (candidate_search_no_criteria_vs_floor). The times are also printed on lines of their own, as name and value.
 
+#include "bare_read.h"
 #include "best_time.h"
 #include "data/assignments.h"
 #include "data/company.h"
@@ -12,6 +14,7 @@
 #include "floor.h"
 #include "matching/search.h"
 #include "platform/core/clock.h"
+#include "platform/store/data_files.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -135,6 +138,53 @@ void placeDemandingOrder(const Database& db, const std::string& jobno)
     db.insert(jcity, {.jobno = jobno, .city = "Media"});
 }
 
+/// The columns that the search with every criterion reads, each table read whole by a bare statement: those of the
+/// employees that its order asks about, the screenings, the contacts' dates, the resumes, every industrial skill and
+/// the one clerical skill that the order requires, the answers to the weighted screens, the tests, the other skills
+/// and the cities.
+std::string bareSkillColumns()
+{
+    std::string names = "emp_number";
+    const RecordType& type = recordType<FixedSkills>();
+    for (const SkillSection& section : industrialSections()) {
+        for (const SkillGroup& group : section.groups) {
+            for (const SkillItem& item : group.items)
+                names += ", " + type[item.column].name;
+            for (const SkillCount& count : group.counts)
+                names += ", " + type[count.column].name;
+            for (const SpeedTest& test : group.tests)
+                names += ", " + type[test.speed].name + ", " + type[test.percent].name;
+        }
+    }
+    return names + ", wpm_s";
+}
+
+double bareReadOfPeople(const std::filesystem::path& file)
+{
+    std::string answers = "emp_number, wskill";
+    for (int item = 1; item <= 2 * skillItemsPerSection; ++item) // the two sections that the screen weighs
+        answers += ", l" + std::to_string(item);
+    const std::vector<std::string> statements{
+        "SELECT emp_number, emp_name, emp_zip, emp_status, car, shift_1 FROM premploy",
+        "SELECT emp_number, ds, lp, sp FROM premplo2",
+        "SELECT emp_number, con_date FROM prcontac",
+        "SELECT emp_number, resume2 FROM resumes",
+        "SELECT " + bareSkillColumns() + " FROM pallskill",
+        "SELECT " + answers + " FROM equery",
+        "SELECT emp_number, softname, scrm, scrg, scra FROM prsoftsk",
+        "SELECT emp_number, sname, date FROM pradskl",
+        "SELECT emp_number, city FROM prcity",
+    };
+    BestTime bare;
+    for (int run = 0; run < 3; ++run) {
+        bare.run([&] {
+            for (const std::string& sql : statements)
+                bareRead(file, sql.c_str());
+        });
+    }
+    return bare.milliseconds();
+}
+
 void searchForCandidates(benchmark::State& state)
 {
     const TestDatabase db{agencySchema()};
@@ -166,6 +216,13 @@ void searchForCandidates(benchmark::State& state)
     BestTime bare;
     floor.replay(bare);
     state.counters["candidate_search_no_criteria_floor_ms"] = bare.milliseconds();
+    state.counters["candidate_search_no_criteria_vs_floor"] =
+        times["candidate_search_no_criteria"].milliseconds() / bare.milliseconds();
+    if (testPostgres().empty()) {
+        const double read = bareReadOfPeople(db.directory() / store::sqliteFile);
+        state.counters["candidate_search_bare_ms"] = read;
+        state.counters["candidate_search_vs_bare"] = times["candidate_search"].milliseconds() / read;
+    }
     for (const auto& [name, time] : times) {
         state.counters[name + "_ms"] = time.milliseconds();
         std::cout << name << "_ms " << std::fixed << std::setprecision(1) << time.milliseconds() << '\n';

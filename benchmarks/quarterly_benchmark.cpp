@@ -9,13 +9,13 @@
 #include "data/company.h"
 #include "data/employees.h"
 #include "data/schema.h"
-#include "data/state_files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "quarterly/nevada/records.h"
 #include "quarterly/quarter_totals.h"
 #include "quarterly/registers.h"
 #include "quarterly/state_merge.h"
+#include "quarterly/tables.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>

@@ -28,21 +28,25 @@ talvs_precompile(windows HEADERS ${standard_headers} ${widget_headers} LINK Qt6:
 talvs_precompile(tests HEADERS ${standard_headers} ${widget_headers} <gmock/gmock.h> <gtest/gtest.h>
                  LINK Qt6::Widgets GTest::gmock)
 
-# Gives a target the .cpp files of its FOLDERS (by default the current one), its links and its precompiled header.
+# Gives a target the .cpp files of its FOLDERS (by default the current one) but those of EXCLUDE, its links and its
+# precompiled header.
 function(talvs_fill target kind)
-    cmake_parse_arguments(arg "" "" "FOLDERS;LINK;PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "" "" "FOLDERS;LINK;PRIVATE;EXCLUDE" ${ARGN})
     if(NOT arg_FOLDERS)
         set(arg_FOLDERS .)
     endif()
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
     file(GLOB sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(REMOVE_ITEM sources ${arg_EXCLUDE})
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LINK} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${target} REUSE_FROM ${kind}_pch)
 endfunction()
 
-# talvs_rules(name [FOLDERS ...] [LINK ...] [PRIVATE ...]): a library with no widget in sight.
+# talvs_rules(name [FOLDERS ...] [LINK ...] [PRIVATE ...] [EXCLUDE ...]): a library with no widget in sight.
 function(talvs_rules name)
     add_library(${name} STATIC)
     talvs_fill(${name} rules ${ARGN})
@@ -91,7 +95,8 @@ include(GoogleTest)
 # may call and which sees no widget; its widgets/, the pickers, panels and pages that later areas may embed, are
 # `name_widgets`; its forms/, its own windows, are
 # `name_forms`, whose `name::registerScreens(ScreenRegistry&)` in forms/screens.h the program calls by itself. An area
-# without windows has no forms/ folder, an area without rules no root .cpp file.
+# without windows has no forms/ folder, an area without rules no root .cpp file. The area's own tables, tables.cpp, are
+# compiled into `data` (src/data/CMakeLists.txt), so that every program that opens a data directory knows them.
 function(talvs_area name)
     cmake_parse_arguments(arg "" "" "LINK;PRIVATE;FORMS_LINK" ${ARGN})
     # The rules are the root and every folder of it but the windows' own (a file format's records, say).
@@ -104,8 +109,10 @@ function(talvs_area name)
     endforeach()
     list(TRANSFORM rule_folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB rules CONFIGURE_DEPENDS ${patterns})
+    set(tables ${CMAKE_CURRENT_SOURCE_DIR}/tables.cpp)
+    list(REMOVE_ITEM rules ${tables})
     if(rules)
-        talvs_rules(${name} FOLDERS ${rule_folders} LINK ${arg_LINK} PRIVATE ${arg_PRIVATE})
+        talvs_rules(${name} FOLDERS ${rule_folders} LINK ${arg_LINK} PRIVATE ${arg_PRIVATE} EXCLUDE ${tables})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

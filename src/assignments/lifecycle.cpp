@@ -71,7 +71,7 @@ void chooseStatus(const Database& db, Prassign& assignment, const std::string& s
 {
     Prassign chosen = assignment;
     chosen.emp_status = statusCode;
-    getprinum(chosen, employeeName(db, assignment.emp_number));
+    updatePriority(chosen, employeeName(db, assignment.emp_number));
     db.transaction([&] {
         if (const ColumnRefs changed = differences(assignment, chosen); !changed.empty())
             db.overwrite(prassign, chosen, changed);

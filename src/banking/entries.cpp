@@ -1,5 +1,6 @@
 #include "banking/entries.h"
 
+#include "banking/tables.h"
 #include "data/books.h"
 #include "data/company.h"
 #include "platform/store/query.h"

@@ -1,5 +1,6 @@
 #include "banking/reconciliation.h"
 
+#include "banking/tables.h"
 #include "data/books.h"
 #include "data/checks.h"
 #include "platform/store/query.h"
@@ -134,45 +135,55 @@ ReconFigures figuresOf(const ReconLists& lists, Decimal statement, Decimal book,
 
 namespace {
 
-/// The uncleared rows of one source, by date and amount, each of which one item may take.
-template <class R>
+/// One uncleared row of a source: the number and mark that an item must match, and the row to clear.
+struct Outstanding {
+    RowId id = 0;
+    std::string number;
+    std::string mark;
+};
+
+/// The uncleared rows of one source, by date and amount, each of which one item may take. Only what the items are
+/// matched with is held: the check history keeps a year of wide rows.
 class Uncleared {
 public:
-    Uncleared(std::vector<R> rows, Date R::*date, Decimal R::*amount) : rows_(std::move(rows)), taken_(rows_.size())
+    template <class R>
+    Uncleared(const Query<R>& rows, Date R::*date, Decimal R::*amount, std::string R::*number,
+              std::string R::*mark = nullptr)
     {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            byDateAndAmount_[{rows_[i].*date, rows_[i].*amount}].push_back(i);
+        ColumnRefs columns{date, amount, number};
+        if (mark)
+            columns.push_back(mark);
+        rows.only(columns).each([&](const R& row) {
+            byDateAndAmount_[{row.*date, row.*amount}].push_back(rows_.size());
+            rows_.push_back({row.rowId, row.*number, mark ? row.*mark : std::string()});
+        });
+        taken_.resize(rows_.size());
     }
 
-    /// The first row not taken yet with the item's date and amount that `matches`, now taken; null when none is.
-    R* take(const ReconItem& item, const std::function<bool(const R&)>& matches)
+    /// Takes the first row not taken yet with the item's date and amount that `matches`; false when there is none.
+    bool take(const ReconItem& item, const std::function<bool(const Outstanding&)>& matches)
     {
         const auto found = byDateAndAmount_.find({item.date, item.amount});
         if (found == byDateAndAmount_.end())
-            return nullptr;
+            return false;
         for (const std::size_t i : found->second) {
             if (!taken_[i] && matches(rows_[i])) {
                 taken_[i] = true;
-                order_.push_back(i);
-                return &rows_[i];
+                ids_.emplace_back(rows_[i].id);
+                return true;
             }
         }
-        return nullptr;
+        return false;
     }
 
-    /// The rows taken, in the order in which they were.
-    std::vector<R> taken() const
-    {
-        std::vector<R> rows;
-        for (const std::size_t i : order_)
-            rows.push_back(rows_[i]);
-        return rows;
-    }
+    /// The rows taken.
+    Term taken() const { return rowId().in(ids_); }
+    bool tookAny() const { return !ids_.empty(); }
 
 private:
-    std::vector<R> rows_;
+    std::vector<Outstanding> rows_;
     std::vector<bool> taken_;
-    std::vector<std::size_t> order_;
+    std::vector<Value> ids_;
     std::map<std::pair<Date, Decimal>, std::vector<std::size_t>> byDateAndAmount_;
 };
 
@@ -185,55 +196,45 @@ void postReconciliation(const Database& db, const ReconLists& lists, const Recon
     if (posting.service != 0 && trimmed(posting.serviceAccount.number).empty())
         throw Refusal("Pick the expense account of the service charge first.", "No Account");
     db.transaction([&] {
-        // Each source's uncleared rows of the account are read once; an item clears the first of them, in stored
+        // Each source's uncleared rows of the account are read once. An item clears the first of them, in stored
         // order, with its date, amount and number that no earlier item took.
-        Uncleared<Apsnpsht> register_(db.from(apsnpsht)
-                                          .where(&Apsnpsht::bank_acct, posting.account)
-                                          .where(&Apsnpsht::cleared, false)
-                                          .orderBy({})
-                                          .all(),
-                                      &Apsnpsht::ckdate, &Apsnpsht::amount);
+        Uncleared register_(
+            db.from(apsnpsht).where(&Apsnpsht::bank_acct, posting.account).where(&Apsnpsht::cleared, false).orderBy({}),
+            &Apsnpsht::ckdate, &Apsnpsht::amount, &Apsnpsht::cknumber, &Apsnpsht::transcode);
         // Only the checks of the reconciled account: check numbers repeat across accounts.
-        Uncleared<Check> history(
-            db.from(prsnpsht).where(&Check::bank_acct, posting.account).where(&Check::cleared, false).orderBy({}).all(),
-            &Check::snp_ckdate, &Check::snp_net);
-        Uncleared<Prevpay> earlier(db.from(prevpay)
-                                       .where(&Prevpay::bank_acct, posting.account)
-                                       .where(&Prevpay::cleared, false)
-                                       .orderBy({})
-                                       .all(),
-                                   &Prevpay::snp_ckdate, &Prevpay::snp_net);
+        Uncleared history(
+            db.from(prsnpsht).where(&Check::bank_acct, posting.account).where(&Check::cleared, false).orderBy({}),
+            &Check::snp_ckdate, &Check::snp_net, &Check::snp_check, &Check::mail);
+        Uncleared earlier(
+            db.from(prevpay).where(&Prevpay::bank_acct, posting.account).where(&Prevpay::cleared, false).orderBy({}),
+            &Prevpay::snp_ckdate, &Prevpay::snp_net, &Prevpay::snp_check);
         const auto clear = [&](const ReconItem& item) {
             if (!item.ok)
                 return;
             const std::string check = trimmed(item.check_no);
             if (item.camefrom == fromRegister) {
-                if (Apsnpsht* row = register_.take(item, [&](const Apsnpsht& row) {
-                        return trimmed(row.cknumber) == check && trimmed(row.transcode) == trimmed(item.transcode);
-                    })) {
-                    row->cleared = true;
-                    row->clrdate = today;
-                }
+                register_.take(item, [&](const Outstanding& row) {
+                    return trimmed(row.number) == check && trimmed(row.mark) == trimmed(item.transcode);
+                });
             } else if (item.camefrom == fromHistory) {
-                if (Check* row = history.take(item, [&](const Check& row) {
-                        return trimmed(row.snp_check) == check &&
-                               upper(trimmed(row.mail)) == upper(trimmed(item.transcode));
-                    }))
-                    row->cleared = true;
+                history.take(item, [&](const Outstanding& row) {
+                    return trimmed(row.number) == check && upper(trimmed(row.mark)) == upper(trimmed(item.transcode));
+                });
             } else if (item.camefrom == fromEarlierYears) {
-                if (Prevpay* row =
-                        earlier.take(item, [&](const Prevpay& row) { return trimmed(row.snp_check) == check; }))
-                    row->cleared = true;
+                earlier.take(item, [&](const Outstanding& row) { return trimmed(row.number) == check; });
             }
         };
         std::ranges::for_each(lists.deposits, clear);
         std::ranges::for_each(lists.checks, clear);
-        if (std::vector<Apsnpsht> taken = register_.taken(); !taken.empty())
-            db.updateAll(apsnpsht, taken, {&Apsnpsht::cleared, &Apsnpsht::clrdate});
-        if (std::vector<Check> taken = history.taken(); !taken.empty())
-            db.updateAll(prsnpsht, taken, {&Check::cleared});
-        if (std::vector<Prevpay> taken = earlier.taken(); !taken.empty())
-            db.updateAll(prevpay, taken, {&Prevpay::cleared});
+        // Read inside this transaction, the rows are as they were read.
+        if (register_.tookAny())
+            db.from(apsnpsht)
+                .where(register_.taken())
+                .update({{&Apsnpsht::cleared, true}, {&Apsnpsht::clrdate, today}});
+        if (history.tookAny())
+            db.from(prsnpsht).where(history.taken()).update({{&Check::cleared, true}});
+        if (earlier.tookAny())
+            db.from(prevpay).where(earlier.taken()).update({{&Prevpay::cleared, true}});
 
         Books books{posting.ending};
         const auto add = [&](const char* code, Decimal amount, const Picked& ledger) {

@@ -1,5 +1,6 @@
 #include "banking/register.h"
 
+#include "banking/tables.h"
 #include "data/books.h"
 #include "data/code_tables.h"
 #include "data/payables.h"

@@ -1,5 +1,7 @@
 #include "benefits/saved_settings.h"
 
+#include "data/settings.h"
+
 #include <variant>
 
 namespace talvs::benefits {
@@ -27,9 +29,10 @@ const std::vector<Stored> storedValues{
     {"then2", &AccrualSettings::then2},
 };
 
-std::string settingName(Kind kind, const Stored& stored)
+template <class T>
+Setting<T> settingOf(Kind kind, const Stored& stored, T AccrualSettings::*)
 {
-    return std::string(kind == Kind::Vacation ? "vacmem.vac" : "sikmem.sik") + stored.name;
+    return {std::string(kind == Kind::Vacation ? vacationRules : sickPayRules) + stored.name};
 }
 
 } // namespace
@@ -38,33 +41,32 @@ void saveSettings(const Database& db, Kind kind, const AccrualSettings& settings
 {
     db.transaction([&] {
         for (const Stored& stored : storedValues)
-            std::visit([&](auto member) { db.writeSetting(settingName(kind, stored), Value(settings.*member)); },
-                       stored.setting);
+            std::visit([&](auto member) { db.set(settingOf(kind, stored, member), settings.*member); }, stored.setting);
     });
 }
 
 bool restoreSettings(const Database& db, Kind kind, AccrualSettings& settings)
 {
-    std::vector<std::optional<Value>> values;
+    // A rule that was never saved keeps its value, but the two date limits are off unless saved on.
+    AccrualSettings restored = settings;
+    restored.usestartdate = false;
+    restored.useenddate = false;
+    bool found = false;
     db.reading([&] {
-        for (const Stored& stored : storedValues)
-            values.push_back(db.readSetting(settingName(kind, stored)));
-    });
-    if (std::ranges::none_of(values, [](const std::optional<Value>& value) { return value.has_value(); }))
-        return false;
-    settings.usestartdate = false;
-    settings.useenddate = false;
-    for (std::size_t at = 0; at < storedValues.size(); ++at) {
-        if (values[at]) {
+        for (const Stored& stored : storedValues) {
             std::visit(
                 [&](auto member) {
-                    using T = std::remove_cvref_t<decltype(settings.*member)>;
-                    settings.*member = values[at]->as<T>();
+                    if (const auto value = saved(db, settingOf(kind, stored, member))) {
+                        restored.*member = *value;
+                        found = true;
+                    }
                 },
-                storedValues[at].setting);
+                stored.setting);
         }
-    }
-    return true;
+    });
+    if (found)
+        settings = restored;
+    return found;
 }
 
 } // namespace talvs::benefits

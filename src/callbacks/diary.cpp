@@ -1,5 +1,6 @@
 #include "callbacks/diary.h"
 
+#include "callbacks/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 

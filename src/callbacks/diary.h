@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/callbacks.h"
+#include "callbacks/tables.h"
 #include "platform/printing/report.h"
 
 // The rules of the staff diary: the appointments' times and order, and the two listings.

@@ -1,6 +1,7 @@
 #include "checkrun/append.h"
 
 #include "checkrun/liability_posting.h"
+#include "checkrun/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 

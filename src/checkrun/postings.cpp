@@ -1,5 +1,6 @@
 #include "checkrun/postings.h"
 
+#include "checkrun/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 

@@ -1,6 +1,7 @@
 #include "checkrun/void_check.h"
 
 #include "checkrun/sides.h"
+#include "checkrun/tables.h"
 #include "data/append_records.h"
 #include "data/books.h"
 #include "data/timecards.h"

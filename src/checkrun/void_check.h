@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checkrun/tables.h"
 #include "data/checks.h"
 #include "platform/core/error.h"
 #include "platform/store/database.h"

@@ -1,7 +1,7 @@
 #include "clients/directions.h"
 
 #include "data/company.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/core/markup.h"
 #include "platform/core/text.h"
 

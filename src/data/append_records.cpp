@@ -2,7 +2,6 @@
 
 namespace talvs {
 
-const Table<PayAppendLog> pay_append_log{"pay_append_log"};
 const Table<Check> prsnap2{"prsnap2"};
 const Table<Deduback> dedu2{"dedu2"};
 

@@ -6,14 +6,6 @@
 // What the last Append of a pay run left behind for the clerk to look back on. The next one replaces it.
 namespace talvs {
 
-/// One posting of the Append.
-struct PayAppendLog : Record {
-    RECORD(PayAppendLog);
-    COLUMN(item, Text<130>); // what was posted, to whom
-    COLUMN(amount, Money);   // how much
-};
-extern const Table<PayAppendLog> pay_append_log;
-
 /// The run's checks and deduction rows as they stood when they were appended.
 extern const Table<Check> prsnap2;
 extern const Table<Deduback> dedu2;

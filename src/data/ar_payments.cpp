@@ -3,6 +3,5 @@
 namespace talvs {
 
 const Table<Cashrecp> cashrecp{"cashrecp"};
-const Table<Arpayment> arpayments{"arpayments"};
 
 } // namespace talvs

@@ -31,12 +31,7 @@ Order showlist()
     return {descending(&Prassign::startdate)};
 }
 
-Order jobpri()
-{
-    return {descending(&Prassign::prinum), &Prassign::recnum};
-}
-
-void getprinum(Prassign& assignment, std::string_view employeeName)
+void updatePriority(Prassign& assignment, std::string_view employeeName)
 {
     assignment.recnum = ascii(padded(employeeName, 1)).front();
     assignment.prinum = priorityFor(assignment.prinum, assignment.emp_status);

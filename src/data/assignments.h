@@ -66,11 +66,9 @@ extern const Table<AssgAppt> assg_appt;
 
 /// How an employee's assignments are listed: the latest first.
 Order showlist();
-/// How a job order's candidates are listed: the highest priority first, then by the name's first letter.
-Order jobpri();
 
-/// Recomputes `prinum` and `recnum` after a status has been chosen.
-void getprinum(Prassign& assignment, std::string_view employeeName);
+/// `getprinum`: recomputes `prinum` and `recnum` after a status has been chosen.
+void updatePriority(Prassign& assignment, std::string_view employeeName);
 
 // Keys start at 2 and are never given twice, since shifts keep pointing at a deleted assignment. Each gives the first
 // of `count` consecutive ones. Draw them inside the transaction that uses them.

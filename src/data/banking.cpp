@@ -10,13 +10,8 @@ const Table<Cacct> cacct{"cacct", {Index{&Cacct::number}, Index{&Cacct::name}}};
 const Table<Prevpay> prevpay2{"prevpay2"};
 const Table<Apsnpsht> apsnpsht{
     "apsnpsht", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
-const Table<Apsnpsht> voidapck{
-    "voidapck", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
 const Table<Apvdhist> apvdhist{"apvdhist"};
 const Table<Prevpay> prevpay{"prevpay", {Index{&Prevpay::bank_acct, &Prevpay::snp_ckdate}}};
-const Table<Recmemo> recmemo{"recmemo", {Index{&Recmemo::bank_acct}}};
-const Table<Recitem> recitem{"recitem", {Index{&Recitem::bank_acct, &Recitem::list, &Recitem::seq}}};
-const Table<Cashrecp> cashdep{"cashdep", {Index{&Cashrecp::number, &Cashrecp::invoicenbr}}};
 
 namespace {
 

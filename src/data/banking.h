@@ -129,56 +129,15 @@ struct Apsnpsht : Record {
 /// The bank register of all the accounts.
 extern const Table<Apsnpsht> apsnpsht;
 
-/// The register rows that AP check voids removed, each with its running balance at the void in `currcrd`.
-extern const Table<Apsnpsht> voidapck;
-
 /// One voided AP check, in the log that AP Voided Checks prints.
 struct Apvdhist : Record {
     RECORD(Apvdhist);
-    COLUMN(item, Text<20>);    // "Check# - " and the check number
-    COLUMN(account, Text<60>); // the payee number, " -- " and the payee name
-    COLUMN(amount, Number<10, 2>);
-    COLUMN(serial, Text<40>); // the checking account's name
+    COLUMN(item, Text<20>);        // "Check# - " and the check number
+    COLUMN(account, Text<60>);     // the payee number, " -- " and the payee name
+    COLUMN(amount, Number<10, 2>); // the check's amount
+    COLUMN(serial, Text<40>);      // the checking account's name
 };
 extern const Table<Apvdhist> apvdhist;
-
-/// The received checks that deposits took to the bank, each with the account in `bank_acct`; ordered by client and
-/// invoice.
-extern const Table<Cashrecp> cashdep;
-
-/// The figures of a reconciliation saved for later, one row for each checking account.
-struct Recmemo : Record {
-    RECORD(Recmemo);
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(bankstate, Money); // the statement balance
-    COLUMN(bankint, Money);   // the interest earned
-    COLUMN(bankdate, Date);   // the ending date
-    COLUMN(bankincnum, Text<4>);
-    COLUMN(bankincome, Text<40>); // the interest's income account
-    COLUMN(bankser, Money);       // the service charge
-    COLUMN(bankexpnum, Text<4>);
-    COLUMN(bankexp, Text<40>); // the service charge's expense account
-};
-extern const Table<Recmemo> recmemo;
-
-/// An item of a saved reconciliation's lists.
-struct Recitem : Record {
-    RECORD(Recitem);
-    COLUMN(bank_acct, Text<10>);
-    COLUMN(list, Text<1>); // "D" deposits and credits, "C" checks and debits
-    COLUMN(ok, Flag);
-    COLUMN(check_no, Text<10>);
-    COLUMN(date, Date);
-    COLUMN(amount, Money);
-    COLUMN(payee, Text<60>);
-    COLUMN(comment, Text<254>);
-    COLUMN(transcode, Text<10>);
-    COLUMN(cleared, Flag);
-    COLUMN(camefrom, Text<8>);
-    COLUMN(r, Integer<12>);
-    COLUMN(seq, Integer<8>);
-};
-extern const Table<Recitem> recitem;
 
 /// An account's rows by date and check number, each with the balance after it.
 std::vector<Apsnpsht> bankRegister(const Database& db, const std::string& account);

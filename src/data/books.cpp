@@ -81,12 +81,21 @@ Gjadj& Books::journal(const LedgerAccount& debit, const LedgerAccount& credit, D
     return journal(journalEntry(date_, debit, credit, amount, text));
 }
 
+void Books::removePayables(std::vector<Aptrans> rows)
+{
+    requireOpen();
+    removedPayables_.insert(removedPayables_.end(), std::make_move_iterator(rows.begin()),
+                            std::make_move_iterator(rows.end()));
+}
+
 void Books::write(const Database& db)
 {
     requireOpen();
     if (!Database::anyTransactionOpen())
         throw Error("The books of a posting are written inside its transaction.");
     written_ = true;
+    if (!removedPayables_.empty())
+        db.removeAll(aptrans, removedPayables_);
     insertAll(db, apsnpsht, bank_);
     insertAll(db, aptrans, payables_);
     insertAll(db, acccheck, checks_);

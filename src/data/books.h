@@ -30,7 +30,8 @@ struct BooksReference {
 ///     });
 ///
 /// A row that has no date gets the posting's date, and a payable or check without an invoice number gets the
-/// reference's. A row that is returned stays valid, and may be changed, until the books are written.
+/// reference's. A posting that replaces payables names the stored rows that go, and they are deleted first. A row
+/// that is returned stays valid, and may be changed, until the books are written.
 class Books {
 public:
     explicit Books(Date postingDate, BooksReference reference = {});
@@ -50,6 +51,10 @@ public:
     /// An entry with the same amount and text on both sides.
     Gjadj& journal(const LedgerAccount& debit, const LedgerAccount& credit, Decimal amount, const std::string& text);
 
+    /// Stored payables that the posting takes out of the ledger, as it read them: they are deleted before any row is
+    /// added, and the write fails as stale if another has changed one since.
+    void removePayables(std::vector<Aptrans> rows);
+
     /// Writes what is gathered, each table in one bulk insert, and gives the rows their ids. It must be called inside
     /// the posting's transaction, and once.
     void write(const Database& db);
@@ -58,6 +63,7 @@ public:
     const std::deque<Aptrans>& payables() const { return payables_; }
     const std::deque<Acccheck>& checks() const { return checks_; }
     const std::deque<Gjadj>& journalRows() const { return journal_; }
+    const std::vector<Aptrans>& removedPayables() const { return removedPayables_; }
 
 private:
     void requireOpen() const;
@@ -68,6 +74,7 @@ private:
     std::deque<Aptrans> payables_;
     std::deque<Acccheck> checks_;
     std::deque<Gjadj> journal_;
+    std::vector<Aptrans> removedPayables_;
     bool written_ = false;
 };
 

@@ -12,8 +12,6 @@ const Table<Check> sm{"sm", {Index{&Check::snp_number}}};
 const Table<Check> sq{"sq", {Index{&Check::snp_number}}};
 const Table<Check> sy{"sy", {Index{&Check::snp_number}}};
 const Table<Check> voidchks{"voidchks"};
-const Table<Deleacti> deleacti{"deleacti"};
-const Table<Translog> voidhist{"voidhist"};
 
 namespace {
 

@@ -189,27 +189,4 @@ void negateAmounts(Check& check);
 /// A `qtrnum`: "1" to "4", and "0" for the empty date.
 std::string quarterText(Date date);
 
-/// A check that DELETE CHECK removed.
-struct Deleacti : Record {
-    RECORD(Deleacti);
-    COLUMN(date, Date);          // the day it was deleted
-    COLUMN(emp_name, Text<40>);  // the employee's name
-    COLUMN(snp_net, Money);      // its net pay
-    COLUMN(snp_cknum, Text<10>); // its number; blank when never numbered
-    COLUMN(snp_ckdate, Date);    // its check date
-    COLUMN(initial, Text<4>);    // the initials of the user who deleted it
-};
-extern const Table<Deleacti> deleacti;
-
-/// One reversal made by the void of a paycheck.
-struct Translog : Record {
-    RECORD(Translog);
-    COLUMN(item, Text<40>);    // what was reversed
-    COLUMN(account, Text<60>); // the payee, or a description
-    COLUMN(amount, Money);     // by how much
-    COLUMN(serial, Text<60>);  // check number and employee name
-};
-/// The log lines of every void.
-extern const Table<Translog> voidhist;
-
 } // namespace talvs

@@ -13,11 +13,6 @@ namespace {
 constexpr auto restrictedLocation = "RESTRICTED";
 }
 
-bool isRestricted(const Arcustmr& client)
-{
-    return trimmed(client.location) == restrictedLocation;
-}
-
 Term visibleClients(bool seesRestricted)
 {
     return seesRestricted ? Term() : trimmed(col(&Arcustmr::location)) != restrictedLocation;

@@ -115,7 +115,6 @@ extern const Table<Aradskl> aradskl;
 inline constexpr auto personnelDepartment = "PERSONNEL";
 inline constexpr auto payablesDepartment = "AP";
 
-bool isRestricted(const Arcustmr& client);
 /// The rows of arcustmr that a user may see: restricted clients only with the right to view staff.
 Term visibleClients(bool seesRestricted);
 /// The same for any other table, whose column `number` holds a client number.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/contacts.h"
+#include "data/settings.h"
 
 namespace talvs {
 
@@ -13,11 +14,5 @@ struct Arcollect : Arcontac {
     COLUMN(talvs_user, Text<3>); // the initials of whoever made the entry, on no screen
 };
 extern const Table<Arcollect> arcollect;
-
-/// How the firm that collects debts and supplies credit reports is reached.
-namespace collection_partner {
-inline const Setting<std::string> mailbox{"collection_partner.mailbox"};
-inline const Setting<std::string> telephone{"collection_partner.telephone", {}, 20};
-} // namespace collection_partner
 
 } // namespace talvs

@@ -1,5 +1,6 @@
 #include "data/company.h"
 
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
@@ -160,6 +161,7 @@ void upgradeAgency(const Database& db, const fs::path& ownFolder)
         if (db.from(prclient).where(col(&Prclient::invform) != "").exists())
             db.from(prclient).update({{&Prclient::invform, ""}});
         db.removeSetting(dataDirectoryKey);
+        renameSettings(db, renamedSettings);
     });
 }
 

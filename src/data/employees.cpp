@@ -3,14 +3,34 @@
 #include "data/find_or_add.h"
 #include "platform/core/text.h"
 
+#include <array>
+
 namespace talvs {
 
-// The name index holds what the lists of employees by name and by phone show and test, so that they read it alone.
-const Table<Premploy> premploy{"premploy",
-                               {Index{&Premploy::emp_number},
-                                Index{&Premploy::emp_name, rowId(), &Premploy::emp_number, &Premploy::pcycle,
-                                      &Premploy::emp_phone, &Premploy::emp_aphone, &Premploy::phone2},
-                                Index{&Premploy::pcycle}, Index{&Premploy::emp_status}}};
+namespace {
+
+const std::array<ColumnRef, 3> phones{&Premploy::emp_phone, &Premploy::emp_aphone, &Premploy::phone2};
+constexpr int phoneDigitPlaces = 13; // as many as a phone's box holds
+
+// The name index holds what the lists of employees by name show and test, so that they read it alone. A phone is
+// found by any part of its digits: each phone's digits from each place on are indexed, and the digits typed are the
+// start of one of them.
+std::vector<Index> employeeIndexes()
+{
+    std::vector<Index> indexes{Index{&Premploy::emp_number},
+                               Index{&Premploy::emp_name, rowId(), &Premploy::emp_number, &Premploy::pcycle,
+                                     &Premploy::emp_phone, &Premploy::emp_aphone, &Premploy::phone2},
+                               Index{&Premploy::pcycle}, Index{&Premploy::emp_status}};
+    for (const ColumnRef& phone : phones) {
+        for (int first = 1; first <= phoneDigitPlaces; ++first)
+            indexes.push_back(Index{digitsFrom(col(phone), first)});
+    }
+    return indexes;
+}
+
+} // namespace
+
+const Table<Premploy> premploy{"premploy", employeeIndexes()};
 const Table<Premplo2> premplo2{"premplo2", {Index{&Premplo2::emp_number}}};
 // The name index holds the number too, so that a picker leaves out staff without reading the rows. The row id before
 // it keeps names that are alike in the order of a list by name, which is thus read from the index without sorting.
@@ -42,6 +62,17 @@ bool isStaff(const Premploy& employee)
 Term visibleEmployees(bool seesStaff)
 {
     return seesStaff ? Term() : col(&Premploy::pcycle) != staffCycle;
+}
+
+std::vector<Term> phoneDigitLookups(std::string_view digits)
+{
+    std::vector<Term> lookups;
+    const int length = static_cast<int>(digits.size());
+    for (const ColumnRef& phone : phones) {
+        for (int first = 1; length > 0 && first + length - 1 <= phoneDigitPlaces; ++first)
+            lookups.push_back(digitsFrom(col(phone), first).startsWith(digits));
+    }
+    return lookups;
 }
 
 Term ofVisibleEmployee(const Database& db, const Term& number, bool seesStaff)

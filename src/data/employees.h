@@ -204,6 +204,10 @@ inline constexpr auto staffCycle = "S";
 bool isStaff(const Premploy& employee);
 /// The rows of premploy that a user may see: staff only with the right to view them.
 Term visibleEmployees(bool seesStaff);
+/// The conditions under which a row of premploy has a phone, alternate or cell number whose digits hold these: one for
+/// each phone and place where they could start, each answered by an index of its own. A row with the digits meets one
+/// or more; no digits, none.
+std::vector<Term> phoneDigitLookups(std::string_view digits);
 /// The same for any other table, whose column `number` holds an employee number.
 Term ofVisibleEmployee(const Database& db, const Term& number, bool seesStaff);
 

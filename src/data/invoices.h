@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/store/table.h"
 
 namespace talvs {
@@ -58,18 +59,5 @@ struct Arinvrcd : Record {
 extern const Table<Arinvrcd> arinvrcd;
 /// The invoices of all earlier runs.
 extern const Table<Arinvrcd> arinvbak;
-
-/// The numbers and totals of the latest invoice run.
-namespace savinv {
-inline const Setting<std::int64_t> pp_invstart{"savinv.pp_invstart"}; // its first invoice number
-inline const Setting<std::int64_t> pp_invnum{"savinv.pp_invnum"};     // the next invoice number
-inline const Setting<std::int64_t> pp_nbrinv{"savinv.pp_nbrinv"};     // how many invoices
-inline const Setting<Decimal> pp_totdol{"savinv.pp_totdol"};          // their total with sales tax
-inline const Setting<std::int64_t> pp_numpay{"savinv.pp_numpay"};     // how many pay-no-bill lines
-inline const Setting<Decimal> pp_paytot{"savinv.pp_paytot"};          // their total
-inline const Setting<Decimal> pp_tax{"savinv.pp_tax"};                // sales tax
-inline const Setting<Decimal> pp_tottx{"savinv.pp_tottx"};            // taxable
-inline const Setting<Decimal> pp_dpaid{"savinv.pp_dpaid"};            // not taxable
-} // namespace savinv
 
 } // namespace talvs

@@ -5,10 +5,6 @@
 namespace talvs {
 
 const Table<Gl> gl{"gl", {Index{&Gl::glno}}};
-const Table<Gl> mergepl{"mergepl"};
-const Table<Gl> mergegl{"mergegl"};
-const Table<Mergedate> mergedate{"mergedate"};
-const Table<Gj> gj{"gj", {Index{&Gj::date}}};
 const Table<Gjadj> gjadj{"gjadj", {Index{&Gjadj::date}}};
 const Table<Asset> asset{"asset", {Index{&Asset::name}, Index{&Asset::number}}};
 
@@ -57,8 +53,13 @@ const AccountType* accountTypeOf(std::string_view account)
 
 bool isDebitNormal(std::string_view account)
 {
-    return val(account) < assets.shortPlan.first || assets.contains(account) || expenses.contains(account) ||
-           depreciation.contains(account);
+    const AccountType* type = accountTypeOf(account);
+    return type ? type->debitNormal : val(account) < assets.shortPlan.first;
+}
+
+bool isProfitOrLoss(std::string_view account)
+{
+    return val(account) == val(profit) || val(account) == val(loss);
 }
 
 const AccountType* closingTypeOf(std::string_view account)
@@ -80,10 +81,21 @@ StatementSide statementSideOf(std::string_view account)
         return StatementSide::Income;
     if (beginsWithOneOf("56"))
         return StatementSide::Expense;
-    // A drawing account stands with the equity, which its debits lower as the journal's closing lines count it
-    if (beginsWithOneOf("349"))
+    if (beginsWithOneOf("34"))
         return StatementSide::LiabilitiesAndEquity;
+    if (beginsWithOneOf("9"))
+        return StatementSide::Drawing;
     return beginsWithOneOf("127") ? StatementSide::Assets : StatementSide::None;
+}
+
+IncomeKind standaloneKindOf(std::string_view account)
+{
+    static constexpr CodeRange belowIncome{700, 799};
+    if (income.contains(account) || belowIncome.contains(account))
+        return IncomeKind::Income;
+    if (expenses.contains(account) || depreciation.contains(account))
+        return IncomeKind::Expense;
+    return IncomeKind::None;
 }
 
 std::string getclass(std::string_view classtype)

@@ -11,20 +11,24 @@ struct AccountType {
     const char* sequence; // `seq`
     CodeRange shortPlan;
     CodeRange longPlan;
+    bool debitNormal; // the side on which the balances count it
 
     bool contains(std::string_view account) const { return shortPlan.contains(account) || longPlan.contains(account); }
     Term holds(const ColumnRef& column) const { return shortPlan.holds(column) || longPlan.holds(column); }
 };
 
+// The one table of account types. Numbers in no range (below 100, 700-799, 1100-1999) have no type; the routines
+// below that group accounts otherwise are variants of this table, each named for the routine whose test it is.
 namespace accounts {
-inline constexpr AccountType assets{"ASSET", "10", {100, 299}, {7000, 7999}};
-inline constexpr AccountType accumulatedDepreciation{"ACCUMULATED DEPRECIATION", "15", {1000, 1099}, {2000, 2999}};
-inline constexpr AccountType liabilities{"LIABILITIES", "20", {300, 399}, {3000, 3999}};
-inline constexpr AccountType equity{"STOCKHOLDERS' EQUITY", "30", {400, 499}, {4000, 4999}};
-inline constexpr AccountType drawing{"DRAWING", "40", {900, 999}, {9000, 9999}};
-inline constexpr AccountType income{"INCOME", "50", {800, 899}, {8000, 8999}};
-inline constexpr AccountType expenses{"EXPENSE", "60", {500, 599}, {5000, 5999}};
-inline constexpr AccountType depreciation{"DEPRECIATION", "70", {600, 699}, {6000, 6999}};
+inline constexpr AccountType assets{"ASSET", "10", {100, 299}, {7000, 7999}, true};
+inline constexpr AccountType accumulatedDepreciation{
+    "ACCUMULATED DEPRECIATION", "15", {1000, 1099}, {2000, 2999}, false};
+inline constexpr AccountType liabilities{"LIABILITIES", "20", {300, 399}, {3000, 3999}, false};
+inline constexpr AccountType equity{"STOCKHOLDERS' EQUITY", "30", {400, 499}, {4000, 4999}, false};
+inline constexpr AccountType drawing{"DRAWING", "40", {900, 999}, {9000, 9999}, false};
+inline constexpr AccountType income{"INCOME", "50", {800, 899}, {8000, 8999}, false};
+inline constexpr AccountType expenses{"EXPENSE", "60", {500, 599}, {5000, 5999}, true};
+inline constexpr AccountType depreciation{"DEPRECIATION", "70", {600, 699}, {6000, 6999}, true};
 
 /// The liability of every payee that names none of its own.
 inline constexpr auto payable = "3999";
@@ -38,15 +42,25 @@ inline constexpr auto loss = "8999";
 
 /// Null for a number in no range.
 const AccountType* accountTypeOf(std::string_view account);
-/// Whether debits raise the account's balance.
+/// Whether debits raise the account's balance, in the balance computation: its type's side; a number of no type is
+/// debit-normal below 100 only.
 bool isDebitNormal(std::string_view account);
-/// The type under which the journal's closing sums count the account; null when they leave it out.
+/// Whether the account is one of the trial balance's own closing accounts 5999 and 8999.
+bool isProfitOrLoss(std::string_view account);
+/// The type under which the journal's closing sums count the account; null when they leave it out. They count
+/// accumulated depreciation with the liabilities and depreciation with the expenses, and stop short of 5999, 6999
+/// and 8999.
 const AccountType* closingTypeOf(std::string_view account);
 
-/// Where the statements put an account. They go by its first character alone; a drawing account ("9") stands with
-/// the equity.
-enum class StatementSide { Income, Expense, Assets, LiabilitiesAndEquity, None };
+/// Where the statements put an account. They go by its first character alone: "7" stands with the assets, and a
+/// drawing account ("9") on the liabilities-and-equity side, lowering it by its debit balance.
+enum class StatementSide { Income, Expense, Assets, LiabilitiesAndEquity, Drawing, None };
 StatementSide statementSideOf(std::string_view account);
+
+/// The income and expense of the statement programs that are run by name and of the trial balance's profit
+/// adjustment: depreciation counts with the expenses, and the numbers 700-799, of no type, as income.
+enum class IncomeKind { Income, Expense, None };
+IncomeKind standaloneKindOf(std::string_view account);
 /// The caption of a statement class (`classtype`).
 std::string getclass(std::string_view classtype);
 
@@ -70,19 +84,6 @@ struct Gl : Record {
 };
 /// The chart of accounts.
 extern const Table<Gl> gl;
-/// The accounts as the last income statement and the last balance sheet printed them.
-extern const Table<Gl> mergepl;
-extern const Table<Gl> mergegl;
-
-/// The prior (2) and the current (3) period of the last income statement.
-struct Mergedate : Record {
-    RECORD(Mergedate);
-    COLUMN(start2, Date); // the prior period runs from start2 to end2
-    COLUMN(start3, Date); // the current one from start3 to end3
-    COLUMN(end2, Date);   // the prior period's last day
-    COLUMN(end3, Date);   // the current one's
-};
-extern const Table<Mergedate> mergedate;
 
 /// The four accounts that the journal itself posts to, in the order in which they are looked for.
 std::vector<Gl> fixedAccounts();
@@ -107,14 +108,6 @@ struct JournalLine : Record {
     COLUMN(ctext, Text<60>);
 };
 
-struct Gj : JournalLine {
-    DERIVED_RECORD(Gj, JournalLine);
-    COLUMN(updated, Flag);    // posted to the balances line by line
-    COLUMN(argenerate, Flag); // generated from the receivables
-};
-/// The general journal, which is rebuilt from the stored entries and the registers.
-extern const Table<Gj> gj;
-
 struct Gjadj : JournalLine {
     DERIVED_RECORD(Gjadj, JournalLine);
     COLUMN(anumber, Text<10>); // the fixed asset that it depreciates
@@ -126,19 +119,21 @@ extern const Table<Gjadj> gjadj;
 /// A fixed asset of the agency, depreciated straight-line.
 struct Asset : Record {
     RECORD(Asset);
-    COLUMN(number, Text<8>);
-    COLUMN(name, Text<40>);
-    COLUMN(start, Date);
-    COLUMN(lednum, Text<4>); // its asset account
-    COLUMN(ledname, Text<40>);
-    COLUMN(cost, Money);
-    COLUMN(rvalue, Money); // residual value
-    COLUMN(usemonths, Integer<4>);
-    COLUMN(depamt, Money);   // a month's depreciation
-    COLUMN(predepre, Money); // taken before the ledger kept it
-    COLUMN(accdepre, Money); // taken through the ledger
-    COLUMN(remdepre, Money);
-    COLUMN(created, Flag); // takes part in the monthly depreciation entries
+    COLUMN(number, Text<8>);       // the asset's number
+    COLUMN(name, Text<40>);        // what it is
+    COLUMN(start, Date);           // its date: the day it was added, unless typed over
+    COLUMN(lednum, Text<4>);       // its asset account
+    COLUMN(ledname, Text<40>);     // that account's name
+    COLUMN(cost, Money);           // what it cost
+    COLUMN(rvalue, Money);         // residual value
+    COLUMN(usemonths, Integer<4>); // useful life in months
+    COLUMN(depamt, Money);         // a month's depreciation
+    COLUMN(predepre, Money);       // taken before the ledger kept it
+    COLUMN(accdepre, Money);       // taken through the ledger
+    COLUMN(remdepre, Money);       // remaining: cost less what was taken before and through the ledger
+    COLUMN(created, Flag);         // takes part in the monthly depreciation entries
+
+    // One for each month of the year: that month's depreciation entry has been written.
     COLUMN(jan, Flag);
     COLUMN(feb, Flag);
     COLUMN(mar, Flag);

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/store/database.h"
 
 namespace talvs {
 
 /// The lock that keeps apart the postings of the pay cycle: the pay calculator, DELETE CHECK and the Append.
 inline const LockName payCycleLock{"pay cycle"};
-
-/// What all workstations share of the open pay cycle.
-namespace ckdate {
-inline const Setting<Date> cc_wkend{"ckdate.cc_wkend"};
-inline const Setting<Date> cc_check{"ckdate.cc_check"};
-/// The next check number; empty until checks have been printed.
-inline const Setting<std::string> cc_cknum{"ckdate.cc_cknum"};
-} // namespace ckdate
 
 struct PayDates {
     Date weekEnding;

@@ -49,73 +49,14 @@ extern const Table<MergedTotals> msy;
 /// One line of the state wage diskette.
 struct Wsreport : Record {
     RECORD(Wsreport);
-    COLUMN(rfeild, Text<128>);
+    COLUMN(rfeild, Text<128>); // the line as written
 };
-extern const Table<Wsreport> wsreport;
-
-/// The employer's number, unemployment rate and wage limit with one state.
-struct MagStateInfo : Record {
-    RECORD(MagStateInfo);
-    COLUMN(stateid, Text<2>);
-    COLUMN(statenum, Text<20>);
-    COLUMN(statuirate, Number<10, 2>);
-    COLUMN(statuilim, Money);
-};
-extern const Table<MagStateInfo> magStateInfo;
 
 /// The states whose quarterly wage file the system writes.
 struct QtrMagMedia : Record {
     RECORD(QtrMagMedia);
-    COLUMN(state, Text<2>);
+    COLUMN(state, Text<2>); // two-letter code
 };
 extern const Table<QtrMagMedia> qtr_mag_media;
-
-/// The data directories whose check histories make one filing, in `morder`.
-struct W2path : Record {
-    RECORD(W2path);
-    COLUMN(apath, Text<254>);
-    COLUMN(morder, Integer<4>);
-};
-extern const Table<W2path> w2path;
-
-/// The header lines of the new-hire file.
-struct GaHeader : Record {
-    RECORD(GaHeader);
-    COLUMN(record_id, Text<2>);
-    COLUMN(statecd, Text<2>);
-    COLUMN(ttype, Text<2>);
-    COLUMN(vnum, Text<2>);
-    COLUMN(bnum, Text<6>);
-};
-extern const Table<GaHeader> gaheader;
-
-/// The trailer line of the new-hire file; only the first row counts.
-struct GaFooter : Record {
-    RECORD(GaFooter);
-    COLUMN(recid, Text<2>);
-};
-extern const Table<GaFooter> gafooter;
-
-/// An employee whose state tax code is blank or no state's: a row of the error list, kept in memory.
-struct StateErr : Record {
-    RECORD(StateErr);
-    COLUMN(emp_sttax, Text<4>);
-    COLUMN(snp_number, Text<9>);
-};
-
-/// The payees of each state's reconciliation.
-struct QtrInfo : Record {
-    RECORD(QtrInfo);
-    COLUMN(stateid, Text<2>);  // upper case
-    COLUMN(stwh_no, Text<10>); // the state withholding payee
-    COLUMN(stwh_name, Text<40>);
-    COLUMN(stun_no, Text<10>); // the state unemployment payee
-    COLUMN(stun_name, Text<40>);
-    COLUMN(fica_no, Text<10>); // kept for the FICA payee; no screen fills it
-    COLUMN(fica_name, Text<40>);
-    COLUMN(mdcr_no, Text<10>); // kept for the Medicare payee; no screen fills it
-    COLUMN(mdcr_name, Text<40>);
-};
-extern const Table<QtrInfo> qtrinfo;
 
 } // namespace talvs

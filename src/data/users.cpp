@@ -1,5 +1,6 @@
 #include "data/users.h"
 
+#include "data/settings.h"
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
 #include "platform/store/columns_present.h"
@@ -7,9 +8,6 @@
 
 namespace talvs {
 namespace {
-
-const Setting<std::string> masterName{"master name"};
-const Setting<std::string> masterPassword{"master password"};
 
 std::string normalized(std::string_view typed)
 {

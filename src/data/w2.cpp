@@ -5,6 +5,5 @@ namespace talvs {
 const Table<W2Total> w2tot{"w2tot"};
 const Table<W2Total> w2data2001{"w2data2001"};
 const Table<Wsreport> w2report{"w2report"};
-const Table<QtrMagMedia> w2_mag_media{"w2_mag_media", {Index{&QtrMagMedia::state}}};
 
 } // namespace talvs

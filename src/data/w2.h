@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/checks.h"
+#include "data/settings.h"
 #include "data/state_files.h"
 
 // The W2 totals of a year: one row an employee, made by "Create W2 Data" from the year's checks, and the lines of the
@@ -25,12 +26,5 @@ extern const Table<W2Total> w2tot;
 extern const Table<W2Total> w2data2001;
 /// The lines of the last federal W2 file generated, 128 characters each, in the order written.
 extern const Table<Wsreport> w2report;
-/// The states whose W2 file the system writes, each with its form "magw201" and the state.
-extern const Table<QtrMagMedia> w2_mag_media;
-
-namespace magw201fd {
-/// Set by the first "Create W2 Data" in a data directory: until then `w2tot` and `w2data2001` are missing.
-inline const Setting<bool> created{"magw201fd.created"};
-} // namespace magw201fd
 
 } // namespace talvs

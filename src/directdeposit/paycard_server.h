@@ -1,15 +1,11 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/store/odbc.h"
 #include "platform/store/table.h"
 
 // The paycard upload of an office whose employees live on a database server, reached through ODBC.
 namespace talvs::directdeposit {
-
-namespace talvsserver {
-/// The workstation's name of the server's data source in the ODBC driver manager.
-inline const Setting<std::string> data_source{"talvsserver.data_source", "talvsserver", 32};
-} // namespace talvsserver
 
 /// A holder as the server keeps them: the name in three parts, absent values empty.
 struct ServerHolder {

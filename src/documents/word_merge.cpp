@@ -3,6 +3,7 @@
 #include "data/employees.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
+#include "documents/tables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/desktop/docx.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/documents.h"
+#include "documents/tables.h"
 #include "platform/core/expression.h"
 #include "platform/store/database.h"
 

@@ -3,6 +3,7 @@
 #include "data/assignments.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
+#include "data/settings.h"
 
 namespace talvs::joborders {
 namespace {
@@ -50,7 +51,7 @@ void eachSetting(ListingCriteria& criteria, const auto& visit)
 {
     constexpr std::array<const char*, jobStatuses.size()> statusNames{
         "mxxxopen", "mxxxreop", "mxxxpend", "mxxxfil", "mxxxcanc", "mxxxclfil", "mxxxcompfil", "mxxxcantfil"};
-    const auto named = [&](const char* name, auto& value) { visit(std::string("jobstform.") + name, value); };
+    const auto named = [&](const char* name, auto& value) { visit(std::string(jobListingCriteria) + name, value); };
     for (std::size_t i = 0; i < statusNames.size(); ++i)
         named(statusNames[i], criteria.statuses[i]);
     named("mxxxord", criteria.byOrderDate);
@@ -113,7 +114,8 @@ ListingCriteria savedCriteria(const Database& home, Date today)
 void saveCriteria(const Database& home, ListingCriteria criteria)
 {
     home.transaction([&] {
-        eachSetting(criteria, [&](const std::string& name, const auto& value) { home.writeSetting(name, value); });
+        eachSetting(criteria,
+                    [&]<class T>(const std::string& name, const T& value) { home.set(Setting<T>{name}, value); });
     });
 }
 

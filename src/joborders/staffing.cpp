@@ -167,7 +167,7 @@ void recomputePriorities(const Database& db, const Joborder& order)
         std::vector<Prassign> changed;
         assignmentsOf(db, order).only({&A::emp_status, &A::prinum, &A::recnum}).each([&](const Prassign& stored) {
             Prassign row = stored;
-            getprinum(row, names.at(row.rowId));
+            updatePriority(row, names.at(row.rowId));
             if (row.prinum != stored.prinum || row.recnum != stored.recnum)
                 changed.push_back(std::move(row));
         });

@@ -7,6 +7,7 @@
 #include "data/payables.h"
 #include "data/receivables.h"
 #include "ledger/journal.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "ledger/journal.h"
 
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
@@ -546,8 +547,8 @@ std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& p
     return journal;
 }
 
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress,
-              bool (*debitNormal)(std::string_view account))
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress,
+                  bool (*debitNormal)(std::string_view account))
 {
     std::ranges::stable_sort(chart, [](const Gl& a, const Gl& b) { return a.glno < b.glno; });
     progress.phase("Prepare GL Information", chart.size() + 3);
@@ -599,7 +600,7 @@ std::vector<Gj> createData(const Database& db, const Cutoff& run, bool regenerat
     chart.insert(chart.end(), added.begin(), added.end());
     registers = {}; // the journal holds what the writing needs
 
-    newglbal(chart, journal, run.cutoff, progress);
+    balancesAsOf(chart, journal, run.cutoff, progress);
 
     db.transaction([&] {
         std::vector<Gl> existing, fresh;

@@ -8,6 +8,7 @@
 #include "data/ledger.h"
 #include "data/payables.h"
 #include "data/receivables.h"
+#include "ledger/tables.h"
 #include "platform/core/progress.h"
 
 #include <map>
@@ -65,10 +66,10 @@ std::vector<Gl> missingFixedAccounts(const std::vector<Gl>& chart);
 /// lines at the cut-off.
 std::vector<Gj> gjget(const Registers& registers, const Cutoff& run, Progress& progress);
 
-/// The balance of every account as of the date, from the journal. A line meets an account only by its exact number.
-/// An account's balance grows by its debits when `debitNormal` says so, otherwise by its credits.
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress,
-              bool (*debitNormal)(std::string_view account) = isDebitNormal);
+/// `newglbal`: the balance of every account as of the date, from the journal. A line meets an account only by its exact
+/// number. An account's balance grows by its debits when `debitNormal` says so, otherwise by its credits.
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress,
+                  bool (*debitNormal)(std::string_view account) = isDebitNormal);
 
 /// Sums of one journal over a range of dates, both ends included.
 Decimal earnings(const std::vector<Gj>& journal, Date from, Date to);

@@ -1,6 +1,7 @@
 #include "ledger/standalone.h"
 
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
@@ -14,24 +15,15 @@ bool in(std::string_view account, int first, int last)
     return CodeRange{first, last}.contains(account);
 }
 
+// These programs count income and expense by their own variant of the account types, in which 700-799 is income
 bool isIncome(std::string_view account)
 {
-    return in(account, 700, 899) || in(account, 8000, 8999);
+    return standaloneKindOf(account) == IncomeKind::Income;
 }
 
 bool isExpense(std::string_view account)
 {
-    return in(account, 500, 699) || in(account, 5000, 6999);
-}
-
-bool isAccumulatedDepreciation(std::string_view account)
-{
-    return in(account, 1000, 1099) || in(account, 2000, 2999);
-}
-
-bool isDrawing(std::string_view account)
-{
-    return in(account, 900, 999) || in(account, 9000, 9999);
+    return standaloneKindOf(account) == IncomeKind::Expense;
 }
 
 std::int64_t number(std::string_view account)
@@ -57,8 +49,8 @@ StoredIncome getinc(const std::vector<Gl>& chart)
 {
     StoredIncome result;
     for (const Gl& account : chart) {
-        if (account.balance != 0 && (in(account.glno, 500, 699) || in(account.glno, 800, 899) ||
-                                     in(account.glno, 5000, 6999) || in(account.glno, 8000, 8999)))
+        // The income type alone: 700-799 is not taken
+        if (account.balance != 0 && (isExpense(account.glno) || accounts::income.contains(account.glno)))
             result.rows.push_back(account);
     }
     std::ranges::stable_sort(
@@ -77,9 +69,9 @@ OwnersEquity getequ(std::vector<Gl>& chart, Decimal myincome)
         return found == chart.end() ? nullptr : &*found;
     };
     for (const Gl& account : chart) {
-        if (in(account.glno, 400, 499) || in(account.glno, 4000, 4999))
+        if (accounts::equity.contains(account.glno))
             result.mcurequ += account.balance;
-        if (isDrawing(account.glno))
+        if (accounts::drawing.contains(account.glno))
             result.mcurdra += account.balance;
     }
     if (const Gl* capital = find(400))
@@ -90,9 +82,11 @@ OwnersEquity getequ(std::vector<Gl>& chart, Decimal myincome)
         capital->balance += myincome;
     else
         result.missing.push_back("Equity Account 400 Not Found");
-    for (const auto& [first, last, offset] : {std::tuple{9000, 9999, 5000}, std::tuple{900, 999, 500}}) {
+    // Each drawing into the equity account of its plan, 5000 or 500 lower; the four-digit plan first
+    for (const auto& [plan, offset] :
+         {std::pair{accounts::drawing.longPlan, 5000}, std::pair{accounts::drawing.shortPlan, 500}}) {
         for (const Gl& drawing : chart) {
-            if (!in(drawing.glno, first, last))
+            if (!plan.contains(drawing.glno))
                 continue;
             const std::int64_t target = number(drawing.glno) - offset;
             if (Gl* equity = find(target))
@@ -102,8 +96,9 @@ OwnersEquity getequ(std::vector<Gl>& chart, Decimal myincome)
         }
     }
     for (Gl& account : chart) {
-        if (isExpense(account.glno) || in(account.glno, 800, 899) || in(account.glno, 8000, 8999) ||
-            isDrawing(account.glno))
+        // 700-799 keeps its balance
+        if (isExpense(account.glno) || accounts::income.contains(account.glno) ||
+            accounts::drawing.contains(account.glno))
             account.balance = 0;
     }
     return result;
@@ -129,9 +124,13 @@ std::vector<SheetRow> getbal(const std::vector<Gl>& chart)
     std::ranges::stable_sort(ordered, [](const Gl& a, const Gl& b) { return a.seq < b.seq; });
     std::vector<SheetRow> sheet;
     for (const Gl& account : ordered) {
+        // The balance sheet's types, and the numbers below every range
         const std::string& a = account.glno;
-        if (account.balance == 0 || !(val(a) < 500 || in(a, 1000, 1099) || in(a, 2000, 2999) || in(a, 3000, 3999) ||
-                                      in(a, 4000, 4999) || in(a, 7000, 7999)))
+        const AccountType* type = accountTypeOf(a);
+        const bool onSheet = type ? type == &accounts::assets || type == &accounts::accumulatedDepreciation ||
+                                        type == &accounts::liabilities || type == &accounts::equity
+                                  : val(a) < accounts::assets.shortPlan.first;
+        if (account.balance == 0 || !onSheet)
             continue;
         SheetRow& row = sheet.emplace_back();
         row.seq = account.seq;
@@ -154,7 +153,8 @@ std::vector<SheetRow> getbal(const std::vector<Gl>& chart)
             }
         }
     }
-    // Accumulated depreciation is netted against its asset's row; without that row it stays on the sheet
+    // Accumulated depreciation is netted against its asset's row; without that row it stays on the sheet. This sheet
+    // pairs 1000-1200 with 100-300, past the type's 1000-1099
     std::vector<SheetRow> netted;
     for (const SheetRow& row : sheet) {
         if (row.mname == "ACCUMULATED DEPRECIATION" && (in(row.glno, 1000, 1200) || in(row.glno, 2000, 2999))) {
@@ -218,12 +218,9 @@ OperationsStatement operations(Operations member, const std::vector<Gj>& journal
     }
     const bool withClosing = member == Operations::Getstop;
     const auto taken = [&](std::string_view account) {
-        if (isBlank(account))
+        if (isBlank(account) || standaloneKindOf(account) == IncomeKind::None)
             return false;
-        if (in(account, 500, 699) || in(account, 700, 899) || in(account, 6000, 6999))
-            return true;
-        return withClosing ? in(account, 5000, 5999) || in(account, 8000, 8999)
-                           : in(account, 5000, 5998) || in(account, 8000, 8998);
+        return withClosing || !isProfitOrLoss(account);
     };
     std::vector<Gj> credits;
     for (const Gj& line : journal) {
@@ -356,8 +353,7 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
 {
     ClassStatement s;
     for (const Gl& account : chart) {
-        if ((isIncome(account.glno) || isExpense(account.glno)) && number(account.glno) != 5999 &&
-            number(account.glno) != 8999)
+        if ((isIncome(account.glno) || isExpense(account.glno)) && !isProfitOrLoss(account.glno))
             s.rows.push_back(rowFrom(account));
     }
     std::ranges::stable_sort(s.rows, [](const ClassRow& a, const ClassRow& b) {
@@ -454,8 +450,9 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
         x = section(
             s.rows, 7001,
             [&](const ClassRow& r) {
+                // Of the income, the income type alone: 700-799 of class 8100 is in no section
                 return (isExpense(r.glno) && isClass(r, {"5300"})) ||
-                       ((in(r.glno, 800, 899) || in(r.glno, 8000, 8999)) && isClass(r, {"8100"}));
+                       (accounts::income.contains(r.glno) && isClass(r, {"8100"}));
             },
             [](ClassRow& row) { row.field2 = isExpense(row.glno) ? row.balance : -row.balance; }, 2);
         s.nonop = sumOf(7001, 8000, false);
@@ -476,20 +473,22 @@ ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const s
     return s;
 }
 
-ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
+ClassStatement classBalanceSheet(const std::vector<Gl>& chart, Date ddate)
 {
     ClassStatement s;
     for (const Gl& account : chart)
         s.rows.push_back(rowFrom(account));
+    // An asset's accumulated depreciation (only 100-199 of the three-digit assets have one) and an equity
+    // account's drawing
     const auto pairOf = [](std::string_view account) -> std::int64_t {
         const std::int64_t n = number(account);
         if (in(account, 100, 199))
             return n + 900;
-        if (in(account, 7000, 7999))
+        if (accounts::assets.longPlan.contains(account))
             return n - 5000;
-        if (in(account, 400, 499))
+        if (accounts::equity.shortPlan.contains(account))
             return n + 500;
-        if (in(account, 4000, 4999))
+        if (accounts::equity.longPlan.contains(account))
             return n + 5000;
         return -1;
     };
@@ -510,8 +509,10 @@ ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
     }
     std::erase_if(s.rows, [&](const ClassRow& row) {
         const std::string& a = row.glno;
-        return std::ranges::find(gone, a) != gone.end() || isExpense(a) || in(a, 800, 899) || in(a, 8000, 8999) ||
-               ((in(a, 300, 399) || in(a, 3000, 3999) || isAccumulatedDepreciation(a)) && row.balance == 0);
+        // Income rows of the income type go; 700-799 stays
+        return std::ranges::find(gone, a) != gone.end() || isExpense(a) || accounts::income.contains(a) ||
+               ((accounts::liabilities.contains(a) || accounts::accumulatedDepreciation.contains(a)) &&
+                row.balance == 0);
     });
     std::ranges::stable_sort(s.rows, [](const ClassRow& a, const ClassRow& b) {
         return std::tuple(val(a.classtype), val(a.seq), val(a.glno)) <
@@ -533,7 +534,8 @@ ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
         ClassRow* last = nullptr;
         bool lastPaired = false;
         for (ClassRow& row : s.rows) {
-            const bool contra = drawing ? isDrawing(row.glno) : isAccumulatedDepreciation(row.glno);
+            const bool contra =
+                drawing ? accounts::drawing.contains(row.glno) : accounts::accumulatedDepreciation.contains(row.glno);
             if (row.newseq != 0 || !isClass(row, classtype) || contra)
                 continue;
             ++x;
@@ -615,9 +617,10 @@ ClassStatement classbal(const std::vector<Gl>& chart, Date ddate)
     added.push_back(caption(3900, "STOCKHOLDERS' EQUITY"));
     // A drawing account without a balance has no place on the sheet
     std::erase_if(s.rows, [&](const ClassRow& row) {
-        if (!isDrawing(row.glno) || row.balance != 0)
+        if (!accounts::drawing.contains(row.glno) || row.balance != 0)
             return false;
-        const auto equity = findNumber(in(row.glno, 900, 999) ? number(row.glno) - 500 : number(row.glno) - 5000);
+        const auto equity = findNumber(accounts::drawing.shortPlan.contains(row.glno) ? number(row.glno) - 500
+                                                                                      : number(row.glno) - 5000);
         return equity != s.rows.end() && isClass(*equity, "4000");
     });
     const auto [equityTotal, x] = pairedSection("4000", 9000, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ledger.h"
+#include "ledger/tables.h"
 
 // The statements printed outside the statements screen, by programs run by name: from the chart's stored balances
 // (`getinc`, `getequ`, `getbal`), from the journal (the statement of operations), and by statement class
@@ -87,7 +88,8 @@ struct ClassStatement {
 enum class ClassForm { TwoSections, Classic };
 ClassStatement classIncome(ClassForm form, const std::vector<Gl>& chart, const std::vector<Gj>& journal,
                            DateRange period);
-ClassStatement classbal(const std::vector<Gl>& chart, Date ddate);
+/// `classbal`: the balance sheet by class as of `ddate`.
+ClassStatement classBalanceSheet(const std::vector<Gl>& chart, Date ddate);
 
 /// "March  5, 2026".
 std::string classDate(Date date);

@@ -1,5 +1,6 @@
 #include "ledger/statements.h"
 
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
@@ -182,9 +183,10 @@ BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& j
             sums[trimmed(line.cacct)] += line.camount;
         if (debitSide == StatementSide::LiabilitiesAndEquity)
             sums[trimmed(line.dacct)] -= line.damount;
-        if (debitSide == StatementSide::Assets)
+        // The assets and the drawing by their debit balance
+        if (debitSide == StatementSide::Assets || debitSide == StatementSide::Drawing)
             sums[trimmed(line.dacct)] += line.damount;
-        if (creditSide == StatementSide::Assets)
+        if (creditSide == StatementSide::Assets || creditSide == StatementSide::Drawing)
             sums[trimmed(line.cacct)] -= line.camount;
     }
     sheet.chart = chart;
@@ -213,7 +215,10 @@ BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& j
             continue;
         row.theindex = base + ++running[base];
         row.glex = base >= 50000 || base == 30000 ? "3" : "1";
-        if (row.glex == "3")
+        // A drawing prints on the liabilities-and-equity side by its debit balance, which lowers that side
+        if (statementSideOf(row.glno) == StatementSide::Drawing)
+            sheet.totalass1 -= row.period1;
+        else if (row.glex == "3")
             sheet.totalass1 += row.period1;
         else
             sheet.totallia1 += row.period1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ledger.h"
+#include "ledger/tables.h"
 
 namespace talvs::ledger {
 
@@ -36,7 +37,7 @@ enum class BalanceOrder { ByName, ByControlNumber };
 struct BalanceSheet {
     std::vector<Gl> chart; // every account, with `period1` the amount at the date and the rest 0
     std::vector<Gl> rows;  // `mygl` in balance-sheet order
-    Decimal totalass1;     // the liabilities-and-equity side, drawing included
+    Decimal totalass1;     // the liabilities-and-equity side, less the drawing
     Decimal totallia1;     // the assets side
 };
 BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& journal, Date asOf, BalanceOrder order);

@@ -1,6 +1,8 @@
 #include "ledger/trial.h"
 
+#include "data/books.h"
 #include "ledger/assets.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
@@ -49,47 +51,45 @@ void setCredit(Gj& made, const std::string& account, const std::string& name, De
     made.ctext = left(text, descriptionWidth);
 }
 
-/// The sums of one journal over ranges of accounts: debits and credits of the lines whose account lies in them.
-struct RangeSums {
-    const std::vector<Gj>& journal;
+/// The debits and credits of one journal per type, as the closing sums count the types.
+struct ClosingSums {
+    std::map<const AccountType*, Decimal> debits, credits;
 
-    Decimal debits(std::initializer_list<CodeRange> ranges) const
+    explicit ClosingSums(const std::vector<Gj>& journal)
     {
-        Decimal sum;
         for (const Gj& each : journal) {
-            if (!isBlank(each.dacct) &&
-                std::ranges::any_of(ranges, [&](CodeRange r) { return r.contains(each.dacct); }))
-                sum += each.damount;
+            if (!isBlank(each.dacct))
+                debits[closingTypeOf(each.dacct)] += each.damount;
+            if (!isBlank(each.cacct))
+                credits[closingTypeOf(each.cacct)] += each.camount;
         }
-        return sum;
     }
-    Decimal credits(std::initializer_list<CodeRange> ranges) const
+    /// Debits less credits of the type's accounts; credits less debits for a credit-normal type.
+    Decimal net(const AccountType& type) const
     {
-        Decimal sum;
-        for (const Gj& each : journal) {
-            if (!isBlank(each.cacct) &&
-                std::ranges::any_of(ranges, [&](CodeRange r) { return r.contains(each.cacct); }))
-                sum += each.camount;
-        }
-        return sum;
+        const auto sum = [&](const auto& sums) {
+            const auto found = sums.find(&type);
+            return found == sums.end() ? Decimal() : found->second;
+        };
+        return type.debitNormal ? sum(debits) - sum(credits) : sum(credits) - sum(debits);
     }
 };
 
+// The profit adjustment counts income and expense as the statement programs run by name do, 700-799 as income
 bool isIncome(std::string_view account)
 {
-    return in(account, 700, 899) || in(account, 8000, 8999);
+    return standaloneKindOf(account) == IncomeKind::Income;
 }
 
 bool isExpense(std::string_view account)
 {
-    return in(account, 500, 699) || in(account, 5000, 6999);
+    return standaloneKindOf(account) == IncomeKind::Expense;
 }
 
-/// The accounts whose balances `currincadj` restates to the period.
+/// The accounts whose balances `currincadj` restates to the period: its income and expense, but 5999 and 8999.
 bool isRestated(std::string_view account)
 {
-    return in(account, 500, 699) || in(account, 700, 899) || in(account, 5000, 5998) || in(account, 6000, 6999) ||
-           in(account, 8000, 8998);
+    return standaloneKindOf(account) != IncomeKind::None && !isProfitOrLoss(account);
 }
 
 /// A payee's liability account in the full rebuild: the one the payee names, as Create Data books it; else its
@@ -102,9 +102,9 @@ LedgerAccount payeeLiability(const Apcustmr* payee)
         return {trimmed(payee->llednum), payee->lledname};
     if (payee) {
         const std::int64_t ledger = val(payee->lednum).whole();
-        if (in(payee->lednum, 500, 599))
+        if (accounts::expenses.shortPlan.contains(payee->lednum))
             return {std::to_string(ledger - 200), payee->ledname};
-        if (in(payee->lednum, 5000, 5999))
+        if (accounts::expenses.longPlan.contains(payee->lednum))
             return {std::to_string(ledger - 2000), payee->ledname};
     }
     return {accounts::payable, "ACCOUNTS PAYABLE"};
@@ -234,10 +234,10 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
     sharedSteps(registers, start, cutoff, progress, journal);
 
     progress.phase("Calculate Totals");
-    const RangeSums sums{journal};
-    const Decimal expense = (sums.debits({{500, 599}, {5000, 5998}}) - sums.credits({{500, 599}, {5000, 5998}})) +
-                            (sums.debits({{600, 699}, {6000, 6998}}) - sums.credits({{600, 699}, {6000, 6998}}));
-    const Decimal income = sums.credits({{800, 899}, {8000, 8998}}) - sums.debits({{800, 899}, {8000, 8998}});
+    // Expenses with depreciation and income, short of 5999, 6999 and 8999
+    const ClosingSums sums{journal};
+    const Decimal expense = sums.net(accounts::expenses);
+    const Decimal income = sums.net(accounts::income);
     progress.phase("Figure Profit or Loss");
     Gj closing = line(cutoff);
     if (income > expense)
@@ -247,11 +247,11 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
     journal.push_back(std::move(closing));
 
     progress.phase("Figure Final Balances");
-    const RangeSums all{journal};
-    const Decimal assets = all.debits({{100, 299}, {7000, 7999}}) - all.credits({{100, 299}, {7000, 7999}});
-    const Decimal liabilities = (all.credits({{300, 399}, {3000, 3999}}) - all.debits({{300, 399}, {3000, 3999}})) +
-                                (all.credits({{1000, 1099}, {2000, 2999}}) - all.debits({{1000, 1099}, {2000, 2999}}));
-    const Decimal equity = all.credits({{400, 499}, {4000, 4999}}) - all.debits({{400, 499}, {4000, 4999}});
+    // Liabilities with accumulated depreciation; the drawing is in none of the sums
+    const ClosingSums all{journal};
+    const Decimal assets = all.net(accounts::assets);
+    const Decimal liabilities = all.net(accounts::liabilities);
+    const Decimal equity = all.net(accounts::equity);
     progress.phase("Owners Equity");
     Gj owners = line(cutoff);
     setCredit(owners, accounts::ownerEquity, "Owners Equity", assets - liabilities - equity, "Owners Equity");
@@ -261,14 +261,13 @@ std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progres
 
 bool isDebitNormal(std::string_view account)
 {
-    const Decimal value = val(account);
-    return value < 300 || in(account, 500, 699) || in(account, 900, 999) || in(account, 5000, 6999) ||
-           in(account, 7000, 7999) || in(account, 9000, 9999);
+    // The balance computation's sides, but a drawing is debit-normal here
+    return talvs::isDebitNormal(account) || accounts::drawing.contains(account);
 }
 
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress)
 {
-    ledger::newglbal(chart, journal, asOf, progress, isDebitNormal);
+    ledger::balancesAsOf(chart, journal, asOf, progress, isDebitNormal);
 }
 
 void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf)
@@ -297,35 +296,47 @@ void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf)
 IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, DateRange period,
                             std::vector<RowId>& removed)
 {
-    // The period's lines with an income or expense account on either side, each once
+    // The lines of a window with an income or expense account on either side, each once, into the window's totals;
+    // the period's also into the sums of each account
     IncomeAdjustment result;
     std::map<std::string, Decimal, std::less<>> debits, credits;
     const auto counted = [&](const std::string& account) {
         return std::ranges::any_of(
             chart, [&](const Gl& row) { return isRestated(row.glno) && sameAccount(row.glno, account); });
     };
-    for (const Gj& each : journal) {
-        if (!period.contains(each.date))
-            continue;
-        const bool debitSide = !isBlank(each.dacct) && (isIncome(each.dacct) || isExpense(each.dacct));
-        const bool creditSide = !isBlank(each.cacct) && (isIncome(each.cacct) || isExpense(each.cacct));
-        if (!debitSide && !creditSide)
-            continue;
-        if (!isBlank(each.dacct) && counted(each.dacct)) {
-            debits[trimmedRight(each.dacct)] += each.damount;
-            if (isIncome(each.dacct))
-                result.currinc -= each.damount;
-            else
-                result.currexp += each.damount;
+    const auto accumulate = [&](DateRange window, Decimal& income, Decimal& expense, bool perAccount) {
+        for (const Gj& each : journal) {
+            if (!window.contains(each.date))
+                continue;
+            const bool debitSide = !isBlank(each.dacct) && (isIncome(each.dacct) || isExpense(each.dacct));
+            const bool creditSide = !isBlank(each.cacct) && (isIncome(each.cacct) || isExpense(each.cacct));
+            if (!debitSide && !creditSide)
+                continue;
+            if (!isBlank(each.dacct) && counted(each.dacct)) {
+                if (perAccount)
+                    debits[trimmedRight(each.dacct)] += each.damount;
+                if (isIncome(each.dacct))
+                    income -= each.damount;
+                else
+                    expense += each.damount;
+            }
+            if (!isBlank(each.cacct) && counted(each.cacct)) {
+                if (perAccount)
+                    credits[trimmedRight(each.cacct)] += each.camount;
+                if (isIncome(each.cacct))
+                    income += each.camount;
+                else
+                    expense -= each.camount;
+            }
         }
-        if (!isBlank(each.cacct) && counted(each.cacct)) {
-            credits[trimmedRight(each.cacct)] += each.camount;
-            if (isIncome(each.cacct))
-                result.currinc += each.camount;
-            else
-                result.currexp -= each.camount;
-        }
-    }
+    };
+    accumulate({Date(1900, 1, 1), period.first - 1}, result.previnc, result.prevexp, false);
+    result.prevnet = result.previnc - result.prevexp;
+    accumulate(period, result.currinc, result.currexp, true);
+    result.currnet = result.currinc - result.currexp;
+    result.graninc = result.previnc + result.currinc;
+    result.granexp = result.prevexp + result.currexp;
+    result.grannet = result.prevnet + result.currnet;
 
     for (const char* closing : {accounts::profit, accounts::loss}) {
         const auto found = std::ranges::find_if(chart, [&](const Gl& row) { return val(row.glno) == val(closing); });
@@ -336,7 +347,7 @@ IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, Da
         chart.erase(found);
     }
     const std::string dates = " " + period.first.text("MM/dd/yyyy") + " to " + period.last.text("MM/dd/yyyy");
-    const Decimal net = result.currinc - result.currexp;
+    const Decimal net = result.currnet;
     if (net > 0) {
         const auto found = std::ranges::find_if(journal, [](const Gj& l) { return sameAccount(l.dacct, "5999"); });
         if (found != journal.end()) {
@@ -375,7 +386,7 @@ IncomeAdjustment currincadj(std::vector<Gl>& chart, std::vector<Gj>& journal, Da
     return result;
 }
 
-FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress)
+FullRebuild rebuildJournal(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress)
 {
     const Prclient& company = registers.company;
     const Date start = company.glstart;
@@ -613,7 +624,7 @@ bool restatesEarnings(const Gj& line)
 
 } // namespace
 
-std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
+Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
 {
     const Lock held = lockJournal(db);
     Registers registers = loadRegisters(db);
@@ -626,9 +637,9 @@ std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, Date
     } else {
         journal = db.from(gj).orderBy({rowId()}).all();
     }
-    newglbal(chart, journal, cutoff, progress);
+    balancesAsOf(chart, journal, cutoff, progress);
     std::vector<RowId> removed;
-    currincadj(chart, journal, period, removed);
+    const IncomeAdjustment income = currincadj(chart, journal, period, removed);
     db.transaction([&] {
         if (regenerate)
             replaceJournal(db, journal);
@@ -640,7 +651,7 @@ std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, Date
         }
         writeChart(db, chart, removed);
     });
-    return chart;
+    return {std::move(chart), income};
 }
 
 std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date asOf, Progress& progress)
@@ -651,22 +662,25 @@ std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date
     std::vector<Gj> journal;
     FullRebuild rebuilt;
     if (regenerate) {
-        rebuilt = gengj(registers, db.from(asset).orderBy({rowId()}).all(), ddate, progress);
+        rebuilt = rebuildJournal(registers, db.from(asset).orderBy({rowId()}).all(), ddate, progress);
         journal = std::move(rebuilt.journal);
     } else {
         journal = db.from(gj).orderBy({rowId()}).all();
     }
     if (regenerate) {
-        newglbal(chart, journal, asOf, progress);
+        balancesAsOf(chart, journal, asOf, progress);
     } else {
         std::vector<Gj> counted = journal;
         std::erase_if(counted, restatesEarnings);
-        newglbal(chart, counted, asOf, progress);
+        balancesAsOf(chart, counted, asOf, progress);
     }
     db.transaction([&] {
         if (regenerate) {
             replaceJournal(db, journal);
-            db.insertAll(gjadj, rebuilt.depreciation);
+            Books books{ddate};
+            for (Gjadj& entry : rebuilt.depreciation)
+                books.journal(entry);
+            books.write(db);
             std::vector<Record*> marked;
             for (Asset& fixed : rebuilt.assets)
                 marked.push_back(&fixed);

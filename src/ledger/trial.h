@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/journal.h"
+#include "ledger/tables.h"
 
 // The stand-alone trial balances, run by name: `gettgl`, which closes the journal at a cut-off with one profit-or-loss
 // line and one owners'-equity line, and `gettbal`, which rebuilds it with two-sided lines and the month's automatic
@@ -22,16 +23,19 @@ std::vector<Gj> gjbkbal(const Registers& registers, Date start, Date cutoff);
 std::vector<Gj> gjget(const Registers& registers, Date cutoff, Progress& progress);
 
 /// `newglbal`: every balance as of the date, from the opening balance and the journal; drawing is debit-normal here.
-void newglbal(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress);
+void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, Progress& progress);
 bool isDebitNormal(std::string_view account);
 
 /// `glrecre` and `glmonth`: the same balances posted line by line from zero, each line once, on the first chart row of
 /// each account; a line whose two accounts are the same posts nothing.
 void glrecre(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf);
 
-/// What `currincadj` leaves: the restated chart and journal, and the period's income and expense.
+/// The income and expense totals that `currincadj` works out: before the period, in it, and both together. The owner's
+/// equity program closes `grannet` into equity.
 struct IncomeAdjustment {
-    Decimal currinc, currexp;
+    Decimal previnc, prevexp, prevnet;
+    Decimal currinc, currexp, currnet;
+    Decimal graninc, granexp, grannet;
 };
 /// `currincadj`: restates the profit or loss of the period on the journal's profit-or-loss line and the chart rows
 /// 5999 and 8999, and the income and expense balances to the opening balance and the period alone. Chart rows that
@@ -47,12 +51,17 @@ struct FullRebuild {
 };
 /// `gengj` with `gengadj`: every register row from the ledger's start on, two-sided, and the stored entries with
 /// the month's depreciation entries dated `ddate`.
-FullRebuild gengj(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress);
+FullRebuild rebuildJournal(const Registers& registers, std::vector<Asset> assets, Date ddate, Progress& progress);
 
+/// What `gettgl` leaves: the chart as written and the totals of its profit adjustment.
+struct Gettgl {
+    std::vector<Gl> chart;
+    IncomeAdjustment income;
+};
 /// `gettgl` after its questions, under the journal lock: when `regenerate`, the journal is rebuilt to the cut-off
 /// and replaces `gj`; then the balances as of the cut-off, restated by `currincadj` over `period`, all in one
-/// transaction. Returns the chart as written, in the trial balance's order.
-std::vector<Gl> runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress);
+/// transaction.
+Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress);
 /// `gettbal` after its questions, under the journal lock: when `regenerate`, the journal is rebuilt with the
 /// depreciation entries dated `ddate`; then the balances as of `asOf`, in one transaction. Returns the chart.
 std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date asOf, Progress& progress);

@@ -5,7 +5,7 @@
 #include "data/contacts.h"
 #include "data/employees.h"
 #include "data/job_orders.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "data/statuses.h"
 #include "outside/names.h"
 #include "platform/core/text.h"
@@ -383,7 +383,7 @@ RetrieveOutcome retrieveFromCallService(const Database& db, const odbc::Connecti
                 assignment.emp_status = result.outcome == CallOutcome::MessageLeft ? status::leftMessage
                                         : result.outcome == CallOutcome::Declined  ? status::rejected
                                                                                    : status::pending;
-                getprinum(assignment, onFile ? person->second.emp_name : std::string());
+                updatePriority(assignment, onFile ? person->second.emp_name : std::string());
                 if (result.outcome == CallOutcome::Declined)
                     changeStatus(status::available);
                 note = result.outcome == CallOutcome::MessageLeft ? "Call Service Left Message " + outcome.jobno

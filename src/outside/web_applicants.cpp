@@ -3,7 +3,7 @@
 #include "data/company.h"
 #include "data/contacts.h"
 #include "data/employees.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "data/skills.h"
 #include "platform/core/csv.h"
 #include "platform/core/files.h"

@@ -1,5 +1,6 @@
 #include "payables/invoice_selection.h"
 
+#include "data/books.h"
 #include "data/ledger.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
@@ -205,8 +206,12 @@ std::size_t InvoiceSelection::split(const Database& db, std::size_t row)
                 written.push_back(before);
             }
         }
-        db.removeAll(aptrans, payments);
-        db.insertAll(aptrans, written);
+        // The rows carry the date, invoice and reference of the payments that they replace.
+        Books books{payments.front().transdate};
+        books.removePayables(std::move(payments));
+        for (Aptrans& row : written)
+            books.payable(std::move(row));
+        books.write(db);
         split = true;
         remaining = overpayment - (moving - left);
     });
@@ -263,7 +268,14 @@ std::optional<Acccheck> writeCheck(const Database& db, const CheckPayee& payee, 
     check.ded_code = trimmed(payee.payee.ctype) == payeetype::deductions ? deductionPayeeMark : "";
     check.desc = checkmemo::checkWriter({left(payee.crename, 10), payee.ledgerName, payee.payee.name, today},
                                         selection.ticked());
-    return db.insert(acccheck, check);
+    std::optional<Acccheck> written;
+    db.transaction([&] {
+        Books books{today};
+        const Acccheck& queued = books.check(std::move(check));
+        books.write(db);
+        written = queued;
+    });
+    return written;
 }
 
 } // namespace talvs::payables

@@ -1,6 +1,7 @@
 #include "paycalc/delete_check.h"
 
 #include "paycalc/deduction_passes.h"
+#include "paycalc/tables.h"
 
 namespace talvs::paycalc {
 

@@ -1,14 +1,12 @@
 #include "profitability/gross_sales.h"
 
+#include "data/settings.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
 
 namespace talvs::profitability {
 namespace {
-
-const Setting<Date> defastart{"defadate.defastart"};
-const Setting<Date> defaend{"defadate.defaend"};
 
 } // namespace
 
@@ -55,14 +53,14 @@ Report grossSalesReport(std::vector<GrossSalesLine> lines, DateRange period)
 
 DateRange savedSalesDates(const Database& home)
 {
-    return {home.get(defastart), home.get(defaend)};
+    return {home.get(defadate::defastart), home.get(defadate::defaend)};
 }
 
 void saveSalesDates(const Database& home, DateRange dates)
 {
     home.transaction([&] {
-        home.writeSetting(defastart.name, dates.first);
-        home.writeSetting(defaend.name, dates.last);
+        home.set(defadate::defastart, dates.first);
+        home.set(defadate::defaend, dates.last);
     });
 }
 

@@ -64,12 +64,13 @@ HireCredits postHireCredits(const Database& db, DateRange asked, std::int64_t ba
             });
         credits.thecount = static_cast<std::int64_t>(employees.size());
 
-        db.from(aptrans)
-            .where(&Aptrans::reference, std::string(hireActReference))
-            .where(&Aptrans::transcode, std::string(apcode::invoice))
-            .where(col(&Aptrans::transdate).within(credits.dates))
-            .remove();
+        // A run over the same dates replaces the credits of the one before.
         Books books{today, {.invoice = batch, .text = hireActReference}};
+        books.removePayables(db.from(aptrans)
+                                 .where(&Aptrans::reference, std::string(hireActReference))
+                                 .where(&Aptrans::transcode, std::string(apcode::invoice))
+                                 .where(col(&Aptrans::transdate).within(credits.dates))
+                                 .all());
         for (const Hire& credit : credits.hire) {
             books.payable({.number = company.pfiap,
                            .c_name = company.pfiapn,

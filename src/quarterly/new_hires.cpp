@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "quarterly/tables.h"
 
 #include <map>
 #include <set>

@@ -1,26 +1,13 @@
 #include "quarterly/reconciliation.h"
 
 #include "data/books.h"
+#include "data/settings.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
 
 namespace talvs::quarterly {
 
 namespace {
-
-/// The saved payees; a value that was never saved reads as empty.
-namespace qtrstuff {
-const std::array<Setting<std::string>, 5> codes{{{"qtrstuff.xxxmfdcode"},
-                                                 {"qtrstuff.xxxmficode"},
-                                                 {"qtrstuff.xxxmmdcode"},
-                                                 {"qtrstuff.xxxmuncode"},
-                                                 {"qtrstuff.xxxmapcode"}}};
-const std::array<Setting<std::string>, 5> names{{{"qtrstuff.xxxmfdname"},
-                                                 {"qtrstuff.xxxmfiname"},
-                                                 {"qtrstuff.xxxmmdname"},
-                                                 {"qtrstuff.xxxmunname"},
-                                                 {"qtrstuff.xxxmapname"}}};
-} // namespace qtrstuff
 
 constexpr std::size_t lastPickIndex = 4;
 

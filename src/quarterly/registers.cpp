@@ -12,6 +12,7 @@
 #include "platform/store/query.h"
 #include "quarterly/wage_limits.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace talvs::quarterly {
@@ -30,9 +31,15 @@ const Check& rowOf(const Totals& rows, const std::string& number)
     return found == rows.end() ? blank : found->second;
 }
 
-std::vector<Premploy> employees(const Database& db)
+/// The employees whom the rows name, for a layout that reaches a row's employee: nobody else is read, since a large
+/// agency keeps many more people on file than it paid in a quarter.
+template <class Lines>
+std::vector<Premploy> employeesOf(const Database& db, const Lines& rows)
 {
-    return db.from(premploy).all();
+    std::set<std::string> numbers;
+    for (const Check& row : rows)
+        numbers.insert(row.snp_number);
+    return db.from(premploy).where(col(&Premploy::emp_number).in(numbers)).all();
 }
 
 /// The columns of the quarter's checks that its liabilities are made of.
@@ -93,7 +100,7 @@ Report newQTR(const Database& db)
         const std::vector<Check> years = db.from(sy).orderBy({&Check::snp_ename}).all();
         quarters = db.from(sq).byKey(&Check::snp_number);
         months = db.from(sm).all();
-        people = employees(db);
+        people = employeesOf(db, years);
         const WageLimits limits{.m_stlmt = company.clt_slmt, .m_ficlmt = 0, .m_fedlmt = company.clt_flmt};
         for (const Check& year : years) {
             QuarterRow row = quarterRow(rowOf(quarters, year.snp_number), year, limits, nullptr);
@@ -121,7 +128,7 @@ Report qded(const Database& db)
         years = db.from(sy).orderBy({&Check::snp_ename}).all();
         quarters = db.from(sq).byKey(&Check::snp_number);
         texts = db.from(prdedtxt).all();
-        people = employees(db);
+        people = employeesOf(db, years);
         dates = savedPayDates(db);
     });
 
@@ -195,7 +202,7 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
         company = readCompany(db);
         quarters = db.from(sq).orderBy({&Check::snp_number}).all();
         years = db.from(sy).byKey(&Check::snp_number);
-        people = employees(db);
+        people = employeesOf(db, quarters);
         if (quarters.empty())
             return;
         federal.mwhqtr = static_cast<int>(val(quarters.front().qtrnum).whole());
@@ -296,7 +303,7 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
                          .set("mliab2", federal.monthly[1])
                          .set("mliab3", federal.monthly[2])
                          .relate("sy", years, &Check::snp_number, "snp_number")
-                         .relate("premploy", people, &Premploy::emp_number, "snp_number");
+                         .relate("premploy", std::move(people), &Premploy::emp_number, "snp_number");
     return federal;
 }
 
@@ -312,7 +319,7 @@ Report locqtrly(const Database& db, const StateTotals& totals, const std::string
         .set("m_lname", m_lname)
         .set("mqtrnum", mqtrnum)
         .set("mymonth1", lastMonth)
-        .relate("premploy", employees(db), &Premploy::emp_number, "snp_number");
+        .relate("premploy", employeesOf(db, rows), &Premploy::emp_number, "snp_number");
 }
 
 Report locqtrlysdi(const Database& db, const StateTotals& totals, const std::string& m_lname,
@@ -333,7 +340,7 @@ Report locqtrlysdi(const Database& db, const StateTotals& totals, const std::str
         .set("mqtrnum", mqtrnum)
         .set("m_limit", m_limit)
         .relate("sy", Rows(totals.statesy), &Check::snp_number, "snp_number")
-        .relate("premploy", employees(db), &Premploy::emp_number, "snp_number");
+        .relate("premploy", employeesOf(db, rows), &Premploy::emp_number, "snp_number");
 }
 
 } // namespace talvs::quarterly

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "quarterly/tables.h"
 
 namespace talvs::quarterly {
 

@@ -8,6 +8,7 @@
 #include "quarterly/new_hires.h"
 #include "quarterly/quarter_totals.h"
 #include "quarterly/state_lists.h"
+#include "quarterly/tables.h"
 
 #include <algorithm>
 #include <map>

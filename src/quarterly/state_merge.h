@@ -2,9 +2,9 @@
 
 #include "data/checks.h"
 #include "data/employees.h"
-#include "data/state_files.h"
 #include "platform/core/progress.h"
 #include "quarterly/state_media.h"
+#include "quarterly/tables.h"
 
 #include <filesystem>
 

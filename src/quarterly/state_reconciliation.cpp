@@ -1,22 +1,17 @@
 #include "quarterly/state_reconciliation.h"
 
 #include "data/books.h"
+#include "data/settings.h"
 #include "data/state_files.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "quarterly/tables.h"
 
 #include <set>
 
 namespace talvs::quarterly {
 
 namespace {
-
-namespace qsrstuff {
-const Setting<std::string> mstcode{"qsrstuff.xxxmstcode"};
-const Setting<std::string> mstname{"qsrstuff.xxxmstname"};
-const Setting<std::string> muscode{"qsrstuff.xxxmuscode"};
-const Setting<std::string> musname{"qsrstuff.xxxmusname"};
-} // namespace qsrstuff
 
 bool counted(const StateReconciliation& recon, Date date)
 {

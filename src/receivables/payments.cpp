@@ -1,13 +1,12 @@
 #include "receivables/payments.h"
 
+#include "data/settings.h"
 #include "invoicing/client_names.h"
 #include "receivables/ledger.h"
+#include "receivables/tables.h"
 
 namespace talvs::receivables {
 namespace {
-
-/// Grows with every save, which tells one saved batch from another.
-const Setting<std::int64_t> batchSerial{"arpayments.serial"};
 
 bool isSameInvoice(const Arpayment& a, const Arpayment& b)
 {
@@ -198,11 +197,11 @@ bool SavedBatch::save(Entries entries, const std::function<bool(const Entries&)>
         return false;
 
     db_.transaction([&] {
-        if (db_.get(batchSerial) != present.known_)
+        if (db_.get(paymentBatchSerial) != present.known_)
             throw Stale("Another batch has just been saved, so yours was not. Please try again.", "Save Work?");
         db_.from(arpayments).remove();
         db_.insertAll(arpayments, entries);
-        db_.set(batchSerial, present.known_ + 1);
+        db_.set(paymentBatchSerial, present.known_ + 1);
     });
     known_ = present.known_ + 1;
     return true;
@@ -212,7 +211,7 @@ Entries SavedBatch::restore()
 {
     Entries entries;
     db_.reading([&] {
-        known_ = db_.get(batchSerial);
+        known_ = db_.get(paymentBatchSerial);
         entries = db_.from(arpayments).all();
     });
     return entries;

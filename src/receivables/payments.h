@@ -3,6 +3,7 @@
 #include "data/ar_payments.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
+#include "receivables/tables.h"
 
 namespace talvs::receivables {
 

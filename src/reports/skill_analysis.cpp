@@ -1,5 +1,6 @@
 #include "reports/skill_analysis.h"
 
+#include "data/settings.h"
 #include "data/timecards.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
@@ -10,20 +11,9 @@ namespace talvs::reports {
 
 namespace {
 
-struct PeriodSettings {
-    Setting<Date> currentFrom, currentTo, quarterFrom, quarterTo, yearFrom, yearTo;
-    Setting<std::string> quarterNumber;
-};
-
-const PeriodSettings skillSettings{{"wcmem.wc_cur_f"}, {"wcmem.wc_cur_t"}, {"wcmem.wc_qtr_f"},      {"wcmem.wc_qtr_t"},
-                                   {"wcmem.wc_ytd_f"}, {"wcmem.wc_ytd_t"}, {"wcmem.wc_wqtr", {}, 1}};
-const PeriodSettings compSettings{{"rwcmem.rwc_cur_f"},      {"rwcmem.rwc_cur_t"}, {"rwcmem.rwc_qtr_f"},
-                                  {"rwcmem.rwc_qtr_t"},      {"rwcmem.rwc_ytd_f"}, {"rwcmem.rwc_ytd_t"},
-                                  {"rwcmem.rwc_wqtr", {}, 1}};
-
 const PeriodSettings& settingsOf(SkillAnalysis analysis)
 {
-    return analysis == SkillAnalysis::SkillCodes ? skillSettings : compSettings;
+    return analysis == SkillAnalysis::SkillCodes ? wcmem : rwcmem;
 }
 
 /// The columns of one period: regular, overtime, double time and other, each hours and dollars.

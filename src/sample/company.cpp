@@ -2,6 +2,7 @@
 
 #include "data/banking.h"
 #include "data/benefits.h"
+#include "data/books.h"
 #include "data/code_tables.h"
 #include "data/company.h"
 #include "data/ledger.h"
@@ -78,15 +79,18 @@ void openBankAccount(Founding& founding, const Prclient& company)
     const Database& db = founding.db;
     const BankAccount bank = founding.invent.bankAccount();
     db.from(cacct).where(&Cacct::number, company.payacct).update({{&Cacct::rtnum, bank.routing + bank.checkDigit}});
-    db.insert(apsnpsht,
-              {.transcode = std::to_string(bankcode::depositsFromInvestment.first),
-               .ckdate = founding.booksOpened,
-               .amount = Decimal(founding.size.working) * capitalPerPaycheck * (founding.size.weeks + spareWeeks),
-               .bank_acct = company.payacct,
-               .bank_name = company.payname,
-               .name = "OPENING CAPITAL",
-               .lednum = accounts::ownerEquity,
-               .ledname = db.find(gl, &Gl::glno, accounts::ownerEquity).value_or(Gl{}).name});
+    const std::string equityName = db.find(gl, &Gl::glno, accounts::ownerEquity).value_or(Gl{}).name;
+    db.transaction([&] {
+        Books books{founding.booksOpened};
+        books.bank({.transcode = std::to_string(bankcode::depositsFromInvestment.first),
+                    .amount = Decimal(founding.size.working) * capitalPerPaycheck * (founding.size.weeks + spareWeeks),
+                    .bank_acct = company.payacct,
+                    .bank_name = company.payname,
+                    .name = "OPENING CAPITAL",
+                    .lednum = accounts::ownerEquity,
+                    .ledname = equityName});
+        books.write(db);
+    });
     db.set(ckdate::cc_cknum, "1001");
 }
 

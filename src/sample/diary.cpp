@@ -2,8 +2,8 @@
 
 #include "benefits/calculation.h"
 #include "benefits/saved_settings.h"
+#include "callbacks/tables.h"
 #include "data/assignments.h"
-#include "data/callbacks.h"
 #include "data/contacts.h"
 #include "data/direct_deposit.h"
 #include "data/employees.h"

@@ -53,7 +53,7 @@ void Placements::finish()
 Prassign Placements::add(Prassign assignment, const Premploy& employee)
 {
     assignment.record_id = nextAssignmentId_++;
-    getprinum(assignment, employee.emp_name);
+    updatePriority(assignment, employee.emp_name);
     assignments_.add(assignment);
     return assignment;
 }

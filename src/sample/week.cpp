@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "receivables/payments.h"
 #include "receivables/statement_update.h"
+#include "receivables/tables.h"
 #include "sample/inventor.h"
 #include "timecards/cycle.h"
 #include "timecards/generation.h"

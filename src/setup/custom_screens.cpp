@@ -1,7 +1,7 @@
 #include "setup/custom_screens.h"
 
 #include "data/company.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/markup.h"
 #include "platform/core/text.h"

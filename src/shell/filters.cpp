@@ -1,5 +1,6 @@
 #include "shell/filters.h"
 
+#include "data/settings.h"
 #include "data/skill_screens.h"
 #include "data/statuses.h"
 #include "data/users.h"
@@ -16,15 +17,15 @@ constexpr int daysBeforeToday = 6; // a status report opens on the last seven da
 
 /// Ticked codes that a workstation keeps from one run to the next.
 struct RememberedCodes {
-    const char* setting;
+    const Setting<std::string>& setting;
 
     CodeSet read(const Workstation& station, CodeSet atFirst) const
     {
-        const std::optional<Value> saved = station.home.readSetting(setting);
-        if (!saved)
+        const std::optional<std::string> kept = saved(station.home, setting);
+        if (!kept)
             return atFirst;
         CodeSet codes;
-        for (std::string& code : split(saved->text(), ',')) {
+        for (std::string& code : split(*kept, ',')) {
             if (!code.empty())
                 codes.insert(std::move(code));
         }
@@ -33,13 +34,13 @@ struct RememberedCodes {
 
     void write(const Workstation& station, const CodeSet& codes) const
     {
-        station.home.writeSetting(setting, joined({codes.begin(), codes.end()}, ","));
+        station.home.set(setting, joined({codes.begin(), codes.end()}, ","));
     }
 };
 
-constexpr RememberedCodes skdefa{"SKDEFA"};     // of getjtyp
-constexpr RememberedCodes defsstat{"defsstat"}; // of getsrsta
-constexpr RememberedCodes defastat{"defastat"}; // of gettrdat
+const RememberedCodes keptJobTypes{skdefa};           // of getjtyp
+const RememberedCodes keptStatuses{defsstat};         // of getsrsta
+const RememberedCodes keptActivityStatuses{defastat}; // of gettrdat
 
 Field codeTick(CodeSet& chosen, const std::string& code, LiveText caption)
 {
@@ -82,18 +83,18 @@ Picker<Datadict> staffList(const Workstation& station, const std::string& title,
 
 CodeSet rememberedSkillTypes(const Workstation& station)
 {
-    return skdefa.read(station, {});
+    return keptJobTypes.read(station, {});
 }
 
 void rememberSkillTypes(const Workstation& station, const CodeSet& types)
 {
-    skdefa.write(station, types);
+    keptJobTypes.write(station, types);
 }
 
 CodeSet getjtyp(Workstation& station)
 {
     const auto names = skillTypeNames(station.db());
-    CodeSet ticked = skdefa.read(station, {});
+    CodeSet ticked = keptJobTypes.read(station, {});
     CodeSet existing;
     Items boxes;
     for (const char letter : std::string_view("ABCDEFGHIJKLM1NOPQRSTUVWXYZ2")) {
@@ -109,7 +110,7 @@ CodeSet getjtyp(Workstation& station)
     askUntilClosed(
         "Available Skill Titles", Group{"Skill types to include", Tiles{2, boxes}.downwards()},
         {Button{"Select &All", [&] { ticked = existing; }}, Button{"Select &None", [&] { ticked.clear(); }}});
-    skdefa.write(station, ticked);
+    keptJobTypes.write(station, ticked);
 
     std::erase_if(ticked, [&](const std::string& type) { return !existing.contains(type); });
     ticked.insert("");
@@ -119,16 +120,16 @@ CodeSet getjtyp(Workstation& station)
 CodeSet getsrsta(Workstation& station, std::string_view preset)
 {
     station.workingDate = station.today() - daysBeforeToday;
-    CodeSet chosen = defsstat.read(station, statusesNamedIn(preset));
+    CodeSet chosen = keptStatuses.read(station, statusesNamedIn(preset));
     askUntilClosed(statusTitle, Group{"",
                                       Label{"Select from the following employee status codes to\n"
                                             "include in the search:"},
                                       statusTicks(chosen)});
-    defsstat.write(station, chosen);
+    keptStatuses.write(station, chosen);
     return chosen;
 }
 
-CodeSet statusesRememberedAs(Workstation& station, const char* setting)
+CodeSet statusesRememberedAs(Workstation& station, const Setting<std::string>& setting)
 {
     const RememberedCodes remembered{setting};
     CodeSet chosen = remembered.read(station, {status::available});
@@ -149,7 +150,8 @@ StatusReportFilter askStatusesAndPeriod(Workstation& station, StatusBoxes order,
                                         const std::function<Item(DateRange&, std::string&)>& period)
 {
     const Date today = station.today();
-    StatusReportFilter filter{defastat.read(station, {status::confirmed}), {today - daysBeforeToday, today}};
+    StatusReportFilter filter{keptActivityStatuses.read(station, {status::confirmed}),
+                              {today - daysBeforeToday, today}};
     station.workingDate = filter.dates.first;
 
     askUntilClosed(statusTitle, Column{Group{"",
@@ -157,7 +159,7 @@ StatusReportFilter askStatusesAndPeriod(Workstation& station, StatusBoxes order,
                                                    "to include in the report:"},
                                              statusTicks(filter.statuses, 4, order)},
                                        Group{"", period(filter.dates, filter.client)}});
-    defastat.write(station, filter.statuses);
+    keptActivityStatuses.write(station, filter.statuses);
     station.reportDates = filter.dates;
     return filter;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/forms/layout.h"
 
 #include <set>
@@ -24,7 +25,7 @@ void rememberSkillTypes(const Workstation& station, const CodeSet& types);
 CodeSet getsrsta(Workstation& station, std::string_view preset = "AVL");
 /// The same dialog under a remembered setting of its own and without buttons: closing it takes the ticks. Until the
 /// setting exists only AVL is ticked. Used by the expiration reports (`getdrugstacode`, `getoptskilcode`).
-CodeSet statusesRememberedAs(Workstation& station, const char* setting);
+CodeSet statusesRememberedAs(Workstation& station, const Setting<std::string>& setting);
 
 struct StatusReportFilter {
     CodeSet statuses;

@@ -19,8 +19,12 @@ Database openHome(const std::filesystem::path& folder)
         return Database::create(folder, schema);
 
     const Database home = Database::open(folder, schema);
-    if (home.needsUpgrade())
-        home.upgrade();
+    if (home.needsUpgrade()) {
+        home.transaction([&] {
+            home.upgrade();
+            renameSettings(home, renamedSettings);
+        });
+    }
     return home;
 }
 

@@ -25,12 +25,12 @@ struct CompanyOptions {
 
 /// What the stand-alone ledger programs hand on to each other, from log-in on.
 struct LedgerValues {
-    Date m_oldcut;                                    // the cut-off of the last trial balance's rebuild
-    Decimal myincome;                                 // the net income of the last class income statement
-    bool incomeWorkedOut = false;                     // a class income statement has run since log-in
-    Decimal trev, texp;                               // the income statement's totals
-    Decimal dinc, dexp;                               // the statement of operations' totals
-    int mymon = 0;                                    // the month picked last
+    Date m_oldcut;                // the cut-off of the last trial balance's rebuild
+    Decimal myincome;             // the net income of the last class income statement or trial balance's adjustment
+    bool incomeWorkedOut = false; // one of those has run since log-in
+    Decimal trev, texp;           // the income statement's totals
+    Decimal dinc, dexp;           // the statement of operations' totals
+    int mymon = 0;                // the month picked last
     bool pryes1 = true, pryes2 = true, pryes3 = true; // print the trial balance, income statement, owner's equity
 };
 

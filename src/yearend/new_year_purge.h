@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/checks.h"
+#include "data/settings.h"
 #include "maintenance/applicant_purge.h"
 #include "platform/core/date.h"
 #include "platform/store/database.h"
@@ -46,11 +47,6 @@ std::vector<maintenance::PurgedPerson> newYearCandidates(const Database& db, con
 std::unique_ptr<Table<Check>> yearCopyTable(const std::string& name);
 /// "prsnpsht" and eight letters and digits drawn from the moment; `later` seconds on, the next name.
 std::string yearCopyName(DateTime moment, std::int64_t later = 0);
-
-namespace purgenyr {
-/// The name of the year copy that the last new-year purge made.
-inline const Setting<std::string> year_copy{"purgenyr.year_copy"};
-} // namespace purgenyr
 
 struct Purged {
     std::string yearCopy; // the name of the year copy of the history; blank when the history was empty

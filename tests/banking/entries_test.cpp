@@ -1,3 +1,4 @@
+#include "banking/tables.h"
 #include "banking_test.h"
 #include "data/ap_checks.h"
 #include "data/clients.h"

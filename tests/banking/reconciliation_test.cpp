@@ -1,4 +1,5 @@
 #include "banking/reconciliation.h"
+#include "banking/tables.h"
 #include "banking_test.h"
 #include "data/checks.h"
 

@@ -1,3 +1,4 @@
+#include "banking/tables.h"
 #include "banking_test.h"
 #include "data/code_tables.h"
 

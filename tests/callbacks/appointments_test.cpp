@@ -1,4 +1,5 @@
 #include "calendar_office.h"
+#include "callbacks/tables.h"
 
 // The page "Appointments": the chosen day's appointments, the staffer's tasks, and their listings.
 namespace talvs::callbacks {

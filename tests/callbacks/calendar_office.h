@@ -3,6 +3,7 @@
 #include "callbacks/diary.h"
 #include "callbacks/forms/callback_calendar.h"
 #include "callbacks/forms/screens.h"
+#include "callbacks/tables.h"
 #include "data/contacts.h"
 #include "support/office.h"
 

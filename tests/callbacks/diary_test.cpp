@@ -1,5 +1,6 @@
 #include "callbacks/diary.h"
 #include "callbacks/forms/month_map.h"
+#include "callbacks/tables.h"
 #include "callbacks/work_list.h"
 #include "data/contacts.h"
 #include "platform/core/text.h"

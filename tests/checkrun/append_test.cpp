@@ -1,6 +1,7 @@
 #include "checkrun/liabilities_program.h"
 #include "checkrun/open_run.h"
 #include "checkrun/pay_runs.h"
+#include "checkrun/tables.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"
 

@@ -1,5 +1,6 @@
 #include "checkrun/pay_runs.h"
 #include "checkrun/period_totals.h"
+#include "checkrun/tables.h"
 #include "checkrun/void_check.h"
 #include "data/ap_checks.h"
 #include "data/banking.h"

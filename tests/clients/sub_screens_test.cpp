@@ -1,7 +1,7 @@
 #include "clients/clients_office.h"
 #include "clients/titles.h"
 #include "data/code_tables.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
 

@@ -128,37 +128,49 @@ TEST_F(Accounting, AnAccountsBalanceRunsByDateAndCheckNumberAsText)
     EXPECT_TRUE(checkingAccountInUse(db, "555"));
 }
 
+// One table of types; the balance computation, the closing sums, the statements (by first character) and the
+// programs run by name (700-799 as income) each group the edges their own way.
 TEST(Ledger, TheRoutinesDisagreeAtTheEdgesOfTheRanges)
 {
     using namespace accounts;
     using enum StatementSide;
+    using Kind = IncomeKind;
     const struct {
         const char* number;
         const AccountType* type;
         bool debitNormal;
         const AccountType* closing;
         StatementSide side;
+        IncomeKind kind;
     } cases[] = {
-        {"150", &assets, true, &assets, Assets},
-        {"7000", &assets, true, &assets, Assets},
-        {"1050", &accumulatedDepreciation, false, &liabilities, Assets},
-        {"1150", nullptr, false, nullptr, Assets},
-        {"750", nullptr, false, nullptr, Assets},
-        {"3999", &liabilities, false, &liabilities, LiabilitiesAndEquity},
-        {"9999", &drawing, false, &drawing, LiabilitiesAndEquity},
-        {"6998", &depreciation, true, &expenses, Expense},
-        {"6999", &depreciation, true, nullptr, Expense},
-        {"8998", &income, false, &income, Income},
-        {"8999", &income, false, nullptr, Income},
-        {"", nullptr, true, nullptr, None},
+        {"150", &assets, true, &assets, Assets, Kind::None},
+        {"7000", &assets, true, &assets, Assets, Kind::None},
+        {"1050", &accumulatedDepreciation, false, &liabilities, Assets, Kind::None},
+        {"1150", nullptr, false, nullptr, Assets, Kind::None},
+        {"750", nullptr, false, nullptr, Assets, Kind::Income},
+        {"3999", &liabilities, false, &liabilities, LiabilitiesAndEquity, Kind::None},
+        {"950", &drawing, false, &drawing, Drawing, Kind::None},
+        {"9999", &drawing, false, &drawing, Drawing, Kind::None},
+        {"650", &depreciation, true, &expenses, Expense, Kind::Expense},
+        {"6998", &depreciation, true, &expenses, Expense, Kind::Expense},
+        {"6999", &depreciation, true, nullptr, Expense, Kind::Expense},
+        {"5999", &expenses, true, nullptr, Expense, Kind::Expense},
+        {"8998", &income, false, &income, Income, Kind::Income},
+        {"8999", &income, false, nullptr, Income, Kind::Income},
+        {"50", nullptr, true, nullptr, Expense, Kind::None}, // by its first character
+        {"", nullptr, true, nullptr, None, Kind::None},
     };
-    for (const auto& [number, type, debitNormal, closing, side] : cases) {
+    for (const auto& [number, type, debitNormal, closing, side, kind] : cases) {
         SCOPED_TRACE(number);
         EXPECT_EQ(accountTypeOf(number), type);
         EXPECT_EQ(isDebitNormal(number), debitNormal);
         EXPECT_EQ(closingTypeOf(number), closing);
         EXPECT_EQ(statementSideOf(number), side);
+        EXPECT_EQ(standaloneKindOf(number), kind);
     }
+    EXPECT_TRUE(isProfitOrLoss("5999"));
+    EXPECT_TRUE(isProfitOrLoss("8999"));
+    EXPECT_FALSE(isProfitOrLoss("6999"));
     EXPECT_EQ(getclass("5200"), "GENERAL&ADMIN EXPENSES");
     EXPECT_EQ(getclass(""), "EMPTY");
 }

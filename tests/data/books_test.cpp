@@ -96,6 +96,38 @@ TEST_F(BooksTest, WritesEachTableOnceInBulkAndNothingForATableWithoutRows)
     EXPECT_THAT(writes, ElementsAre("gjadj", "commit"));
 }
 
+TEST_F(BooksTest, RemovesTheStoredPayablesThatAPostingReplacesBeforeAddingAnyRowAndRefusesAChangedOne)
+{
+    post();
+    std::vector<std::string> writes;
+    {
+        const WriteHook hook([&](const std::string& write) { writes.push_back(write); });
+        db.transaction([&] {
+            Books books{payDay};
+            books.removePayables(db.from(aptrans).where(&Aptrans::reference, std::string("OWN")).all());
+            books.payable({.number = insurer.number, .transcode = apcode::checkPayment, .amount = 4});
+            books.write(db);
+        });
+    }
+    EXPECT_THAT(writes, ElementsAre("aptrans", "aptrans", "commit"));
+    EXPECT_THAT(payables(), ElementsAre("03/13/2026 500 25.00 42 ADJ 03/11/2026 5040", "03/13/2026 100 4.00 0"));
+
+    // A row that another workstation has changed since it was read refuses the whole posting.
+    std::vector<Aptrans> read = db.from(aptrans).all();
+    Aptrans changed = read.front();
+    changed.amount = 26;
+    db.update(aptrans, changed);
+    const std::string before = dump(db);
+    EXPECT_THROW(db.transaction([&] {
+        Books books{payDay};
+        books.removePayables(read);
+        books.journal({"5000", "WAGES"}, {"7100", "ADVANCES"}, 3, "ADVANCE");
+        books.write(db);
+    }),
+                 Stale);
+    EXPECT_EQ(dump(db), before);
+}
+
 TEST_F(BooksTest, IsWrittenOnceAndOnlyInsideTheTransaction)
 {
     Books outside{payDay};

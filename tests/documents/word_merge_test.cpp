@@ -1,6 +1,6 @@
-#include "data/documents.h"
 #include "data/employees.h"
 #include "data/skill_screens.h"
+#include "documents/tables.h"
 #include "documents/word_merge.h"
 #include "documents_test.h"
 #include "platform/core/files.h"

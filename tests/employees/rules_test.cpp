@@ -163,6 +163,13 @@ TEST_F(EmployeeRules, PhoneDigitsAreFoundAcrossThePunctuationOfAllThreeNumbers)
     EXPECT_THAT(found("550199"), IsEmpty());
     EXPECT_THAT(found("550199", true), ElementsAre("BOSS 2155550199"));
     EXPECT_THAT(found(""), IsEmpty());
+
+    // The digits are found through their indexes, which every write keeps up.
+    db.from(premploy).where(&Premploy::emp_number, "2").update({{&Premploy::emp_aphone, "(484)111-2222"}});
+    EXPECT_THAT(found("2555190"), IsEmpty());
+    EXPECT_THAT(found("41112"), ElementsAre("ADAMS 4841112222"));
+    db.insert(premploy, {.emp_number = "4", .emp_name = "CRUZ", .phone2 = "4841112222"});
+    EXPECT_THAT(found("41112"), ElementsAre("ADAMS 4841112222", "CRUZ 4841112222"));
 }
 
 TEST_F(EmployeeRules, ATextNeedsAWholeNumberAndACarrierWithAGateway)

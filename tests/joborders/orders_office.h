@@ -35,7 +35,7 @@ protected:
         return addAssignment(employee, order, [&](Prassign& row) {
             row.emp_status = statusCode;
             row.prinum = score;
-            getprinum(row, name);
+            updatePriority(row, name);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "ledger/chart.h"
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 
 namespace talvs::ledger {
 namespace {

@@ -1,4 +1,5 @@
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "support/all_or_nothing.h"
 
 namespace talvs::ledger {
@@ -132,6 +133,32 @@ TEST_F(LedgerTest, CreateDataWritesTheJournalAndTheBalancesWorkedByHand)
     }
 }
 
+// The owner invests 1,000.00 on 4000 and draws 200.00 on 9000, both through the cash account 7000. The balance sheet
+// prints the drawing on the liabilities-and-equity side by its debit balance, 200.00, and takes it off that side:
+// cash 1,000 - 200 = 800 = equity 1,000 less the drawing 200.
+TEST(BalanceSheet, ADrawingPrintsItsDebitBalanceAndLowersTheEquity)
+{
+    const auto account = [](const char* number, const char* name) { return Gl{.glno = number, .name = name}; };
+    const auto line = [](const char* debit, const char* credit, Decimal amount) {
+        Gj made;
+        made.date = {2026, 3, 2};
+        made.dacct = debit;
+        made.damount = amount;
+        made.cacct = credit;
+        made.camount = amount;
+        return made;
+    };
+    const BalanceSheet sheet =
+        balanceSheet({account("7000", "CASH"), account("4000", "CAPITAL"), account("9000", "DRAWING")},
+                     {line("7000", "4000", 1000), line("9000", "7000", 200)}, {2026, 3, 31}, BalanceOrder::ByName);
+    std::vector<std::string> printed;
+    for (const Gl& row : sheet.rows)
+        printed.push_back(row.glex + " " + row.glno + " " + row.period1.text(2));
+    EXPECT_THAT(printed, ElementsAre("1 7000 800.00", "3 4000 1000.00", "3 9000 200.00"));
+    EXPECT_EQ(sheet.totallia1, 800); // the assets
+    EXPECT_EQ(sheet.totalass1, 800); // the liabilities and equity
+}
+
 TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
 {
     workedMonth();
@@ -166,7 +193,8 @@ TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
 
     const BalanceSheet sheet = balanceSheet(chart, journal, february.cutoff, BalanceOrder::ByName);
     EXPECT_EQ(sheet.totallia1, 702); // the assets: -235 + 200 + 750 + 12 - 25
-    EXPECT_EQ(sheet.totalass1, 702); // 460 - 458 - 600 + 1000, and the drawing's 300 with the equity
+    // 460 - 458 - 600 + 1000, less the drawing's debit balance of -300 (the withdrawal credits it)
+    EXPECT_EQ(sheet.totalass1, 702);
     std::vector<std::string> printed;
     for (const Gl& row : sheet.rows) {
         if (row.period1 != 0)
@@ -174,7 +202,7 @@ TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
     }
     EXPECT_THAT(printed,
                 ElementsAre("1 120 750.00", "1 140 12.00", "1 100 -235.00", "1 150 -25.00", "1 110 200.00",
-                            "3 499 -458.00", "3 400 -600.00", "3 4100 1000.00", "3 498 460.00", "3 900 300.00"));
+                            "3 499 -458.00", "3 400 -600.00", "3 4100 1000.00", "3 498 460.00", "3 900 -300.00"));
 
     saveIncomeStatement(db, income, periods);
     EXPECT_EQ(db.from(mergepl).count(), 20); // every account; 5999 and 8999 would be left out
@@ -294,7 +322,7 @@ TEST(Balances, GoByTheExactNumberAndTheNormalSide)
                                debit(d, "750", 100),     debit(d, "7000", 100), debit(d, "900", 500),
                                debit(d + 1, "150", 1000)};
     Progress silent;
-    newglbal(chart, journal, d, silent);
+    balancesAsOf(chart, journal, d, silent);
     std::map<std::string, Decimal> balance;
     for (const Gl& account : chart)
         balance[account.glno] = account.balance;

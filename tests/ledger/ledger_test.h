@@ -3,6 +3,7 @@
 #include "ledger/forms/screens.h"
 #include "ledger/journal.h"
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/store/query.h"
 #include "shell/screens/ledger.h"
 #include "support/office.h"

@@ -1,6 +1,7 @@
 #include "ledger/forms/programs.h"
 #include "ledger/ledger_test.h"
 #include "ledger/standalone.h"
+#include "ledger/tables.h"
 
 namespace talvs::ledger {
 namespace {
@@ -172,7 +173,7 @@ TEST(ClassStatements, TheBalanceSheetNetsPairsAndPlacesSections)
         account("150", 10000, "1100"), account("1050", 4000, "1100"), account("3100", 0, "3000"),
         account("3200", 700, "3000"),  account("400", 50000, "4000"), account("900", 5000, "4000"),
         account("4100", 0, "4000"),    account("510", 90, "5100"),    account("1070", 30, "1100")};
-    const ClassStatement sheet = classbal(chart, {2026, 3, 5});
+    const ClassStatement sheet = classBalanceSheet(chart, {2026, 3, 5});
     EXPECT_EQ(sheet.repordate, "March  5, 2026");
     EXPECT_EQ(sheet.reporttitle, "BALANCE SHEET");
     std::map<std::int64_t, const ClassRow*> at;

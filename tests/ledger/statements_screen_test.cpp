@@ -1,4 +1,5 @@
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "shell/screens/documents.h"
 
 namespace talvs::ledger {
@@ -64,7 +65,8 @@ TEST_F(StatementsScreenTest, CreateDataThenTheStatementsOfTheWorkedMonth)
     EXPECT_THAT(sheet.text, HasSubstr("Transactions To: February 28, 2026"));
     EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 702.00");
     EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 702.00");
-    EXPECT_EQ(sheet.line("OWNER DRAWING"), "900 OWNER DRAWING 300.00");
+    // Its debit balance: the withdrawal credits it; the side's total takes it off
+    EXPECT_EQ(sheet.line("OWNER DRAWING"), "900 OWNER DRAWING -300.00");
     ui.picture("plcalc");
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/forms/programs.h"
 #include "ledger/ledger_test.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 
 namespace talvs::ledger {
@@ -183,6 +184,35 @@ TEST_F(TrialTest, GettglClosesTheJournalWithProfitAndOwnersEquity)
     EXPECT_EQ(db.from(gj).where(&Gj::dacct, "5999").sum(&Gj::damount), 15);
 }
 
+// The profit adjustment totals the lines before its period as well, and the owner's equity program run after it
+// closes the sum of both without asking for a period of its own. Worked by hand, for February: before it, January's
+// invoice of 500 on 810 against the supplies of 40 on 5300, a net of 460; in it, income 1,015 + 10 = 1,025 against
+// expense 50 + 15 + 600 + 5 + 800 = 1,470, a loss of 445. Together 1,525 against 1,510: 15.00. Account 400 holds the
+// owners' equity line of 715.00 and receives the 15.00: 730.00. No drawing is on the trial balance's journal.
+TEST_F(TrialTest, TheOwnersEquityAfterGettglClosesTheNetIncomeOfBothPeriods)
+{
+    smallMonth();
+    open(screens::gettgl);
+    ui.type("Date", "02/28/2026");
+    ui.click("Done");
+    ui.answer("OK");
+    EXPECT_EQ(ui.title(), "Choose A Date Range");
+    ui.type("Start Date", "02/01/2026");
+    ui.type("End Date", "02/28/2026");
+    ui.click("OK");
+    ui.click("Screen");
+    EXPECT_EQ(balances().at("8999"), 445) << "the period's loss";
+    EXPECT_TRUE(station.ledger.incomeWorkedOut);
+    EXPECT_EQ(station.ledger.myincome, 15);
+
+    open(screens::getequ);
+    EXPECT_NE(ui.title(), "Choose A Date Range");
+    ui.click("Screen");
+    EXPECT_EQ(balances().at("400"), 730);
+    EXPECT_EQ(balances().at("8999"), 0);
+    EXPECT_EQ(balances().at("800"), 0);
+}
+
 // The AR line takes the rows of clients on file by their batch date alone. Worked by hand to January 31: the
 // invoice 1,000.00 less the payment of 100.00 dated December 30 and batched January 3, 900.00; the payment of 40.00
 // dated January 5 but batched December 31 lies outside, and so does one batched after the end date.
@@ -279,7 +309,7 @@ TEST_F(TrialTest, APayeeWithoutAnExpenseLedgerOwesAccountsPayable)
     for (const char* payee : {"V1", "V2", "V3", "V4", "V5"})
         add(aptrans, {.number = payee, .transdate = {2026, 2, 3}, .transcode = "500", .amount = 10, .lednum = "5300"});
     Progress silent;
-    const trial::FullRebuild rebuilt = trial::gengj(loadRegisters(db), {}, {2026, 2, 28}, silent);
+    const trial::FullRebuild rebuilt = trial::rebuildJournal(loadRegisters(db), {}, {2026, 2, 28}, silent);
     std::vector<std::string> liabilities;
     for (const Gj& line : rebuilt.journal)
         liabilities.push_back(line.cacct);

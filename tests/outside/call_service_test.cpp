@@ -1,5 +1,5 @@
 #include "data/contacts.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "outside/call_service.h"
 #include "support/agency.h"
 #include "support/all_or_nothing.h"

@@ -1,6 +1,6 @@
 #include "data/contacts.h"
 #include "data/employees.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "data/skills.h"
 #include "outside/web_applicants.h"
 #include "outside/web_sample.h"

@@ -1,6 +1,6 @@
 #include "data/company.h"
 #include "data/employees.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "outside/forms/screens.h"
 #include "outside/web_sample.h"
 #include "platform/core/files.h"

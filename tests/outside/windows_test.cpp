@@ -1,6 +1,6 @@
 #include "data/checks.h"
 #include "data/contacts.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "outside/forms/screens.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

@@ -1,4 +1,5 @@
 #include "paycalc/pay_test.h"
+#include "paycalc/tables.h"
 
 namespace talvs::paycalc {
 namespace {

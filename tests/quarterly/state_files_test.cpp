@@ -10,6 +10,7 @@
 #include "quarterly/new_hires.h"
 #include "quarterly/state_diskette.h"
 #include "quarterly/state_merge.h"
+#include "quarterly/tables.h"
 #include "support/agency.h"
 #include "support/all_or_nothing.h"
 #include "support/positions.h"

@@ -1,12 +1,12 @@
 // The state file windows, worked as a clerk works them.
 #include "data/checks.h"
 #include "data/payables.h"
-#include "data/state_files.h"
 #include "data/tax_tables.h"
 #include "platform/core/files.h"
 #include "platform/store/query.h"
 #include "quarterly/forms/screens.h"
 #include "quarterly/state_reconciliation.h"
+#include "quarterly/tables.h"
 #include "shell/screens/quarterly.h"
 #include "support/main_window.h"
 #include "support/office.h"

@@ -1,7 +1,7 @@
 #include "data/payables.h"
-#include "data/state_files.h"
 #include "quarter_fixture.h"
 #include "quarterly/state_reconciliation.h"
+#include "quarterly/tables.h"
 
 namespace talvs::quarterly {
 namespace {

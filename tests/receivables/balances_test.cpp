@@ -5,6 +5,7 @@
 #include "receivables/payments.h"
 #include "receivables/reports.h"
 #include "receivables/statements.h"
+#include "receivables/tables.h"
 
 #include <random>
 

@@ -2,6 +2,7 @@
 #include "platform/store/write_hook.h"
 #include "receivables/ledger_test.h"
 #include "receivables/payments.h"
+#include "receivables/tables.h"
 
 namespace talvs::receivables {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/maker.h"
+#include "data/settings.h"
 #include "data/skill_screens.h"
 #include "platform/core/files.h"
 #include "setup/setup_test.h"

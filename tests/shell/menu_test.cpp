@@ -1,5 +1,5 @@
-#include "data/maker.h"
 #include "data/payables.h"
+#include "data/settings.h"
 #include "platform/desktop/system.h"
 #include "platform/printing/layout/library.h"
 #include "shell/home.h"

@@ -111,7 +111,7 @@ Prassign AgencyTest::addAssignment(const Premploy& employee, const Joborder& ord
     assignment.bill = order.billrate;
     if (adjust)
         adjust(assignment);
-    getprinum(assignment, employee.emp_name);
+    updatePriority(assignment, employee.emp_name);
     return add(prassign, assignment);
 }
 

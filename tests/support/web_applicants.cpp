@@ -1,6 +1,6 @@
 #include "support/web_applicants.h"
 
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/store/database.h"
 
 namespace talvs {

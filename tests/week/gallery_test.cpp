@@ -219,9 +219,7 @@ TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 
 TEST(GalleryCoverage, EveryKeyIsRegisteredUnlessItIsStillToBeBuilt)
 {
-    // The local quarterly media, and the Pennsylvania local W2 file.
-    const std::set<std::string> toBeBuilt{"magqtr99pa_psd", "magqtr99pa_lite", "magqtr99pa_cumberland",
-                                          "magqtr99wa_loc", "magqtr99ma_loc",  "magw2locpa"};
+    const std::set<std::string>& toBeBuilt = screensToBeBuilt();
     const std::regex declaration(R"key(ScreenKey<.*> \w+\{"(.+?)"\})key");
     ScreenRegistry registry;
     registerAllScreens(registry);
@@ -252,10 +250,7 @@ void collectMenuScreens(const std::vector<MenuEntry>& entries, std::map<std::str
 TEST(GalleryCoverage, EveryMenuEntryOpensARegisteredScreen)
 {
     // Programs that the menu starts but that are not part of the system; the README names them.
-    const std::set<std::string> notHere{
-        "retention", // Management Reports > Hire Act Retention Credit
-        "w2upload",  // Integrated Solutions > Upload Paycard W2 Data
-    };
+    const std::set<std::string>& notHere = screensNotHere();
     ScreenRegistry registry;
     registerAllScreens(registry);
     std::map<std::string, std::string> screens;

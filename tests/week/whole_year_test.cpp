@@ -490,7 +490,7 @@ protected:
         EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 1,080.00");
         EXPECT_EQ(sheet.line("ACCOUNTS PAYABLE"), "3999 ACCOUNTS PAYABLE 450.00");
         EXPECT_EQ(sheet.line("UNEMPLOYMENT TAX PAYABLE"), "3130 UNEMPLOYMENT TAX PAYABLE 4.97");
-        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING -200.00");
+        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING 200.00"); // its debit balance, taken off the equity
         EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 4,993.57");
         EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 4,993.57");
         ui.close();

@@ -11,6 +11,7 @@
 #include "year_end_fixture.h"
 #include "yearend/archive.h"
 #include "yearend/federal_w2.h"
+#include "yearend/tables.h"
 #include "yearend/w2_fields.h"
 #include "yearend/w2_totals.h"
 

@@ -1,8 +1,8 @@
 // talvs-init: makes a new data directory.
 
-#include "data/maker.h"
 #include "data/new_agency.h"
 #include "data/schema.h"
+#include "data/settings.h"
 #include "platform/core/clock.h"
 #include "platform/core/terminal.h"
 #include "platform/core/text.h"

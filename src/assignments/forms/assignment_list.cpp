@@ -70,7 +70,7 @@ void AssignmentList::pickStatus()
     const std::string code = employees::getstat(assignment_->emp_status);
     assignment_.edit([&](Prassign& row) {
         row.emp_status = code;
-        getprinum(row, employee_->emp_name);
+        updatePriority(row, employee_->emp_name);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/settings.h"
 #include "platform/forms/buttons.h"
 #include "platform/printing/report.h"
 
@@ -11,13 +12,6 @@ class QPainter;
 namespace talvs::assignments {
 
 inline constexpr auto noAppointments = "No appointments";
-
-/// The colours of days, which each workstation keeps for itself as red + 256 green + 65,536 blue.
-namespace month_colors {
-inline const Setting<std::int64_t> allUnfilled{"month_colors.colorpicker3", 0x4040FF};
-inline const Setting<std::int64_t> mixed{"month_colors.colorpicker1", 0x00FFFF};
-inline const Setting<std::int64_t> allFilled{"month_colors.colorpicker2", 0x00FF00};
-} // namespace month_colors
 
 QColor savedColour(const Database& home, const Setting<std::int64_t>& setting);
 void saveColour(const Database& home, const Setting<std::int64_t>& setting, const QColor& colour);

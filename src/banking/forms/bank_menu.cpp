@@ -1,6 +1,7 @@
 #include "banking/forms/bank_menu.h"
 
 #include "banking/forms/misc_check.h"
+#include "banking/tables.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "data/ledger.h"

@@ -23,7 +23,7 @@ constexpr auto phoneMask = "(999)999-9999";
 
 } // namespace
 
-std::string getbknum(const Database& db)
+std::string askNewAccountNumber(const Database& db)
 {
     std::string number;
     std::string answer;
@@ -197,7 +197,7 @@ void CheckingForm::add()
 {
     if (!confirm("Are your sure you want to add a new checking account?", "Add a Checking Account?"))
         return;
-    const std::string number = getbknum(db());
+    const std::string number = askNewAccountNumber(db());
     if (number.empty())
         return;
     const Cacct added = addCheckingAccount(db(), Cacct{.number = number}, today());

@@ -39,6 +39,6 @@ private:
 };
 
 /// `getbknum`: asks for the number of a new checking account; "" when none was given or the number is taken.
-std::string getbknum(const Database& db);
+std::string askNewAccountNumber(const Database& db);
 
 } // namespace talvs::banking

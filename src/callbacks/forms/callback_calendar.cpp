@@ -1,6 +1,7 @@
 #include "callbacks/forms/callback_calendar.h"
 
 #include "callbacks/diary.h"
+#include "callbacks/tables.h"
 #include "clients/departments.h"
 #include "data/employees.h"
 #include "data/users.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "callbacks/forms/month_map.h"
+#include "callbacks/tables.h"
 #include "callbacks/work_list.h"
-#include "data/callbacks.h"
 #include "shell/screen.h"
 #include "shell/screens/callbacks.h"
 

@@ -156,7 +156,7 @@ void AppendForm::append()
 {
     if (!confirm("Are you ready to append all your checks?", appendTitle))
         return;
-    const PayDates dates = timecards::PayCycle(*this).fixdate();
+    const PayDates dates = timecards::PayCycle(*this).ensureDates();
     const bool hadChecks = !run_.checks.empty();
     readRun();
     if (hadChecks && run_.checks.empty())

@@ -36,7 +36,7 @@ Item ProcessorPage::runSettings()
                                [this](const Value& typed) { cycle_.setNextCheckNumber(typed.text()); })
                              .digitsOnly()
                              .limit(10)
-                             .accept([this](Value&) { return cycle_.fixdate(), true; })
+                             .accept([this](Value&) { return cycle_.ensureDates(), true; })
                              .enabledIf([this] { return mayEditNumbers(); })
                              .tip("The number of the next check to be printed")
                              .as(numberBox_);
@@ -58,7 +58,7 @@ Field ProcessorPage::dateBox(Date PayDates::*date, void (timecards::PayCycle::*s
     return postingDateField(screen_, field([this, date] { return Value(cycle_.dates().*date); },
                                            [this, save](const Value& typed) { (cycle_.*save)(typed.date()); })
                                          .accept(confirmed)
-                                         .onLeave([this] { cycle_.fixdate(); }));
+                                         .onLeave([this] { cycle_.ensureDates(); }));
 }
 
 Item ProcessorPage::grid()
@@ -100,7 +100,7 @@ Item ProcessorPage::orderBar()
 Button ProcessorPage::orderButton(const char* caption, const ColumnRef& column)
 {
     return Button{caption, [this, column] {
-                      cycle_.fixdate();
+                      cycle_.ensureDates();
                       if (confirm("Are your sure you want to change the order of checks?", "Change Check Order"))
                           checks_.setOrder({col(column)});
                       checks_.first();
@@ -118,7 +118,7 @@ Item ProcessorPage::commands()
         checks_.first();
     };
     const auto printDeductions = [this] {
-        cycle_.fixdate();
+        cycle_.ensureDates();
         screen_.call(screens::dodedreport, checks_.order());
     };
     return Column{
@@ -152,7 +152,7 @@ std::string ProcessorPage::summary() const
 
 std::optional<std::int64_t> ProcessorPage::firstNumber()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     if (const std::int64_t number = val(cycle_.nextCheckNumber()).whole(); number > 0)
         return number;
     notify("Enter the number of the first check.");
@@ -194,7 +194,7 @@ void ProcessorPage::send(CheckPrint& print, const PrintTarget& target)
 
 PayDates ProcessorPage::datesOfRegister()
 {
-    const PayDates dates = cycle_.fixdate();
+    const PayDates dates = cycle_.ensureDates();
     requireChecks(screen_.db());
     return dates;
 }
@@ -221,7 +221,7 @@ void printCheckRegister(Workstation& station, const Term& checks)
 
 void ProcessorPage::resetPrinted()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     if (confirm("Are your sure you want to reset check printed status?", "Reset Check Status"))
         screen_.db().from(prsnapc).where(&Check::void_, true).update({{&Check::void_, false}});
 }
@@ -235,7 +235,7 @@ void ProcessorPage::addMessage()
 
 void ProcessorPage::append()
 {
-    const Date checkDate = cycle_.fixdate().checkDate;
+    const Date checkDate = cycle_.ensureDates().checkDate;
     if (confirm("Do you want start the append checks process?", "Append Checks To Permanent File?"))
         screen_.open(screens::get_ck, {}, [this, checkDate] { finish(checkDate); });
 }

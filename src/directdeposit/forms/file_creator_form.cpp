@@ -70,7 +70,7 @@ Item FileCreatorForm::sideOf(Side& side, const std::string& title, const std::st
 
 void FileCreatorForm::createFile(Side& side)
 {
-    const Date checkDate = timecards::PayCycle(*this).fixdate().checkDate;
+    const Date checkDate = timecards::PayCycle(*this).ensureDates().checkDate;
     const Originator originator = originatorOf(db(), side.payroll, cltfid_, checkDate, station().clock.now());
     const std::string file = achFile(originator, depositsOf(db(), side.payroll));
     side.written = write(side.fileName, file);
@@ -86,7 +86,7 @@ void FileCreatorForm::createPayStubs()
 
 void FileCreatorForm::printRegister(const Term& checks)
 {
-    timecards::PayCycle(*this).fixdate();
+    timecards::PayCycle(*this).ensureDates();
     call(screens::ckreg, checks);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/clients.h"
 #include "data/employees.h"
+#include "documents/tables.h"
 #include "platform/core/text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/sort_bar.h"

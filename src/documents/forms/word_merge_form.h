@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/documents.h"
+#include "documents/tables.h"
 #include "documents/word_merge.h"
 #include "shell/picked.h"
 #include "shell/screen.h"

@@ -29,7 +29,7 @@ constexpr auto ssnMask = "999-99-9999";
 
 } // namespace
 
-std::string getssn(const Database& db)
+std::string askSsn(const Database& db)
 {
     std::string number;
     bool usable = false;

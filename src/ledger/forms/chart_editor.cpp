@@ -2,6 +2,7 @@
 
 #include "data/company.h"
 #include "ledger/chart.h"
+#include "ledger/tables.h"
 #include "platform/forms/picker.h"
 #include "platform/forms/prompt.h"
 #include "platform/printing/report.h"

@@ -1,6 +1,7 @@
 #include "ledger/forms/programs.h"
 
 #include "ledger/standalone.h"
+#include "ledger/tables.h"
 #include "ledger/trial.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -221,7 +222,7 @@ int getmon(Workstation& station)
 
 void classbal(Workstation& station)
 {
-    const ClassStatement statement = ledger::classbal(storedChart(station.db()), station.workingDate);
+    const ClassStatement statement = ledger::classBalanceSheet(storedChart(station.db()), station.workingDate);
     const PrintTarget target = station.askPrintTarget();
     printClassStatement(station, target, statement);
 }
@@ -234,12 +235,15 @@ void gettgl(Workstation& station)
     station.workingDate = cutoff;
     station.reportDates = {Date(station.today().year(), 1, 1), cutoff};
     const DateRange period = drange(station);
-    std::vector<Gl> chart;
+    trial::Gettgl run;
     {
         ProgressWindow progress("Please Wait While Working");
-        chart = trial::runGettgl(station.db(), cutoff, regenerate, period, progress);
+        run = trial::runGettgl(station.db(), cutoff, regenerate, period, progress);
     }
-    printTrialBalance(station, chart, cutoff);
+    // The owner's equity program closes this net income, as it would a class income statement's
+    station.ledger.myincome = run.income.grannet;
+    station.ledger.incomeWorkedOut = true;
+    printTrialBalance(station, run.chart, cutoff);
 }
 
 void gettbal(Workstation& station)

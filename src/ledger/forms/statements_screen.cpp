@@ -1,7 +1,9 @@
 #include "ledger/forms/statements_screen.h"
 
+#include "data/settings.h"
 #include "ledger/journal.h"
 #include "ledger/statements.h"
+#include "ledger/tables.h"
 #include "platform/printing/report.h"
 #include "platform/store/query.h"
 #include "shell/dates.h"
@@ -11,13 +13,23 @@
 namespace talvs::ledger {
 namespace {
 
-/// The six dates shown, which the next window opens with on any workstation.
-inline const Setting<Date> mystart2{"defincome.mystart2"};
-inline const Setting<Date> myend2{"defincome.myend2"};
-inline const Setting<Date> mystart3{"defincome.mystart3"};
-inline const Setting<Date> myend3{"defincome.myend3"};
-inline const Setting<Date> mystart4{"defincome.mystart4"};
-inline const Setting<Date> myend4{"defincome.myend4"};
+/// An account of the balance sheet as it prints, with what it adds to its side's total: a drawing prints its debit
+/// balance and is taken off the liabilities and equity.
+struct SheetLine : Gl {
+    DERIVED_RECORD(SheetLine, Gl);
+    COLUMN(counted, Money);
+};
+
+std::vector<SheetLine> sheetLines(const std::vector<Gl>& rows)
+{
+    std::vector<SheetLine> lines;
+    for (const Gl& row : rows) {
+        SheetLine& line = lines.emplace_back();
+        static_cast<Gl&>(line) = row;
+        line.counted = statementSideOf(row.glno) == StatementSide::Drawing ? -row.period1 : row.period1;
+    }
+    return lines;
+}
 
 constexpr auto balanceSheetCaution =
     "You must \"Create Data\" before printing the Balance Sheet when changing this date!";
@@ -27,12 +39,12 @@ constexpr auto balanceSheetCaution =
 StatementsScreen::StatementsScreen(Workstation& station) : Screen(station, "Financial Statements and Functions")
 {
     mygj_ = db().from(gj).orderBy({&Gj::date}).all();
-    start2_ = db().get(mystart2);
-    end2_ = db().get(myend2);
-    start3_ = db().get(mystart3);
-    end3_ = db().get(myend3);
-    start4_ = db().get(mystart4);
-    end4_ = db().get(myend4);
+    start2_ = db().get(defincome::mystart2);
+    end2_ = db().get(defincome::myend2);
+    start3_ = db().get(defincome::mystart3);
+    end3_ = db().get(defincome::myend3);
+    start4_ = db().get(defincome::mystart4);
+    end4_ = db().get(defincome::myend4);
 
     const auto date = [&](Date& value) { return dateField(station, field(value)); };
     const Group income{
@@ -65,12 +77,12 @@ StatementsScreen::StatementsScreen(Workstation& station) : Screen(station, "Fina
 void StatementsScreen::saveDates() const
 {
     db().transaction([&] {
-        db().set(mystart2, start2_);
-        db().set(myend2, end2_);
-        db().set(mystart3, start3_);
-        db().set(myend3, end3_);
-        db().set(mystart4, start4_);
-        db().set(myend4, end4_);
+        db().set(defincome::mystart2, start2_);
+        db().set(defincome::myend2, end2_);
+        db().set(defincome::mystart3, start3_);
+        db().set(defincome::myend3, end3_);
+        db().set(defincome::mystart4, start4_);
+        db().set(defincome::myend4, end4_);
     });
 }
 
@@ -106,7 +118,7 @@ void StatementsScreen::printBalanceSheet(bool byControlNumber)
     const BalanceSheet sheet = balanceSheet(db().from(gl).orderBy({rowId()}).all(), mygj_, end3_,
                                             byControlNumber ? BalanceOrder::ByControlNumber : BalanceOrder::ByName);
     saveBalanceSheet(db(), sheet);
-    print(Report{"inbalance", sheet.rows}
+    print(Report{"inbalance", sheetLines(sheet.rows)}
               .set("totalass1", sheet.totalass1)
               .set("totallia1", sheet.totallia1)
               .set("repcurr", " Transactions To: " + statementDate(end3_))

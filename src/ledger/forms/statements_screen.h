@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ledger.h"
+#include "ledger/tables.h"
 #include "shell/screen.h"
 
 namespace talvs::ledger {

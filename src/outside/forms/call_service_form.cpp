@@ -1,5 +1,6 @@
 #include "outside/forms/call_service_form.h"
 
+#include "data/settings.h"
 #include "outside/forms/status_line.h"
 #include "platform/core/text.h"
 #include "shell/screens/matching.h"
@@ -7,16 +8,13 @@
 namespace talvs::outside {
 namespace {
 
-/// `defscstat.mem`: the ticked status codes, kept on the workstation.
-constexpr auto defscstat = "defscstat";
-
 CodeSet rememberedStatuses(const Workstation& station)
 {
-    const std::optional<Value> saved = station.home.readSetting(defscstat);
-    if (!saved)
+    const std::optional<std::string> kept = saved(station.home, defscstat);
+    if (!kept)
         return {"CON"};
     CodeSet codes;
-    for (std::string& code : split(saved->text(), ','))
+    for (std::string& code : split(*kept, ','))
         if (!code.empty())
             codes.insert(std::move(code));
     return codes;
@@ -45,7 +43,7 @@ CallServiceForm::CallServiceForm(Workstation& station)
             Button{"Retrieve Data From Call Service", [this] { retrieve(); }}, Stretch{}, CloseButton{}},
         Label{[this] { return status_; }}.tone(Tone::Muted).named("Status"),
     });
-    onClose([this] { this->station().home.writeSetting(defscstat, joined({chosen_.begin(), chosen_.end()}, ",")); });
+    onClose([this] { this->station().home.set(defscstat, joined({chosen_.begin(), chosen_.end()}, ",")); });
 }
 
 void CallServiceForm::chooseJob(bool inOpenings)

@@ -1,6 +1,6 @@
 #include "outside/forms/job_board_form.h"
 
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/core/text.h"
 #include "platform/desktop/desktop.h"
 

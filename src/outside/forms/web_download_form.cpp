@@ -1,7 +1,7 @@
 #include "outside/forms/web_download_form.h"
 
 #include "data/company.h"
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/desktop/browser/web_browser.h"

@@ -97,7 +97,6 @@ struct Field {
     Field& withSign() requires(K == FieldKind::Digits || K == FieldKind::Cents) { return layout.sign = true, *this; }
     /// An amount is written in dollars with its point, 12.50, rather than in cents.
     Field& withPoint() requires(K == FieldKind::Cents) { return layout.point = true, *this; }
-    Field& alignLeft() { return layout.align = Align::Left, *this; }
     Field& alignRight() { return layout.align = Align::Right, *this; }
     Field& padWith(char pad) { return layout.pad = pad, *this; }
 };

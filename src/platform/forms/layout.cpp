@@ -47,10 +47,7 @@ class Card : public QWidget {
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(ruleColour());
-        painter.setBrush(palette().base());
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        drawRoundedBox(&painter, rect(), ruleColour(), palette().base(), 6);
     }
 };
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <cmath>
 
 namespace talvs {
 namespace {
@@ -14,15 +17,97 @@ const QColor borderColour(0xC3, 0xCA, 0xD4);
 const QColor disabledInk(0x9A, 0xA3, 0xAF);
 constexpr qreal cornerRadius = 4;
 
-void drawBox(QPainter* painter, const QRect& rect, const QColor& border, const QBrush& fill,
-             qreal radius = cornerRadius)
+/// A border one logical pixel wide. Being cosmetic, it is drawn by the painter's quick path for thin lines rather than
+/// stroked as an outline and filled, which costs several times as much.
+QPen hairline(const QPainter& painter, const QColor& colour)
+{
+    QPen pen(colour, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void paintBox(QPainter* painter, const QRectF& rect, const QColor& border, const QBrush& fill, qreal radius)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(border);
+    painter->setPen(hairline(*painter, border));
     painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter->restore();
+}
+
+/// The box drawn once into a picture that is kept, for a painter of that ratio of device pixels.
+QPixmap boxPicture(QSize size, const QColor& border, const QBrush& fill, qreal radius, qreal ratio)
+{
+    const QString key = QString::asprintf("talvs-box %d %d %x %x %d %g %g", size.width(), size.height(), border.rgba(),
+                                          fill.color().rgba(), static_cast<int>(fill.style()), radius, ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        paintBox(&onPicture, QRectF(QPointF(0, 0), QSizeF(size)), border, fill, radius);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+/// A large box: its corners from the picture of a small one, and its straight sides and inside by plain fills, which
+/// give the same pixels as the curve drawn whole.
+void drawLargeBox(QPainter* painter, const QRect& rect, const QColor& border, const QBrush& fill, qreal radius,
+                  qreal ratio)
+{
+    const int corner = static_cast<int>(std::ceil(radius)) + 1;
+    const QPixmap picture = boxPicture(QSize(2 * corner + 1, 2 * corner + 1), border, fill, radius, ratio);
+    const int left = rect.left(), top = rect.top(), right = rect.right() - corner + 1,
+              bottom = rect.bottom() - corner + 1;
+    const auto piece = [&](int x, int y, int fromX, int fromY) {
+        painter->drawPixmap(QRectF(x, y, corner, corner), picture,
+                            QRectF(fromX * ratio, fromY * ratio, corner * ratio, corner * ratio));
+    };
+    piece(left, top, 0, 0);
+    piece(right, top, corner + 1, 0);
+    piece(left, bottom, 0, corner + 1);
+    piece(right, bottom, corner + 1, corner + 1);
+    const int across = rect.width() - 2 * corner, down = rect.height() - 2 * corner;
+    if (fill.style() != Qt::NoBrush) {
+        painter->fillRect(QRect(left + corner, top + 1, across, rect.height() - 2), fill);
+        painter->fillRect(QRect(left + 1, top + corner, corner - 1, down), fill);
+        painter->fillRect(QRect(right, top + corner, corner - 1, down), fill);
+    }
+    painter->fillRect(QRect(left + corner, top, across, 1), border);
+    painter->fillRect(QRect(left + corner, rect.bottom(), across, 1), border);
+    painter->fillRect(QRect(left, top + corner, 1, down), border);
+    painter->fillRect(QRect(rect.right(), top + corner, 1, down), border);
+}
+
+} // namespace
+
+/// A window has many boxes of few sizes, and an antialiased curve costs many times what copying a picture does: a box
+/// of a plain fill is drawn once into a picture that is kept, and then copied; a large one has only its corners so
+/// kept. One of another fill, or on a painter that scales, is drawn each time.
+void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& border, const QBrush& fill, qreal radius)
+{
+    constexpr qreal mostPixels = 64 * 1024;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const bool plain = fill.style() == Qt::NoBrush || fill.style() == Qt::SolidPattern;
+    const int corner = static_cast<int>(std::ceil(radius)) + 1;
+    if (!plain || painter->transform().type() > QTransform::TxTranslate || rect.width() <= 2 * corner ||
+        rect.height() <= 2 * corner)
+        return paintBox(painter, rect, border, fill, radius);
+    if (rect.width() * rect.height() * ratio * ratio > mostPixels)
+        return drawLargeBox(painter, rect, border, fill, radius, ratio);
+    painter->drawPixmap(rect.topLeft(), boxPicture(rect.size(), border, fill, radius, ratio));
+}
+
+namespace {
+
+void drawBox(QPainter* painter, const QRect& rect, const QColor& border, const QBrush& fill,
+             qreal radius = cornerRadius)
+{
+    drawRoundedBox(painter, rect, border, fill, radius);
 }
 
 /// A line through points given as fractions of the rectangle.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPainter>
 
 namespace talvs {
 
@@ -15,6 +16,8 @@ QColor inkOf(Tone tone);
 QColor washOf(Tone tone);
 /// Of borders and grid lines.
 QColor ruleColour();
+/// A box with rounded corners and a border one pixel wide, filled with `fill` unless that is Qt::NoBrush.
+void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& border, const QBrush& fill, qreal radius);
 
 QFont boldFont();
 QFont headingFont();

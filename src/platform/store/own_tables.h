@@ -8,24 +8,24 @@ namespace talvs::store {
 /// How a column is stored, which the engine's own types do not tell: SQLite knows nothing of places.
 struct StoredColumn : Record {
     RECORD(StoredColumn);
-    COLUMN(table, Text<63>);
-    COLUMN(name, Text<63>);
-    COLUMN(kind, Integer<2>);
-    COLUMN(width, Integer<9>);
-    COLUMN(places, Integer<2>);
+    COLUMN(table, Text<63>);    // the table
+    COLUMN(name, Text<63>);     // the column
+    COLUMN(kind, Integer<2>);   // its Kind
+    COLUMN(width, Integer<9>);  // characters or digits
+    COLUMN(places, Integer<2>); // decimal places
 };
 
 struct StoredSetting : Record {
     RECORD(StoredSetting);
-    COLUMN(name, Memo);
-    COLUMN(type, Integer<2>);
-    COLUMN(value, Bytes); // a text as it is; a number, a flag or a date's serial in digits
+    COLUMN(name, Memo);       // the setting's name
+    COLUMN(type, Integer<2>); // the Value type that it holds
+    COLUMN(value, Bytes);     // a text as it is; a number, a flag or a date's serial in digits
 };
 
 struct Counter : Record {
     RECORD(Counter);
-    COLUMN(name, Memo);
-    COLUMN(last, Integer<18>);
+    COLUMN(name, Memo);        // the counter's name
+    COLUMN(last, Integer<18>); // the last number drawn
 };
 
 inline const Table<StoredColumn> storedColumns{"talvs_columns"};

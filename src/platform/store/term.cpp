@@ -185,10 +185,17 @@ Term val(const T& text)
     return termOf({Operation::Val, {text}});
 }
 
+template <std::same_as<Term> T>
+Term digitsFrom(const T& text, int first)
+{
+    return termOf({.operation = Operation::DigitsFrom, .operands = {text}, .count = std::max(first, 1)});
+}
+
 template Term upper(const Term&);
 template Term trimmed(const Term&);
 template Term left(const Term&, int);
 template Term val(const Term&);
+template Term digitsFrom(const Term&, int);
 
 Term AnyQuery::holds(const Term& inner, const Term& outer) const
 {

@@ -79,6 +79,10 @@ Term left(const T& text, int count);
 /// The whole number that the leading digits spell.
 template <std::same_as<Term> T>
 Term val(const T& text);
+/// The digits of a text, and nothing else, from the `first` of them on (1 for all). An index of it finds a text that
+/// has given digits in that place, so that an index for each place finds the digits anywhere.
+template <std::same_as<Term> T>
+Term digitsFrom(const T& text, int first);
 
 /// One key of an order. The row id always follows the last key, in the direction of that key.
 struct SortKey {

@@ -120,6 +120,9 @@ ColumnInfo typeOfResult(const Term::Node& node, const std::vector<ColumnInfo>& o
     case Operation::Left:
         require(isString(operands[0].kind));
         return typeOfKind(Kind::Text, node.count);
+    case Operation::DigitsFrom:
+        require(isString(operands[0].kind));
+        return typeOfKind(Kind::Text, operands[0].width);
     case Operation::Val:
         require(isString(operands[0].kind));
         return typeOfKind(Kind::Integer);
@@ -189,6 +192,10 @@ Value Term::evaluate(const RecordType& type, const Record& record) const
         return trimmed(operand(0).text());
     case Operation::Left:
         return store::withoutTrailingBlanks(left(operand(0).text(), node.count));
+    case Operation::DigitsFrom: {
+        const std::string digits = digitsOf(operand(0).text());
+        return digits.substr(std::min(digits.size(), static_cast<std::size_t>(node.count - 1)));
+    }
     case Operation::Val:
         return store::leadingNumber(operand(0).text());
     case Operation::Contains:

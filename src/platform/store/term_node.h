@@ -24,6 +24,7 @@ enum class Operation {
     Upper,
     Trimmed,
     Left,
+    DigitsFrom,
     Val,
     Contains,
     Empty,
@@ -56,7 +57,7 @@ struct Term::Node {
     std::vector<Term> operands;
     Value constant;
     std::optional<ColumnRef> column;
-    int count = 0;                      // of Left
+    int count = 0;                      // of Left; the first place of DigitsFrom
     std::vector<Value> values;          // of InValues, ascending
     std::optional<Selection> selection; // of InQuery
 };

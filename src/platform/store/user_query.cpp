@@ -346,6 +346,12 @@ std::optional<Term> likeTerm(const Term& text, std::string_view pattern)
     return std::nullopt;
 }
 
+/// What a piece may name beyond columns and variables.
+struct Allowed {
+    bool totals = false;  // a total such as SUM(pay), which is refused otherwise
+    bool outputs = false; // the output names of Fields
+};
+
 /// The Context in which the boxes are compiled.
 class Compiler {
 public:
@@ -354,13 +360,13 @@ public:
     /// Output names that Must Have and Order By may use.
     std::vector<std::string> outputs;
 
-    /// Compiles one piece. With `totalsAllowed` false a total is refused.
-    std::shared_ptr<Compiled> compile(const Box& box, Piece piece, bool totalsAllowed, bool outputsAllowed)
+    /// Compiles one piece.
+    std::shared_ptr<Compiled> compile(const Box& box, Piece piece, Allowed allowed)
     {
         auto compiled = std::make_shared<Compiled>();
         compiled->caption = box.caption;
         compiled->boxText = box.text;
-        compiled->piece = rewriteTotals(box, std::move(piece), totalsAllowed, compiled->hasTotals);
+        compiled->piece = rewriteTotals(box, std::move(piece), allowed.totals, compiled->hasTotals);
         const Piece& written = compiled->piece;
         try {
             compiled->expression.emplace(written.text, ZeroDivisor::GivesZero, Syntax::Query);
@@ -368,7 +374,7 @@ public:
             box.fail(error.problem(), written.offset + error.position());
         }
         for (const std::string& name : compiled->expression->variables())
-            resolve(box, written, name, outputsAllowed, *compiled);
+            resolve(box, written, name, allowed.outputs, *compiled);
         const Node tree = expression::parse(written.text, Syntax::Query);
         if (tree.operation == ExpressionOperation::Variable && tree.name.starts_with("_total"))
             compiled->soleTotal = std::stoul(tree.name.substr(6));
@@ -487,7 +493,7 @@ private:
             }
         }
         inner = true;
-        return compile(box, argument, false, false);
+        return compile(box, argument, {});
     }
 
     void resolve(const Box& box, const Piece& piece, const std::string& name, bool outputsAllowed, Compiled& compiled)
@@ -851,7 +857,7 @@ Plan compilePlan(const Database& db, const UserQueryText& query, const QueryVari
         const auto& entry = from.entries[i];
         Term on;
         if (entry.joined) {
-            compiler.compile(tablesBox, entry.on, false, false);
+            compiler.compile(tablesBox, entry.on, {});
             const auto term = compiler.condition(tablesBox, entry.on);
             if (!term)
                 tablesBox.fail("A join's condition must compare columns and values that the database can compare",
@@ -887,7 +893,7 @@ Plan compilePlan(const Database& db, const UserQueryText& query, const QueryVari
                     if (isSealed(*table, column))
                         continue;
                     Piece written{table->name() + "." + column.name, piece.offset};
-                    addField(column.name, compiler.compile(fieldsBox, written, false, false), piece.offset);
+                    addField(column.name, compiler.compile(fieldsBox, written, {}), piece.offset);
                 }
             }
             if (!found)
@@ -896,7 +902,7 @@ Plan compilePlan(const Database& db, const UserQueryText& query, const QueryVari
         }
         const std::size_t start = piece.offset;
         const std::optional<std::string> alias = lastWord(fieldsBox, piece, {}, true);
-        auto compiled = compiler.compile(fieldsBox, piece, true, false);
+        auto compiled = compiler.compile(fieldsBox, piece, {.totals = true});
         std::string name = alias                   ? *alias
                            : compiled->plainColumn ? compiled->plainColumn->name
                                                    : "exp_" + std::to_string(plan.fields.size() + 1);
@@ -907,7 +913,7 @@ Plan compilePlan(const Database& db, const UserQueryText& query, const QueryVari
     // also worked out over the rows read.
     if (!isBlank(query.where)) {
         const Piece piece = pieceOf(query.where, 0, query.where.size());
-        auto compiled = compiler.compile(whereBox, piece, false, false);
+        auto compiled = compiler.compile(whereBox, piece, {});
         bool whole = true;
         for (const std::optional<Term>& part : compiler.conjuncts(whereBox, compiled->piece)) {
             if (part)
@@ -927,17 +933,18 @@ Plan compilePlan(const Database& db, const UserQueryText& query, const QueryVari
                 key.field = i;
         }
         if (!key.field)
-            key.compiled = compiler.compile(groupBox, piece, false, false);
+            key.compiled = compiler.compile(groupBox, piece, {});
         plan.groups.push_back(std::move(key));
     }
 
     if (!isBlank(query.having))
-        plan.having = compiler.compile(havingBox, pieceOf(query.having, 0, query.having.size()), true, true);
+        plan.having = compiler.compile(havingBox, pieceOf(query.having, 0, query.having.size()),
+                                       {.totals = true, .outputs = true});
 
     plan.grouped = !plan.groups.empty() || !plan.totals.empty();
     for (Piece piece : split(orderBox, query.orderBy)) {
         const std::optional<std::string> word = lastWord(orderBox, piece, {"desc", "asc"}, false);
-        auto compiled = compiler.compile(orderBox, piece, plan.grouped, true);
+        auto compiled = compiler.compile(orderBox, piece, {.totals = plan.grouped, .outputs = true});
         plan.order.push_back({std::move(compiled), word == "desc"});
     }
     plan.grouped = !plan.groups.empty() || !plan.totals.empty();
@@ -1167,11 +1174,6 @@ ColumnInfo columnOf(const std::string& name, const Compiled& compiled, std::vect
 }
 
 } // namespace
-
-void checkUserQuery(const Database& db, const UserQueryText& query, const QueryVariables& variables)
-{
-    compilePlan(db, query, variables);
-}
 
 UserQueryResult runUserQuery(const Database& db, const UserQueryText& query, const QueryVariables& variables)
 {

@@ -50,7 +50,4 @@ using QueryVariables = std::map<std::string, Value, std::less<>>;
 /// box is wrong, and ExpressionError when a value cannot be worked out.
 UserQueryResult runUserQuery(const Database& db, const UserQueryText& query, const QueryVariables& variables = {});
 
-/// Only parses and checks the boxes, as runUserQuery does first.
-void checkUserQuery(const Database& db, const UserQueryText& query, const QueryVariables& variables = {});
-
 } // namespace talvs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/state_files.h"
+#include "quarterly/tables.h"
 
 // The lines of the state wage diskette, 128 characters each, each declared in a file of its own.
 namespace talvs::quarterly::diskette {

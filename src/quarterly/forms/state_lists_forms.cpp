@@ -5,6 +5,7 @@
 #include "platform/store/query.h"
 #include "quarterly/state_lists.h"
 #include "quarterly/state_merge.h"
+#include "quarterly/tables.h"
 
 namespace talvs::quarterly {
 

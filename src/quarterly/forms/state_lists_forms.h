@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/state_files.h"
+#include "quarterly/tables.h"
 #include "shell/screen.h"
 #include "shell/screens/quarterly.h"
 

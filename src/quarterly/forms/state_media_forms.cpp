@@ -2,6 +2,7 @@
 
 #include "data/company.h"
 #include "data/payables.h"
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/kit.h"
@@ -12,6 +13,7 @@
 #include "quarterly/nevada/records.h"
 #include "quarterly/new_hires.h"
 #include "quarterly/quarter_totals.h"
+#include "quarterly/tables.h"
 #include "quarterly/widgets/drive_a.h"
 #include "reports/new_hires.h"
 #include "shell/dates.h"
@@ -39,14 +41,6 @@ std::optional<MagStateInfo> stateInfo(const Database& db, const std::string& sta
 {
     return db.find(magStateInfo, &MagStateInfo::stateid, state);
 }
-
-/// The contact of each state's file, kept for the data directory.
-Setting<std::string> contactSetting(const std::string& state, const char* what)
-{
-    return {"statefiles." + lower(state) + "." + what, {}, what == std::string("telephone") ? 15 : 27};
-}
-
-const Setting<std::string> fileFolder{"statefiles.folder"};
 
 } // namespace
 
@@ -86,7 +80,7 @@ StateMediaForm::StateMediaForm(Workstation& station, int, StateMediaSettings set
     employer_.trzip6 = company.clt_zip.size() > 6 ? trimmed(company.clt_zip.substr(6, 4)) : std::string();
     request_ = {
         settings_.thedata, info ? info->statuilim : company.clt_slmt, info ? info->statuirate : company.clt_srate, {}};
-    folder_ = station.home.get(fileFolder);
+    folder_ = station.home.get(statefiles::folder);
     if (trimmed(folder_).empty())
         folder_ = station.home.directory().string();
 
@@ -124,8 +118,9 @@ Item StateMediaForm::employerPage()
     lines.push_back({"Unemployment Account Number",
                      field(employer_.mag_stunpnum).mask("999999999").limit(9).characters(12),
                      Label{settings_.accountHint}.tone(Tone::Muted)});
-    lines.push_back({"Contact Person", field(db(), contactSetting(settings_.thedata, "contact")).characters(28)});
-    lines.push_back({"Contact Telephone", field(db(), contactSetting(settings_.thedata, "telephone")).characters(16)});
+    lines.push_back({"Contact Person", field(db(), statefiles::contact(settings_.thedata, "contact")).characters(28)});
+    lines.push_back(
+        {"Contact Telephone", field(db(), statefiles::contact(settings_.thedata, "telephone")).characters(16)});
     if (settings_.fullEmployerPage) {
         lines.push_back({"Control Number", field(controlNumber_).limit(10).characters(12)});
         lines.push_back({"Computer Maker", field(computerMaker_).limit(20).characters(22)});
@@ -160,7 +155,8 @@ Item StateMediaForm::quarterPage()
 Item StateMediaForm::filePage()
 {
     return Column{
-        Fields{{"Folder", field(folder_).characters(50).onChange([this] { station().home.set(fileFolder, folder_); }),
+        Fields{{"Folder",
+                field(folder_).characters(50).onChange([this] { station().home.set(statefiles::folder, folder_); }),
                 Button{"Choose...",
                        [this] {
                            const auto chosen = chooseFile({.kind = FileQuestion::Kind::Folder,
@@ -168,7 +164,7 @@ Item StateMediaForm::filePage()
                                                            .start = folder_});
                            if (chosen) {
                                folder_ = chosen->string();
-                               station().home.set(fileFolder, folder_);
+                               station().home.set(statefiles::folder, folder_);
                            }
                        }}},
                {"File Name", field(settings_.w2file).characters(20)},
@@ -241,8 +237,8 @@ MediaEmployer StateMediaForm::employer() const
     MediaEmployer employer = employer_;
     employer.theqtr = quarterDigit();
     employer.payyear = payYear();
-    employer.trconta = trimmed(db().get(contactSetting(settings_.thedata, "contact")));
-    employer.trcontaph = digitsOf(db().get(contactSetting(settings_.thedata, "telephone")));
+    employer.trconta = trimmed(db().get(statefiles::contact(settings_.thedata, "contact")));
+    employer.trcontaph = digitsOf(db().get(statefiles::contact(settings_.thedata, "telephone")));
     return employer;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/state_files.h"
 #include "quarterly/state_diskette.h"
 #include "quarterly/state_media.h"
 #include "quarterly/state_merge.h"
 #include "quarterly/state_reconciliation.h"
+#include "quarterly/tables.h"
 #include "shell/screen.h"
 #include "shell/screens/quarterly.h"
 

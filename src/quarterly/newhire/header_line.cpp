@@ -1,5 +1,6 @@
 #include "platform/core/fixed_width.h"
 #include "quarterly/newhire/records.h"
+#include "quarterly/tables.h"
 
 namespace talvs::quarterly::newhire {
 namespace {

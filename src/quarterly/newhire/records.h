@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/state_files.h"
+#include "quarterly/tables.h"
 #include "reports/new_hires.h"
 
 // The lines of the new-hire file, each declared in a file of its own: header and trailer lines of 801 characters,

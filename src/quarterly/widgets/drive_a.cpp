@@ -1,5 +1,6 @@
 #include "quarterly/widgets/drive_a.h"
 
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -7,15 +8,9 @@
 
 namespace talvs::quarterly {
 
-namespace {
-
-const Setting<std::string> driveAFolder{"statefiles.drive_a"};
-
-} // namespace
-
 std::optional<std::filesystem::path> driveA(Workstation& station, bool askAgain)
 {
-    const std::string kept = trimmed(station.home.get(driveAFolder));
+    const std::string kept = trimmed(station.home.get(statefiles::drive_a));
     std::error_code error;
     if (!askAgain && !kept.empty() && std::filesystem::is_directory(kept, error))
         return std::filesystem::path(kept);
@@ -24,7 +19,7 @@ std::optional<std::filesystem::path> driveA(Workstation& station, bool askAgain)
                                     .start = kept.empty() ? station.home.directory() : std::filesystem::path(kept)});
     if (!chosen)
         return std::nullopt;
-    station.home.set(driveAFolder, chosen->string());
+    station.home.set(statefiles::drive_a, chosen->string());
     return chosen;
 }
 

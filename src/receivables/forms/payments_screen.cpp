@@ -3,6 +3,7 @@
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "receivables/forms/prompts.h"
+#include "receivables/tables.h"
 #include "shell/dates.h"
 #include "shell/locators.h"
 

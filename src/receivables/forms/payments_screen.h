@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receivables/payments.h"
+#include "receivables/tables.h"
 #include "shell/screen.h"
 
 namespace talvs::receivables {

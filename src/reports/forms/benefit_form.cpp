@@ -1,21 +1,16 @@
 #include "reports/forms/benefit_form.h"
 
+#include "data/settings.h"
 #include "platform/forms/messages.h"
 #include "shell/dates.h"
 #include "shell/filters.h"
 
 namespace talvs::reports {
-namespace {
-
-constexpr auto savedCriteria = "genben2";
-
-} // namespace
-
 BenefitForm::BenefitForm(Workstation& station) : Screen(station, "Enter Benefit Criteria")
 {
     criteria_ = BenefitCriteria::defaults(today());
-    if (const std::optional<Value> saved = station.home.readSetting(savedCriteria))
-        criteria_ = BenefitCriteria::restored(saved->text(), today());
+    if (const std::optional<std::string> kept = saved(station.home, genben2))
+        criteria_ = BenefitCriteria::restored(*kept, today());
     {
         ProgressWindow progress;
         progress.phase("Gather Data -- Phase I", 1);
@@ -45,7 +40,7 @@ BenefitForm::BenefitForm(Workstation& station) : Screen(station, "Enter Benefit 
 
 void BenefitForm::print()
 {
-    station().home.writeSetting(savedCriteria, criteria_.saved());
+    station().home.set(genben2, criteria_.saved());
     const PrintTarget target = askPrintTarget();
     std::vector<Report> reports = benefitReports(station().db(), lines_, criteria_, client_);
     if (!reports.empty())

@@ -20,9 +20,6 @@
 namespace talvs::reports {
 namespace {
 
-/// The remembered ticks of the optional skills expiration.
-constexpr auto optionalSkillStatuses = "getoptskilcode";
-
 template <bool byNumber>
 void printRoster(Workstation& station)
 {
@@ -99,7 +96,7 @@ void printOptionalSkills(Workstation& station)
 {
     const PrintTarget target = station.askPrintTarget();
     const DateRange dates = drange(station);
-    const CodeSet statuses = statusesRememberedAs(station, optionalSkillStatuses);
+    const CodeSet statuses = statusesRememberedAs(station, getoptskilcode);
     station.printTo(target, optionalSkills(station.db(), dates, statuses));
 }
 

@@ -5,13 +5,6 @@
 #include "shell/filters.h"
 
 namespace talvs::reports {
-namespace {
-
-/// The remembered ticks of the drug screen report.
-constexpr auto drugScreenStatuses = "getdrugstacode";
-
-} // namespace
-
 ExpirationForm::ExpirationForm(Workstation& station)
     : Screen(station, "Drug Screen / Local & State Police Expiration Dates")
 {
@@ -31,7 +24,7 @@ ExpirationForm::ExpirationForm(Workstation& station)
 void ExpirationForm::print()
 {
     std::vector<Drugscreen> rows = expiredChecks(station().db(), criteria_);
-    const CodeSet statuses = statusesRememberedAs(station(), drugScreenStatuses);
+    const CodeSet statuses = statusesRememberedAs(station(), getdrugstacode);
     const PrintTarget target = askPrintTarget();
     printTo(target, drugScreenReport(std::move(rows), criteria_, statuses));
 }

@@ -1,6 +1,6 @@
 #include "setup/forms/skill_screen_form.h"
 
-#include "data/maker.h"
+#include "data/settings.h"
 #include "setup/custom_screens.h"
 #include "setup/forms/record_questions.h"
 #include "setup/forms/skill_screen_pickers.h"

@@ -1,6 +1,6 @@
 #include "shell/main/menu_steps.h"
 
-#include "data/maker.h"
+#include "data/settings.h"
 #include "platform/forms/messages.h"
 #include "shell/prompts.h"
 #include "shell/registry.h"

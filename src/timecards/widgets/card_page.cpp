@@ -237,7 +237,7 @@ Button CardPage::findButton()
 Button CardPage::validityButton()
 {
     return Button{"Transaction Validit&y", [this] {
-                      cycle_.fixdate();
+                      cycle_.ensureDates();
                       cards_.goTo(showValidity(screen_, table_, cards_.order(), cards_.key()));
                       showCard();
                   }};

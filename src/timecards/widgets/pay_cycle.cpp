@@ -42,7 +42,7 @@ PayDates PayCycle::askDates(const PayDates& start) const
     return {weekEnding, datepickf(screen_, start.checkDate, checkDateTitle)};
 }
 
-PayDates PayCycle::fixdate()
+PayDates PayCycle::ensureDates()
 {
     if (const PayDates saved = dates(); !saved.weekEnding.empty() && !saved.checkDate.empty())
         return saved;

@@ -26,8 +26,8 @@ public:
 
     /// Asks for the week-ending date and then the check date, starting on `start`. It saves neither.
     PayDates askDates(const PayDates& start) const;
-    /// Makes sure that the cycle has its dates, asking for both when either is empty.
-    PayDates fixdate();
+    /// `fixdate`: makes sure that the cycle has its dates, asking for both when either is empty.
+    PayDates ensureDates();
 
 private:
     Screen& screen_;

@@ -11,7 +11,7 @@ Page PostedPage::page()
 {
     const auto opening = [this](ScreenKey<> key) {
         return [this, key] {
-            cycle_.fixdate();
+            cycle_.ensureDates();
             screen_.open(key);
         };
     };
@@ -60,7 +60,7 @@ void PostedPage::calculate(bool excludemisc)
 
 void PostedPage::printQualifying()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     if (cards_.count() > 0)
         screen_.print(qualifyingTransactions(screen_.db(), sortBy_));
 }

@@ -90,7 +90,7 @@ void WorksheetPage::generate(Payroll payroll)
 
 void WorksheetPage::validateAndProcess()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     {
         ProgressWindow progress("Validate & Process");
         doupcard(screen_.db(), sortBy_, progress);
@@ -102,13 +102,13 @@ void WorksheetPage::validateAndProcess()
 
 void WorksheetPage::printBlankWorksheet()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     screen_.print(blankWorksheet(screen_.db(), sortBy_, screen_.today()));
 }
 
 void WorksheetPage::printTimeSheet()
 {
-    cycle_.fixdate();
+    cycle_.ensureDates();
     screen_.print(timeSheet(screen_.db(), sortBy_, screen_.today()));
 }
 
@@ -118,7 +118,7 @@ void WorksheetPage::printAssignmentTimecards()
         return;
     const Date weekEnding = datepickf(screen_, proposedWeekEnding(screen_.today()));
     const PrintTarget target = screen_.askPrintTarget();
-    cycle_.fixdate();
+    cycle_.ensureDates();
     screen_.printTo(target, newTimecards(screen_.db(), weekEnding));
     showCard();
 }

@@ -11,6 +11,7 @@
 #include "shell/screens/quarterly.h"
 #include "yearend/federal_w2.h"
 #include "yearend/forms/year_end_form.h"
+#include "yearend/tables.h"
 #include "yearend/w2_fields.h"
 
 #include <set>

@@ -74,6 +74,26 @@ TEST_F(Directory, AMissingIndexNeedsAnUpgradeToo)
     EXPECT_FALSE(later.needsUpgrade() || db.needsUpgrade());
 }
 
+TEST_F(Directory, AnUpgradeIndexesTheDigitsOfTheRowsThereAndTheIndexKeepsUpWithWrites)
+{
+    db.insert(accounts, {.code = "(6)1-5", .name = "Two"});
+    const Table<Account> byDigits{"accounts", {Index{digitsFrom(col(&Account::code), 2)}}};
+    const Database later = Database::open(db.directory(), {1, {&byDigits}});
+    EXPECT_TRUE(later.needsUpgrade());
+    later.upgrade();
+    const auto named = [&](const char* digits) {
+        std::vector<std::string> names;
+        for (const Account& row :
+             later.from(byDigits).where(digitsFrom(col(&Account::code), 2).startsWith(digits)).all())
+            names.push_back(row.name);
+        return names;
+    };
+    EXPECT_THAT(named("15"), testing::ElementsAre("Two"));
+    later.from(byDigits).where(&Account::name, "Two").update({{&Account::code, "9-9"}});
+    EXPECT_THAT(named("15"), testing::IsEmpty());
+    EXPECT_THAT(named("9"), testing::ElementsAre("Two"));
+}
+
 TEST_F(Directory, ANewerVersionsDatabaseIsNeitherOpenedNorWrittenAnyMore)
 {
     Database::open(db.directory(), {2, schema.tables}).upgrade();

@@ -1,5 +1,6 @@
 #include "books.h"
 
+#include "banking/tables.h"
 #include "checkrun/period_totals.h"
 #include "checkrun/sides.h"
 #include "data/ar_payments.h"
@@ -10,6 +11,7 @@
 #include "data/payables.h"
 #include "data/receivables.h"
 #include "data/timecards.h"
+#include "paycalc/tables.h"
 #include "platform/core/text.h"
 #include "yearend/new_year_purge.h"
 

@@ -4,6 +4,7 @@
 #include "data/schema.h"
 #include "paycalc/delete_check.h"
 #include "platform/core/text.h"
+#include "receivables/tables.h"
 #include "sample/agency.h"
 
 namespace talvs::nothing_lost {

@@ -21,7 +21,8 @@ std::set<std::string> listedLocks()
 // store's list holds every name that a posting can take.
 TEST(PostingList, NamesEveryLockThatAPostingTakes)
 {
-    EXPECT_EQ(LockName::all(), listedLocks()) << "a posting that takes a lock joins the list in postings.cpp";
+    EXPECT_EQ(LockName::all(), listedLocks())
+        << "a posting that takes a lock joins its area's tests/<area>/week/postings.cpp";
 }
 
 class Locked : public testing::TestWithParam<Posting> {};

@@ -36,6 +36,19 @@ struct Posting {
     const LockName* lock = nullptr;
 };
 
+/// An area's postings, declared once at namespace scope in `tests/<area>/week/postings.cpp`, which joins them to
+/// postings() as the program starts. They are made when a test first asks for them, after every table, lock and screen
+/// key of the program exists.
+///
+///     const AreaPostings payablesPostings{[] { return std::vector<Posting>{{.name = "ApChecks", ...}}; }};
+class AreaPostings {
+public:
+    explicit AreaPostings(std::function<std::vector<Posting>()> make);
+    AreaPostings(const AreaPostings&) = delete;
+    AreaPostings& operator=(const AreaPostings&) = delete;
+};
+
+/// The postings of every area, by name. Two of one name stop the tests.
 std::vector<Posting> postings();
 
 inline void PrintTo(const Posting& posting, std::ostream* out)

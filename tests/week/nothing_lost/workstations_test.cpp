@@ -2,6 +2,7 @@
 // in which they get their way differs from run to run, and what is expected holds for every order.
 
 #include "banking/entries.h"
+#include "banking/tables.h"
 #include "books.h"
 #include "clerk.h"
 #include "data/company.h"

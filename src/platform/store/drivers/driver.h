@@ -30,7 +30,8 @@ std::string quotedName(std::string_view identifier);
 /// The quoted names with commas between.
 std::string quotedNames(const Columns& columns);
 
-/// The SQL in which the engines differ. Both also know talvs_upper(), talvs_trimmed() and talvs_val().
+/// The SQL in which the engines differ. Both also know talvs_upper(), talvs_trimmed(), talvs_val()
+/// and talvs_digits().
 class Dialect {
 public:
     virtual ~Dialect() = default;

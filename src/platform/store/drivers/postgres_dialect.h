@@ -75,6 +75,7 @@ public:
                      "CASE WHEN octet_length($1) = length($1) THEN upper($1) ELSE translate(upper($1), '" + small +
                          "', '" + upper(small) + "') END"),
             function("talvs_trimmed", "text", "btrim($1, E'" + whiteSpace + "')"),
+            function("talvs_digits", "text", "regexp_replace($1, '[^0-9]', '', 'g')"),
             function("talvs_val", "bigint",
                      "coalesce(substring($1 FROM E'^[" + whiteSpace + "]*([-+]?[0-9]{1,18})')::bigint, 0)"),
         };

@@ -135,6 +135,7 @@ public:
         define("talvs_upper", textFunction<upper>);
         define("talvs_trimmed", textFunction<trimmed>);
         define("talvs_val", valFunction);
+        define("talvs_digits", textFunction<digitsOf>);
         // A write-ahead log needs shared memory, which a file server does not give. The cache is in kilobytes.
         check(sqlite3_exec(opened,
                            "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536;"

@@ -20,10 +20,10 @@ extern const Table<Apptstaf> apptstaf;
 /// Something a staffer has to do, belonging to a day.
 struct Taskstaf : Record {
     RECORD(Taskstaf);
-    COLUMN(date, Date);
-    COLUMN(intial, Text<3>);
-    COLUMN(comment, Text<40>);
-    COLUMN(done, Flag);
+    COLUMN(date, Date);        // the day
+    COLUMN(intial, Text<3>);   // the staffer's initials
+    COLUMN(comment, Text<40>); // what is to be done
+    COLUMN(done, Flag);        // ticked when done
 };
 extern const Table<Taskstaf> taskstaf;
 

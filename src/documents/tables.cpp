@@ -1,4 +1,7 @@
-#include "data/documents.h"
+#include "documents/tables.h"
+
+#include "data/ledger.h"
+#include "data/schema.h"
 
 namespace talvs {
 
@@ -28,4 +31,13 @@ const MergeTemplateColumns& mergeTemplate(int number)
 const Table<MergeSetUp> empdoc{"empdoc"};
 const Table<MergeSetUp> clidoc{"clidoc"};
 
+namespace documents {
+
+/// Where the tables above stand in the schema.
+void placeTables(SchemaTables& tables)
+{
+    tables.after(asset, {&empdoc, &clidoc});
+}
+
+} // namespace documents
 } // namespace talvs

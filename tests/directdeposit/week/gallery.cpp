@@ -1,0 +1,20 @@
+// The directdeposit screens of the gallery: the layouts that a visit to each must print, and what is done in one,
+// beyond pressing its buttons, to get the rest.
+#include "week/gallery_errands.h"
+
+namespace talvs {
+namespace {
+
+const AreaGallery directdepositGallery{{
+    .screens =
+        {
+            {"paycard_verify", "cardlist"},
+        },
+    .notHere =
+        {
+            "w2upload", // Integrated Solutions > Upload Paycard W2 Data
+        },
+}};
+
+} // namespace
+} // namespace talvs

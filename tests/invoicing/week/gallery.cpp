@@ -1,0 +1,17 @@
+// The invoicing screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
+// pressing its buttons, to get the rest.
+#include "week/gallery_errands.h"
+
+namespace talvs {
+namespace {
+
+const AreaGallery invoicingGallery{{
+    .screens =
+        {
+            {"invoice", "arqual invoice2 invreg invregs"},
+            {"staxrpt", "staxrpt"},
+        },
+}};
+
+} // namespace
+} // namespace talvs

@@ -1,0 +1,32 @@
+// The joborders screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
+// pressing its buttons, to get the rest.
+#include "week/gallery_errands.h"
+
+namespace talvs {
+namespace {
+
+void listEveryOrder(Driver& ui, Visitor&)
+{
+    ui.click("Select All");
+    ui.click("Done");
+    for (const char* status : {"OPEN", "RE-OPENED", "PENDING", "JOB FILLED", "CANCELLED", "CLIENT FILLED",
+                               "COMPETITOR FILLED", "CANNOT FILL"})
+        ui.tick(status);
+    for (const char* range : {"Open", "Other"}) {
+        ui.type(std::string(range) + " from", "01/01/2000");
+        ui.type(std::string(range) + " to", "12/31/2099");
+    }
+    ui.click("Create Report");
+}
+
+const AreaGallery jobordersGallery{{
+    .screens =
+        {
+            {"getordst", "allorders allordersum", listEveryOrder},
+            {"gmcalc", "gmcalc"},
+            {"joborder", "jobord joblist qassgtime opening"},
+        },
+}};
+
+} // namespace
+} // namespace talvs
