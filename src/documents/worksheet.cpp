@@ -143,12 +143,13 @@ public:
     {
         const lxw_error status = workbook_close(std::exchange(book_, nullptr));
         std::error_code ignored;
-        if (status != LXW_NO_ERROR) {
+        if (status != LXW_NO_ERROR || FileStepHook::failure("write", file_)) {
             fs::remove(aside_, ignored);
             throw FileError("write", file_, std::make_error_code(std::errc::io_error));
         }
-        std::error_code renamed;
-        fs::rename(aside_, file_, renamed);
+        std::error_code renamed = FileStepHook::failure("rename", file_);
+        if (!renamed)
+            fs::rename(aside_, file_, renamed);
         if (renamed) {
             fs::remove(aside_, ignored);
             throw FileError("write", file_, renamed);

@@ -157,14 +157,6 @@ JobRows sendJob(const Database& db, const odbc::Connection& product, const std::
     return job;
 }
 
-/// One call's result, as read back.
-struct CallResult {
-    std::string ssn;
-    CallOutcome outcome = CallOutcome::None;
-    Date qtime;
-    Date availability;
-};
-
 CallOutcome outcomeOf(const odbc::Cell& failreason, const odbc::Cell& lastcalled, const odbc::Cell& available,
                       const odbc::Cell& failed)
 {
@@ -182,6 +174,16 @@ CallOutcome outcomeOf(const odbc::Cell& failreason, const odbc::Cell& lastcalled
 }
 
 } // namespace
+
+CallResult readCallResult(const odbc::Row& row)
+{
+    if (row.size() < 7)
+        throw Error("The calling product's people to call lack columns.");
+    return {.ssn = trimmed(row[0].value_or("")),
+            .outcome = outcomeOf(row[1], row[2], row[3], row[4]),
+            .qtime = dateOf(row[5]),
+            .availability = dateOf(row[6])};
+}
 
 CallServiceError::CallServiceError(std::int64_t number, const std::string& method, int line, const std::string& reason)
     : Refusal(errorWords(number, method, line) + (reason.empty() ? "" : "\n" + reason), "Talvs Error")
@@ -329,14 +331,8 @@ RetrieveOutcome retrieveFromCallService(const Database& db, const odbc::Connecti
     const std::vector<CallResult> results = step("callservice", [&] {
         std::vector<CallResult> read;
         for (const odbc::Row& row : product.query("SELECT ssn, failreason, lastcalled, available, failed, qtime, "
-                                                  "availability FROM callservice ORDER BY id")) {
-            if (row.size() < 7)
-                throw Error("The calling product's people to call lack columns.");
-            read.push_back({.ssn = trimmed(row[0].value_or("")),
-                            .outcome = outcomeOf(row[1], row[2], row[3], row[4]),
-                            .qtime = dateOf(row[5]),
-                            .availability = dateOf(row[6])});
-        }
+                                                  "availability FROM callservice ORDER BY id"))
+            read.push_back(readCallResult(row));
         return read;
     });
 

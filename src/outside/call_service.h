@@ -70,6 +70,18 @@ SendOutcome sendToCallService(const Database& db, const odbc::Connection& produc
 /// What one call came to.
 enum class CallOutcome { None, MessageLeft, Declined, Interested };
 
+/// One call's result, as read back.
+struct CallResult {
+    std::string ssn;
+    CallOutcome outcome = CallOutcome::None;
+    Date qtime;
+    Date availability;
+};
+
+/// A row of `callservice` as the product gives it: ssn, failreason, lastcalled, available, failed, qtime and
+/// availability. Throws Error for a row that lacks columns.
+CallResult readCallResult(const odbc::Row& row);
+
 struct RetrieveOutcome {
     bool jobMode = false;
     std::string jobno;

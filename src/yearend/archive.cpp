@@ -51,6 +51,10 @@ void archiveInto(const Database& db, const fs::path& folder, Progress& progress)
         std::error_code failure;
         fs::copy_file(file, aside, fs::copy_options::overwrite_existing, failure);
         if (!failure)
+            failure = FileStepHook::failure("copy", target);
+        if (!failure)
+            failure = FileStepHook::failure("rename", target);
+        if (!failure)
             fs::rename(aside, target, failure);
         if (failure) {
             std::error_code ignored;

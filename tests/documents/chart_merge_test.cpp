@@ -3,6 +3,7 @@
 #include "documents/chart_types.h"
 #include "documents_test.h"
 #include "platform/core/files.h"
+#include "support/all_or_nothing.h"
 #include "support/temp_folder.h"
 
 #include <QProcess>
@@ -247,6 +248,18 @@ TEST(ChartTypes, AreTheSpreadsheetsListDrawnAsTheirNearestFlatType)
         writeChartSheet(file, rows, {.lastColumn = 2, .chartType = number, .title = "t"});
         EXPECT_THAT(readSheet(file), Contains("chart " + drawn)) << chartTypeOf(number)->name;
     }
+}
+
+TEST(Worksheets, AWorksheetThatFailsAtAnyStepLeavesTheOldOneWhole)
+{
+    const TempFolder folder;
+    const auto file = folder.path() / "chart.xlsx";
+    const std::vector<SheetRow> rows{{Value("Mon"), Value(3)}, {Value("Tue"), Value(4)}};
+    writeChartSheet(file, rows, {.title = "last week"});
+    const std::string lastWeek = readFile(file);
+    EXPECT_EQ(failAtEveryFileStep(folder.path(), [&] { writeChartSheet(file, rows, {.title = "this week"}); }), 2)
+        << "the workbook's write and its rename";
+    EXPECT_NE(readFile(file), lastWeek);
 }
 
 TEST(Worksheets, ReadBackInTheSpreadsheetProgram)

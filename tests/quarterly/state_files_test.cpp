@@ -1,4 +1,4 @@
-// The state quarterly wage files and the new-hire file, each read back with plain substr on the bytes against values
+// The state quarterly wage files and the new-hire file, each read back by position (support/positions.h) against values
 // worked out by hand from the formats' layouts.
 #include "data/checks.h"
 #include "data/schema.h"
@@ -12,6 +12,7 @@
 #include "quarterly/state_merge.h"
 #include "quarterly/tables.h"
 #include "support/agency.h"
+#include "support/all_or_nothing.h"
 #include "support/positions.h"
 #include "support/temp_folder.h"
 
@@ -24,19 +25,6 @@ using testing::HasSubstr;
 std::string blanks(int width)
 {
     return std::string(static_cast<std::size_t>(width), ' ');
-}
-
-/// The records of a file whose records end with CR LF.
-std::vector<std::string> recordsOf(const std::string& file)
-{
-    std::vector<std::string> records;
-    std::size_t from = 0;
-    while (from < file.size()) {
-        const auto end = file.find("\r\n", from);
-        records.push_back(file.substr(from, end - from));
-        from = end == std::string::npos ? file.size() : end + 2;
-    }
-    return records;
 }
 
 // ---- Nevada
@@ -452,6 +440,16 @@ TEST(StateDiskette, TenThousandFiveHundredLinesADiskette)
 
     TempFolder single;
     EXPECT_THAT(copyToDiskettes({std::string(128, 'Y')}, single.path()), ElementsAre(single / "w2report"));
+}
+
+TEST(StateDiskette, ACopyThatFailsAtAnyStepLeavesEachDisketteAsItWasOrWhole)
+{
+    TempFolder driveA;
+    copyToDiskettes(std::vector<std::string>(10501, std::string(128, 'O')), driveA.path());
+    const std::vector<std::string> lines(10502, std::string(128, 'N'));
+    EXPECT_EQ(failAtEveryFileStep(driveA.path(), [&] { copyToDiskettes(lines, driveA.path()); }), 8);
+    const std::string line = std::string(128, 'N') + "\r\n";
+    EXPECT_EQ(readFile(driveA / "Disk 2" / "w2report"), line + line);
 }
 
 // ---- The new-hire file

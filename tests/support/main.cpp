@@ -28,11 +28,24 @@ void printUnlessNoise(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-/// Read by the leak checker of the sanitize preset, and by nothing else.
+/// Read by the leak checker of the asan preset, and by nothing else.
 extern "C" const char* __lsan_default_suppressions()
 {
     // SANE's test backend, which stands in for a scanner (support/test_scanner.h).
-    return "leak:libsane-test.so\n";
+    // The PostgreSQL ODBC driver, which never frees what it kept of a statement that failed inside a transaction.
+    // Qt WebEngine, whose embedded Chromium leaves its browser's objects, and the fonts it had fontconfig find, to the
+    // end of the process.
+    return "leak:libsane-test.so\n"
+           "leak:psqlodbcw.so\n"
+           "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n";
+}
+
+/// Read by the address sanitizer of the asan preset. Qt WebEngine's embedded Chromium frees some of its own objects
+/// through a base class of another size, and that check cannot be confined to one library; so the tests go without it.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
 }
 
 void talvs::endWithoutExitHandlers()

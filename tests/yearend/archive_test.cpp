@@ -1,4 +1,5 @@
 #include "platform/core/files.h"
+#include "support/all_or_nothing.h"
 #include "year_end_fixture.h"
 #include "yearend/archive.h"
 #include "yearend/forms/year_end_form.h"
@@ -66,6 +67,37 @@ TEST_F(Archive, CopiesOneStateOfTheTablesAndTheOtherFilesButNoFolder)
     EXPECT_FALSE(fs::exists(folder() / "2024"));
     EXPECT_FALSE(fs::exists(folder() / "database.toml"));
     EXPECT_EQ(year.from(prsnpsht).count(), 2);
+}
+
+TEST_F(Archive, AnArchiveThatFailsAtAnyStepLeavesEachFileOfTheYearAsItWasOrWhole)
+{
+    Progress silent;
+    makeFolder(folder());
+    archiveInto(db, folder(), silent);
+    writeFile(db.directory() / "qtrstuff.mem", "payees, changed");
+    writeFile(db.directory() / "savinv.mem", "new this year");
+    check(person("333333333"), {2025, 12, 26}, 12.00_d);
+
+    // On a server the tables are copied row by row into a database of their own each time, so the year folder's
+    // tables are compared by their rows, and must open with their lock file.
+    const std::string lastYear = dump(*openYearFolder(db, folder())), thisYear = dump(db);
+    const FileChecks year{.notByBytes = {"talvs.sqlite", "talvs.locks"}, .afterFailing = [&](const std::string& step) {
+                              try {
+                                  const std::optional<Database> archive = openYearFolder(db, folder());
+                                  ASSERT_TRUE(archive) << step;
+                                  EXPECT_THAT(dump(*archive), testing::AnyOf(lastYear, thisYear)) << step;
+                              } catch (const Error& refused) {
+                                  ADD_FAILURE() << "the year folder does not open, after failing the " << step << ": "
+                                                << refused.what();
+                              }
+                          }};
+    const int steps = failAtEveryFileStep(
+        folder(), [&] { archiveInto(db, folder(), silent); }, year);
+    // On a server the copy of the tables makes a lock file of its own as well.
+    EXPECT_GE(steps, 2 + 4 + 2 * static_cast<int>(filesToArchive(db.directory()).size()))
+        << "the tables' copy and rename, the four steps of their lock file, and each file's copy and rename";
+    EXPECT_EQ(readFile(folder() / "qtrstuff.mem"), "payees, changed");
+    EXPECT_EQ(dump(*openYearFolder(db, folder())), dump(db));
 }
 
 TEST_F(Archive, AnExistingFolderIsOverwrittenOnlyWhenConfirmed)

@@ -3,12 +3,11 @@
 #include "data/deductions.h"
 #include "data/skills.h"
 #include "data/timecards.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
+#include "support/positions.h"
 #include "year_end_fixture.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace talvs::yearend {
 namespace {
@@ -16,18 +15,11 @@ namespace {
 /// The first column of every row of `lastdele.dbf` in the data directory: the employee numbers.
 std::vector<std::string> lastDeleted(const Database& db)
 {
-    std::ifstream file(db.directory() / "lastdele.dbf", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const auto number = [&](std::size_t at, std::size_t size) {
-        std::size_t value = 0;
-        for (std::size_t byte = size; byte-- > 0;)
-            value = value * 256 + static_cast<unsigned char>(bytes.at(at + byte));
-        return value;
-    };
-    const std::size_t rows = number(4, 4), header = number(8, 2), width = number(10, 2);
+    const auto rows = dbfRows(readFile(db.directory() / "lastdele.dbf"));
+    EXPECT_TRUE(rows) << "lastdele.dbf is cut short";
     std::vector<std::string> numbers;
-    for (std::size_t row = 0; row < rows; ++row)
-        numbers.push_back(trimmedRight(bytes.substr(header + row * width + 1, 9)));
+    for (const std::string& row : rows.value_or(std::vector<std::string>()))
+        numbers.push_back(trimmedRight(row.substr(0, 9)));
     return numbers;
 }
 

@@ -17,10 +17,9 @@ namespace {
 
 std::int64_t digitsAt(const std::string& line, int from, int width)
 {
-    const std::string field = at(line, from, width);
-    EXPECT_TRUE(std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
-        << "positions " << from << " to " << from + width - 1 << " of " << line;
-    return std::stoll(field);
+    const std::optional<std::int64_t> number = numberAt(line, from, width);
+    EXPECT_TRUE(number) << "positions " << from << " to " << from + width - 1 << " of " << line;
+    return number.value_or(-1);
 }
 
 /// The amounts of a block or of the file, in cents.

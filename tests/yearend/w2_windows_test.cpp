@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"
+#include "support/all_or_nothing.h"
 #include "support/fica_prompts.h"
 #include "support/main_window.h"
 #include "support/temp_folder.h"
@@ -277,6 +278,29 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
     ui.click("Screen");
     EXPECT_THAT(printed.of("formw2").text, HasSubstr("5000000"));
     EXPECT_THAT(printed.of("formw2").text, Not(HasSubstr("5000001")));
+}
+
+TEST_F(W2Windows, ACopyToDisketteThatFailsAtAnyStepLeavesLastYearsFileWholeAndSaysSo)
+{
+    createData();
+    TempFolder driveA;
+    writeFile(driveA / "w2report", "last year's file");
+    open(screens::w2fed);
+    ui.click("GENERATE W2 DISK");
+    bool chosen = false;
+    const auto copy = [&] {
+        ui.click("COPY THE FILE TO DISKETTE");
+        if (!std::exchange(chosen, true))
+            ui.willChooseFile(driveA.path());
+        EXPECT_EQ(ui.answer("OK"), "This will require 1 disk");
+        ui.answer("OK");
+        if (const std::string said = ui.answer("OK"); said != "All finished - Thank you") {
+            EXPECT_THAT(said, HasSubstr("Diskette 1 could not be written."));
+            throw Refusal(said);
+        }
+    };
+    EXPECT_EQ(failAtEveryFileStep(driveA.path(), copy), 4);
+    EXPECT_EQ(readFile(driveA / "w2report").size(), w2reportLines(db).size() * 130);
 }
 
 TEST_F(W2Windows, TheFileOf3550EmployeesTakesTwoDiskettesOf10800Lines)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -38,17 +39,27 @@ bool reachedTheDisk(std::FILE* stream)
 #endif
 }
 
+FileStepHook* innermostFileHook = nullptr;
+
 /// Writes a new file that is open to the same people as the one that it will replace.
 std::error_code writeReplacement(const fs::path& aside, const fs::path& replaced, std::string_view content)
 {
+    if (const std::error_code failed = FileStepHook::failure("open", replaced))
+        return failed;
     const Stream stream(std::fopen(aside.string().c_str(), "wbx"));
     if (!stream)
         return lastError();
     std::error_code ignored;
     if (const auto status = fs::status(replaced, ignored); fs::is_regular_file(status))
         fs::permissions(aside, status.permissions(), ignored);
+    if (const std::error_code failed = FileStepHook::failure("write", replaced)) {
+        std::fwrite(content.data(), 1, content.size() / 2, stream.get());
+        return failed;
+    }
     if (!content.empty() && std::fwrite(content.data(), 1, content.size(), stream.get()) != content.size())
         return lastError();
+    if (const std::error_code failed = FileStepHook::failure("sync", replaced))
+        return failed;
     return reachedTheDisk(stream.get()) ? std::error_code() : lastError();
 }
 
@@ -62,6 +73,20 @@ bool isDeviceName(std::string_view name)
 }
 
 } // namespace
+
+FileStepHook::FileStepHook(Fails fails) : fails_(std::move(fails)), outer_(std::exchange(innermostFileHook, this)) {}
+
+FileStepHook::~FileStepHook()
+{
+    innermostFileHook = outer_;
+}
+
+std::error_code FileStepHook::failure(std::string_view step, const fs::path& file)
+{
+    if (innermostFileHook && innermostFileHook->fails_(step, file))
+        return std::make_error_code(std::errc::no_space_on_device);
+    return {};
+}
 
 FileError::FileError(std::string_view action, const fs::path& path, std::error_code reason)
     : Refusal("Could not " + std::string(action) + " " + path.string() + ": " + reason.message() + ".", "File Error"),
@@ -95,6 +120,8 @@ void writeFile(const fs::path& file, std::string_view content)
 {
     const fs::path aside = file.parent_path() / ("." + randomHex(16) + ".tmp");
     std::error_code failure = writeReplacement(aside, file, content);
+    if (!failure)
+        failure = FileStepHook::failure("rename", file);
     if (!failure)
         fs::rename(aside, file, failure);
     if (failure) {

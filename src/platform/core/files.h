@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,25 @@ std::string readFile(const std::filesystem::path& file);
 /// Writes beside the file and then renames, so that a reader finds the old content or the new, never a part.
 /// The folder must exist. Throws FileError, leaving the old content as it was.
 void writeFile(const std::filesystem::path& file, std::string_view content);
+/// While it lives, each step of a file that the program writes aside and renames into place asks it first whether the
+/// step is to fail, with the step's name ("open", "write", "sync", "copy", "rename") and the file that is replaced. A
+/// step that is told to fail fails as on a full disk, a write after half of its bytes. Tests fail a posting's files at
+/// each step in turn, to prove that each is left as it was or whole.
+class FileStepHook {
+public:
+    using Fails = std::function<bool(std::string_view step, const std::filesystem::path& file)>;
+    explicit FileStepHook(Fails fails);
+    FileStepHook(const FileStepHook&) = delete;
+    ~FileStepHook();
+
+    /// The system's error for a step that is to fail; none while no hook lives.
+    static std::error_code failure(std::string_view step, const std::filesystem::path& file);
+
+private:
+    Fails fails_;
+    FileStepHook* outer_;
+};
+
 /// Makes the folder and those above it, where missing. Throws FileError.
 void makeFolder(const std::filesystem::path& folder);
 

@@ -139,14 +139,15 @@ void writeParts(const std::filesystem::path& file, const Parts& parts)
             throw FileError("write", aside, zipFailure());
         }
     }
-    if (zip_close(zip) != 0) {
+    if (FileStepHook::failure("write", file) || zip_close(zip) != 0) {
         zip_discard(zip);
         std::error_code ignored;
         std::filesystem::remove(aside, ignored);
         throw FileError("write", aside, zipFailure());
     }
-    std::error_code renamed;
-    std::filesystem::rename(aside, file, renamed);
+    std::error_code renamed = FileStepHook::failure("rename", file);
+    if (!renamed)
+        std::filesystem::rename(aside, file, renamed);
     if (renamed) {
         std::error_code ignored;
         std::filesystem::remove(aside, ignored);

@@ -235,4 +235,14 @@ std::string callSoap(const SoapCall& call, Progress& progress)
     return readResult(await(network.post(request, envelope(operation, call)), call, "an answer", true, progress), call);
 }
 
+void soap::readDescription(const SoapCall& call, const std::string& description)
+{
+    talvs::readDescription(QByteArray::fromStdString(description), call);
+}
+
+std::string soap::readAnswer(const SoapCall& call, const std::string& answer)
+{
+    return readResult(QByteArray::fromStdString(answer), call);
+}
+
 } // namespace talvs

@@ -29,4 +29,12 @@ struct SoapCall {
 /// While it waits it shows `progress`'s phase, and the program's windows repaint; they take no input meanwhile.
 std::string callSoap(const SoapCall& call, Progress& progress);
 
+/// The two readers of callSoap, of what the service sends it, as they read without the network: its description,
+/// which must offer the call's operation at an https address with as many parts as the call has arguments, and its
+/// answer, whose one text they give. Each throws Refusal as callSoap does.
+namespace soap {
+void readDescription(const SoapCall& call, const std::string& description);
+std::string readAnswer(const SoapCall& call, const std::string& answer);
+} // namespace soap
+
 } // namespace talvs

@@ -125,6 +125,17 @@ void Database::snapshotTo(const fs::path& directory, SnapshotOptions options) co
     // The database is made aside and moved in last, so that half a snapshot is never taken for a data directory.
     const fs::path aside = directory / (std::string(sqliteFile) + ".unfinished");
     std::error_code ignored;
+    // The lock file is put in place before the tables are moved in. Should they not be, the one that was there goes
+    // back, so that the tables that stay find the lock file that they record.
+    std::optional<std::string> replacedLockFile;
+    const auto putBackLockFile = [&] {
+        try {
+            if (replacedLockFile)
+                writeFile(directory / lockFile, *replacedLockFile);
+        } catch (const FileError&) {
+            // The failure that is being reported says more.
+        }
+    };
     try {
         fs::remove_all(aside);
         makeFolder(aside);
@@ -133,17 +144,25 @@ void Database::snapshotTo(const fs::path& directory, SnapshotOptions options) co
         const std::optional<std::int64_t> identity = handle_->connection->copyToFile(fs::absolute(aside / sqliteFile))
                                                          ? recordedBy(*this)
                                                          : copyTables(*this, aside);
+        if (const std::error_code failed = FileStepHook::failure("copy", directory / sqliteFile))
+            throw fs::filesystem_error("copy", aside / sqliteFile, failed);
         if (options.otherFiles)
             copyOtherFiles(this->directory(), directory);
-        if (identity)
+        if (identity) {
+            if (fs::is_regular_file(directory / lockFile, unreadable))
+                replacedLockFile = readFile(directory / lockFile);
             writeLockFile(directory / lockFile, *identity);
-        else
+        } else
             touch(directory / lockFile);
+        if (const std::error_code failed = FileStepHook::failure("rename", directory / sqliteFile))
+            throw fs::filesystem_error("rename", directory / sqliteFile, failed);
         fs::rename(aside / sqliteFile, directory / sqliteFile);
     } catch (const fs::filesystem_error& error) {
+        putBackLockFile();
         fs::remove_all(aside, ignored);
         throw FileError("copy", error.path1(), error.code());
     } catch (...) {
+        putBackLockFile();
         fs::remove_all(aside, ignored);
         throw;
     }

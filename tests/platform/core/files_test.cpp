@@ -1,4 +1,5 @@
 #include "platform/core/files.h"
+#include "support/all_or_nothing.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,17 @@ TEST(Files, KeepsTheOldContentWhenTheDiskFillsUp)
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(readFile(folder / "bank.ach"), "old");
+    EXPECT_EQ(entryCount(folder), 1);
+}
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWholeAndNothingAside)
+{
+    const TempFolder folder;
+    writeFile(folder / "bank.ach", "old");
+    const std::string content(100'000, 'N');
+    EXPECT_EQ(failAtEveryFileStep(folder.path(), [&] { writeFile(folder / "bank.ach", content); }), 4)
+        << "open, write, sync and rename";
+    EXPECT_EQ(readFile(folder / "bank.ach"), content);
     EXPECT_EQ(entryCount(folder), 1);
 }
 

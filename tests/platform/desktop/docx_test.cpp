@@ -1,5 +1,6 @@
 #include "platform/core/files.h"
 #include "platform/desktop/docx.h"
+#include "support/all_or_nothing.h"
 #include "support/docx_reader.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +67,28 @@ TEST(Docx, LinksAMainDocumentToItsDataSource)
     EXPECT_THAT(readDocument(folder / "new.docx"), ElementsAre(""));
     EXPECT_THAT(docxTool({"merge", QString::fromStdString((folder / "new.docx").string())}),
                 testing::Contains("query=Select \"ok\" from \"b\""));
+}
+
+TEST(Docx, AFillOrALinkThatFailsAtAnyStepLeavesTheDocumentAsItWasOrWhole)
+{
+    const TempFolder folder;
+    writeTemplate(folder / "in.docx", {"Dear [name],"});
+    fillBookmarks(folder / "in.docx", folder / "out.docx", {{"name", "Ann"}});
+    EXPECT_EQ(failAtEveryFileStep(folder.path(),
+                                  [&] {
+                                      fillBookmarks(folder / "in.docx", folder / "out.docx", {{"name", "Bob"}});
+                                  }),
+              2)
+        << "the zip's write and its rename";
+    EXPECT_THAT(readDocument(folder / "out.docx"), ElementsAre("Dear [name]Bob,"));
+
+    EXPECT_EQ(failAtEveryFileStep(folder.path(),
+                                  [&] {
+                                      linkMailMerge(folder / "out.docx", {"DSN=x;", "Select 1"});
+                                  }),
+              2);
+    EXPECT_THAT(docxTool({"merge", QString::fromStdString((folder / "out.docx").string())}),
+                testing::Contains("query=Select 1"));
 }
 
 /// A zip written byte by byte, so that its headers can say what the test wants them to say.
