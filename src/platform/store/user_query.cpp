@@ -468,8 +468,9 @@ private:
             const std::string name = totalName(totals_.size());
             totals_.push_back(std::move(total));
             const std::size_t length = tokens[close].position + 1 - tokens[i].position;
-            // Padded to the length of the call, so that places in messages stay those of the box.
-            text.replace(tokens[i].position, length, name + std::string(length - name.size(), ' '));
+            // Padded to the length of the call, so that places in messages stay those of the box; a call shorter than
+            // the name, such as sum(1), leaves the places after it a few characters on.
+            text.replace(tokens[i].position, length, name + std::string(length - std::min(length, name.size()), ' '));
             found = true;
             i = close;
         }

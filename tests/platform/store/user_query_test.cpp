@@ -110,6 +110,9 @@ TEST_F(UserQueries, GiveTheRowsOfTheSameSelectWrittenByHand)
          "SELECT e.name, a.name FROM entries e, accounts a WHERE e.code = a.code AND a.name = 'Bank' ORDER BY e._id"},
         {{.fields = "code, count() AS n, sum(units) AS units", .groupBy = "code", .tables = "entries"},
          "SELECT code, count(*), sum(units) FROM entries GROUP BY code ORDER BY code"},
+        // A call shorter than the name that stands in for its total
+        {{.fields = "code, sum(1) AS one, sum(units) AS units", .groupBy = "code", .tables = "entries"},
+         "SELECT code, sum(1), sum(units) FROM entries GROUP BY code ORDER BY code"},
         {{.fields = "code, count(*) AS n",
           .groupBy = "code",
           .orderBy = "n DESC, code",
