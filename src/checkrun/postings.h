@@ -1,7 +1,6 @@
 #pragma once
 
 #include "checkrun/tables.h"
-#include "data/append_records.h"
 #include "data/books.h"
 #include "data/pay_cycle.h"
 

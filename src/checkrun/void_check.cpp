@@ -2,7 +2,6 @@
 
 #include "checkrun/sides.h"
 #include "checkrun/tables.h"
-#include "data/append_records.h"
 #include "data/books.h"
 #include "data/timecards.h"
 #include "platform/core/text.h"

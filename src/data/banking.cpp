@@ -7,7 +7,6 @@
 namespace talvs {
 
 const Table<Cacct> cacct{"cacct", {Index{&Cacct::number}, Index{&Cacct::name}}};
-const Table<Prevpay> prevpay2{"prevpay2"};
 const Table<Apsnpsht> apsnpsht{
     "apsnpsht", {Index{&Apsnpsht::bank_acct, &Apsnpsht::ckdate, &Apsnpsht::cknumber}, Index{&Apsnpsht::number}}};
 const Table<Apvdhist> apvdhist{"apvdhist"};

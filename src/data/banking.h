@@ -51,8 +51,6 @@ struct Prevpay : Record {
     COLUMN(r, Integer<10>);        // the row's number in the last reconciliation; 0 when carried
 };
 extern const Table<Prevpay> prevpay;
-/// The checks of the last year-end carry into `prevpay`, kept for reference.
-extern const Table<Prevpay> prevpay2;
 
 /// The codes of the bank register. A posted AP check has a blank one.
 namespace bankcode {

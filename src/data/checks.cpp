@@ -11,7 +11,6 @@ const Table<Check> prsnpsht{
 const Table<Check> sm{"sm", {Index{&Check::snp_number}}};
 const Table<Check> sq{"sq", {Index{&Check::snp_number}}};
 const Table<Check> sy{"sy", {Index{&Check::snp_number}}};
-const Table<Check> voidchks{"voidchks"};
 
 namespace {
 

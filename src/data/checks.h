@@ -167,8 +167,6 @@ extern const Table<Check> prsnpsht;
 extern const Table<Check> sm;
 extern const Table<Check> sq;
 extern const Table<Check> sy;
-/// A copy of each voided check as it was before the void.
-extern const Table<Check> voidchks;
 
 /// The counter that `check_id` is drawn from.
 inline constexpr auto checkIdCounter = "check_id";

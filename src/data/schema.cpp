@@ -2,7 +2,6 @@
 
 #include "area_tables.inc"
 #include "data/ap_checks.h"
-#include "data/append_records.h"
 #include "data/ar_payments.h"
 #include "data/assignments.h"
 #include "data/banking.h"
@@ -11,7 +10,6 @@
 #include "data/checks.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
-#include "data/collections.h"
 #include "data/company.h"
 #include "data/contacts.h"
 #include "data/deductions.h"
@@ -27,11 +25,9 @@
 #include "data/receivables.h"
 #include "data/skill_screens.h"
 #include "data/skills.h"
-#include "data/state_files.h"
 #include "data/tax_tables.h"
 #include "data/timecards.h"
 #include "data/users.h"
-#include "data/w2.h"
 
 #include <stdexcept>
 
@@ -39,10 +35,10 @@ namespace talvs {
 
 namespace {
 
-/// The tables that several areas share, in their order, each area's own placed among them.
-std::vector<const TableInfo*> orderedTables()
+/// The tables that several areas share, in their order.
+std::vector<const TableInfo*> sharedTables()
 {
-    SchemaTables tables{{
+    return {
         // Company, users and code tables
         &prclient,
         &datadict,
@@ -97,12 +93,9 @@ std::vector<const TableInfo*> orderedTables()
         &payerr,
         &prsnapc,
         &prsnpsht,
-        &prsnap2,
-        &dedu2,
         &sm,
         &sq,
         &sy,
-        &voidchks,
         &prdeduct,
         &deduback,
         &deduhist,
@@ -118,32 +111,73 @@ std::vector<const TableInfo*> orderedTables()
         &arinvbak,
         &artrans,
         &cashrecp,
-        &arcollect,
         &apcustmr,
         &aptrans,
         &acccheck,
         &cacct,
         &apsnpsht,
         &prevpay,
-        &prevpay2,
         &apcontac,
         &apvdhist,
         &gl,
         &gjadj,
         &asset,
+    };
+}
 
-        // State quarterly wage files and the new-hire file
-        &msq,
-        &msy,
-        &qtr_mag_media,
+/// The tables of src/data that carry an employee number, in the order of employeeKeyedTables().
+std::vector<EmployeeKeyed> sharedEmployeeKeyed()
+{
+    return {
+        {&premploy, "emp_number"},
+        {&premplo2, "emp_number"},
+        {&benefit, "emp_number"},
+        {&empltrns, "employee"},
+        {&postempt, "employee"},
+        {&postback, "employee"},
+        {&prassign, "emp_number"},
+        {&prcontac, "emp_number"},
+        {&prdeduct, "ded_empnum"},
+        {&prsnapc, "snp_number"},
+        {&prsnpsht, "snp_number"},
+        {&sy, "snp_number"},
+        {&sq, "snp_number"},
+        {&sm, "snp_number"},
+        {&deduback, "ded_empnum"},
+        {&deduhist, "ded_empnum"},
+        {&equery, "emp_number"},
+        {&postinst, "employee"},
+        {&pradmin, "emp_number"},
+        {&pradskl, "emp_number"},
+        {&prcity, "emp_number"},
+        {&prsoftsk, "emp_number"},
+        {&pallskill, "emp_number"},
+        {&resumes, "emp_number"},
+        {&dirdep_2, "emp_number"},
+        {&hire_emp_info, "emp_number"},
+        {&add_emp_info, "emp_number"},
+        // Further tables that hold the number: the calendar's shifts, the deduction detail behind payee checks, the
+        // invoice lines, the hours of earlier years and the pay calculator's errors.
+        {&assg_appt, "mrec_id"},
+        {&aplist, "ded_empnum"},
+        {&arinvrcd, "emp_number"},
+        {&arinvbak, "emp_number"},
+        {&prhistory, "snp_number"},
+        {&payerr, "empnumber"},
+        // Earlier years' uncleared checks, which the bank reconciliation still shows.
+        {&prevpay, "snp_number"},
+    };
+}
 
-        // W2s
-        &w2tot,
-        &w2data2001,
-        &w2report,
-    }};
-    placeAreaTables(tables);
-    return std::move(tables).take();
+/// The shared tables with each area's own placed among them, and likewise the tables that carry an employee number.
+const SchemaTables& placedTables()
+{
+    static const SchemaTables placed = [] {
+        SchemaTables tables{sharedTables(), sharedEmployeeKeyed()};
+        placeAreaTables(tables);
+        return tables;
+    }();
+    return placed;
 }
 
 } // namespace
@@ -151,9 +185,15 @@ std::vector<const TableInfo*> orderedTables()
 const Schema& agencySchema()
 {
     // 2: the web password no longer stays in the data directory (upgradeAgency()).
-    static const Schema schema{.version = 2, .tables = orderedTables()};
+    static const Schema schema{.version = 2, .tables = placedTables().tables()};
     return schema;
 }
+
+const std::vector<EmployeeKeyed>& employeeKeyedTables()
+{
+    return placedTables().employeeKeyed();
+}
+
 
 std::vector<const TableInfo*>::iterator SchemaTables::place(const TableInfo& anchor)
 {
@@ -171,6 +211,29 @@ void SchemaTables::after(const TableInfo& anchor, std::initializer_list<const Ta
 void SchemaTables::before(const TableInfo& anchor, std::initializer_list<const TableInfo*> tables)
 {
     tables_.insert(place(anchor), tables);
+}
+
+void SchemaTables::atEnd(std::initializer_list<const TableInfo*> tables)
+{
+    tables_.insert(tables_.end(), tables);
+}
+
+std::vector<EmployeeKeyed>::iterator SchemaTables::placeKeyed(const TableInfo& anchor)
+{
+    const auto found = std::ranges::find(employeeKeyed_, &anchor, &EmployeeKeyed::table);
+    if (found == employeeKeyed_.end())
+        throw std::logic_error("no table " + anchor.name() + " that carries an employee number to list tables beside");
+    return found;
+}
+
+void SchemaTables::employeeKeyedAfter(const TableInfo& anchor, std::initializer_list<EmployeeKeyed> tables)
+{
+    employeeKeyed_.insert(placeKeyed(anchor) + 1, tables);
+}
+
+void SchemaTables::employeeKeyedBefore(const TableInfo& anchor, std::initializer_list<EmployeeKeyed> tables)
+{
+    employeeKeyed_.insert(placeKeyed(anchor), tables);
 }
 
 } // namespace talvs

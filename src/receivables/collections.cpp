@@ -2,6 +2,7 @@
 
 #include "clients/departments.h"
 #include "data/company.h"
+#include "data/settings.h"
 #include "invoicing/client_mail.h"
 #include "receivables/ledger.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/clients.h"
-#include "data/collections.h"
+#include "receivables/tables.h"
 #include "platform/desktop/desktop.h"
 #include "platform/printing/report.h"
 

@@ -1,10 +1,12 @@
 #include "receivables/tables.h"
 
+#include "data/ar_payments.h"
 #include "data/schema.h"
 
 namespace talvs {
 
 const Table<Arpayment> arpayments{"arpayments"};
+const Table<Arcollect> arcollect{"arcollect", {Index{&Arcollect::number}}};
 
 namespace receivables {
 
@@ -12,6 +14,7 @@ namespace receivables {
 void placeTables(SchemaTables& tables)
 {
     tables.after(artrans, {&arpayments});
+    tables.after(cashrecp, {&arcollect});
 }
 
 } // namespace receivables

@@ -14,6 +14,7 @@
 #include "maintenance/applicant_purge.h"
 #include "platform/core/text.h"
 #include "platform/store/query.h"
+#include "yearend/tables.h"
 
 #include <set>
 #include <tuple>

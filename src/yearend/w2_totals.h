@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/w2.h"
+#include "yearend/tables.h"
 #include "platform/store/database.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "data/collections.h"
+#include "receivables/tables.h"
 #include "data/invoices.h"
 #include "receivables/ledger_test.h"
 #include "shell/screens/clients.h"

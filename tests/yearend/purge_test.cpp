@@ -8,6 +8,7 @@
 #include "support/all_or_nothing.h"
 #include "support/positions.h"
 #include "year_end_fixture.h"
+#include "yearend/tables.h"
 
 namespace talvs::yearend {
 namespace {

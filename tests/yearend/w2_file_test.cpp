@@ -1,6 +1,6 @@
 #include "checkrun/period_totals.h"
 #include "data/tax_tables.h"
-#include "data/w2.h"
+#include "yearend/tables.h"
 #include "platform/core/fixed_width.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"

@@ -1,6 +1,6 @@
 // The W2 windows, worked as a clerk works them.
 #include "data/tax_tables.h"
-#include "data/w2.h"
+#include "yearend/tables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"

@@ -9,6 +9,7 @@
 #include "checkrun/forms/pay_ledger_form.h"
 #include "checkrun/forms/totals_form.h"
 #include "checkrun/liabilities_program.h"
+#include "checkrun/tables.h"
 #include "shell/dates.h"
 #include "shell/registry.h"
 

@@ -1,5 +1,6 @@
 #include "receivables/forms/collections_log.h"
 
+#include "data/settings.h"
 #include "platform/core/files.h"
 #include "shell/screens/clients.h"
 

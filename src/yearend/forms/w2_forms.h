@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/w2.h"
+#include "yearend/tables.h"
 #include "shell/screen.h"
 #include "shell/screens/yearend.h"
 #include "yearend/federal_w2.h"

@@ -3,6 +3,7 @@
 #include "banking/tables.h"
 #include "checkrun/period_totals.h"
 #include "checkrun/sides.h"
+#include "checkrun/tables.h"
 #include "data/ar_payments.h"
 #include "data/banking.h"
 #include "data/deductions.h"

@@ -4,6 +4,7 @@
 #include "banking/entries.h"
 #include "banking/tables.h"
 #include "books.h"
+#include "checkrun/tables.h"
 #include "clerk.h"
 #include "data/company.h"
 #include "data/invoices.h"

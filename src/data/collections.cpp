@@ -1,7 +1,0 @@
-#include "data/collections.h"
-
-namespace talvs {
-
-const Table<Arcollect> arcollect{"arcollect", {Index{&Arcollect::number}}};
-
-} // namespace talvs
