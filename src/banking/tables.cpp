@@ -16,7 +16,7 @@ namespace banking {
 /// Where the tables above stand in the schema.
 void placeTables(SchemaTables& tables)
 {
-    tables.after(apcontac, {&voidapck});
+    tables.before(apvdhist, {&voidapck});
     tables.after(apvdhist, {&cashdep, &recmemo, &recitem});
 }
 

@@ -1,5 +1,6 @@
 #include "clients/roster.h"
 
+#include "clients/tables.h"
 #include "data/company.h"
 #include "data/contacts.h"
 #include "data/job_orders.h"

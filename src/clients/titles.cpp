@@ -1,6 +1,7 @@
 #include "clients/titles.h"
 
 #include "clients/departments.h"
+#include "clients/tables.h"
 #include "data/code_tables.h"
 
 namespace talvs::clients {

@@ -8,7 +8,6 @@ namespace talvs {
 
 const Table<Benefit> benefit{"benefit", {Index{&Benefit::emp_number}}};
 const Table<Thedata> prhistory{"prhistory", {Index{&Thedata::snp_number, &Thedata::snp_wkend}}};
-const Table<BenContr> ben_contr{"ben_contr"};
 
 Benefit benefitOf(const Database& db, const std::string& employee)
 {

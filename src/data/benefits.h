@@ -51,13 +51,4 @@ extern const Table<Thedata> prhistory;
 std::vector<Thedata> thedata(const Database& db, const std::vector<const TableInfo*>& sources,
                              const Term& condition = {});
 
-/// One compensation level of the benefits provider's contribution schedule, kept for reference.
-struct BenContr : Record {
-    RECORD(BenContr);
-    COLUMN(id, Integer<4>);          // the level
-    COLUMN(pay_start, Number<9, 2>); // the lowest pay of the level
-    COLUMN(pay_end, Number<9, 2>);   // the highest
-};
-extern const Table<BenContr> ben_contr;
-
 } // namespace talvs

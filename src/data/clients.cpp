@@ -7,7 +7,6 @@ namespace talvs {
 const Table<Arcustmr> arcustmr{
     "arcustmr", {Index{&Arcustmr::number}, Index{&Arcustmr::name}, Index{trimmed(col(&Arcustmr::location))}}};
 const Table<Arcldept> arcldept{"arcldept", {Index{&Arcldept::number}, Index{&Arcldept::cliid}}};
-const Table<Aradskl> aradskl{"aradskl", {Index{&Aradskl::number}, Index{&Aradskl::sname}}};
 
 namespace {
 constexpr auto restrictedLocation = "RESTRICTED";

@@ -103,14 +103,6 @@ struct Arcldept : Record {
 };
 extern const Table<Arcldept> arcldept;
 
-/// A job title that a client employs.
-struct Aradskl : Record {
-    RECORD(Aradskl);
-    COLUMN(number, Text<10>); // the client
-    COLUMN(sname, Text<40>);  // a name of `addskill`
-};
-extern const Table<Aradskl> aradskl;
-
 /// The departments that hold a client's main contact and its billing contact.
 inline constexpr auto personnelDepartment = "PERSONNEL";
 inline constexpr auto payablesDepartment = "AP";

@@ -9,18 +9,6 @@ namespace talvs {
 
 const Table<Apcustmr> apcustmr{"apcustmr", {Index{&Apcustmr::number}, Index{&Apcustmr::name}}};
 const Table<Aptrans> aptrans{"aptrans", {Index{&Aptrans::number, &Aptrans::invoicenbr}, Index{&Aptrans::transdate}}};
-const Table<Apcontac> apcontac{"apcontac", {Index{&Apcontac::number, &Apcontac::date}, Index{&Apcontac::callback}}};
-
-Apcontac payeeContact(std::string number, DateTime now, std::string initials)
-{
-    Apcontac contact;
-    contact.number = std::move(number);
-    contact.date = now.date();
-    contact.ctime = now.text("HH:mm:ss");
-    contact.intial = std::move(initials);
-    contact.g_p = true;
-    return contact;
-}
 
 Decimal Aptrans::owed() const
 {

@@ -73,7 +73,6 @@ std::vector<const TableInfo*> sharedTables()
         &cellphone,
         &arcustmr,
         &arcldept,
-        &aradskl,
         &arcontac,
         &joborder,
         &cquery,
@@ -104,7 +103,6 @@ std::vector<const TableInfo*> sharedTables()
         &dirdep_2,
         &benefit,
         &prhistory,
-        &ben_contr,
 
         // Accounting
         &arinvrcd,
@@ -117,7 +115,6 @@ std::vector<const TableInfo*> sharedTables()
         &cacct,
         &apsnpsht,
         &prevpay,
-        &apcontac,
         &apvdhist,
         &gl,
         &gjadj,

@@ -5,6 +5,17 @@
 
 namespace talvs::payables {
 
+Apcontac payeeContact(std::string number, DateTime now, std::string initials)
+{
+    Apcontac contact;
+    contact.number = std::move(number);
+    contact.date = now.date();
+    contact.ctime = now.text("HH:mm:ss");
+    contact.intial = std::move(initials);
+    contact.g_p = true;
+    return contact;
+}
+
 Term shownPayees()
 {
     return upper(col(&Apcustmr::code)) != payeekind::bankTwin;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/payables.h"
+#include "payables/tables.h"
 
 // The payee master, as the payee screen keeps it.
 namespace talvs::payables {
@@ -13,6 +14,8 @@ void refreshBankNames(const Database& db);
 Apcustmr addPayee(const Database& db, Random& random, Date today);
 /// Whether another shown payee has exactly this name.
 bool hasNamesake(const Database& db, const Apcustmr& payee);
+/// A new diary row, stamped with the moment and the user's initials; its kind is Phone.
+Apcontac payeeContact(std::string number, DateTime now, std::string initials);
 /// Deletes the payee and its diary. Refused while any transaction, queued check or bank row names it.
 void deletePayee(const Database& db, const Apcustmr& payee);
 

@@ -6,6 +6,7 @@
 #include "data/payables.h"
 #include "maintenance/cross_check.h"
 #include "payables/history.h"
+#include "payables/tables.h"
 #include "platform/store/query.h"
 
 #include <algorithm>

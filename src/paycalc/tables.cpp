@@ -1,5 +1,6 @@
 #include "paycalc/tables.h"
 
+#include "data/benefits.h"
 #include "data/checks.h"
 #include "data/deductions.h"
 #include "data/schema.h"
@@ -7,6 +8,7 @@
 namespace talvs {
 
 const Table<Deleacti> deleacti{"deleacti"};
+const Table<BenContr> ben_contr{"ben_contr"};
 
 namespace paycalc {
 
@@ -14,6 +16,7 @@ namespace paycalc {
 void placeTables(SchemaTables& tables)
 {
     tables.before(prdeduct, {&deleacti});
+    tables.after(prhistory, {&ben_contr});
 }
 
 } // namespace paycalc

@@ -17,4 +17,13 @@ struct Deleacti : Record {
 };
 extern const Table<Deleacti> deleacti;
 
+/// One compensation level of the benefits provider's contribution schedule, kept for reference.
+struct BenContr : Record {
+    RECORD(BenContr);
+    COLUMN(id, Integer<4>);          // the level
+    COLUMN(pay_start, Number<9, 2>); // the lowest pay of the level
+    COLUMN(pay_end, Number<9, 2>);   // the highest
+};
+extern const Table<BenContr> ben_contr;
+
 } // namespace talvs

@@ -2,6 +2,7 @@
 
 #include "assignments/margin.h"
 #include "clients/departments.h"
+#include "clients/tables.h"
 #include "data/company.h"
 #include "data/contacts.h"
 #include "data/skill_catalogue.h"

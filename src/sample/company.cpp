@@ -7,6 +7,7 @@
 #include "data/company.h"
 #include "data/ledger.h"
 #include "data/pay_cycle.h"
+#include "paycalc/tables.h"
 #include "data/payables.h"
 #include "data/tax_tables.h"
 #include "paycalc/calculators.h"

@@ -11,6 +11,7 @@
 #include "directdeposit/paycards.h"
 #include "documents/merge_notes.h"
 #include "documents/results.h"
+#include "payables/tables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "sample/back_office.h"

@@ -1,5 +1,6 @@
 #include "clients/clients_office.h"
 #include "clients/roster.h"
+#include "clients/tables.h"
 #include "data/code_tables.h"
 #include "data/contacts.h"
 #include "data/ledger.h"

@@ -1,4 +1,5 @@
 #include "clients/clients_office.h"
+#include "clients/tables.h"
 #include "clients/titles.h"
 #include "data/code_tables.h"
 #include "data/settings.h"

@@ -1,4 +1,5 @@
 #include "data/deductions.h"
+#include "payables/payees.h"
 #include "payables_test.h"
 
 namespace talvs::payables {

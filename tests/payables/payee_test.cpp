@@ -1,3 +1,4 @@
+#include "payables/payees.h"
 #include "payables_test.h"
 
 namespace talvs::payables {

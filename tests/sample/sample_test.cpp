@@ -13,6 +13,7 @@
 #include "data/timecards.h"
 #include "directdeposit/ach_file.h"
 #include "documents/results.h"
+#include "payables/tables.h"
 #include "receivables/account.h"
 #include "sample/agency.h"
 #include "sample/inventor.h"

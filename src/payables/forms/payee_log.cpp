@@ -1,5 +1,6 @@
 #include "payables/forms/payee_log.h"
 
+#include "payables/payees.h"
 #include "platform/printing/report.h"
 #include "shell/appointment.h"
 #include "shell/dates.h"

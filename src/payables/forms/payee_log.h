@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/payables.h"
+#include "payables/tables.h"
 #include "shell/contact_log.h"
 #include "shell/picked.h"
 

@@ -6,6 +6,7 @@
 #include "paycalc/forms/deduction_reports.h"
 #include "paycalc/forms/pay_calculator.h"
 #include "paycalc/forms/tax_data_form.h"
+#include "paycalc/tables.h"
 #include "setup/widgets/list_form.h"
 #include "shell/registry.h"
 
