@@ -27,19 +27,7 @@ struct MergeCheck : Record {
     COLUMN_FROM(snp_ckdate, Check);
     COLUMN_FROM(snp_wkend, Check);
     COLUMN_FROM(emp_sttax, Check);
-    COLUMN_FROM(snp_gross, Check);
-    COLUMN_FROM(snp_nontax, Check);
-    COLUMN_FROM(snp_dede, Check);
-    COLUMN_FROM(snp_dedz, Check);
-    COLUMN_FROM(snp_deds, Check);
-    COLUMN_FROM(snp_ded7, Check);
-    COLUMN_FROM(snp_ded8, Check);
-    COLUMN_FROM(snp_ded9, Check);
-    COLUMN_FROM(snp_fica, Check);
-    COLUMN_FROM(snp_fedwh, Check);
-    COLUMN_FROM(snp_statwh, Check);
-    COLUMN_FROM(snp_locwh, Check);
-    COLUMN_FROM(snp_net, Check);
+    TALVS_MERGED_AMOUNTS(TALVS_CHECK_COLUMN)
     COLUMN_FROM(qtrnum, Check);
 };
 /// The check history, as the merge reads it.
@@ -58,19 +46,9 @@ struct MergedCheck {
 
 void addTo(MergedTotals& total, const MergeCheck& check)
 {
-    total.snp_gross += check.snp_gross;
-    total.snp_nontax += check.snp_nontax;
-    total.snp_dede += check.snp_dede;
-    total.snp_dedz += check.snp_dedz;
-    total.snp_deds += check.snp_deds;
-    total.snp_ded7 += check.snp_ded7;
-    total.snp_ded8 += check.snp_ded8;
-    total.snp_ded9 += check.snp_ded9;
-    total.snp_fica += check.snp_fica;
-    total.snp_fedwh += check.snp_fedwh;
-    total.snp_statwh += check.snp_statwh;
-    total.snp_locwh += check.snp_locwh;
-    total.snp_net += check.snp_net;
+#define TALVS_ADD_AMOUNT(name) total.name += check.name;
+    TALVS_MERGED_AMOUNTS(TALVS_ADD_AMOUNT)
+#undef TALVS_ADD_AMOUNT
     ++total.checks;
 }
 

@@ -8,6 +8,18 @@
 // The tables that only the state quarterly wage files, the new-hire file and the reconciliations use.
 namespace talvs {
 
+/// The amounts of a check that the state merge adds up, by their names in the check record, in the order in which
+/// `msq` and `msy` hold them: `TALVS_MERGED_AMOUNTS(X)` applies X to each name. The merge reads these columns of the
+/// check history and sums them into the same columns of its totals, so that a column added here is read, summed and
+/// stored alike.
+// clang-format off
+#define TALVS_MERGED_AMOUNTS(X) \
+    X(snp_gross) X(snp_nontax) X(snp_dede) X(snp_dedz) X(snp_deds) X(snp_ded7) X(snp_ded8) X(snp_ded9) \
+    X(snp_fica) X(snp_fedwh) X(snp_statwh) X(snp_locwh) X(snp_net)
+// clang-format on
+/// The column of the check record of that name, of its kind and width.
+#define TALVS_CHECK_COLUMN(name) COLUMN_FROM(name, Check);
+
 /// One employee's totals of one state over the check histories of every listed data directory: `msq` for the
 /// quarter, `msy` for the year up to the quarter's last month.
 struct MergedTotals : Record {
@@ -20,19 +32,8 @@ struct MergedTotals : Record {
     COLUMN_FROM(emp_zip, Premploy);
     COLUMN_FROM(emp_sttax, Check);  // of the first check
     COLUMN_FROM(snp_ckdate, Check); // of the first check
-    COLUMN_FROM(snp_gross, Check);
-    COLUMN_FROM(snp_nontax, Check);
-    COLUMN_FROM(snp_dede, Check);
-    COLUMN_FROM(snp_dedz, Check);
-    COLUMN_FROM(snp_deds, Check);
-    COLUMN_FROM(snp_ded7, Check);
-    COLUMN_FROM(snp_ded8, Check);
-    COLUMN_FROM(snp_ded9, Check);
-    COLUMN_FROM(snp_fica, Check);
-    COLUMN_FROM(snp_fedwh, Check);
-    COLUMN_FROM(snp_statwh, Check);
-    COLUMN_FROM(snp_locwh, Check);
-    COLUMN_FROM(snp_net, Check);
+    // The amounts, summed over the merged checks
+    TALVS_MERGED_AMOUNTS(TALVS_CHECK_COLUMN)
     COLUMN(checks, Integer<4>); // the merged checks summed
     COLUMN(unp, Money);         // msq only: the quarter's wages under the state unemployment limit
     COLUMN(m1, Integer<1>);     // msq only: 1 when paid for a week ending the 8th to the 14th of the first month
