@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/contacts.h"
+#include "data/employees.h"
 #include "platform/core/progress.h"
 #include "platform/printing/report.h"
+#include "platform/store/column_from.h"
 #include "platform/store/database.h"
 #include "reports/criteria.h"
 
@@ -10,21 +13,13 @@ namespace talvs::reports {
 
 /// A row of `econtac`: a contact of the period with its employee's columns, and whether its notes mention a chosen
 /// kind of work (`cqual`).
-struct Econtac : Record {
-    RECORD(Econtac);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(con_date, Date);
-    COLUMN(con_time, Text<8>);
-    COLUMN(intials, Text<3>);
-    COLUMN(notes, Memo);
-    COLUMN(callback, Date);
-    COLUMN(prdocname, Text<40>);
-    COLUMN(docdesc, Text<40>);
-    COLUMN(emp_name, Text<26>);
-    COLUMN(emp_phone, Text<13>);
-    COLUMN(position_a, Text<40>);
-    COLUMN(emp_status, Text<3>);
-    COLUMN(emp_aphone, Text<13>);
+struct Econtac : Prcontac {
+    DERIVED_RECORD(Econtac, Prcontac);
+    COLUMN_FROM(emp_name, Premploy);
+    COLUMN_FROM(emp_phone, Premploy);
+    COLUMN_FROM(position_a, Premploy);
+    COLUMN_FROM(emp_status, Premploy);
+    COLUMN_FROM(emp_aphone, Premploy);
     COLUMN(cqual, Flag);
 };
 

@@ -3,6 +3,7 @@
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
 #include "reports/criteria.h"
+#include "reports/staffing.h"
 
 #include <optional>
 
@@ -65,33 +66,21 @@ struct EmployeeCallback : Record {
 
 /// A row of the employee list (`Unemploy`) of Alien Expiration, Placement Verification and Applicant Tracking; each
 /// fills the columns of its own set and leaves the others blank.
-struct EmployeeList : Record {
-    RECORD(EmployeeList);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(emp_name, Text<26>);
-    COLUMN(emp_addr, Text<40>);
-    COLUMN(emp_city, Text<30>);
-    COLUMN(emp_state, Text<2>);
-    COLUMN(emp_zip, Text<10>);
-    COLUMN(emp_phone, Text<13>);
-    COLUMN(emp_aphone, Text<13>);
-    COLUMN(emp_socsec, Text<11>);
-    COLUMN(emp_birth, Date);
-    COLUMN(emp_b_st, Text<2>);
-    COLUMN(emp_status, Text<3>);
-    COLUMN(alexpir, Date);
-    COLUMN(alien_reg, Text<10>);
-    COLUMN(citizen, Flag);
+struct EmployeeList : UnemployEmployee {
+    DERIVED_RECORD(EmployeeList, UnemployEmployee);
+    COLUMN_FROM(alexpir, Premploy);
+    COLUMN_FROM(alien_reg, Premploy);
+    COLUMN_FROM(citizen, Premploy);
     // Placement Verification
-    COLUMN(log4, Flag);
-    COLUMN(inine, Flag);
-    COLUMN(wfour, Flag);
-    COLUMN(refcheck, Flag);
+    COLUMN_FROM(log4, AddEmpInfo);
+    COLUMN_FROM(inine, Premploy);
+    COLUMN_FROM(wfour, Premploy);
+    COLUMN_FROM(refcheck, Premploy);
     // Applicant Tracking
-    COLUMN(position_a, Text<40>);
-    COLUMN(iintial, Text<3>);
-    COLUMN(empdate, Date);
-    COLUMN(hearof, Text<40>);
+    COLUMN_FROM(position_a, Premploy);
+    COLUMN_FROM(iintial, Premplo2);
+    COLUMN_FROM(empdate, Premplo2);
+    COLUMN_FROM(hearof, Premploy);
 };
 
 /// A row of the optional skills expiration (`thelist`).

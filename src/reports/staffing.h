@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/contacts.h"
 #include "data/employees.h"
 #include "platform/printing/report.h"
+#include "platform/store/column_from.h"
 #include "platform/store/database.h"
 #include "reports/criteria.h"
 
@@ -11,25 +13,14 @@ namespace talvs::reports {
 
 /// A row of the Contact Report (`Qcontact`): an employee's latest contact in the period, with the counts of all of
 /// that employee's contacts in it.
-struct Qcontact : Record {
-    RECORD(Qcontact);
-    // Every column of prcontac
-    COLUMN(emp_number, Text<9>);
-    COLUMN(con_date, Date);
-    COLUMN(con_time, Text<8>);
-    COLUMN(intials, Text<3>);
-    COLUMN(notes, Memo);
-    COLUMN(callback, Date);
-    COLUMN(prdocname, Text<40>);
-    COLUMN(docdesc, Text<40>);
-    // of premploy
-    COLUMN(emp_name, Text<26>);
-    COLUMN(position_a, Text<40>);
-    COLUMN(emp_phone, Text<13>);
-    COLUMN(emp_status, Text<3>);
-    // of premplo2
-    COLUMN(intvrate, Integer<1>);
-    COLUMN(empdate, Date);
+struct Qcontact : Prcontac {
+    DERIVED_RECORD(Qcontact, Prcontac);
+    COLUMN_FROM(emp_name, Premploy);
+    COLUMN_FROM(position_a, Premploy);
+    COLUMN_FROM(emp_phone, Premploy);
+    COLUMN_FROM(emp_status, Premploy);
+    COLUMN_FROM(intvrate, Premplo2);
+    COLUMN_FROM(empdate, Premplo2);
     // The contacts whose notes begin with the two phrases, and the others
     COLUMN(mindu, Integer<5>);
     COLUMN(mcler, Integer<5>);
@@ -194,22 +185,27 @@ struct Endassign : Record {
 /// layout `endassign`.
 Report assignmentsEnded(const Database& db, const DailyCriteria& criteria);
 
+/// The columns of the employee record with which every row of the `Unemploy` lists begins.
+struct UnemployEmployee : Record {
+    RECORD(UnemployEmployee);
+    COLUMN_FROM(emp_number, Premploy);
+    COLUMN_FROM(emp_name, Premploy);
+    COLUMN_FROM(emp_addr, Premploy);
+    COLUMN_FROM(emp_city, Premploy);
+    COLUMN_FROM(emp_state, Premploy);
+    COLUMN_FROM(emp_zip, Premploy);
+    COLUMN_FROM(emp_phone, Premploy);
+    COLUMN_FROM(emp_aphone, Premploy);
+    COLUMN_FROM(emp_socsec, Premploy);
+    COLUMN_FROM(emp_birth, Premploy);
+    COLUMN_FROM(emp_b_st, Premploy);
+    COLUMN_FROM(emp_status, Premploy);
+};
+
 /// A row of the Unemployment list (`Unemploy`).
-struct Unemploy : Record {
-    RECORD(Unemploy);
-    COLUMN(emp_number, Text<9>);
-    COLUMN(emp_name, Text<26>);
-    COLUMN(emp_addr, Text<40>);
-    COLUMN(emp_city, Text<30>);
-    COLUMN(emp_state, Text<2>);
-    COLUMN(emp_zip, Text<10>);
-    COLUMN(emp_phone, Text<13>);
-    COLUMN(emp_aphone, Text<13>);
-    COLUMN(emp_socsec, Text<11>);
-    COLUMN(emp_birth, Date);
-    COLUMN(emp_b_st, Text<2>);
-    COLUMN(emp_status, Text<3>);
-    COLUMN(unemp, Flag);
+struct Unemploy : UnemployEmployee {
+    DERIVED_RECORD(Unemploy, UnemployEmployee);
+    COLUMN_FROM(unemp, Premploy);
 };
 
 /// Every employee whose master record carries the unemployment flag, applicant or not: the layout `emplump`.
