@@ -3,6 +3,7 @@
 #include "data/invoices.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
+#include "reports/beside_client.h"
 #include "reports/client_type.h"
 #include "reports/criteria.h"
 
@@ -139,19 +140,7 @@ struct CallbackCriteria {
 Report clientCallbacks(const Database& db, const CallbackCriteria& criteria);
 
 /// A row of Sales By Hours (`salesfighr`): an invoice line of the history with its client.
-struct SalesByHours : Arinvrcd {
-    DERIVED_RECORD(SalesByHours, Arinvrcd);
-    COLUMN(name, Text<40>);
-    COLUMN(location, Text<25>);
-    COLUMN(cname1, Text<40>);
-    COLUMN(title1, Text<25>);
-    COLUMN(cphone1, Text<13>);
-    COLUMN(phone1ext, Text<4>);
-    COLUMN(cstatus, Flag);
-    COLUMN(potential, Text<10>);
-    COLUMN(callback, Date);
-    COLUMN(csalesman, Text<10>);
-};
+using SalesByHours = BesideClient<Arinvrcd>;
 /// The invoice lines of the history whose run lies in the period, with their client, by client name.
 Report salesByHours(const Database& db, DateRange dates);
 

@@ -4,6 +4,7 @@
 #include "data/receivables.h"
 #include "platform/printing/report.h"
 #include "platform/store/database.h"
+#include "reports/beside_client.h"
 
 #include <optional>
 
@@ -11,19 +12,7 @@
 namespace talvs::reports {
 
 /// An invoice row of the receivables beside its client (`salesfig`).
-struct SalesFigure : Artrans {
-    DERIVED_RECORD(SalesFigure, Artrans);
-    COLUMN(name, Text<40>);
-    COLUMN(location, Text<25>);
-    COLUMN(cname1, Text<40>);
-    COLUMN(title1, Text<25>);
-    COLUMN(cphone1, Text<13>);
-    COLUMN(phone1ext, Text<4>);
-    COLUMN(cstatus, Flag);
-    COLUMN(potential, Text<10>);
-    COLUMN(callback, Date);
-    COLUMN(csalesman, Text<10>);
-};
+using SalesFigure = BesideClient<Artrans>;
 
 /// A contact of the client log beside its client (`salesrep`). `ccallback` is the client's own callback date.
 struct SalesContact : Arcontac {
