@@ -32,7 +32,10 @@ void printContactReport(Workstation& station)
     station.printTo(target, gathered(phase::gather, Steps::One, [&] { return contactReport(station.db(), dates); }));
 }
 
-void printCurrentConfirmations(Workstation& station, Side side)
+/// A confirmations report: by staffer it asks the job types, the dates and the printer; otherwise the dates, the
+/// printer and the job types.
+void printConfirmations(Workstation& station, Side side,
+                        Report (*confirmations)(const Database&, const ConfirmationCriteria&, Side))
 {
     ConfirmationCriteria criteria;
     PrintTarget target;
@@ -45,25 +48,18 @@ void printCurrentConfirmations(Workstation& station, Side side)
         target = station.askPrintTarget();
         criteria.types = getjtyp(station);
     }
-    station.printTo(target, gathered(phase::select, Steps::Three,
-                                     [&] { return currentConfirmations(station.db(), criteria, side); }));
+    station.printTo(target,
+                    gathered(phase::select, Steps::Three, [&] { return confirmations(station.db(), criteria, side); }));
+}
+
+void printCurrentConfirmations(Workstation& station, Side side)
+{
+    printConfirmations(station, side, currentConfirmations);
 }
 
 void printCalendarConfirmations(Workstation& station, Side side)
 {
-    ConfirmationCriteria criteria;
-    PrintTarget target;
-    if (side == Side::Staffer) {
-        criteria.types = getjtyp(station);
-        criteria.dates = drange(station);
-        target = station.askPrintTarget();
-    } else {
-        criteria.dates = drange(station);
-        target = station.askPrintTarget();
-        criteria.types = getjtyp(station);
-    }
-    station.printTo(target, gathered(phase::select, Steps::Three,
-                                     [&] { return calendarConfirmations(station.db(), criteria, side); }));
+    printConfirmations(station, side, calendarConfirmations);
 }
 
 DailyCriteria askStatusCriteria(Workstation& station, CodeSet types, StatusReportFilter (*ask)(Workstation&))
