@@ -262,34 +262,10 @@ namespace {
 
 Recitem savedItem(const std::string& account, const char* list, const ReconItem& item)
 {
-    return {.bank_acct = account,
-            .list = list,
-            .ok = item.ok,
-            .check_no = item.check_no,
-            .date = item.date,
-            .amount = item.amount,
-            .payee = item.payee,
-            .comment = item.comment,
-            .transcode = item.transcode,
-            .cleared = item.cleared,
-            .camefrom = item.camefrom,
-            .r = item.r,
-            .seq = item.seq};
-}
-
-ReconItem restoredItem(const Recitem& item)
-{
-    return {.ok = item.ok,
-            .check_no = item.check_no,
-            .date = item.date,
-            .amount = item.amount,
-            .payee = item.payee,
-            .comment = item.comment,
-            .transcode = item.transcode,
-            .cleared = item.cleared,
-            .camefrom = item.camefrom,
-            .r = item.r,
-            .seq = item.seq};
+    Recitem saved = copyByName<Recitem>(item);
+    saved.bank_acct = account;
+    saved.list = list;
+    return saved;
 }
 
 void forgetSavedWork(const Database& db, const std::string& account)
@@ -336,7 +312,7 @@ std::optional<SavedReconciliation> restoreReconciliation(const Database& db, con
                              .serviceAccount = {memo->bankexpnum, memo->bankexp}};
     for (const Recitem& item :
          db.from(recitem).where(&Recitem::bank_acct, account).orderBy({&Recitem::list, &Recitem::seq}).all())
-        (item.list == "D" ? work.lists.deposits : work.lists.checks).push_back(restoredItem(item));
+        (item.list == "D" ? work.lists.deposits : work.lists.checks).push_back(copyByName<ReconItem>(item));
     valueChecks(work.lists);
     return work;
 }

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "banking/tables.h"
 #include "data/banking.h"
 #include "platform/printing/report.h"
+#include "platform/store/column_from.h"
 #include "shell/picked.h"
 
 // The reconciliation of a checking account with a bank statement.
 namespace talvs::banking {
 
-/// An item of the statement not cleared yet: a register row, a payroll check, or a check of an earlier year.
+/// An item of the statement not cleared yet: a register row, a payroll check, or a check of an earlier year. All its
+/// columns but the last are those in which the saved work of a reconciliation (`recitem`) keeps it.
 struct ReconItem : Record {
     RECORD(ReconItem);
-    COLUMN(ok, Flag); // ticked as cleared
-    COLUMN(check_no, Text<10>);
-    COLUMN(date, Date);
-    COLUMN(amount, Money);
-    COLUMN(payee, Text<60>);
-    COLUMN(comment, Text<254>);
-    COLUMN(transcode, Text<10>); // the bank code; a payroll check's mail code
-    COLUMN(cleared, Flag);
-    COLUMN(camefrom, Text<8>);       // "apsnpsht", "prsnpsht" or "prevpay"
-    COLUMN(r, Integer<12>);          // the source row's id
-    COLUMN(seq, Integer<8>);         // its place in the list as gathered
+    COLUMN_FROM(ok, Recitem); // ticked as cleared
+    COLUMN_FROM(check_no, Recitem);
+    COLUMN_FROM(date, Recitem);
+    COLUMN_FROM(amount, Recitem);
+    COLUMN_FROM(payee, Recitem);
+    COLUMN_FROM(comment, Recitem);
+    COLUMN_FROM(transcode, Recitem); // the bank code; a payroll check's mail code
+    COLUMN_FROM(cleared, Recitem);
+    COLUMN_FROM(camefrom, Recitem);  // "apsnpsht", "prsnpsht" or "prevpay"
+    COLUMN_FROM(r, Recitem);         // the source row's id
+    COLUMN_FROM(seq, Recitem);       // its place in the list as gathered
     COLUMN(checkvalue, Integer<12>); // the check number's value, for the "Check No" order
 };
 
