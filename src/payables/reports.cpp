@@ -7,6 +7,7 @@
 #include "maintenance/cross_check.h"
 #include "payables/history.h"
 #include "payables/tables.h"
+#include "platform/store/column_from.h"
 #include "platform/store/query.h"
 
 #include <algorithm>
@@ -50,22 +51,22 @@ struct Apexp : Aptrans {
 
 struct Callback : Record {
     RECORD(Callback);
-    COLUMN(number, Text<10>);
-    COLUMN(name, Text<40>);
-    COLUMN(address1, Text<40>);
-    COLUMN(address2, Text<40>);
-    COLUMN(city, Text<30>);
-    COLUMN(state, Text<2>);
-    COLUMN(zipcode, Text<10>);
-    COLUMN(cname1, Text<40>);
-    COLUMN(cphone1, Text<13>);
-    COLUMN(cname2, Text<40>);
-    COLUMN(cphone2, Text<13>);
-    COLUMN(faxnumber, Text<13>);
-    COLUMN(intial, Text<3>);
-    COLUMN(date, Date);
-    COLUMN(callback, Date);
-    COLUMN(action, Memo);
+    COLUMN_FROM(number, Apcustmr);
+    COLUMN_FROM(name, Apcustmr);
+    COLUMN_FROM(address1, Apcustmr);
+    COLUMN_FROM(address2, Apcustmr);
+    COLUMN_FROM(city, Apcustmr);
+    COLUMN_FROM(state, Apcustmr);
+    COLUMN_FROM(zipcode, Apcustmr);
+    COLUMN_FROM(cname1, Apcustmr);
+    COLUMN_FROM(cphone1, Apcustmr);
+    COLUMN_FROM(cname2, Apcustmr);
+    COLUMN_FROM(cphone2, Apcustmr);
+    COLUMN_FROM(faxnumber, Apcustmr);
+    COLUMN_FROM(intial, Apcontac);
+    COLUMN_FROM(date, Apcontac);
+    COLUMN_FROM(callback, Apcontac);
+    COLUMN_FROM(action, Apcontac);
 };
 
 struct Apcheckreg : Record {
