@@ -191,7 +191,6 @@ const std::vector<EmployeeKeyed>& employeeKeyedTables()
     return placedTables().employeeKeyed();
 }
 
-
 std::vector<const TableInfo*>::iterator SchemaTables::place(const TableInfo& anchor)
 {
     const auto found = std::ranges::find(tables_, &anchor);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/clients.h"
-#include "receivables/tables.h"
 #include "platform/desktop/desktop.h"
 #include "platform/printing/report.h"
+#include "receivables/tables.h"
 
 // What the collections log sends: letters to the client, and requests to the collection partner.
 namespace talvs::receivables {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "yearend/tables.h"
 #include "platform/store/database.h"
+#include "yearend/tables.h"
 
 #include <optional>
 

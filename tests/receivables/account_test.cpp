@@ -1,6 +1,6 @@
-#include "receivables/tables.h"
 #include "data/invoices.h"
 #include "receivables/ledger_test.h"
+#include "receivables/tables.h"
 #include "shell/screens/clients.h"
 
 namespace talvs::receivables {

@@ -1,12 +1,12 @@
 #include "checkrun/period_totals.h"
 #include "data/tax_tables.h"
-#include "yearend/tables.h"
 #include "platform/core/fixed_width.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
 #include "support/positions.h"
 #include "year_end_fixture.h"
 #include "yearend/federal_w2.h"
+#include "yearend/tables.h"
 #include "yearend/w2_reports.h"
 #include "yearend/w2_totals.h"
 

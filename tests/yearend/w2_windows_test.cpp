@@ -1,6 +1,5 @@
 // The W2 windows, worked as a clerk works them.
 #include "data/tax_tables.h"
-#include "yearend/tables.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "quarterly/forms/screens.h"

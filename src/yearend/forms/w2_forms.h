@@ -1,9 +1,9 @@
 #pragma once
 
-#include "yearend/tables.h"
 #include "shell/screen.h"
 #include "shell/screens/yearend.h"
 #include "yearend/federal_w2.h"
+#include "yearend/tables.h"
 #include "yearend/w2_reports.h"
 
 // The W2 screens: the Mag Media/W2's hub, the state chooser, the W2 totals, the W2 forms and year-to-date reports,
