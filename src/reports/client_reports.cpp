@@ -44,31 +44,14 @@ Report clientRoster(const Database& db, const ClientTypes& types, ClientOrder or
 
 Report clientRosterByDate(const Database& db, DateRange dates)
 {
-    std::vector<Output> outputs;
-    for (const ColumnInfo& column : recordType<Thedept>().columns()) {
-        const bool ofDepartment = recordType<Arcldept>().find(column.name) && column.name != "number";
-        outputs.push_back({column.name, col((ofDepartment ? "arcldept." : "arcustmr.") + column.name)});
-    }
-    const auto rows = db.from(arcustmr)
-                          .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
-                          .where(col(&Arcustmr::start).within(dates))
-                          .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::contact});
-    Report report{"custnam", selectRows<Thedept>(rows, outputs)};
+    Report report{"custnam", thedept(db, col(&Arcustmr::start).within(dates), SortKey(&Arcustmr::name))};
     return setDates(report, dates);
 }
 
 Report salespersonRoster(const Database& db, std::string_view salesperson, const ClientTypes& types)
 {
-    std::vector<Output> outputs;
-    for (const ColumnInfo& column : recordType<Thedept>().columns()) {
-        const bool ofDepartment = recordType<Arcldept>().find(column.name) && column.name != "number";
-        outputs.push_back({column.name, col((ofDepartment ? "arcldept." : "arcustmr.") + column.name)});
-    }
-    const auto rows = db.from(arcustmr)
-                          .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
-                          .where(ofSalesperson(salesperson) && clientsOfTypes(types))
-                          .orderBy({&Arcustmr::name, &Arcldept::deptname, &Arcldept::contact});
-    return Report{"custnam", selectRows<Thedept>(rows, outputs)};
+    return Report{"custnam",
+                  thedept(db, ofSalesperson(salesperson) && clientsOfTypes(types), SortKey(&Arcustmr::name))};
 }
 
 Report salespersonLabels(const Database& db, std::string_view salesperson, const ClientTypes& types)

@@ -36,6 +36,11 @@ std::vector<Arcustmr> custalph(const Database& db, const ClientTypes& types, Cli
 
 std::vector<Thedept> thedept(const Database& db, const ClientTypes& types, ClientOrder order)
 {
+    return thedept(db, clientsOfTypes(types), sortKey(order));
+}
+
+std::vector<Thedept> thedept(const Database& db, const Term& clients, const SortKey& first)
+{
     std::vector<Output> outputs;
     for (const ColumnInfo& column : recordType<Thedept>().columns()) {
         const bool ofDepartment = recordType<Arcldept>().find(column.name) && column.name != "number";
@@ -43,8 +48,8 @@ std::vector<Thedept> thedept(const Database& db, const ClientTypes& types, Clien
     }
     const auto rows = db.from(arcustmr)
                           .join(arcldept, col(&Arcldept::number) == col(&Arcustmr::number), true)
-                          .where(clientsOfTypes(types))
-                          .orderBy({sortKey(order), &Arcldept::deptname, &Arcldept::contact});
+                          .where(clients)
+                          .orderBy({first, &Arcldept::deptname, &Arcldept::contact});
     return selectRows<Thedept>(rows, outputs);
 }
 

@@ -55,5 +55,7 @@ struct Thedept : Record {
 /// `thedept`: each selected client with each of its departments, by the order, then department and contact name. A
 /// client without departments gives one row whose department columns are blank.
 std::vector<Thedept> thedept(const Database& db, const ClientTypes& types, ClientOrder order);
+/// The same rows of the clients that meet the condition, by `first`, then department and contact name.
+std::vector<Thedept> thedept(const Database& db, const Term& clients, const SortKey& first);
 
 } // namespace talvs::reports
