@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/employees.h"
+#include "platform/store/column_from.h"
 #include "platform/store/table.h"
 
 namespace talvs {
@@ -127,20 +129,20 @@ struct Check : Record {
     COLUMN(tax_ben9, Flag);
 
     // The employee's tax set-up when the check was calculated
-    COLUMN(emp_fedtax, Text<4>);
-    COLUMN(emp_fedded, Text<2>);
-    COLUMN(emp_sttax, Text<4>);
-    COLUMN(emp_sttded, Text<2>);
-    COLUMN(emp_lctax, Text<4>);
-    COLUMN(emp_lctded, Text<2>);
-    COLUMN(emp_uetax, Text<4>);
-    COLUMN(emp_ueded, Text<2>);
-    COLUMN(emp_freqny, Text<1>);
-    COLUMN(emp_fica, Flag);
-    COLUMN(emp_sick, Flag); // subject to Medicare, despite the name
-    COLUMN(emp_otelig, Flag);
-    COLUMN(resident, Flag); // not a resident of the state, despite the name
-    COLUMN(unemp, Flag);
+    COLUMN_FROM(emp_fedtax, Premploy);
+    COLUMN_FROM(emp_fedded, Premploy);
+    COLUMN_FROM(emp_sttax, Premploy);
+    COLUMN_FROM(emp_sttded, Premploy);
+    COLUMN_FROM(emp_lctax, Premploy);
+    COLUMN_FROM(emp_lctded, Premploy);
+    COLUMN_FROM(emp_uetax, Premploy);
+    COLUMN_FROM(emp_ueded, Premploy);
+    COLUMN_FROM(emp_freqny, Premploy);
+    COLUMN_FROM(emp_fica, Premploy);
+    COLUMN_FROM(emp_sick, Premploy); // subject to Medicare, despite the name
+    COLUMN_FROM(emp_otelig, Premploy);
+    COLUMN_FROM(resident, Premploy); // not a resident of the state, despite the name
+    COLUMN_FROM(unemp, Premploy);
     COLUMN(local, Text<15>); // the locality that the local tax calculator named
 
     COLUMN(snp_net, Money);        // net pay
