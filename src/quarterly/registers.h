@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/checks.h"
+#include "data/company.h"
 #include "platform/printing/report.h"
 #include "quarterly/quarter_totals.h"
 #include "quarterly/reconciliation.h"
@@ -75,6 +76,10 @@ struct FederalQuarter {
 };
 /// Works out the quarter from the totals and the quarter's checks of the history, and readies `qfed`.
 FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_ficarate, Decimal mmedrate);
+/// Sets the company's wage limits and rates, and its name, address and federal number, under the names that the
+/// federal layouts read: `m_fedlmt`, `m_fedrate`, `m_flmt`, `m_frate`, `m_slmt`, `m_srate` and `m_clt_name` to
+/// `m_clt_fid`.
+Report& setCompanyVariables(Report& report, const Prclient& company);
 
 /// `locqtrly` or, with a limit, `locqtrlysdi`, over the local totals of `m_lname`.
 Report locqtrly(const Database& db, const StateTotals& totals, const std::string& m_lname, const std::string& mqtrnum,

@@ -17,20 +17,8 @@ namespace {
 /// The company and unemployment variables of the year-to-date runs.
 void companyVariables(Report& report, const Prclient& company)
 {
-    report.with("company", std::vector<Prclient>{company})
-        .set("mmuseap", company.useap)
-        .set("m_fedlmt", company.clt_flmt)
-        .set("m_flmt", company.clt_flmt)
-        .set("m_fedrate", company.clt_frate)
-        .set("m_frate", company.clt_frate)
-        .set("m_slmt", company.clt_slmt)
-        .set("m_srate", company.clt_srate)
-        .set("m_clt_name", company.clt_name)
-        .set("m_clt_addr", company.clt_addr)
-        .set("m_clt_city", company.clt_city)
-        .set("m_clt_state", company.clt_state)
-        .set("m_clt_zip", company.clt_zip)
-        .set("m_clt_fid", company.clt_fid);
+    report.with("company", std::vector<Prclient>{company}).set("mmuseap", company.useap);
+    quarterly::setCompanyVariables(report, company);
 }
 
 /// The state and local runs' own variables: the page and report sums at zero.
