@@ -1,9 +1,12 @@
-#include "shell/main/menu.h"
+#include "shell/main/menu_table.h"
 
 #include <gmock/gmock.h>
 
 namespace talvs {
 namespace {
+
+using namespace menu_steps;
+using testing::HasSubstr;
 
 /// Each entry on a line of its own, indented by its depth: its caption with the access key marked as the menu shows
 /// it, then the screens that it opens; a dividing line is "----".
@@ -233,6 +236,69 @@ Repor&ts
   ----
   About TALVS > about
 )");
+}
+
+TEST(MenuTable, OrdersTheRunsOfADropDownByTheirPlacesWhoeverPutsThemFirst)
+{
+    MenuTable table;
+    table.put({"AP"}, 30, {separator, entry("AP Balance Report", "ap_balance")});
+    table.put({}, 20, {popup("AP")});
+    table.put({"AP"}, 10, {entry("Payable Accounts", "payable")});
+    table.put({}, 10, {entry("Employees", "employee")});
+    table.put({"AP"}, 20, {entry("Checking Accounts", "checking")});
+    EXPECT_EQ(outline(table.assembled()), "Employees > employee\n"
+                                          "AP\n"
+                                          "  Payable Accounts > payable\n"
+                                          "  Checking Accounts > checking\n"
+                                          "  ----\n"
+                                          "  AP Balance Report > ap_balance\n");
+}
+
+TEST(MenuTable, RefusesTwoRunsThatClaimOnePlace)
+{
+    MenuTable table;
+    table.put({"Reports", "Client Reports"}, 20, {entry("GMGP History", "gmgph")});
+    EXPECT_THAT(
+        [&] {
+            table.put({"Reports", "Client Reports"}, 20, {separator, entry("Gross Sales", "grsales")});
+        },
+        testing::ThrowsMessage<std::logic_error>(
+            R"(Reports > Client Reports: "Gross Sales" and "GMGP History" both claim place 20)"));
+}
+
+TEST(MenuTable, RefusesARunThatHasNoDropDownToGoIn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MenuTable&)> put;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a drop-down that nothing brings",
+         [](MenuTable& table) { table.put({"Reports"}, 10, {entry("Mail Merge", "mailmrg")}); },
+         R"(Reports, where "Mail Merge" is put, is no drop-down brought empty)"},
+        {"a drop-down brought with its entries",
+         [](MenuTable& table) {
+             table.put({}, 10, {popup("GL", {entry("Assets", "asset")})});
+             table.put({"GL"}, 20, {entry("Ledger / Statements", "plcalc")});
+         },
+         R"(GL, where "Ledger / Statements" is put, is no drop-down brought empty)"},
+        {"a drop-down that nothing fills", [](MenuTable& table) { table.put({}, 10, {popup("AP")}); },
+         "AP is brought empty and nothing fills it"},
+        {"a drop-down brought twice",
+         [](MenuTable& table) {
+             table.put({}, 10, {popup("AP")});
+             table.put({}, 20, {popup("AP")});
+             table.put({"AP"}, 10, {entry("Payable Accounts", "payable")});
+         },
+         "AP is brought twice"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        MenuTable table;
+        each.put(table);
+        EXPECT_THAT([&] { table.assembled(); }, testing::ThrowsMessage<std::logic_error>(HasSubstr(each.refusal)));
+    }
 }
 
 } // namespace
