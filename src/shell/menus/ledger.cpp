@@ -1,4 +1,4 @@
-// The ledger's drop-down of the menu.
+// The ledger's entries of the menu.
 #include "shell/screens/ledger.h"
 
 #include "shell/main/menu_table.h"
@@ -10,10 +10,9 @@ using namespace menu_steps;
 void ledger(MenuTable& menu)
 {
     menu.put(
-        {}, 70,
-        {withKey('G', popup("GL", {entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, screens::asset),
-                                   entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements,
-                                         Module::Ledger, screens::plcalc)}))});
+        {"GL"}, 10,
+        {entry("Assets", Right::GeneralLedger, Right::Assets, Module::Ledger, screens::asset),
+         entry("Ledger / Statements", Right::GeneralLedger, Right::LedgerStatements, Module::Ledger, screens::plcalc)});
 }
 
 } // namespace talvs::menus

@@ -1,4 +1,5 @@
-// The shell's part of the menu: the drop-downs that several areas fill, and the shell's own entries.
+// The shell's part of the menu: the drop-downs of the menu bar and those within them that several areas fill, and the
+// shell's own entries.
 #include "shell/screens/shell.h"
 
 #include "shell/main/menu_table.h"
@@ -12,6 +13,7 @@ void shell(MenuTable& menu)
     menu.put({}, 40, {withKey('y', popup("Payroll"))});
     menu.put({}, 50, {withKey('P', popup("AP"))});
     menu.put({}, 60, {withKey('R', popup("AR"))});
+    menu.put({}, 70, {withKey('G', popup("GL"))});
     menu.put({}, 80, {withKey('t', popup("Reports"))});
     menu.put({}, 90, {withKey('I', popup("Integrated Solutions"))});
     menu.put({}, 100, {withKey('M', popup("Maintenance"))});
