@@ -20,8 +20,6 @@
 namespace talvs {
 namespace {
 
-using namespace screens;
-
 Texts registeredScreens()
 {
     ScreenRegistry registry;
@@ -77,7 +75,7 @@ private:
         const std::string number = db.from(deduback).first().value().ded_empnum;
         Prassign placed =
             db.from(prassign).where(&Prassign::emp_number, number).where(&Prassign::emp_status, "CON").first().value();
-        Joborder order = db.from(talvs::joborder).where(&Joborder::jobno, placed.jobno).first().value();
+        Joborder order = db.from(joborder).where(&Joborder::jobno, placed.jobno).first().value();
         Arcustmr firm = db.from(arcustmr).where(&Arcustmr::number, order.custno).first().value();
         const std::string payable = db.from(aptrans).first().value().number;
         return {.db = db,
@@ -114,6 +112,15 @@ TEST_P(Gallery, AnswersEveryButtonAndPrintsItsLayouts)
 
 INSTANTIATE_TEST_SUITE_P(Screen, Gallery, testing::ValuesIn(registeredScreens()),
                          [](const auto& screen) { return replaced(screen.param, "#", "_no"); });
+
+TEST(GallerySubjects, AreFoundByTheScreensNameAndGivenOnlyOnce)
+{
+    Subjects subjects;
+    subjects.about(std::string("1000"), ScreenKey<std::string>{"cktrans"}, ScreenKey<std::string>{"bkmisc"});
+    EXPECT_EQ(std::any_cast<std::string>(subjects.of("CKTRANS")), "1000");
+    EXPECT_FALSE(subjects.of("checking").has_value());
+    EXPECT_THROW(subjects.about(std::string("2000"), ScreenKey<std::string>{"bkmisc"}), std::logic_error);
+}
 
 TEST(GalleryCoverage, EveryLayoutIsPrintedByARegisteredScreen)
 {
