@@ -43,33 +43,39 @@ public:
 
     void read(std::int64_t from, std::int64_t limit, const Visitor& visit) const override
     {
-        auto [index, skipped] = employeeAt(from);
-        // A page that follows one already read starts from that one's last employee, which the index finds at once.
-        Selection selection{.table = &premploy, .filter = visible_, .order = byName, .limit = limit};
-        if (const auto edge = lastBefore_.find(index); edge != lastBefore_.end())
+        if (limit <= 0)
+            return;
+        const auto [first, skipped] = employeeAt(from);
+        const std::int64_t last = employeeAt(from + limit - 1).first;
+        // A page that follows one already read starts after that one's last employee, which the index finds at once.
+        Selection selection{.table = &premploy, .filter = visible_, .order = byName, .limit = last - first + 1};
+        if (const auto edge = lastBefore_.find(first); edge != lastBefore_.end())
             selection.filter = visible_ && follows(byName, recordType<Premploy>(), edge->second.row.record());
         else
-            selection.offset = index;
+            selection.offset = first;
 
+        std::int64_t toSkip = skipped, left = limit;
         const auto give = [&](const Candidate& row) {
-            if (skipped > 0)
-                --skipped;
-            else if (limit-- > 0)
+            if (toSkip > 0)
+                --toSkip;
+            else if (left-- > 0)
                 visit(row);
         };
-        std::optional<Employee> last;
+        std::optional<Employee> employee;
+        std::int64_t employees = 0;
         AnyQuery(db_, selection).eachSelected(outputs(), [&](const AnyRecord& row) {
-            last = employeeOf(row);
-            ++index;
-            const Candidate person{.emp_name = last->name(), .emp_number = last->number()};
+            employee = employeeOf(row);
+            ++employees;
+            const Candidate person{.emp_name = employee->name(), .emp_number = employee->number()};
             const auto own = onOrder_.find(person.emp_number);
             if (own == onOrder_.end())
                 return give(person);
             for (const Prassign& assignment : own->second)
                 give(copyByName(assignment, person));
         });
-        if (last)
-            lastBefore_.insert_or_assign(index, *last);
+        // The next page begins with the employee after this page's last, unless that one's rows go on over it.
+        if (employees == last - first + 1 && employeeAt(from + limit) == std::pair(last + 1, std::int64_t{0}))
+            lastBefore_.insert_or_assign(last + 1, *employee);
     }
 
     std::optional<std::int64_t> locate(const Term& condition, const Order& by) const override
