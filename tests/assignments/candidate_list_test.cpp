@@ -22,6 +22,7 @@ protected:
         for (int times = 0; times < 2; ++times)
             addAssignment(people[250], order);
         addAssignment(people[250], elsewhere);
+        addAssignment(people[200], order, [](Prassign& assignment) { assignment.skillcode = "WELD"; });
     }
 };
 
@@ -69,6 +70,12 @@ TEST_F(CandidateList, AFindLandsOnTheFirstRowOfItsEmployeeAndTicksStay)
     ui.click("Select");
     EXPECT_EQ(ui.grid().current(), 102);
 
+    // Typed into the list: no name, number or status begins so, but one assignment's skill does.
+    ui.grid().click(0, "Employee");
+    ui.keys("we");
+    EXPECT_EQ(ui.grid().current(), 205);
+    EXPECT_EQ(ui.grid().cell(205, "Skill"), "WELD");
+
     ui.grid().click(103, "Multi");
     ui.grid().click(256, "Multi");
     EXPECT_EQ(ui.grid().current(), 256);
@@ -76,7 +83,7 @@ TEST_F(CandidateList, AFindLandsOnTheFirstRowOfItsEmployeeAndTicksStay)
     ui.grid().click(103, "Multi");
     EXPECT_EQ(ui.grid().cell(256, "Multi"), "Yes");
     ui.click("DONE");
-    EXPECT_EQ(db.from(prassign).count(), 7) << "choosing writes nothing";
+    EXPECT_EQ(db.from(prassign).count(), 8) << "choosing writes nothing";
 }
 
 } // namespace

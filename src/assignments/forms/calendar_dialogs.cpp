@@ -80,8 +80,7 @@ public:
 
     std::optional<std::int64_t> locate(const Term& condition, const Order& by) const override
     {
-        // Only the employees' own columns are the store's to search; the assignments' are few and in memory, but a
-        // condition on them is left to the rows.
+        // The employees' own columns are the store's to search.
         const std::optional<Term> sought = withColumns(condition, onEmployee);
         Order order;
         for (const SortKey& key : by) {
@@ -90,10 +89,11 @@ public:
                 return std::nullopt;
             order.emplace_back(*term, key.descending);
         }
-        if (!sought)
-            return std::nullopt;
-        const std::optional<Employee> found = firstEmployee(*sought, order.empty() ? byName : order);
-        return found ? positionOf(indexOf(*found)) : -1;
+        if (sought) {
+            const std::optional<Employee> found = firstEmployee(*sought, order.empty() ? byName : order);
+            return found ? positionOf(indexOf(*found)) : -1;
+        }
+        return by.empty() ? amongAssignments(condition) : std::nullopt;
     }
 
 private:
@@ -162,6 +162,36 @@ private:
         for (const auto& [at, more] : extras_)
             position += at < index ? more : 0;
         return position;
+    }
+
+    /// A condition on the assignments' columns alone. A row without an assignment is blank there and meets it or not
+    /// whoever the employee is; when it does not, only the order's few assignments, which are in memory, can.
+    std::optional<std::int64_t> amongAssignments(const Term& condition) const
+    {
+        const auto notOnEmployee = [](const ColumnRef& column) -> std::optional<Term> {
+            return onEmployee(column) ? std::nullopt : std::optional(col(column));
+        };
+        if (!withColumns(condition, notOnEmployee) || meets(condition, type(), Candidate{}))
+            return std::nullopt;
+        struct Found {
+            Employee employee;
+            std::int64_t row; // among the employee's rows
+        };
+        const auto comesBefore = [](const Employee& a, const Employee& b) {
+            return std::pair(a.name(), a.row.record().rowId) < std::pair(b.name(), b.row.record().rowId);
+        };
+        std::optional<Found> first;
+        for (const auto& [number, assignments] : onOrder_) {
+            const auto meeting = std::ranges::find_if(assignments, [&](const Prassign& assignment) {
+                return meets(condition, type(), copyByName(assignment, Candidate{}));
+            });
+            if (meeting == assignments.end())
+                continue;
+            std::optional<Employee> person = firstEmployee(col(&Premploy::emp_number) == number, byName);
+            if (person && (!first || comesBefore(*person, first->employee)))
+                first = Found{std::move(*person), meeting - assignments.begin()};
+        }
+        return first ? positionOf(indexOf(first->employee)) + first->row : -1;
     }
 
     /// The employee on the row at that position, and how many of that person's rows come before it.
