@@ -1,5 +1,7 @@
 #include "week/gallery_errands.h"
 
+#include "platform/core/text.h"
+
 #include <stdexcept>
 
 namespace talvs {
@@ -15,6 +17,8 @@ std::vector<GalleryArea>& registry()
 struct Gathered {
     std::map<std::string, std::string> layouts;
     std::map<std::string, Errand> errands;
+    std::map<std::string, Stage> stages;
+    std::vector<ChooseSubjects> subjects;
     std::set<std::string> toBeBuilt;
     std::set<std::string> notHere;
 
@@ -29,9 +33,13 @@ struct Gathered {
                     layouts.emplace(screen.screen, screen.layouts);
                 if (screen.errand)
                     errands.emplace(screen.screen, screen.errand);
+                if (screen.stage)
+                    stages.emplace(screen.screen, screen.stage);
             }
             toBeBuilt.insert(area.toBeBuilt.begin(), area.toBeBuilt.end());
             notHere.insert(area.notHere.begin(), area.notHere.end());
+            if (area.subjects)
+                subjects.push_back(area.subjects);
         }
     }
 };
@@ -57,6 +65,29 @@ const std::map<std::string, std::string>& layoutsByScreen()
 const std::map<std::string, Errand>& errands()
 {
     return gathered().errands;
+}
+
+const std::map<std::string, Stage>& stages()
+{
+    return gathered().stages;
+}
+
+void chooseEverySubject(const SampleFacts& sample, Subjects& subjects)
+{
+    for (const ChooseSubjects& choose : gathered().subjects)
+        choose(sample, subjects);
+}
+
+std::any Subjects::of(const std::string& screen) const
+{
+    const auto subject = subjects_.find(lower(screen));
+    return subject == subjects_.end() ? std::any() : subject->second;
+}
+
+void Subjects::give(const std::string& screen, std::any subject)
+{
+    if (!subjects_.emplace(lower(screen), std::move(subject)).second)
+        throw std::logic_error("the gallery gives the screen " + screen + " two subjects");
 }
 
 const std::set<std::string>& screensToBeBuilt()

@@ -1,5 +1,6 @@
 // The checkrun screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/checkrun.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -44,6 +45,11 @@ void writeAdvance(Driver& ui, Visitor&)
     ui.click("Print");
 }
 
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about(sample.person, screens::payview);
+}
+
 const AreaGallery checkrunGallery{{
     .screens =
         {
@@ -57,6 +63,7 @@ const AreaGallery checkrunGallery{{
              keyTooManyHours},
             {"voided_paychecks", "prtrslog"},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

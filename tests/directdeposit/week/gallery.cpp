@@ -1,9 +1,16 @@
 // The directdeposit screens of the gallery: the layouts that a visit to each must print, and what is done in one,
 // beyond pressing its buttons, to get the rest.
+#include "shell/screens/directdeposit.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
 namespace {
+
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about(sample.person, screens::dirdep);
+    subjects.about({sample.bank}, screens::dirdepb);
+}
 
 const AreaGallery directdepositGallery{{
     .screens =
@@ -14,6 +21,7 @@ const AreaGallery directdepositGallery{{
         {
             "w2upload", // Integrated Solutions > Upload Paycard W2 Data
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 // The ledger screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/ledger.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -41,6 +42,11 @@ void keyJournalEntry(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+void chooseSubjects(const SampleFacts&, Subjects& subjects)
+{
+    subjects.about(3, screens::stop, screens::stopy, screens::getstop, screens::newstop);
+}
+
 const AreaGallery ledgerGallery{{
     .screens =
         {
@@ -55,6 +61,7 @@ const AreaGallery ledgerGallery{{
             {"stopy", "stopery"},
             {"classinc", "classinc"},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 // The matching screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/matching.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -27,11 +28,17 @@ void fillEveryList(Driver& ui, Visitor&)
     ui.click("Screen");
 }
 
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about({sample.order.jobno, sample.firm.name, sample.order.title}, screens::vjobsearch);
+}
+
 const AreaGallery matchingGallery{{
     .screens =
         {
             {"vjobsearch", "jobisk1 jobsoft jobquery jobresum jobopt jobcity", fillEveryList},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 // The payables screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/payables.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -21,6 +22,13 @@ void noteAndPrint(Driver& ui, Visitor&)
     ui.click("OK");
 }
 
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about(sample.payee, screens::ptrans, screens::apcontac, screens::apinppay_on);
+    subjects.about(sample.payee.number, screens::payable, screens::payable_from_check_writer, screens::apdedu,
+                   screens::apmisc);
+}
+
 const AreaGallery payablesGallery{{
     .screens =
         {
@@ -36,6 +44,7 @@ const AreaGallery payablesGallery{{
             {"pachecks", "pacheck pckreg apalist", printApChecks},
             {"wcheck", "palist"},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

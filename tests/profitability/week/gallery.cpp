@@ -1,5 +1,6 @@
 // The profitability screens of the gallery: the layouts that a visit to each must print, and what is done in one,
 // beyond pressing its buttons, to get the rest.
+#include "shell/screens/profitability.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -14,6 +15,11 @@ void chartTheMargins(Driver& ui, Visitor&)
     ui.click("Excel Chart");
     EXPECT_NE(ui.text("# Records"), "0");
     ui.picture("gmgpdaily graph");
+}
+
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about({sample.firm.number, sample.firm.name}, screens::profit);
 }
 
 const AreaGallery profitabilityGallery{{
@@ -31,6 +37,7 @@ const AreaGallery profitabilityGallery{{
             {"profit", "cprofit gmgprs"},
             {"wcpay", "wcpay"},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

@@ -1,9 +1,15 @@
 // The receivables screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/receivables.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
 namespace {
+
+void chooseSubjects(const SampleFacts& sample, Subjects& subjects)
+{
+    subjects.about({sample.firm.number, sample.firm.name}, screens::ctrans, screens::arcollect);
+}
 
 const AreaGallery receivablesGallery{{
     .screens =
@@ -19,6 +25,7 @@ const AreaGallery receivablesGallery{{
             {"overcred", "overcred"},
             {"statemen", "state2"},
         },
+    .subjects = chooseSubjects,
 }};
 
 } // namespace

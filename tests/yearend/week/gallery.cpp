@@ -1,5 +1,6 @@
 // The yearend screens of the gallery: the layouts that a visit to each must print, and what is done in one, beyond
 // pressing its buttons, to get the rest.
+#include "shell/screens/yearend.h"
 #include "week/gallery_errands.h"
 
 namespace talvs {
@@ -66,6 +67,11 @@ void printTheW2s(Driver& ui, Visitor&)
     ui.click("EXIT");
 }
 
+void chooseSubjects(const SampleFacts&, Subjects& subjects)
+{
+    subjects.about({"PA", 10000, 3.5_d}, screens::getstate); // its OK waits for a limit and a rate above zero
+}
+
 const AreaGallery yearendGallery{{
     .screens =
         {
@@ -75,6 +81,7 @@ const AreaGallery yearendGallery{{
         },
     // The Pennsylvania local W2 file.
     .toBeBuilt = {"magw2locpa"},
+    .subjects = chooseSubjects,
 }};
 
 } // namespace
