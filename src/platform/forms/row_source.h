@@ -25,7 +25,8 @@ public:
 /// gives for it, and nothing comes back when that is nothing for any.
 std::optional<Term> withColumns(const Term& term, const std::function<std::optional<Term>(const ColumnRef&)>& column);
 
-/// Where a cursor's rows are kept: a table, or memory. Rows are told apart by keys, which are never 0.
+/// Where a cursor's rows are kept: a table, memory, or a long list read a page at a time. Rows are told apart by keys,
+/// which are never 0.
 class RowSource {
 public:
     using Visitor = std::function<void(RowId key, const Record& row)>;
