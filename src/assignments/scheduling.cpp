@@ -218,25 +218,4 @@ void removeShifts(const Database& db, const CalendarScope& scope, Date day, cons
     });
 }
 
-std::vector<Candidate> candidatesFor(const Database& db, const std::string& jobno, bool seesStaff)
-{
-    const auto onOrder = db.from(prassign).where(&Prassign::jobno, jobno).groupedBy(&Prassign::emp_number);
-    // The two columns alone, which the name index holds, so that the rows themselves are not read.
-    const std::vector<Output> outputs{{"emp_name", col(&Premploy::emp_name)},
-                                      {"emp_number", col(&Premploy::emp_number)}};
-    std::vector<Candidate> candidates;
-    const auto add = [&](const AnyRecord& employee) {
-        const std::vector<ColumnInfo>& columns = employee.type().columns(); // the outputs, in turn
-        const Candidate person{.emp_name = columns[0].get(employee.record()).text(),
-                               .emp_number = columns[1].get(employee.record()).text()};
-        const auto own = onOrder.find(person.emp_number);
-        if (own == onOrder.end())
-            return candidates.push_back(person);
-        for (const Prassign& assignment : own->second)
-            candidates.push_back(copyByName(assignment, person));
-    };
-    db.from(premploy).where(visibleEmployees(seesStaff)).orderBy({&Premploy::emp_name}).eachSelected(outputs, add);
-    return candidates;
-}
-
 } // namespace talvs::assignments

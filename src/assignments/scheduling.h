@@ -66,7 +66,5 @@ struct Candidate : Record {
     COLUMN(skillcode, Text<4>);
     COLUMN(mycheck, Flag); // ticked
 };
-/// Every employee whom the user may see, by name.
-std::vector<Candidate> candidatesFor(const Database& db, const std::string& jobno, bool seesStaff);
 
 } // namespace talvs::assignments

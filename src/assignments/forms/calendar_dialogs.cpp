@@ -1,11 +1,220 @@
 #include "assignments/forms/calendar_dialogs.h"
 
+#include "data/employees.h"
+#include "platform/forms/row_source.h"
 #include "platform/printing/report.h"
+#include "platform/store/term_tools.h"
 #include "shell/dates.h"
 #include "shell/screen.h"
 
 namespace talvs::assignments {
 namespace {
+
+/// Every employee whom the user may see, by name, on as many rows as that person has assignments on the order, or on
+/// one without any. The name index answers the count, each page and a search by name or number, so that the list
+/// shows at once however many people there are.
+class CandidateRows : public PagedRows {
+public:
+    CandidateRows(const Database& db, const std::string& jobno, bool seesStaff)
+        : db_(db),
+          visible_(visibleEmployees(seesStaff)),
+          onOrder_(db.from(prassign).where(&Prassign::jobno, jobno).groupedBy(&Prassign::emp_number))
+    {
+        // An employee with several assignments on the order moves every later row down by the others. Such people
+        // are few, and where each stands among the employees is counted once.
+        for (const auto& [number, assignments] : onOrder_) {
+            if (assignments.size() < 2)
+                continue;
+            if (const std::optional<Employee> person = firstEmployee(col(&Premploy::emp_number) == number, byName))
+                extras_.push_back({indexOf(*person), std::ssize(assignments) - 1});
+        }
+        std::ranges::sort(extras_);
+    }
+
+    const RecordType& type() const override { return recordType<Candidate>(); }
+
+    std::int64_t count() const override
+    {
+        std::int64_t rows = db_.from(premploy).where(visible_).count();
+        for (const auto& [index, more] : extras_)
+            rows += more;
+        return rows;
+    }
+
+    void read(std::int64_t from, std::int64_t limit, const Visitor& visit) const override
+    {
+        if (limit <= 0)
+            return;
+        const auto [first, skipped] = employeeAt(from);
+        const std::int64_t last = employeeAt(from + limit - 1).first;
+        // A page that follows one already read starts after that one's last employee, which the index finds at once.
+        Selection selection{.table = &premploy, .filter = visible_, .order = byName, .limit = last - first + 1};
+        if (const auto edge = lastBefore_.find(first); edge != lastBefore_.end())
+            selection.filter = visible_ && follows(byName, recordType<Premploy>(), edge->second.row.record());
+        else
+            selection.offset = first;
+
+        std::int64_t toSkip = skipped, left = limit;
+        const auto give = [&](const Candidate& row) {
+            if (toSkip > 0)
+                --toSkip;
+            else if (left-- > 0)
+                visit(row);
+        };
+        std::optional<Employee> employee;
+        std::int64_t employees = 0;
+        AnyQuery(db_, selection).eachSelected(outputs(), [&](const AnyRecord& row) {
+            employee = employeeOf(row);
+            ++employees;
+            const Candidate person{.emp_name = employee->name(), .emp_number = employee->number()};
+            const auto own = onOrder_.find(person.emp_number);
+            if (own == onOrder_.end())
+                return give(person);
+            for (const Prassign& assignment : own->second)
+                give(copyByName(assignment, person));
+        });
+        // The next page begins with the employee after this page's last, unless that one's rows go on over it.
+        if (employees == last - first + 1 && employeeAt(from + limit) == std::pair(last + 1, std::int64_t{0}))
+            lastBefore_.insert_or_assign(last + 1, *employee);
+    }
+
+    std::optional<std::int64_t> locate(const Term& condition, const Order& by) const override
+    {
+        // The employees' own columns are the store's to search.
+        const std::optional<Term> sought = withColumns(condition, onEmployee);
+        Order order;
+        for (const SortKey& key : by) {
+            const std::optional<Term> term = withColumns(key.term, onEmployee);
+            if (!term)
+                return std::nullopt;
+            order.emplace_back(*term, key.descending);
+        }
+        if (sought) {
+            const std::optional<Employee> found = firstEmployee(*sought, order.empty() ? byName : order);
+            return found ? positionOf(indexOf(*found)) : -1;
+        }
+        return by.empty() ? amongAssignments(condition) : std::nullopt;
+    }
+
+private:
+    /// The few columns of an employee that the name index holds.
+    struct Employee {
+        AnyRecord row{recordType<Premploy>()};
+        std::string name() const { return static_cast<const Premploy&>(row.record()).emp_name; }
+        std::string number() const { return static_cast<const Premploy&>(row.record()).emp_number; }
+    };
+    struct Extra {
+        std::int64_t index; // of the employee among the employees by name
+        std::int64_t more;  // rows besides the first
+        auto operator<=>(const Extra&) const = default;
+    };
+
+    inline static const Order byName{&Premploy::emp_name};
+
+    static const std::vector<Output>& outputs()
+    {
+        static const std::vector<Output> outputs{
+            {"emp_name", col(&Premploy::emp_name)}, {"emp_number", col(&Premploy::emp_number)}, {"id", rowId()}};
+        return outputs;
+    }
+
+    static Employee employeeOf(const AnyRecord& row)
+    {
+        const std::vector<ColumnInfo>& columns = row.type().columns(); // the outputs, in turn
+        Employee employee;
+        auto& person = static_cast<Premploy&>(employee.row.record());
+        person.emp_name = columns[0].get(row.record()).text();
+        person.emp_number = columns[1].get(row.record()).text();
+        person.rowId = columns[2].get(row.record()).as<RowId>();
+        return employee;
+    }
+
+    static std::optional<Term> onEmployee(const ColumnRef& column)
+    {
+        const std::string& name = recordType<Candidate>()[column].name;
+        if (name == "emp_name")
+            return col(&Premploy::emp_name);
+        if (name == "emp_number")
+            return col(&Premploy::emp_number);
+        return std::nullopt;
+    }
+
+    std::optional<Employee> firstEmployee(const Term& condition, const Order& order) const
+    {
+        std::optional<Employee> found;
+        AnyQuery(db_, {.table = &premploy, .filter = visible_ && condition, .order = order, .limit = 1})
+            .eachSelected(outputs(), [&](const AnyRecord& row) { found = employeeOf(row); });
+        return found;
+    }
+
+    /// Among the employees by name.
+    std::int64_t indexOf(const Employee& employee) const
+    {
+        return db_.from(premploy)
+            .where(visible_ && precedes(byName, recordType<Premploy>(), employee.row.record()))
+            .count();
+    }
+
+    /// Where the first row of the employee at that index stands.
+    std::int64_t positionOf(std::int64_t index) const
+    {
+        std::int64_t position = index;
+        for (const auto& [at, more] : extras_)
+            position += at < index ? more : 0;
+        return position;
+    }
+
+    /// A condition on the assignments' columns alone. A row without an assignment is blank there and meets it or not
+    /// whoever the employee is; when it does not, only the order's few assignments, which are in memory, can.
+    std::optional<std::int64_t> amongAssignments(const Term& condition) const
+    {
+        const auto notOnEmployee = [](const ColumnRef& column) -> std::optional<Term> {
+            return onEmployee(column) ? std::nullopt : std::optional(col(column));
+        };
+        if (!withColumns(condition, notOnEmployee) || meets(condition, type(), Candidate{}))
+            return std::nullopt;
+        struct Found {
+            Employee employee;
+            std::int64_t row; // among the employee's rows
+        };
+        const auto comesBefore = [](const Employee& a, const Employee& b) {
+            return std::pair(a.name(), a.row.record().rowId) < std::pair(b.name(), b.row.record().rowId);
+        };
+        std::optional<Found> first;
+        for (const auto& [number, assignments] : onOrder_) {
+            const auto meeting = std::ranges::find_if(assignments, [&](const Prassign& assignment) {
+                return meets(condition, type(), copyByName(assignment, Candidate{}));
+            });
+            if (meeting == assignments.end())
+                continue;
+            std::optional<Employee> person = firstEmployee(col(&Premploy::emp_number) == number, byName);
+            if (person && (!first || comesBefore(*person, first->employee)))
+                first = Found{std::move(*person), meeting - assignments.begin()};
+        }
+        return first ? positionOf(indexOf(first->employee)) + first->row : -1;
+    }
+
+    /// The employee on the row at that position, and how many of that person's rows come before it.
+    std::pair<std::int64_t, std::int64_t> employeeAt(std::int64_t position) const
+    {
+        std::int64_t before = 0; // rows of the extras passed
+        for (const auto& [index, more] : extras_) {
+            const std::int64_t first = index + before;
+            if (position < first)
+                break;
+            if (position <= first + more)
+                return {index, position - first};
+            before += more;
+        }
+        return {position - before, 0};
+    }
+
+    Database db_;
+    Term visible_;
+    std::map<std::string, std::vector<Prassign>, std::less<>> onOrder_;
+    std::vector<Extra> extras_;
+    mutable std::map<std::int64_t, Employee> lastBefore_; // the employee before each index that a page began at
+};
 
 /// `schd_emp` and `rschd_emp`. Without a number wanted, a double click chooses one row.
 class ScheduleDialog : public Screen {
@@ -13,7 +222,7 @@ public:
     ScheduleDialog(Workstation& station, const std::string& jobno, std::optional<int> wanted)
         : Screen(station, "Choose assignment"), wanted_(wanted)
     {
-        rows_.assign(candidatesFor(db(), jobno, can(Right::ViewStaff)));
+        rows_.assignPaged(std::make_unique<CandidateRows>(db(), jobno, can(Right::ViewStaff)));
         Items commands{Button{"&FIND", [this] { find_assg2(); }}, Label{[this] { return hint(); }}.tone(Tone::Muted),
                        Stretch{}};
         if (wanted)

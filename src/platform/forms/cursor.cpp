@@ -139,6 +139,11 @@ const TableInfo* AnyCursor::table() const
     return state_->source().table();
 }
 
+bool AnyCursor::isStored() const
+{
+    return state_->source().isStored();
+}
+
 bool AnyCursor::hasRow() const
 {
     return state_->key != 0;
@@ -393,6 +398,15 @@ void AnyCursor::assignRecords(std::vector<AnyRecord> rows)
     if (table())
         throw Error("The rows of the table " + table()->name() + " cannot be replaced through a cursor");
     state_->list.source = RowSource::inMemory(type(), std::move(rows));
+    state_->forgetRows();
+    first();
+}
+
+void AnyCursor::assignPaged(std::unique_ptr<PagedRows> rows)
+{
+    if (table())
+        throw Error("The rows of the table " + table()->name() + " cannot be replaced through a cursor");
+    state_->list.source = RowSource::paged(std::move(rows));
     state_->forgetRows();
     first();
 }

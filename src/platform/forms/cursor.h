@@ -6,6 +6,7 @@
 namespace talvs {
 
 class Form;
+class PagedRows;
 class RowSource;
 
 using Action = std::function<void()>;
@@ -35,6 +36,8 @@ public:
     const RecordType& type() const;
     /// Null for rows in memory.
     const TableInfo* table() const;
+    /// Whether the rows are a table's, or a long list's that the store gives a page at a time.
+    bool isStored() const;
 
     // The current row
 
@@ -97,6 +100,8 @@ public:
     void remove();
     /// Replaces the rows in memory; the first becomes current.
     void assignRecords(std::vector<AnyRecord> rows);
+    /// The same, with rows that are read a page at a time as they are shown or moved to.
+    void assignPaged(std::unique_ptr<PagedRows> rows);
 
     /// Takes the current row's lock and reads the row again. Another window opening, or this one losing the focus,
     /// lets it go, for that window may write the row.

@@ -117,6 +117,7 @@ void Form::State::present()
     if (loop && caller)
         form.windowHandle()->setTransientParent(caller->windowHandle());
     form.show();
+    settleLayouts();
     form.activateWindow();
 
     auto* timer = new QTimer(&form);

@@ -118,6 +118,34 @@ void Form::State::poll()
     });
 }
 
+/// Lays out at once whatever waits to be, from the controls up to the window. A layout that finds its least size
+/// changed asks its parent's again, by another posted request, which the event loop would otherwise take a turn for,
+/// and paint the window in between: a window opening did so at each level of its layouts.
+void Form::State::settleLayouts()
+{
+    if (!form.isVisible())
+        return;
+    struct Counter : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    constexpr int deepest = 64;
+    for (int level = 0; level < deepest; ++level) {
+        counter.seen = 0;
+        // A button shown for the first time measures itself anew when it is polished.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.seen == 0)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
+}
+
 void Form::State::refreshControls()
 {
     if (refreshing || closed || !opened)
@@ -130,6 +158,7 @@ void Form::State::refreshControls()
         if (refreshers[i].dependent && !isOnBackPage(refreshers[i].dependent))
             refreshers[i].action();
     }
+    settleLayouts();
 }
 
 void Form::refresh()

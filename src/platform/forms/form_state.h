@@ -72,6 +72,7 @@ struct Form::State {
     void requireRowsAsShown();
     void poll();
     void refreshControls();
+    void settleLayouts();
     /// Work that nobody asked for: activation, polling, a queued refresh. It gives way to everything else.
     void inBackground(const Action& work);
 

@@ -4,17 +4,44 @@
 
 namespace talvs {
 
-/// Where a cursor's rows are kept: a table, or memory. Rows are told apart by keys, which are never 0.
+/// The rows of a list too long to read before it shows, such as every employee, which the store gives a page at a
+/// time in the list's one order. Positions count from 0.
+class PagedRows {
+public:
+    using Visitor = std::function<void(const Record& row)>;
+
+    virtual ~PagedRows() = default;
+    virtual const RecordType& type() const = 0;
+    /// Asked once, when the list opens: what the scroll bar spans.
+    virtual std::int64_t count() const = 0;
+    /// Up to `limit` rows from that position on, in order.
+    virtual void read(std::int64_t from, std::int64_t limit, const Visitor& visit) const = 0;
+    /// The position of the first row that meets the condition, taken in the order `by`, or in the list's own when
+    /// that is empty; -1 when no row does. Nothing when the store cannot tell, and the rows are then searched as read.
+    virtual std::optional<std::int64_t> locate(const Term& condition, const Order& by) const = 0;
+};
+
+/// The same term over other columns, for a PagedRows that asks the store: each column is replaced by what `column`
+/// gives for it, and nothing comes back when that is nothing for any.
+std::optional<Term> withColumns(const Term& term, const std::function<std::optional<Term>(const ColumnRef&)>& column);
+
+/// Where a cursor's rows are kept: a table, memory, or a long list read a page at a time. Rows are told apart by keys,
+/// which are never 0.
 class RowSource {
 public:
     using Visitor = std::function<void(RowId key, const Record& row)>;
 
     static std::unique_ptr<RowSource> ofTable(const Database& db, const TableInfo& table);
     static std::unique_ptr<RowSource> inMemory(const RecordType& type, std::vector<AnyRecord> rows);
+    /// Keys are positions, from 1. A row is read with its page when it is first asked for, and kept; a change to it
+    /// stays in memory, and rows are neither added nor deleted.
+    static std::unique_ptr<RowSource> paged(std::unique_ptr<PagedRows> rows);
     virtual ~RowSource() = default;
 
     virtual const RecordType& type() const = 0;
     virtual const TableInfo* table() const { return nullptr; }
+    /// Whether a search is better asked of the store than made through the rows.
+    virtual bool isStored() const { return table() != nullptr; }
     /// Changes when anyone else has written.
     virtual std::int64_t changeCount() const { return 0; }
 

@@ -196,7 +196,7 @@ bool Model::findRow(int position, const std::string& beginning) const
 {
     const ShownColumn& shown = columns_[position];
     const std::string sought = upper(beginning);
-    if (cursor()->table() && cursor()->count() > fewRows) {
+    if (cursor()->isStored() && cursor()->count() > fewRows) {
         if (shown.info && shown.info->kind == Kind::Text)
             return cursor()->find(upper(trimmed(col(*shown.stored))).startsWith(sought));
         const std::optional<Decimal> number = Decimal::parse(sought);
