@@ -1,7 +1,8 @@
 // The state merge over two data directories and the Nevada file of its 10,000 employees, against a bare SQLite loop
 // that reads the merged columns of both histories and writes the merged quarter and year rows.
 // The check count and the federal quarter's figures on a quarter of 13 weekly runs of 10,000 checks, against a bare
-// SQLite loop that reads the same columns of the history and writes the counts into the quarter totals.
+// SQLite loop that does the same work once: reads the columns of the history, sums them by pay run, writes the counts
+// into the quarter totals and reads the quarter and year totals whole.
 // The counters are milliseconds and their ratio.
 
 #include "best_time.h"
@@ -22,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <unordered_map>
 
 namespace talvs::quarterly {
 namespace {
@@ -58,7 +60,12 @@ void addQuarter(const Database& db)
     checkrun::rebuildTotals(db, 2, 6, silent);
 }
 
-/// What getnowks and the federal figures must at least do: read the columns of every check, and write the counts.
+/// What getnowks and the federal figures must at least do, barely. One read of the columns of every check that the two
+/// need: the count by employee, the amounts summed by pay run and side (on which the employer's Medicare is charged)
+/// and each employee's gross. Then the counts written into the quarter totals; every column of the quarter and year
+/// totals read, which the report hands to its layout whole (a company's own layout may print any of them); the
+/// quarter's employees read; and each employee's year looked up beside the quarter for the wage limits. A floor that
+/// read only the checks and wrote the counts left out the totals, the employees and the look-up.
 class BareLoop {
 public:
     explicit BareLoop(const std::filesystem::path& directory)
@@ -71,17 +78,22 @@ public:
 
     void run()
     {
+        constexpr int amounts = 9;
         sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         std::map<std::string, int> counts;
-        std::int64_t sums = 0;
-        each("SELECT snp_number, snp_ckdate, qtrnum, snp_gross, snp_nontax, snp_ded7, snp_ded8, snp_ded9, snp_fedwh, "
-             "snp_dedf, snp_fica, snp_locwh, staff FROM prsnpsht",
+        std::unordered_map<std::string, std::int64_t> grosses;
+        std::map<std::pair<std::int64_t, std::int64_t>, std::array<std::int64_t, amounts>> runs;
+        each("SELECT snp_number, snp_ckdate, staff, qtrnum, snp_gross, snp_nontax, snp_ded7, snp_ded8, snp_ded9, "
+             "snp_fedwh, snp_dedf, snp_fica, snp_locwh FROM prsnpsht",
              [&](sqlite3_stmt* row) {
-                 ++counts[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))];
-                 for (int column = 3; column < 13; ++column)
-                     sums += sqlite3_column_int64(row, column);
+                 const std::string number = textOf(row, 0);
+                 ++counts[number];
+                 grosses[number] += sqlite3_column_int64(row, 4);
+                 std::array<std::int64_t, amounts>& run =
+                     runs[{sqlite3_column_int64(row, 1), sqlite3_column_int64(row, 2)}];
+                 for (int amount = 0; amount < amounts; ++amount)
+                     run[amount] += sqlite3_column_int64(row, 4 + amount);
              });
-        benchmark::DoNotOptimize(sums);
         sqlite3_stmt* update = nullptr;
         sqlite3_prepare_v2(db_, "UPDATE sq SET skillcode = ? WHERE snp_number = ?", -1, &update, nullptr);
         for (const auto& [number, count] : counts) {
@@ -92,7 +104,42 @@ public:
             sqlite3_reset(update);
         }
         sqlite3_finalize(update);
+
+        std::int64_t touched = 0;
+        std::unordered_map<std::string, std::int64_t> yearTaxable;
+        each("SELECT snp_number, snp_gross - snp_nontax, * FROM sy", [&](sqlite3_stmt* row) {
+            touched += wholeRow(row, 2);
+            yearTaxable.try_emplace(textOf(row, 0), sqlite3_column_int64(row, 1));
+        });
+        std::int64_t underLimit = 0;
+        each("SELECT snp_number, * FROM sq ORDER BY snp_number", [&](sqlite3_stmt* row) {
+            touched += wholeRow(row, 1);
+            const auto year = yearTaxable.find(textOf(row, 0));
+            underLimit += std::min<std::int64_t>(year == yearTaxable.end() ? 0 : year->second, 18'450'000);
+        });
+        each("SELECT * FROM premploy WHERE emp_number IN (SELECT snp_number FROM sq)",
+             [&](sqlite3_stmt* row) { touched += wholeRow(row, 0); });
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(touched + underLimit + static_cast<std::int64_t>(runs.size() + grosses.size()));
+    }
+
+private:
+    static std::string textOf(sqlite3_stmt* row, int column)
+    {
+        return reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    }
+
+    /// Every column of the row from `first` on, as its kind gives it.
+    static std::int64_t wholeRow(sqlite3_stmt* row, int first)
+    {
+        std::int64_t touched = 0;
+        for (int column = first, columns = sqlite3_column_count(row); column < columns; ++column) {
+            if (sqlite3_column_type(row, column) == SQLITE_TEXT)
+                touched += sqlite3_column_bytes(row, column);
+            else
+                touched += sqlite3_column_int64(row, column);
+        }
+        return touched;
     }
 
 private:

@@ -31,6 +31,27 @@ const Check& rowOf(const Totals& rows, const std::string& number)
     return found == rows.end() ? blank : found->second;
 }
 
+/// Each employee's first row of the year totals, as the report's look-up finds it, or a blank row: an index over the
+/// rows as they were read, which are handed on to the report whole.
+class YearRows {
+public:
+    explicit YearRows(const std::vector<Check>& years)
+    {
+        first_.reserve(years.size());
+        for (const Check& year : years)
+            first_.try_emplace(year.snp_number, &year);
+    }
+    const Check& operator[](std::string_view number) const
+    {
+        static const Check blank;
+        const auto found = first_.find(number);
+        return found == first_.end() ? blank : *found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const Check*> first_;
+};
+
 /// The employees whom the rows name, for a layout that reaches a row's employee: nobody else is read, since a large
 /// agency keeps many more people on file than it paid in a quarter.
 template <class Lines>
@@ -193,7 +214,7 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
     FederalQuarter federal;
     Prclient company;
     std::vector<Check> quarters;
-    Totals years;
+    std::vector<Check> years;
     std::vector<Premploy> people;
     std::map<std::pair<Date, bool>, Check> runs;
     Check checks;
@@ -201,7 +222,7 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
     db.reading([&] {
         company = readCompany(db);
         quarters = db.from(sq).orderBy({&Check::snp_number}).all();
-        years = db.from(sy).byKey(&Check::snp_number);
+        years = db.from(sy).all();
         people = employeesOf(db, quarters);
         if (quarters.empty())
             return;
@@ -211,21 +232,26 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
         if (federal.qtrmon == 0)
             return;
 
-        // One pass over the year to the quarter's end: the quarter's liabilities, and each employee's gross.
+        // One pass over the year to the quarter's end: the quarter's liabilities, and each employee's gross. The
+        // history is the year's, so the pass is most of it: the checks are read in stored order and those after the
+        // quarter passed over here, which costs less than reaching each one through the index of check dates.
         const int firstMonth = federal.qtrmon - monthsInQuarter + 1;
         std::unordered_map<std::string, Decimal> grosses;
+        grosses.reserve(quarters.size());
         db.from(prsnpsht)
-            .where(checkrun::datedInMonths(db, prsnpsht, 0, federal.qtrmon))
             .only({&Check::snp_number, &Check::snp_ckdate, &Check::staff, &Check::snp_gross, &Check::snp_nontax,
                    &Check::snp_ded7, &Check::snp_ded8, &Check::snp_ded9, &Check::snp_fedwh, &Check::snp_dedf,
                    &Check::snp_fica, &Check::snp_locwh})
             .each([&](const Check& check) {
+                const int month = check.snp_ckdate.month(); // 0 for a check without a date
+                if (month > federal.qtrmon)
+                    return;
                 grosses[check.snp_number] += check.snp_gross;
-                if (check.snp_ckdate.month() < firstMonth)
+                if (month < firstMonth)
                     return;
                 addLiabilities(runs[{check.snp_ckdate, check.staff}], check);
                 addLiabilities(checks, check);
-                addLiabilities(byMonth[check.snp_ckdate.month() - firstMonth], check);
+                addLiabilities(byMonth[month - firstMonth], check);
             });
         federal.doisover =
             std::ranges::any_of(grosses, [](const auto& employee) { return employee.second > highWages; });
@@ -236,12 +262,14 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
     Decimal unemploymentWages;
     Decimal ficaWages;
     Decimal taxableWages;
+    const YearRows yearOf(years);
+    federal.rows.reserve(quarters.size());
     for (const Check& quarter : quarters) {
-        QuarterRow row = quarterRow(quarter, rowOf(years, quarter.snp_number), limits, &QuarterRow::get_xxxf);
+        QuarterRow& row =
+            federal.rows.emplace_back(quarterRow(quarter, yearOf[quarter.snp_number], limits, &QuarterRow::get_xxxf));
         unemploymentWages += row.get_xxxu;
         ficaWages += row.get_xxxf;
         taxableWages += row.taxable;
-        federal.rows.push_back(row);
     }
 
     QuarterLiabilities& owed = federal.liabilities;
@@ -291,7 +319,7 @@ FederalQuarter federalQuarter(const Database& db, Decimal m_ficlmt, Decimal m_fi
         .set("mliab1", federal.monthly[0])
         .set("mliab2", federal.monthly[1])
         .set("mliab3", federal.monthly[2])
-        .relate("sy", years, &Check::snp_number, "snp_number")
+        .relate("sy", std::move(years), &Check::snp_number, "snp_number")
         .relate("premploy", std::move(people), &Premploy::emp_number, "snp_number");
     return federal;
 }
