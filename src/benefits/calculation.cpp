@@ -109,14 +109,17 @@ Inputs readInputs(const Database& db, const Calculator& calculator, const std::s
         std::set<std::string> numbers;
         switch (calculator.reach) {
         case Reach::Everyone: {
-            Query<Premploy> people =
-                db.from(premploy).only({&Premploy::emp_number}).orderBy({&Premploy::emp_name, &Premploy::emp_number});
+            Query<Premploy> people = db.from(premploy).orderBy({&Premploy::emp_name, &Premploy::emp_number});
             Query<Benefit> rows = db.from(benefit);
             if (only) {
                 people = people.where(col(&Premploy::emp_number).in(*only));
                 rows = rows.where(col(&Benefit::emp_number).in(*only));
             }
-            people.each([&](const Premploy& person) { inputs.scope.employees.push_back(person.emp_number); });
+            // The number alone, which the index of names holds: with the row's id and version it would be looked up
+            // in the table, person by person.
+            people.eachSelected({{"emp_number", col(&Premploy::emp_number)}}, [&](const AnyRecord& person) {
+                inputs.scope.employees.push_back(person.get("emp_number").text());
+            });
             inputs.scope.rows = rows.all();
             const std::vector<const TableInfo*> sources{&prsnpsht, &prsnapc, &prhistory};
             inputs.history = only ? thedata(db, sources, numberIn("snp_number", *only)) : thedata(db, sources);
