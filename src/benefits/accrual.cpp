@@ -3,6 +3,8 @@
 #include "platform/core/text.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace talvs::benefits {
 namespace {
@@ -138,14 +140,24 @@ std::vector<Benefit> accrue(Kind kind, const AccrualSettings& settings, const st
         throw Refusal("Hours was not selected", "NOT HRS");
     const Fields fields = fieldsOf(kind);
 
-    std::map<std::string, std::vector<const Thedata*>, std::less<>> lines;
+    // Each employee's lines, by hash. The history comes by employee, so a line is most often the same employee's as
+    // the line before it, and goes on that one's lines without a look-up.
+    std::unordered_map<std::string_view, std::vector<const Thedata*>> lines;
+    std::vector<const Thedata*>* own = nullptr;
+    std::string_view ownNumber;
     for (const Thedata& line : history) {
-        if (inWindow(settings, line.snp_wkend))
-            lines[line.snp_number].push_back(&line);
+        if (!inWindow(settings, line.snp_wkend))
+            continue;
+        if (!own || line.snp_number != ownNumber) {
+            own = &lines[line.snp_number];
+            ownNumber = line.snp_number;
+        }
+        own->push_back(&line);
     }
 
     std::vector<Benefit> rows = scope.rows;
-    std::map<std::string, std::size_t, std::less<>> firstRow;
+    std::unordered_map<std::string, std::size_t> firstRow;
+    firstRow.reserve(rows.size());
     for (std::size_t at = 0; at < rows.size(); ++at) {
         rows[at].*fields.earned = 0;
         rows[at].*fields.used = 0;
@@ -162,8 +174,8 @@ std::vector<Benefit> accrue(Kind kind, const AccrualSettings& settings, const st
             firstRow.emplace(employee, rows.size() - 1);
         }
         Benefit& row = rows[firstRow.at(employee)];
-        const auto own = lines.find(employee);
-        const std::vector<const Thedata*>& mine = own == lines.end() ? none : own->second;
+        const auto theirs = lines.find(employee);
+        const std::vector<const Thedata*>& mine = theirs == lines.end() ? none : theirs->second;
 
         Count count;
         if (*mode == Mode::Hours) {

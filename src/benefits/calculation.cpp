@@ -5,6 +5,8 @@
 #include "platform/store/query.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace talvs::benefits {
 namespace {
@@ -50,21 +52,24 @@ std::set<std::string> write(const Database& db, Kind kind, const Inputs& inputs,
 {
     std::set<std::string> refused;
     db.transaction([&] {
-        std::set<std::string> numbers = setOf(inputs.scope.employees);
-        for (const Benefit& row : inputs.scope.rows)
-            numbers.insert(row.emp_number);
         Query<Benefit> current = db.from(benefit).only({&Benefit::emp_number});
-        if (!wholeTable)
+        if (!wholeTable) {
+            std::set<std::string> numbers = setOf(inputs.scope.employees);
+            for (const Benefit& row : inputs.scope.rows)
+                numbers.insert(row.emp_number);
             current = current.where(col(&Benefit::emp_number).in(numbers));
-        std::map<RowId, std::int64_t> versions;
-        std::set<std::string> withRows;
+        }
+        // Looked up, never walked in order: by hash.
+        std::unordered_map<RowId, std::int64_t> versions;
+        std::unordered_set<std::string> withRows;
         current.each([&](const Benefit& row) {
             versions.emplace(row.rowId, row.rowVersion);
             withRows.insert(row.emp_number);
         });
         const std::set<RowId> held = db.rowsLockedElsewhere(benefit);
 
-        std::map<RowId, const Benefit*> before;
+        std::unordered_map<RowId, const Benefit*> before;
+        before.reserve(inputs.scope.rows.size());
         for (const Benefit& row : inputs.scope.rows)
             before.emplace(row.rowId, &row);
         std::vector<Benefit> changed, added;
