@@ -13,6 +13,7 @@
 #include "data/schema.h"
 #include "data/skills.h"
 #include "data/timecards.h"
+#include "floor.h"
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/forms/screens.h"
@@ -74,8 +75,7 @@ void addPeople(const Database& db, int people)
 /// Deletes the people's rows from the purge's tables with one prepared statement a table, in one transaction.
 void bareDelete(const std::filesystem::path& directory, const std::vector<PurgedPerson>& people)
 {
-    sqlite3* handle = nullptr;
-    sqlite3_open((directory / store::sqliteFile).c_str(), &handle);
+    sqlite3* handle = openBare(directory / store::sqliteFile);
     sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
     for (const auto& [table, column] : {std::pair{"premploy", "emp_number"},
                                         {"premplo2", "emp_number"},
