@@ -3,11 +3,26 @@
 #include "best_time.h"
 #include "platform/store/data_files.h"
 #include "platform/store/database.h"
+#include "platform/store/drivers/sqlite_functions.h"
 #include "support/temp_folder.h"
 
 #include <sqlite3.h>
 
 namespace talvs {
+
+/// A bare connection to a store's SQLite file that knows the functions the store's indexes call, so that a floor's
+/// writes keep every index up to date as the store's do rather than failing on the first table with such an index.
+inline sqlite3* openBare(const std::filesystem::path& file, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX)
+{
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK ||
+        store::defineStoreFunctions(connection) != SQLITE_OK) {
+        const Error error(sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        throw error;
+    }
+    return connection;
+}
 
 /// The least that a posting could cost: the rows that it added, changed and deleted, written to a copy of the data as
 /// it was before, by bare prepared statements in one transaction. SQLite only.
@@ -23,8 +38,7 @@ public:
 
     void replay(BestTime& time)
     {
-        sqlite3_open_v2((folder_ / "before" / store::sqliteFile).c_str(), &copy_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        copy_ = openBare(folder_ / "before" / store::sqliteFile);
         const std::vector<Loop> loops = differences();
         execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -65536; PRAGMA secure_delete = FAST");
         time.run([&] {

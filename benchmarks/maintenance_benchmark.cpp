@@ -13,6 +13,7 @@
 #include "data/schema.h"
 #include "data/skills.h"
 #include "data/timecards.h"
+#include "floor.h"
 #include "maintenance/applicant_purge.h"
 #include "maintenance/employee_number.h"
 #include "maintenance/forms/screens.h"
@@ -71,11 +72,11 @@ void addPeople(const Database& db, int people)
     });
 }
 
-/// Deletes the people's rows from the purge's tables with one prepared statement a table, in one transaction.
+/// Deletes the people's rows from the purge's tables with one prepared statement a table, in one transaction, keeping
+/// every index of the tables as the purge does.
 void bareDelete(const std::filesystem::path& directory, const std::vector<PurgedPerson>& people)
 {
-    sqlite3* handle = nullptr;
-    sqlite3_open((directory / store::sqliteFile).c_str(), &handle);
+    sqlite3* handle = openBare(directory / store::sqliteFile);
     sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
     for (const auto& [table, column] : {std::pair{"premploy", "emp_number"},
                                         {"premplo2", "emp_number"},
@@ -97,7 +98,8 @@ void bareDelete(const std::filesystem::path& directory, const std::vector<Purged
         sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
         for (const PurgedPerson& gone : people) {
             sqlite3_bind_text(statement, 1, gone.emp_number.c_str(), -1, SQLITE_STATIC);
-            sqlite3_step(statement);
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                throw Error(sqlite3_errmsg(handle));
             sqlite3_reset(statement);
         }
         sqlite3_finalize(statement);

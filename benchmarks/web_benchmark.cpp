@@ -3,6 +3,7 @@
 
 #include "best_time.h"
 #include "data/schema.h"
+#include "floor.h"
 #include "outside/web_applicants.h"
 #include "platform/store/data_files.h"
 #include "support/temp_folder.h"
@@ -84,11 +85,11 @@ std::vector<Written> readWritten(sqlite3* handle)
     return tables;
 }
 
-/// Writes each applicant's rows into the data as it was, by bare prepared statements, a transaction an applicant.
+/// Writes each applicant's rows into the data as it was, by bare prepared statements, a transaction an applicant,
+/// keeping every index of the tables as the import does (the phone digits of `premploy` among them).
 void bareLoop(const std::filesystem::path& before, const std::filesystem::path& imported, BestTime& time)
 {
-    sqlite3* handle = nullptr;
-    sqlite3_open((before / store::sqliteFile).c_str(), &handle);
+    sqlite3* handle = openBare(before / store::sqliteFile);
     sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     const std::string attach = "ATTACH '" + (imported / store::sqliteFile).string() + "' AS posted";
     sqlite3_exec(handle, attach.c_str(), nullptr, nullptr, nullptr);
@@ -111,7 +112,8 @@ void bareLoop(const std::filesystem::path& before, const std::filesystem::path& 
                 for (const std::vector<sqlite3_value*>& row : rows->second) {
                     for (std::size_t c = 0; c < row.size(); ++c)
                         sqlite3_bind_value(statements[t], static_cast<int>(c + 1), row[c]);
-                    sqlite3_step(statements[t]);
+                    if (sqlite3_step(statements[t]) != SQLITE_DONE)
+                        throw Error(sqlite3_errmsg(handle));
                     sqlite3_reset(statements[t]);
                 }
             }

@@ -1,8 +1,8 @@
 // The new-year purge of a large agency, 100,000 people and 130,000 checks of which it removes a fifth of the people,
-// against a bare SQLite loop that copies the history and deletes the same rows; the yearly archive of its data
-// directory against a copy of the database file; and the W2 totals and the federal W2 file of the large sample agency's
-// year, in which 10,000 people were paid, against a bare loop that reads the history and writes the same rows. The
-// counters are milliseconds and their ratios.
+// against a bare SQLite loop that makes the same look-ups, copies the history and deletes the same rows; the yearly
+// archive of its data directory against a copy of the database file; and the W2 totals and the federal W2 file of the
+// large sample agency's year, in which 10,000 people were paid, against a bare loop that reads the history and writes
+// the same rows. The counters are milliseconds and their ratios.
 
 #include "best_time.h"
 #include "data/checks.h"
@@ -10,6 +10,7 @@
 #include "data/schema.h"
 #include "data/timecards.h"
 #include "floor.h"
+#include "maintenance/applicant_purge.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
@@ -26,8 +27,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace talvs::yearend {
 namespace {
@@ -81,40 +84,128 @@ void addAgency(const Database& db)
     db.insertAll(prsnpsht, history);
 }
 
-/// What the purge must at least do: copy the history aside, empty it, and delete the people's rows.
+/// What the purge must at least do, by bare prepared statements in one transaction on a copy of the data: read the
+/// columns that choose the people (each one's entry date, contacts, assignments, cycle and status) and choose the same
+/// people; copy the history into a table with the same indexes, and empty it and the period totals; and delete the
+/// chosen people's rows from every table that holds them, a statement a table, keeping every index of those tables, the
+/// phone digits included.
 class BareLoop {
 public:
-    explicit BareLoop(const fs::path& directory)
+    explicit BareLoop(const fs::path& directory) : db_(openBare(directory / store::sqliteFile))
     {
-        sqlite3_open_v2((directory / store::sqliteFile).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr);
-        sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -65536; PRAGMA secure_delete = FAST");
     }
+    BareLoop(const BareLoop&) = delete;
     ~BareLoop() { sqlite3_close(db_); }
 
-    void run(const std::vector<std::string>& numbers)
+    /// The numbers of the people it removed.
+    std::vector<std::string> run(const screens::PurgeCriteria& criteria)
     {
-        sqlite3_exec(db_,
-                     "BEGIN IMMEDIATE; CREATE TABLE bare_copy AS SELECT * FROM prsnpsht; DELETE FROM prsnpsht; "
-                     "DELETE FROM sm; DELETE FROM sq; DELETE FROM sy",
-                     nullptr, nullptr, nullptr);
-        for (const char* sql :
-             {"DELETE FROM premploy WHERE emp_number = ?", "DELETE FROM premplo2 WHERE emp_number = ?",
-              "DELETE FROM postempt WHERE employee = ?"}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
-            for (const std::string& number : numbers) {
-                sqlite3_bind_text(statement, 1, number.data(), static_cast<int>(number.size()), SQLITE_STATIC);
-                sqlite3_step(statement);
-                sqlite3_reset(statement);
-            }
-            sqlite3_finalize(statement);
+        execute("BEGIN IMMEDIATE");
+        const std::vector<std::string> chosen = choose(criteria);
+        execute("CREATE TEMP TABLE gone (number TEXT PRIMARY KEY)");
+        sqlite3_stmt* gone = prepare("INSERT INTO temp.gone VALUES (?)");
+        for (const std::string& number : chosen) {
+            sqlite3_bind_text(gone, 1, number.data(), static_cast<int>(number.size()), SQLITE_STATIC);
+            if (sqlite3_step(gone) != SQLITE_DONE)
+                fail();
+            sqlite3_reset(gone);
         }
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_finalize(gone);
+        std::string copy;
+        each("SELECT sql FROM sqlite_master WHERE tbl_name = 'prsnpsht' AND sql IS NOT NULL ORDER BY type DESC",
+             [&](sqlite3_stmt* row) { copy += replaced(text(row, 0), "\"prsnpsht", "\"bare_copy") + ";\n"; });
+        execute(copy + "INSERT INTO bare_copy SELECT * FROM prsnpsht; DELETE FROM prsnpsht; DELETE FROM sm; "
+                       "DELETE FROM sq; DELETE FROM sy");
+        for (const auto& [table, column] : {std::pair{"premploy", "emp_number"},
+                                            {"premplo2", "emp_number"},
+                                            {"prdeduct", "ded_empnum"},
+                                            {"prassign", "emp_number"},
+                                            {"prcontac", "emp_number"},
+                                            {"benefit", "emp_number"},
+                                            {"empltrns", "employee"},
+                                            {"postempt", "employee"},
+                                            {"equery", "emp_number"},
+                                            {"pradmin", "emp_number"},
+                                            {"pallskill", "emp_number"},
+                                            {"pradskl", "emp_number"},
+                                            {"prcity", "emp_number"},
+                                            {"prsoftsk", "emp_number"},
+                                            {"resumes", "emp_number"}}) {
+            execute(std::string("DELETE FROM ") + table + " WHERE " + column + " IN (SELECT number FROM temp.gone)");
+        }
+        execute("DROP TABLE temp.gone");
+        execute("COMMIT");
+        return chosen;
     }
 
 private:
-    sqlite3* db_ = nullptr;
+    /// Everyone whose status the criteria do not keep, entered before the oldest date kept, with no recent contact and
+    /// no assignment that keeps them.
+    std::vector<std::string> choose(const screens::PurgeCriteria& criteria)
+    {
+        const std::int64_t oldestKept = (today - criteria.purgedays).serial();
+        const std::int64_t recentContact = (today - criteria.lastcon).serial();
+        std::unordered_map<std::string, std::int64_t> entered;
+        each("SELECT emp_number, empdate FROM premplo2",
+             [&](sqlite3_stmt* row) { entered.try_emplace(text(row, 0), sqlite3_column_int64(row, 1)); });
+        std::unordered_set<std::string> kept;
+        each("SELECT emp_number, con_date FROM prcontac", [&](sqlite3_stmt* row) {
+            if (sqlite3_column_int64(row, 1) > recentContact)
+                kept.insert(text(row, 0));
+        });
+        each("SELECT emp_number, emp_status, startdate, enddate FROM prassign",
+             [&](sqlite3_stmt* row) { kept.insert(text(row, 0)); });
+        const std::unordered_set<std::string> ownKept{"CON", "ACC", "INT", "LPM", "PEN", "AVL",
+                                                      "T/H", "FIN", "REJ", "NER", "INA"};
+        std::vector<std::string> chosen;
+        each("SELECT emp_number, emp_name, emp_socsec, emp_status FROM premploy WHERE talvs_trimmed(pcycle) <> 'S' "
+             "ORDER BY emp_number",
+             [&](sqlite3_stmt* row) {
+                 std::string number = text(row, 0);
+                 const auto entry = entered.find(number);
+                 if (ownKept.contains(text(row, 3)) || (entry != entered.end() && entry->second >= oldestKept) ||
+                     kept.contains(number))
+                     return;
+                 chosen.push_back(std::move(number));
+             });
+        return chosen;
+    }
+
+    static std::string text(sqlite3_stmt* row, int column)
+    {
+        return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+    }
+
+    void each(const std::string& sql, const std::function<void(sqlite3_stmt*)>& row)
+    {
+        sqlite3_stmt* statement = prepare(sql);
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+            row(statement);
+        sqlite3_finalize(statement);
+        if (status != SQLITE_DONE)
+            fail();
+    }
+
+    sqlite3_stmt* prepare(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            fail();
+        return statement;
+    }
+
+    void execute(const std::string& sql)
+    {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+
+    [[noreturn]] void fail() const { throw Error(sqlite3_errmsg(db_)); }
+
+    sqlite3* db_;
 };
 
 void newYearPurge(benchmark::State& state)
@@ -138,18 +229,29 @@ void newYearPurge(benchmark::State& state)
             });
         }
 
-        const std::vector<maintenance::PurgedPerson> chosen = newYearCandidates(db, newYearCriteria(), today);
+        // The purge and its floor each run three times, each time on a copy of the data as it was, and commit.
         std::vector<std::string> numbers;
-        for (const maintenance::PurgedPerson& person : chosen)
+        for (const maintenance::PurgedPerson& person : newYearCandidates(db, newYearCriteria(), today))
             numbers.push_back(person.emp_number);
         BestTime floor;
-        BareLoop bare(copy);
-        for (int run = 0; run < 3; ++run)
-            floor.run([&] { bare.run(numbers); });
-
         BestTime purge;
-        const std::optional<std::vector<Lock>> locks = lockForPurge(db);
-        purge.run([&] { benchmark::DoNotOptimize(purgeYear(db, newYearCriteria(), DateTime(today, 9))); });
+        for (int run = 0; run < 3; ++run) {
+            const fs::path bare = folder / ("bare" + std::to_string(run));
+            const fs::path purged = folder / ("purged" + std::to_string(run));
+            Database::open(copy, agencySchema()).snapshotTo(bare);
+            Database::open(copy, agencySchema()).snapshotTo(purged);
+            {
+                BareLoop loop(bare);
+                std::vector<std::string> removed;
+                floor.run([&] { removed = loop.run(newYearCriteria()); });
+                if (removed != numbers)
+                    throw Error("The bare loop removed other people than the purge.");
+            }
+            const Database twin = Database::open(purged, agencySchema());
+            const std::optional<std::vector<Lock>> locks = lockForPurge(twin);
+            purge.run([&] { benchmark::DoNotOptimize(purgeYear(twin, newYearCriteria(), DateTime(today, 9))); });
+            fs::remove_all(bare);
+        }
 
         state.counters["purge_ms"] = purge.milliseconds();
         state.counters["purge_floor_ms"] = floor.milliseconds();

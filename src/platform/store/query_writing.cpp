@@ -125,16 +125,27 @@ std::int64_t AnyQuery::copyTo(const TableInfo& target, const std::vector<Assignm
         RowId& lastId = connection.lastId(target);
         SqlWriter writer(connection.dialect(), selection_);
         Columns columns = withIdAndVersion({});
-        // The rows that an offset skips are numbered too.
-        std::string outputs = writer.bindWhole(lastId - std::max<std::int64_t>(selection_.offset, 0)) +
-                              " + row_number() OVER (" + writer.orderBy() + "), " +
-                              writer.bindWhole(connection.newVersion());
+        // A window over whole rows holds every one of them aside, so a plain selection numbers its ids alone and
+        // joins them back. The rows that an offset skips are numbered too.
+        const bool plain = isPlain(selection_);
+        const std::string number = plain ? "n.k" : "row_number() OVER (" + writer.orderBy() + ")";
+        std::string outputs = writer.bindWhole(lastId - std::max<std::int64_t>(selection_.offset, 0)) + " + " + number +
+                              ", " + writer.bindWhole(connection.newVersion());
         for (const auto& [column, term] : values) {
             columns.push_back(column);
             outputs += ", " + fittedSql(*this, connection.dialect(), writer, *column, term);
         }
-        const std::string sql = "INSERT INTO " + quotedName(target.name()) + " (" + quotedNames(columns) + ") " +
-                                writer.selectUnordered(outputs);
+        std::string source;
+        if (plain) {
+            const std::string id = writer.ownColumn(idColumn());
+            source = "SELECT " + outputs + " FROM " + writer.table() + " JOIN (SELECT " + id +
+                     " AS id, row_number() OVER (" + writer.orderBy() + ") AS k" + writer.from() + writer.where() +
+                     ") AS n ON n.id = " + id;
+        } else {
+            source = writer.selectUnordered(outputs);
+        }
+        const std::string sql =
+            "INSERT INTO " + quotedName(target.name()) + " (" + quotedNames(columns) + ") " + source;
         rows = run(connection, target, writer.finish(sql));
         lastId += rows;
     });

@@ -156,6 +156,10 @@ Sql SqlWriter::term(const Term& term)
         return {conditions(node), flag};
     case Operation::InQuery:
         return {inQuery(node), flag};
+    case Operation::Contains:
+        if (std::string like = containsInCapitals(node); !like.empty())
+            return {std::move(like), flag};
+        [[fallthrough]];
     default:
         std::vector<Sql> operands;
         std::vector<ColumnInfo> types;
@@ -164,6 +168,39 @@ Sql SqlWriter::term(const Term& term)
         const ColumnInfo result = typeOfResult(node, types);
         return {function(node, operands, result), result};
     }
+}
+
+std::string SqlWriter::containsInCapitals(const Term::Node& node)
+{
+    // upper(text).contains("QZX"), the find by a part of a name, would make every row's text over in capitals. A
+    // sought text of English capitals and signs is in those capitals just where a LIKE that ignores the English
+    // letters' case finds it in the text itself, for talvs_upper() changes no other byte below 0x80 and makes none.
+    constexpr std::size_t longestPattern = 1000; // far below what an engine refuses as too complex
+    const Term::Node& capitals = node.operands[0].node();
+    const Term::Node& sought = node.operands[1].node();
+    if (capitals.operation != Operation::Upper || sought.operation != Operation::Constant ||
+        sought.constant.type() != Value::Type::Text)
+        return "";
+    const std::string& letters = sought.constant.text();
+    if (letters.size() > longestPattern ||
+        std::ranges::any_of(letters, [](char byte) { return (byte >= 'a' && byte <= 'z') || (byte & 0x80) != 0; }))
+        return "";
+    std::string pattern = "%";
+    for (const char byte : letters) {
+        if (byte == '%' || byte == '_' || byte == '\\')
+            pattern += '\\';
+        pattern += byte;
+    }
+    pattern += '%';
+
+    const std::size_t bound = parameters_->size();
+    const Sql text = term(capitals.operands[0]);
+    std::string like = isString(text.type.kind) && text.type.kind != Kind::Bytes
+                           ? dialect_.likeIgnoringEnglishCase(text.text, bind({Kind::Text, 0, pattern}))
+                           : "";
+    if (like.empty()) // the caller writes the text again, with its parameters
+        parameters_->erase(parameters_->begin() + static_cast<std::ptrdiff_t>(bound), parameters_->end());
+    return like;
 }
 
 std::string SqlWriter::function(const Term::Node& node, const std::vector<Sql>& operands, const ColumnInfo& result)

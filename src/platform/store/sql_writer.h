@@ -59,6 +59,8 @@ private:
     std::string inValues(const Sql& term, const std::vector<Value>& values);
     std::string inQuery(const Term::Node& node);
     std::string arithmetic(Operation operation, const Sql& a, const Sql& b, const ColumnInfo& result) const;
+    /// A test that upper(text) contains a constant, as the engine's LIKE where that says the same; empty otherwise.
+    std::string containsInCapitals(const Term::Node& node);
     std::string function(const Term::Node& node, const std::vector<Sql>& operands, const ColumnInfo& result);
 
     const Dialect& dialect_;

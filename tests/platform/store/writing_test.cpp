@@ -198,5 +198,26 @@ TEST_F(Writing, AQueryCopiesItsRowsInOrderByColumnName)
                         "accounts 4:\n");
 }
 
+/// A copy numbers the rows it writes after the target's last, in the selection's order, whether the selection is
+/// filtered (numbered apart from the rows, and joined back) or limited.
+TEST_F(Writing, ACopyNumbersItsRowsAfterTheTargetsLastInTheSelectionsOrder)
+{
+    add({{.code = "B", .rate = 1}, {.code = "A", .rate = -1}, {.code = "C", .rate = 2}, {.code = "D", .rate = 3}});
+    db.insert(accounts, {});
+    EXPECT_EQ(db.from(entries)
+                  .where(col(&Entry::rate) > Term(0.5_d) && col(&Entry::code) != Term(std::string("D")))
+                  .orderBy({descending(&Entry::code)})
+                  .copyTo(accounts),
+              2);
+    EXPECT_EQ(db.from(entries).orderBy({&Entry::code}).limit(1).copyTo(accounts), 1);
+    db.insert(accounts, {});
+    db.from(entries).remove();
+    EXPECT_EQ(dump(db), "accounts 1:\n"
+                        "accounts 2: code=C rate=2\n"
+                        "accounts 3: code=B rate=1\n"
+                        "accounts 4: code=A rate=-1\n"
+                        "accounts 5:\n");
+}
+
 } // namespace
 } // namespace talvs::store_test

@@ -41,6 +41,10 @@ public:
     /// The condition that `term` is in the list bound at `list`.
     virtual std::string among(const std::string& term, const std::string& list) const = 0;
     virtual std::string contains(const std::string& text, const std::string& sought) const = 0;
+    /// The condition that `text` matches the LIKE pattern bound at `pattern`, whose escape character is the backslash,
+    /// with the English letters alike in either case and every other character only itself; empty when the engine's
+    /// LIKE folds other letters too.
+    virtual std::string likeIgnoringEnglishCase(const std::string& text, const std::string& pattern) const = 0;
     /// A number of `from` places as one of `to` places, rounded half away from zero.
     virtual std::string rescaled(const std::string& number, int from, int to) const = 0;
     /// The aggregate function that finds the largest or smallest of that kind.

@@ -24,6 +24,9 @@ public:
         return "(strpos(" + text + ", " + sought + ") > 0)";
     }
 
+    /// ILIKE folds by the server's locale, which knows more letters than talvs_upper() does.
+    std::string likeIgnoringEnglishCase(const std::string&, const std::string&) const override { return ""; }
+
     std::string rescaled(const std::string& number, int from, int to) const override
     {
         return from <= to ? number : "round(" + number + ", " + std::to_string(to) + ")";

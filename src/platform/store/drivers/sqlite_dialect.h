@@ -22,6 +22,12 @@ public:
         return "(instr(" + text + ", " + sought + ") > 0)";
     }
 
+    /// SQLite's own LIKE knows the case of the English letters only.
+    std::string likeIgnoringEnglishCase(const std::string& text, const std::string& pattern) const override
+    {
+        return "(" + text + " LIKE " + pattern + " ESCAPE '\\')";
+    }
+
     std::string rescaled(const std::string& number, int from, int to) const override
     {
         if (from == to)

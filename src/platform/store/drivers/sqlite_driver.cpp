@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 #include "platform/store/drivers/lock_file.h"
 #include "platform/store/drivers/sqlite_dialect.h"
+#include "platform/store/drivers/sqlite_functions.h"
 #include "platform/store/drivers/trouble.h"
 #include "platform/store/term_node.h"
 
@@ -132,10 +133,7 @@ public:
         // Otherwise the quoted name of a missing column would be taken for a text.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        define("talvs_upper", textFunction<upper>);
-        define("talvs_trimmed", textFunction<trimmed>);
-        define("talvs_val", valFunction);
-        define("talvs_digits", textFunction<digitsOf>);
+        check(defineStoreFunctions(opened));
         // A write-ahead log needs shared memory, which a file server does not give. The cache is in kilobytes.
         check(sqlite3_exec(opened,
                            "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536;"
@@ -261,12 +259,6 @@ private:
             fail();
     }
 
-    void define(const char* name, void (*function)(sqlite3_context*, int, sqlite3_value**))
-    {
-        check(sqlite3_create_function(connection_.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, function, nullptr, nullptr));
-    }
-
     Running prepared(const std::string& sql)
     {
         auto found = statements_.find(sql);
@@ -338,6 +330,22 @@ private:
 std::unique_ptr<Driver> openSqlite(const std::filesystem::path& file, const std::filesystem::path& lockFile)
 {
     return std::make_unique<SqliteDriver>(file, lockFile);
+}
+
+int defineStoreFunctions(sqlite3* connection)
+{
+    using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+    const std::pair<const char*, Function> functions[] = {{"talvs_upper", textFunction<upper>},
+                                                          {"talvs_trimmed", textFunction<trimmed>},
+                                                          {"talvs_val", valFunction},
+                                                          {"talvs_digits", textFunction<digitsOf>}};
+    for (const auto& [name, function] : functions)
+        if (const int status =
+                sqlite3_create_function(connection, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                        nullptr, function, nullptr, nullptr);
+            status != SQLITE_OK)
+            return status;
+    return SQLITE_OK;
 }
 
 } // namespace talvs::store
