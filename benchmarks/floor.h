@@ -8,7 +8,18 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace talvs {
+
+/// The tables from which both purges remove a person's rows, each with the column that holds the person's number: what
+/// a floor that deletes the same people deletes from.
+inline constexpr std::pair<const char*, const char*> purgedPersonTables[] = {
+    {"premploy", "emp_number"}, {"premplo2", "emp_number"}, {"prdeduct", "ded_empnum"},  {"prassign", "emp_number"},
+    {"prcontac", "emp_number"}, {"benefit", "emp_number"},  {"empltrns", "employee"},    {"postempt", "employee"},
+    {"equery", "emp_number"},   {"pradmin", "emp_number"},  {"pallskill", "emp_number"}, {"pradskl", "emp_number"},
+    {"prcity", "emp_number"},   {"prsoftsk", "emp_number"}, {"resumes", "emp_number"},
+};
 
 /// A bare connection to a store's SQLite file that knows the functions the store's indexes call, so that a floor's
 /// writes keep every index up to date as the store's do rather than failing on the first table with such an index.

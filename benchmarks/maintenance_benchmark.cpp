@@ -78,21 +78,7 @@ void bareDelete(const std::filesystem::path& directory, const std::vector<Purged
 {
     sqlite3* handle = openBare(directory / store::sqliteFile);
     sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    for (const auto& [table, column] : {std::pair{"premploy", "emp_number"},
-                                        {"premplo2", "emp_number"},
-                                        {"prdeduct", "ded_empnum"},
-                                        {"prassign", "emp_number"},
-                                        {"prcontac", "emp_number"},
-                                        {"benefit", "emp_number"},
-                                        {"empltrns", "employee"},
-                                        {"postempt", "employee"},
-                                        {"equery", "emp_number"},
-                                        {"pradmin", "emp_number"},
-                                        {"pallskill", "emp_number"},
-                                        {"pradskl", "emp_number"},
-                                        {"prcity", "emp_number"},
-                                        {"prsoftsk", "emp_number"},
-                                        {"resumes", "emp_number"}}) {
+    for (const auto& [table, column] : purgedPersonTables) {
         sqlite3_stmt* statement = nullptr;
         const std::string sql = std::string("DELETE FROM ") + table + " WHERE " + column + " = ?";
         sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);

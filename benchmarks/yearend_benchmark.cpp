@@ -117,21 +117,7 @@ public:
              [&](sqlite3_stmt* row) { copy += replaced(text(row, 0), "\"prsnpsht", "\"bare_copy") + ";\n"; });
         execute(copy + "INSERT INTO bare_copy SELECT * FROM prsnpsht; DELETE FROM prsnpsht; DELETE FROM sm; "
                        "DELETE FROM sq; DELETE FROM sy");
-        for (const auto& [table, column] : {std::pair{"premploy", "emp_number"},
-                                            {"premplo2", "emp_number"},
-                                            {"prdeduct", "ded_empnum"},
-                                            {"prassign", "emp_number"},
-                                            {"prcontac", "emp_number"},
-                                            {"benefit", "emp_number"},
-                                            {"empltrns", "employee"},
-                                            {"postempt", "employee"},
-                                            {"equery", "emp_number"},
-                                            {"pradmin", "emp_number"},
-                                            {"pallskill", "emp_number"},
-                                            {"pradskl", "emp_number"},
-                                            {"prcity", "emp_number"},
-                                            {"prsoftsk", "emp_number"},
-                                            {"resumes", "emp_number"}}) {
+        for (const auto& [table, column] : purgedPersonTables) {
             execute(std::string("DELETE FROM ") + table + " WHERE " + column + " IN (SELECT number FROM temp.gone)");
         }
         execute("DROP TABLE temp.gone");
