@@ -96,6 +96,13 @@ public:
         return by.empty() ? amongAssignments(condition) : std::nullopt;
     }
 
+    std::optional<bool> holdsAny(const Term& condition) const override
+    {
+        // Every employee has a row at least.
+        const std::optional<Term> sought = withColumns(condition, onEmployee);
+        return sought ? std::optional(db_.from(premploy).where(visible_ && *sought).exists()) : std::nullopt;
+    }
+
 private:
     /// The few columns of an employee that the name index holds.
     struct Employee {

@@ -197,6 +197,12 @@ bool AnyCursor::seek(const Term& condition, const Order& order)
     return false;
 }
 
+bool AnyCursor::holdsAny(const Term& condition)
+{
+    catchUpRows();
+    return state_->list.holdsAny(condition);
+}
+
 bool AnyCursor::goTo(RowId key)
 {
     catchUpRows();

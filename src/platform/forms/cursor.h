@@ -58,6 +58,9 @@ public:
     bool find(const Term& condition, const Order& order = {});
     /// The same, but leaves no row current when there is none.
     bool seek(const Term& condition, const Order& order = {});
+    /// Whether any row meets the condition, without moving: in no order, so that the store can seek whatever index
+    /// serves the condition.
+    bool holdsAny(const Term& condition);
     /// To the row with that key(), if it is among the cursor's rows.
     bool goTo(RowId key);
     void leaveRow();

@@ -229,6 +229,11 @@ RowId RowList::firstMatch(const Term& condition, const Order& by)
     return found == leading.end() ? 0 : *found;
 }
 
+bool RowList::holdsAny(const Term& condition)
+{
+    return view.filter ? firstMatch(condition, {}) != 0 : source->holdsAny(restriction && condition);
+}
+
 bool RowList::holds(RowId key)
 {
     if (isListed())

@@ -32,6 +32,7 @@ public:
     RowId firstKey(Direction direction);
     RowId neighbour(RowId key, const Record& row, Direction direction);
     RowId firstMatch(const Term& condition, const Order& by);
+    bool holdsAny(const Term& condition);
 
     /// Whether the restriction and the user's view let the row through.
     bool holds(RowId key);

@@ -51,6 +51,7 @@ public:
     std::int64_t changeCount() const override { return db_.changeCount(table_); }
 
     std::int64_t count(const Term& filter) const override { return query({.filter = filter}).count(); }
+    bool holdsAny(const Term& filter) const override { return query({.filter = filter}).exists(); }
 
     std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,
                             std::int64_t offset) const override
@@ -193,6 +194,14 @@ public:
     std::int64_t count(const Term& filter) const override
     {
         return isEveryRow(filter) ? total() : std::ssize(keys(filter, {}, {}, 0));
+    }
+
+    bool holdsAny(const Term& filter) const override
+    {
+        if (!names(filter, type(), changed_))
+            if (const std::optional<bool> held = rows_->holdsAny(filter))
+                return *held;
+        return RowSource::holdsAny(filter);
     }
 
     std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,

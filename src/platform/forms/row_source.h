@@ -19,6 +19,9 @@ public:
     /// The position of the first row that meets the condition, taken in the order `by`, or in the list's own when
     /// that is empty; -1 when no row does. Nothing when the store cannot tell, and the rows are then searched as read.
     virtual std::optional<std::int64_t> locate(const Term& condition, const Order& by) const = 0;
+    /// Whether any row meets the condition, for a store that can tell without an order; nothing leaves it to
+    /// locate() in the list's own.
+    virtual std::optional<bool> holdsAny(const Term&) const { return std::nullopt; }
 };
 
 /// The same term over other columns, for a PagedRows that asks the store: each column is replaced by what `column`
@@ -46,6 +49,7 @@ public:
     virtual std::int64_t changeCount() const { return 0; }
 
     virtual std::int64_t count(const Term& filter) const = 0;
+    virtual bool holdsAny(const Term& filter) const { return !keys(filter, {}, 1).empty(); }
     /// Skips the first `offset` keys in the order.
     virtual std::vector<RowId> keys(const Term& filter, const Order& order, std::optional<std::int64_t> limit,
                                     std::int64_t offset = 0) const = 0;

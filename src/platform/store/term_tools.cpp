@@ -71,4 +71,19 @@ Term follows(const Order& order, const RecordType& type, const Record& record)
     return *after;
 }
 
+std::vector<Term> rangesBeginningInCapitals(const Term& text, std::string_view capitals)
+{
+    const auto first = static_cast<unsigned char>(capitals.empty() ? 0 : capitals.front());
+    if (first <= ' ' || first > '~' || (first >= 'a' && first <= 'z'))
+        return {};
+    const auto beginningWith = [&](unsigned char letter) {
+        return text >= Term(std::string(1, static_cast<char>(letter))) &&
+               text < Term(std::string(1, static_cast<char>(letter + 1)));
+    };
+    std::vector<Term> ranges{text < Term("!"), beginningWith(first)};
+    if (first >= 'A' && first <= 'Z')
+        ranges.push_back(beginningWith(first | 0x20));
+    return ranges;
+}
+
 } // namespace talvs

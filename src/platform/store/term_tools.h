@@ -23,6 +23,12 @@ Order reversed(Order order);
 Term precedes(const Order& order, const RecordType& type, const Record& record);
 Term follows(const Order& order, const RecordType& type, const Record& record);
 
+/// Ranges of a text's own values, ascending and apart, that between them hold every text whose trimmed capitals begin
+/// with `capitals`, each a range that an index on the text seeks: the texts before "!", which a space may begin, and
+/// those that begin with the first letter of `capitals` in either case. None when `capitals` does not begin with an
+/// English capital or sign, for upper() makes those of no other byte and changes no other byte below 0x80.
+std::vector<Term> rangesBeginningInCapitals(const Term& text, std::string_view capitals);
+
 namespace store {
 /// The keys with the row id after them, unless it is the last already.
 Order withRowId(Order order);

@@ -65,6 +65,49 @@ TEST_F(PickerTest, FindsInALongTable)
     EXPECT_THAT(noted(), ElementsAre("2500"));
 }
 
+TEST_F(PickerTest, FindsInALongTableWhateverTheCaseBlanksAndOrder)
+{
+    // The store seeks the few ranges of names where a beginning can lie; these rows stand at their edges.
+    std::vector<Part> many(3'000);
+    for (int i = 0; i < std::ssize(many); ++i)
+        many[i] = {.code = std::to_string(i), .name = "Rivet " + zeroFilled(i, 4)};
+    for (const auto& [code, name] : {std::pair{"Z9", "  zebra"},
+                                     {"Z3", "Zeta"},
+                                     {"Z2", "zulu"},
+                                     {"B1", "!bang"},
+                                     {"H1", "#hash"},
+                                     {"E1", "\u00c9mile"},
+                                     {"Q5", "Anchor"}})
+        many.push_back({.code = code, .name = name});
+    db.insertAll(parts, many);
+
+    const Order byName{&Part::name}, byCode{&Part::code}, downByName{SortKey(col(&Part::name), true)};
+    const struct {
+        const Order& order;
+        std::string typed;
+        std::string found;
+    } cases[] = {
+        {byName, "z", "Z9"},          {byName, "zet", "Z3"}, {byName, "zu", "Z2"},
+        {byName, "!", "B1"},          {byName, "#h", "H1"},  {byName, "\u00e9", "E1"},
+        {byName, "rivet 25", "2500"}, {byName, "q", "Q5"}, // no name begins so, but a code does
+        {byName, "25", "25"},                              // the first in the rows' order of the codes that begin so
+        {byName, "x", "Z9"},                               // nothing begins so: the first row stays
+        {byCode, "z", "Z2"},          {byCode, "ze", "Z3"},  {downByName, "z", "Z2"},
+        {downByName, "ze", "Z3"},
+    };
+    for (const auto& [order, typed, found] : cases) {
+        SCOPED_TRACE(typed);
+        ui.run([&] {
+            log.push_back(Picker{"Locate A Part", db, parts, {column("Name", &Part::name), column("Code", &Part::code)}}
+                              .orderBy(order)
+                              .pick(&Part::code)
+                              .value_or("nothing"));
+        });
+        ui.keys(typed + "{Enter}");
+        EXPECT_THAT(noted(), ElementsAre(found));
+    }
+}
+
 TEST_F(PickerTest, BorrowedCursorMovesOnlyWhenARowIsPicked)
 {
     open([](PartsForm& form) {

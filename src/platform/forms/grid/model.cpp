@@ -4,6 +4,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 #include "platform/store/term_node.h"
+#include "platform/store/term_tools.h"
 
 #include <QTimer>
 
@@ -198,7 +199,7 @@ bool Model::findRow(int position, const std::string& beginning) const
     const std::string sought = upper(beginning);
     if (cursor()->isStored() && cursor()->count() > fewRows) {
         if (shown.info && shown.info->kind == Kind::Text)
-            return cursor()->find(upper(trimmed(col(*shown.stored))).startsWith(sought));
+            return findStoredBeginning(*shown.info, col(*shown.stored), sought);
         const std::optional<Decimal> number = Decimal::parse(sought);
         return shown.info && shown.format.isNumeric() && number && cursor()->find(col(*shown.stored) == *number);
     }
@@ -211,6 +212,23 @@ bool Model::findRow(int position, const std::string& beginning) const
         }
     }
     return false;
+}
+
+bool Model::findStoredBeginning(const ColumnInfo& info, const Term& text, const std::string& sought) const
+{
+    const Term begins = upper(trimmed(text)).startsWith(sought);
+    const std::vector<Term> ranges = rangesBeginningInCapitals(text, sought);
+    if (ranges.empty())
+        return cursor()->find(begins);
+    // Rows in the text's own order: the first that begins so lies in the first range that holds one.
+    const Order& order = cursor()->order();
+    const Term::Node* first = order.empty() || cursor()->userView().order ? nullptr : &order.front().term.node();
+    if (first && first->column && !order.front().descending && cursor()->type().find(*first->column) == &info)
+        return std::ranges::any_of(ranges, [&](const Term& range) { return cursor()->find(range && begins); });
+    // In another order the search passes every row before the first that begins so, and all of them when none
+    // does; a look in each range tells at once whether one does.
+    const auto holdsOne = [&](const Term& range) { return cursor()->holdsAny(range && begins); };
+    return std::ranges::any_of(ranges, holdsOne) && cursor()->find(begins);
 }
 
 /// Qt reads cells while it paints, when no exception may pass and no message can open. The first failure is told

@@ -58,6 +58,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    /// findRow() over many rows that the store searches.
+    bool findStoredBeginning(const ColumnInfo& info, const Term& text, const std::string& sought) const;
+
     void resize(int rows);
     void learnKinds();
     QVariant cell(const Record& row, const ShownColumn& column, int role) const;
