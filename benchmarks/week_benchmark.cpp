@@ -1,6 +1,7 @@
 // A week of a large agency (100,000 people, 2,000 clients, 10,000 paid on 30,000 lines, 13 weeks of history made by the
-// real postings): the pay run, the Append and the invoice run, each against a bare SQLite loop writing the same rows;
-// the same week of an agency a tenth the size, on SQLite and, when TALVS_TEST_POSTGRES names a server, on PostgreSQL;
+// real postings): the pay run, the Append and the invoice run, each against a bare SQLite loop writing the same rows,
+// the best of three weeks on fresh copies; the same week of an agency a tenth the size, likewise on SQLite and, when
+// TALVS_TEST_POSTGRES names a server, once on PostgreSQL;
 // and the client and pay-cycle screens worked through their windows on the large agency.
 // The counters are milliseconds and their ratios.
 
@@ -124,11 +125,14 @@ void copyAgency(const std::filesystem::path& directory, const std::string& name,
 {
     std::filesystem::copy(cachedAgency(name, size, today).directory, directory,
                           std::filesystem::copy_options::recursive);
+    // The copy's hundreds of megabytes are written out now, not beneath the postings and screens that are timed.
+    sync();
 }
 
-/// Works this week's pay cycle of an agency made by makeAgency(), timing the three postings.
-WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size& size,
-                      const std::string& postgres = {})
+/// Works this week's pay cycle of an agency made by makeAgency(), timing the three postings into `times`, which keeps
+/// the best of each over the weeks worked into it.
+void workTheWeek(const std::filesystem::path& directory, const sample::Size& size, WeekTimes& times,
+                 const std::string& postgres = {})
 {
     const Database db = Database::open(directory, agencySchema());
     const bool onSqlite = postgres.empty();
@@ -138,16 +142,35 @@ WeekTimes workTheWeek(const std::filesystem::path& directory, const sample::Size
     week.keyHours();
     week.postTimecards();
     memory.stopCounting(memory.highest);
-    WeekTimes times;
-    times.payMegabytes = timePosting(db, onSqlite, times.pay, times.payFloor, [&] { week.calculatePay(); });
+    times.payMegabytes = std::max(times.payMegabytes,
+                                  timePosting(db, onSqlite, times.pay, times.payFloor, [&] { week.calculatePay(); }));
     memory.startCounting();
     week.printChecks();
     memory.stopCounting(memory.highest);
-    times.appendMegabytes = timePosting(db, onSqlite, times.append, times.appendFloor, [&] { week.append(); });
+    times.appendMegabytes = std::max(
+        times.appendMegabytes, timePosting(db, onSqlite, times.append, times.appendFloor, [&] { week.append(); }));
     memory.startCounting();
     week.updateTotals();
     memory.stopCounting(memory.highest);
-    times.invoiceMegabytes = timePosting(db, onSqlite, times.invoice, times.invoiceFloor, [&] { week.invoice(); });
+    times.invoiceMegabytes = std::max(
+        times.invoiceMegabytes, timePosting(db, onSqlite, times.invoice, times.invoiceFloor, [&] { week.invoice(); }));
+}
+
+/// The week of each SQLite agency is worked on this many copies. A posting is over in a second or two, and alone it
+/// can lose a fifth of that to the machine; the growth over the tenth's third of a second, more.
+constexpr int weekRuns = 3;
+
+/// The best of weekRuns weeks, each on a fresh copy of the agency, the first on the one in `directory`.
+WeekTimes workTheWeeks(const std::filesystem::path& directory, const std::string& name, const sample::Size& size)
+{
+    WeekTimes times;
+    for (int run = 0; run < weekRuns; ++run) {
+        if (run > 0) {
+            std::filesystem::remove_all(directory);
+            copyAgency(directory, name, size);
+        }
+        workTheWeek(directory, size, times);
+    }
     return times;
 }
 
@@ -224,10 +247,10 @@ void week(benchmark::State& state)
         memory.startCounting();
         state.counters["slowest_screen_ms"] = workTheScreens(folder / "large", state);
         state.counters["screens_mb"] = memory.stopCounting(memory.highest);
-        const WeekTimes big = workTheWeek(folder / "large", large);
+        const WeekTimes big = workTheWeeks(folder / "large", "large", large);
         const double peak = memory.highest; // of the large agency
         copyAgency(folder / "tenth", "tenth", tenth);
-        const WeekTimes small = workTheWeek(folder / "tenth", tenth);
+        const WeekTimes small = workTheWeeks(folder / "tenth", "tenth", tenth);
         state.counters["pay_run_ms"] = big.pay.milliseconds();
         state.counters["append_ms"] = big.append.milliseconds();
         state.counters["invoice_run_ms"] = big.invoice.milliseconds();
@@ -238,7 +261,8 @@ void week(benchmark::State& state)
         if (!testPostgres().empty()) {
             const ServerDatabase server;
             makeAgency(folder / "server", tenth, server.connection());
-            const WeekTimes onServer = workTheWeek(folder / "server", tenth, server.connection());
+            WeekTimes onServer;
+            workTheWeek(folder / "server", tenth, onServer, server.connection());
             state.counters["week_postgres_vs_sqlite"] = onServer.postings() / small.postings();
         }
         state.counters["pay_run_mb"] = big.payMegabytes;
