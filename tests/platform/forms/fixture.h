@@ -23,7 +23,7 @@ struct Part : Record {
     COLUMN(notes, Memo);
 };
 
-inline const Table<Part> parts{"parts", {Index{&Part::code}}};
+inline const Table<Part> parts{"parts", {Index{&Part::code}, Index{&Part::name}}};
 inline const Schema schema{1, {&parts}};
 
 /// A window over the parts, by code. It grants every right but `withheld`.

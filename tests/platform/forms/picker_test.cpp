@@ -67,7 +67,7 @@ TEST_F(PickerTest, FindsInALongTable)
 
 TEST_F(PickerTest, FindsInALongTableWhateverTheCaseBlanksAndOrder)
 {
-    // The store seeks the few ranges of names where a beginning can lie; these rows stand at their edges.
+    // The store seeks the few ranges of an indexed text where a beginning can lie; these rows stand at their edges.
     std::vector<Part> many(3'000);
     for (int i = 0; i < std::ssize(many); ++i)
         many[i] = {.code = std::to_string(i), .name = "Rivet " + zeroFilled(i, 4)};
@@ -92,16 +92,21 @@ TEST_F(PickerTest, FindsInALongTableWhateverTheCaseBlanksAndOrder)
         {byName, "rivet 25", "2500"}, {byName, "q", "Q5"}, // no name begins so, but a code does
         {byName, "25", "25"},                              // the first in the rows' order of the codes that begin so
         {byName, "x", "Z9"},                               // nothing begins so: the first row stays
+        {byName, "u", "B"},                                // only a shelf, which no index leads with
         {byCode, "z", "Z2"},          {byCode, "ze", "Z3"},  {downByName, "z", "Z2"},
         {downByName, "ze", "Z3"},
     };
     for (const auto& [order, typed, found] : cases) {
         SCOPED_TRACE(typed);
         ui.run([&] {
-            log.push_back(Picker{"Locate A Part", db, parts, {column("Name", &Part::name), column("Code", &Part::code)}}
-                              .orderBy(order)
-                              .pick(&Part::code)
-                              .value_or("nothing"));
+            log.push_back(
+                Picker{"Locate A Part",
+                       db,
+                       parts,
+                       {column("Name", &Part::name), column("Code", &Part::code), column("Shelf", &Part::shelf)}}
+                    .orderBy(order)
+                    .pick(&Part::code)
+                    .value_or("nothing"));
         });
         ui.keys(typed + "{Enter}");
         EXPECT_THAT(noted(), ElementsAre(found));

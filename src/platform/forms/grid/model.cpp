@@ -217,7 +217,13 @@ bool Model::findRow(int position, const std::string& beginning) const
 bool Model::findStoredBeginning(const ColumnInfo& info, const Term& text, const std::string& sought) const
 {
     const Term begins = upper(trimmed(text)).startsWith(sought);
-    const std::vector<Term> ranges = rangesBeginningInCapitals(text, sought);
+    // Without an index that leads with the text each range would be a pass of its own. A long list that is not a
+    // table's asks its own store, which knows.
+    const TableInfo* table = cursor()->table();
+    const bool seeks = !table || std::ranges::any_of(table->indexes(), [&](const Index& index) {
+        return index.front().node().column && table->type().find(*index.front().node().column) == &info;
+    });
+    const std::vector<Term> ranges = seeks ? rangesBeginningInCapitals(text, sought) : std::vector<Term>{};
     if (ranges.empty())
         return cursor()->find(begins);
     // Rows in the text's own order: the first that begins so lies in the first range that holds one.
