@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Sharing, ReplacedLockFile,
                              return name;
                          });
 
-TEST_F(LockFileTest, TheVeryFileServesUnderAnyNameAndAfterEveryoneHasLeft)
+TEST_F(LockFileTest, TheVeryFileServesUnderAnyNameAndToSeveralAtOnce)
 {
     ASSERT_EQ(running.heard(), "locked");
     for (const std::string& told : startingAtOnce(4))
@@ -293,6 +293,33 @@ TEST_F(LockFileTest, TheVeryFileServesUnderAnyNameAndAfterEveryoneHasLeft)
         << "while workstations hold locks in it";
     running.kill();
     EXPECT_EQ(lateStarter(), "granted") << "started again";
+}
+
+TEST(LockFileRestart, OnceEveryoneHasLeftTheFileThatIsThereServes)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TestDirectory data{schema};
+    const std::filesystem::path file = data.path() / store::lockFile;
+    const auto workstation = [&] {
+        return std::make_unique<ChildProcess>([&](const Tell& tell) {
+            const Database own = Database::open(data.path(), schema);
+            const Lock lock = own.lock(posting);
+            tell("locked");
+            pause();
+        });
+    };
+    auto first = workstation();
+    ASSERT_EQ(first->heard(), "locked");
+    first->kill();
+    first = workstation();
+    EXPECT_EQ(first->heard(), "locked") << "every workstation started again with the very file";
+
+    std::filesystem::copy_file(file, data.path() / copy);
+    std::filesystem::rename(data.path() / copy, file);
+    EXPECT_THAT(workstation()->heard(), HasSubstr("--new-lock-file"));
+    first->kill();
+    EXPECT_EQ(workstation()->heard(), "locked") << "nobody has another file open";
 }
 
 TEST_F(LockFileTest, TheUpgradeGivesAnOlderDirectorysFileItsIdentityWhereItStands)
