@@ -226,13 +226,9 @@ TEST_F(ApplicantPurge, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
 // A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
 TEST_F(ApplicantPurge, ARefusedAttemptKeepsNoLock)
 {
-    const TableInfo& middle = *purgeTables()[purgeTables().size() / 2].table;
-    const Database holder = db.connect();
-    Lock held = holder.lockTable(middle);
-    EXPECT_THROW(const std::vector<Lock> locks = lockForPurge(db), InUse);
-    held.release();
-    const Database other = db.connect();
-    EXPECT_NO_THROW(const std::vector<Lock> locks = lockForPurge(other));
+    const HeldElsewhere attempt = takenWhileHeld(db, *purgeTables()[purgeTables().size() / 2].table, lockForPurge);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry data cannot be purged at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
 }
 
 TEST_F(ApplicantPurge, AFailedWriteLeavesEveryoneInPlace)

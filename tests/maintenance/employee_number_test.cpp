@@ -181,13 +181,9 @@ TEST_F(EmployeeNumber, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
 TEST_F(EmployeeNumber, ARefusedAttemptKeepsNoLock)
 {
     const std::vector<EmployeeKeyed>& tables = employeeKeyedTables();
-    const TableInfo& middle = *tables[tables.size() / 2].table;
-    const Database holder = db.connect();
-    Lock held = holder.lockTable(middle);
-    EXPECT_THROW(const std::vector<Lock> locks = lockForRenumbering(db), InUse);
-    held.release();
-    const Database other = db.connect();
-    EXPECT_NO_THROW(const std::vector<Lock> locks = lockForRenumbering(other));
+    const HeldElsewhere attempt = takenWhileHeld(db, *tables[tables.size() / 2].table, lockForRenumbering);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry SSN cannot be changed at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
 }
 
 TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearTakesUnderASecond)

@@ -44,11 +44,13 @@ private:
 /// locks, "Title: text" for a refusal, and the message of any other error.
 using Told = std::map<std::string, int>;
 
+/// How a routine takes its locks, such as a purge's.
+using LockTaking = std::function<std::vector<Lock>(const Database&)>;
+
 /// So many workstations, each a process with its own connection to `data`, take `locks` at the same moment. One that
 /// gets them keeps them until every other has its answer, as a clerk who got through sits at the next question, and
 /// then does `work` under them. Throws when a workstation hangs.
-inline Told pressTogether(const TestDatabase& data, int workstations,
-                          const std::function<std::vector<Lock>(const Database&)>& locks,
+inline Told pressTogether(const TestDatabase& data, int workstations, const LockTaking& locks,
                           const std::function<void(const Database&)>& work)
 {
     const Gate start;
@@ -98,6 +100,33 @@ inline Told pressTogether(const TestDatabase& data, int workstations,
             ++told[line];
     }
     return told;
+}
+
+/// What a workstation was told that took `locks` while another held the table `held`; and whether a third could take
+/// them all once `held` was let go, as it can only when the refused attempt kept none of them.
+struct HeldElsewhere {
+    std::string told; // "Title: text" of the refusal, or "through"
+    bool takenAfterwards = false;
+};
+
+inline HeldElsewhere takenWhileHeld(const TestDatabase& data, const TableInfo& held, const LockTaking& locks)
+{
+    HeldElsewhere attempt{.told = "through"};
+    const Database holder = data.connect();
+    Lock holding = holder.lockTable(held);
+    try {
+        const std::vector<Lock> taken = locks(data);
+    } catch (const InUse& refusal) {
+        attempt.told = refusal.title() + ": " + refusal.what();
+    }
+    holding.release();
+    const Database other = data.connect();
+    try {
+        const std::vector<Lock> taken = locks(other);
+        attempt.takenAfterwards = true;
+    } catch (const InUse&) {
+    }
+    return attempt;
 }
 
 } // namespace talvs

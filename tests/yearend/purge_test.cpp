@@ -204,18 +204,9 @@ TEST_F(Purge, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
 // A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
 TEST_F(Purge, ARefusedAttemptKeepsNoLock)
 {
-    const Database holder = db.connect();
-    Lock held = holder.lockTable(sy);
-    try {
-        const std::vector<Lock> locks = lockForPurge(db);
-        ADD_FAILURE() << "the purge got its locks while sy was held";
-    } catch (const InUse& refusal) {
-        EXPECT_EQ(refusal.title(), "One Or More Files Are In Use!!!");
-        EXPECT_STREQ(refusal.what(), "Sorry data cannot be purged at this time");
-    }
-    held.release();
-    const Database other = db.connect();
-    EXPECT_NO_THROW(const std::vector<Lock> locks = lockForPurge(other));
+    const HeldElsewhere attempt = takenWhileHeld(db, sy, lockForPurge);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry data cannot be purged at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
 }
 
 TEST_F(Purge, RemovingNobodyStillEmptiesTheHistory)
