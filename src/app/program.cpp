@@ -2,6 +2,7 @@
 
 #include "app/screens.h"
 #include "platform/desktop/system.h"
+#include "platform/forms/closing_clicks.h"
 #include "platform/forms/theme.h"
 #include "shell/main/branding.h"
 #include "shell/main/main_window.h"
@@ -20,6 +21,7 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(productName);
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme();
+    holdBackClicksOfClosedWindows();
 
     ScreenRegistry registry;
     std::optional<Workstation> station;

@@ -155,6 +155,8 @@ protected:
         QMessageBox::showEvent(event);
         for (QAbstractButton* button : buttons())
             button->hide();
+        // A click on the text closes the box too, rather than beginning to select it.
+        setTextInteractionFlags(Qt::NoTextInteraction);
     }
 };
 
