@@ -45,11 +45,14 @@ private:
             held_.push_back({type, context.category, text});
             return;
         }
-        const QByteArray display = qgetenv("DISPLAY");
+        const bool noWindowSystem = text.contains("platform plugin");
+        const QByteArray display =
+            qEnvironmentVariableIsEmpty("DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : qgetenv("DISPLAY");
         // Where a display or a platform was named, Qt's own lines say why it would not do.
-        if (!display.isEmpty() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        if (!noWindowSystem || !display.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             tellHeld();
+        if (!noWindowSystem)
+            return before_(type, context, text);
         const std::string found =
             display.isEmpty() ? "no display is set" : "the display " + display.toStdString() + " cannot be opened";
         std::fprintf(stderr,
