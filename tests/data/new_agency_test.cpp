@@ -6,8 +6,10 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/tax_tables.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "support/agency.h"
+#include "support/child_process.h"
 
 #include <QProcess>
 
@@ -221,17 +223,37 @@ TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)
     EXPECT_EQ(db.get(maker::webPageBase), longest.toStdString());
 }
 
-TEST_F(InitProgram, GivesADirectoryWhoseLockFileWasLostANewOne)
+TEST_F(InitProgram, GivesADirectoryWhoseLockFileWasLostANewOneOnceNoWorkstationHoldsALockInIt)
 {
     if (!testPostgres().empty())
         GTEST_SKIP() << "a server keeps its locks itself";
-    const TestDatabase db{agencySchema()};
-    const QString place = QString::fromStdString(db.directory().string());
-    std::filesystem::remove(db.directory() / "talvs.locks");
-    EXPECT_THAT([&] { std::ignore = db.connect(); }, testing::ThrowsMessage<StoreError>(HasSubstr("--new-lock-file")));
+    const TestDirectory data{agencySchema()};
+    const std::filesystem::path file = data.path() / "talvs.locks";
+    const QString place = QString::fromStdString(data.path().string());
+    const std::string before = readFile(file);
+    ChildProcess workstation([&](const ChildProcess::Tell& tell) {
+        const Database own = Database::open(data.path(), agencySchema());
+        const Lock lock = own.lock(payCycleLock);
+        tell("locked");
+        pause();
+    });
+    ASSERT_EQ(workstation.heard(), "locked");
+    const std::string inUse = "talvs.locks at " + data.path().string() + " is still in use";
+    EXPECT_EQ(run({place, "--new-lock-file"}), 1);
+    EXPECT_THAT(said, HasSubstr(inUse));
+    EXPECT_EQ(readFile(file), before);
+
+    std::filesystem::remove(file);
+    EXPECT_THAT([&] { std::ignore = Database::open(data.path(), agencySchema()); },
+                testing::ThrowsMessage<StoreError>(HasSubstr("--new-lock-file")));
+    EXPECT_EQ(run({place, "--new-lock-file"}), 1) << "the workstation still holds its lock in the file that is gone";
+    EXPECT_THAT(said, HasSubstr(inUse));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    workstation.kill();
     EXPECT_EQ(run({place, "--new-lock-file"}), 0) << said;
     EXPECT_THAT(said, HasSubstr("a new lock file"));
-    EXPECT_TRUE(db.connect().lock(payCycleLock));
+    EXPECT_TRUE(Database::open(data.path(), agencySchema()).lock(payCycleLock));
 }
 
 TEST_F(InitProgram, ExplainsItself)

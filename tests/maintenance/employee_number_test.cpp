@@ -8,9 +8,9 @@
 #include "maintenance/employee_number.h"
 #include "maintenance_test.h"
 #include "platform/core/text.h"
+#include "platform/store/write_hook.h"
 #include "support/all_or_nothing.h"
-
-#include <chrono>
+#include "support/pressed_together.h"
 
 namespace talvs::maintenance {
 namespace {
@@ -156,7 +156,36 @@ TEST_F(EmployeeNumber, ATableHeldElsewhereStopsItBeforeTheNumbersAreAsked)
     expectNoAccess();
 }
 
-TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearTakesUnderASecond)
+// Clerks who press the change at once: one of them gets through and changes the number, and each of the others is
+// told that it cannot be done now, however many they are.
+TEST_F(EmployeeNumber, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
+{
+    fillEveryTable();
+    std::string from = oldNumber;
+    for (const auto& [clerks, to] : {std::pair{8, newNumber}, std::pair{16, "555000555"}}) {
+        const Told told =
+            pressTogether(db, clerks, lockForRenumbering, [&, to](const Database& own) { renumber(own, from, to); });
+        EXPECT_THAT(told, ElementsAre(testing::Pair("One Or More Files Are In Use!!!: Sorry SSN cannot be changed at "
+                                                    "this time",
+                                                    clerks - 1),
+                                      testing::Pair("through", 1)))
+            << clerks << " clerks at once";
+        EXPECT_EQ(db.from(postback).where(&Postempt::employee, to).count(), 1);
+        EXPECT_FALSE(db.from(premploy).where(&Premploy::emp_number, from).exists());
+        from = to;
+    }
+}
+
+// A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
+TEST_F(EmployeeNumber, ARefusedAttemptKeepsNoLock)
+{
+    const std::vector<EmployeeKeyed>& tables = employeeKeyedTables();
+    const HeldElsewhere attempt = takenWhileHeld(db, *tables[tables.size() / 2].table, lockForRenumbering);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry SSN cannot be changed at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
+}
+
+TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearWritesEachTableOnce)
 {
     addEmployee("999000001", "PLACEHOLDER, PAT");
     std::vector<Postempt> lines(20000);
@@ -167,10 +196,17 @@ TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearTakesUnderASecond)
     for (std::size_t at = 0; at < checks.size(); ++at)
         checks[at].snp_number = at % 50 == 0 ? "999000001" : std::to_string(100000000 + at % 400);
     db.insertAll(prsnpsht, checks);
-    const auto started = std::chrono::steady_clock::now();
-    renumber(db, "999000001", newNumber);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    std::map<std::string, int> writes;
+    {
+        const WriteHook counting([&](const std::string& step) { ++writes[step]; });
+        renumber(db, "999000001", newNumber);
+    }
+    // One statement changes a table's rows of the person, however many there are among those of others.
+    EXPECT_EQ(writes.size(), employeeKeyedTables().size() + 1) << "a write to each table, and the commit";
+    for (const auto& [step, count] : writes)
+        EXPECT_EQ(count, 1) << step;
     EXPECT_EQ(db.from(postback).where(&Postempt::employee, newNumber).count(), 400);
+    EXPECT_EQ(db.from(prsnpsht).where(&Check::snp_number, newNumber).count(), 400);
 }
 
 } // namespace

@@ -17,9 +17,14 @@ bool pointsAtServer(const fs::path& directory)
     return fs::exists(directory / connectionFile, unreadable);
 }
 
+fs::path databaseFileIn(const fs::path& directory)
+{
+    return fs::absolute(directory / sqliteFile);
+}
+
 std::unique_ptr<Driver> openFileIn(const fs::path& directory)
 {
-    return openSqlite(fs::absolute(directory / sqliteFile), fs::absolute(directory / lockFile));
+    return openSqlite(databaseFileIn(directory), fs::absolute(directory / lockFile));
 }
 
 std::shared_ptr<Database::Handle> handleOn(const fs::path& directory, const Schema& schema,
@@ -98,7 +103,11 @@ void replaceLockFile(const fs::path& directory, const Schema& schema)
     Connection connection(directory, schema, openFileIn(directory));
     if (!hasCatalog(connection))
         throw storeError(Trouble::Missing, directory.string());
-    connection.writing([&] { recordLockFile(connection, makeLockFile(*connection.lockSpace().file())); });
+    std::optional<std::int64_t> identity;
+    connection.within(Access::Read, [&] { identity = recordedLockFile(connection); });
+    const fs::path& file = *connection.lockSpace().file();
+    const UnusedLockFile unused(file, databaseFileIn(directory), identity);
+    connection.writing([&] { recordLockFile(connection, makeLockFile(file)); });
 }
 
 } // namespace store
@@ -163,6 +172,32 @@ Lock Database::lockTable(const TableInfo& table) const
 Lock Database::lock(const LockName& name) const
 {
     return holding(handle_->connection, handle_->connection->locks().lockName(handle_->owner, name.text()));
+}
+
+std::vector<Lock> Database::lockTables(std::span<const TableInfo* const> tables, const InUse& refusal) const
+{
+    std::vector<Lock> locks;
+    try {
+        for (const TableInfo* table : tables)
+            locks.push_back(lockTable(*table));
+    } catch (const InUse&) {
+        throw refusal; // and what was taken goes with `locks`
+    }
+    return locks;
+}
+
+std::vector<Lock> Database::lockTables(const LockName& guard, std::span<const TableInfo* const> tables,
+                                       const InUse& refusal) const
+{
+    Lock first;
+    try {
+        first = lock(guard);
+    } catch (const InUse&) {
+        throw refusal;
+    }
+    std::vector<Lock> locks = lockTables(tables, refusal);
+    locks.push_back(std::move(first));
+    return locks;
 }
 
 namespace {
