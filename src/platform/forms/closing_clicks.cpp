@@ -17,11 +17,14 @@ public:
 
 protected:
     /// Sees the mouse's buttons where the window system hands them to a window, before the window passes them on.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    /// Every event of every object passes here, those of the web engine's objects among them, whose types the
+    /// undefined-behaviour sanitizer cannot see; so the event's type is looked at first, and the object's not checked.
+    __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (!watched->isWindowType() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-                                         type != QEvent::MouseButtonRelease))
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+             type != QEvent::MouseButtonRelease) ||
+            !watched->isWindowType())
             return false;
         auto* window = static_cast<QWindow*>(watched);
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
