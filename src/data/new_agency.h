@@ -19,7 +19,7 @@ struct NewAgency {
 };
 
 /// Throws Refusal, saying why, for a blank or over-long name or password, or one that holds a control character, an
-/// invisible formatting character, a line separator or bytes that are not UTF-8.
+/// invisible character, a line separator or bytes that are not UTF-8.
 void checkLogIn(const LogIn& logIn);
 /// Throws Refusal when the directory is a data directory already.
 void requireNoData(const std::filesystem::path& directory);

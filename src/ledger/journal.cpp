@@ -190,9 +190,11 @@ void bankSide(const Registers& registers, Date start, Date cutoff, Writer& out)
             else if (codeIn(code, 0, 197) || isCode(code, 199))
                 creditBank(text);
             else if (isCode(code, 198)) {
+                // A debit on the drawing account that the entry names, as a manual entry makes it; beside the
+                // credits to "400" and to the bank, the "Owners Equity" closing line balances the three
                 const std::string withdrawn =
                     trimmed(entry->cknumber) + "-" + trimmed(entry->name) + " BANK OWNER WITHDRAWN";
-                out.credit(entry->ckdate, entry->lednum, entry->ledname, entry->amount, withdrawn);
+                out.debit(entry->ckdate, entry->lednum, entry->ledname, entry->amount, withdrawn);
                 out.credit(entry->ckdate, ownerEquity, "OWNER EQUITY", entry->amount, withdrawn);
                 creditBank(withdrawn);
             } else if (codeIn(code, 200, 299))

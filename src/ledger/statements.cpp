@@ -195,9 +195,11 @@ BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& j
         account.period1 = sumOf(sums, account.glno).value_or(0);
     }
 
-    std::vector<Gl> rows = sheet.chart;
+    std::vector<BalanceLine> rows;
+    for (const Gl& account : sheet.chart)
+        static_cast<Gl&>(rows.emplace_back()) = account;
     std::map<int, std::int64_t> running;
-    for (Gl& row : rows) {
+    for (BalanceLine& row : rows) {
         const char first = firstOf(row.glno);
         const Decimal value = val(row.glno);
         int base = 0;
@@ -215,13 +217,9 @@ BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& j
             continue;
         row.theindex = base + ++running[base];
         row.glex = base >= 50000 || base == 30000 ? "3" : "1";
-        // A drawing prints on the liabilities-and-equity side by its debit balance, which lowers that side
-        if (statementSideOf(row.glno) == StatementSide::Drawing)
-            sheet.totalass1 -= row.period1;
-        else if (row.glex == "3")
-            sheet.totalass1 += row.period1;
-        else
-            sheet.totallia1 += row.period1;
+        // A drawing stands on the liabilities-and-equity side, which its debit balance lowers
+        row.sideamt = statementSideOf(row.glno) == StatementSide::Drawing ? -row.period1 : row.period1;
+        (row.glex == "3" ? sheet.totalass1 : sheet.totallia1) += row.sideamt;
         if (base == 40000)
             row.classtype = "1999";
         else
@@ -231,7 +229,7 @@ BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& j
         return std::tuple(row.glex, row.classtype, order == BalanceOrder::ByName ? row.name : row.crename,
                           numberKey(row.glno));
     };
-    std::ranges::stable_sort(rows, [&](const Gl& a, const Gl& b) { return key(a) < key(b); });
+    std::ranges::stable_sort(rows, [&](const BalanceLine& a, const BalanceLine& b) { return key(a) < key(b); });
     sheet.rows = std::move(rows);
     return sheet;
 }

@@ -33,12 +33,19 @@ IncomeStatement incomeStatement(const std::vector<Gl>& chart, const std::vector<
 /// The account's prior amount as a percentage of the prior income total, to two places.
 Decimal getexp1(Decimal period2, Decimal totalinc2);
 
+/// An account as the balance sheet prints it. `period1` keeps the amount as the chart holds it, a drawing's debit
+/// balance among them; the sheet prints what the account adds to its side, so that its rows add up to every total.
+struct BalanceLine : Gl {
+    DERIVED_RECORD(BalanceLine, Gl);
+    COLUMN(sideamt, Money); // `period1`, but a drawing's debit balance taken off the liabilities and equity
+};
+
 enum class BalanceOrder { ByName, ByControlNumber };
 struct BalanceSheet {
-    std::vector<Gl> chart; // every account, with `period1` the amount at the date and the rest 0
-    std::vector<Gl> rows;  // `mygl` in balance-sheet order
-    Decimal totalass1;     // the liabilities-and-equity side, less the drawing
-    Decimal totallia1;     // the assets side
+    std::vector<Gl> chart;         // every account, with `period1` the amount at the date and the rest 0
+    std::vector<BalanceLine> rows; // `mygl` in balance-sheet order
+    Decimal totalass1;             // the liabilities-and-equity side, less the drawing
+    Decimal totallia1;             // the assets side
 };
 BalanceSheet balanceSheet(const std::vector<Gl>& chart, const std::vector<Gj>& journal, Date asOf, BalanceOrder order);
 

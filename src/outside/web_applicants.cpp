@@ -63,6 +63,14 @@ std::string required(const Database& db, const Setting<std::string>& setting)
     return value;
 }
 
+/// What a text of the download may hold: the applicant's names and the emergency contact's are names, which the
+/// employee file finds, shows and prints as they stand; a memo may have several lines.
+TextUse useOf(const ColumnInfo& column)
+{
+    static const std::set<std::string> names{"lname", "fname", "mname", "emer_name"};
+    return column.kind == Kind::Memo ? TextUse::Lines : names.contains(column.name) ? TextUse::Name : TextUse::Line;
+}
+
 /// Reads a value of the download into the column as the contract writes it.
 Value readValue(const ColumnInfo& column, const std::string& text, const std::string& where)
 {
@@ -99,8 +107,7 @@ Value readValue(const ColumnInfo& column, const std::string& text, const std::st
     case Kind::Memo:
     case Kind::Text:
         // Whatever the service sends is kept, shown and printed, and may become an employee's name.
-        if (const std::optional<std::string> unfit =
-                unfitCharacter(text, column.kind == Kind::Memo ? TextUse::Lines : TextUse::Line))
+        if (const std::optional<std::string> unfit = unfitCharacter(text, useOf(column)))
             throw Refusal("The web applicant service sent a download that cannot be read: " + where + ", " +
                           column.name + " holds " + *unfit + ". Nothing has been written.");
         return text;

@@ -6,8 +6,10 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/tax_tables.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "support/agency.h"
+#include "support/child_process.h"
 
 #include <QProcess>
 
@@ -134,7 +136,7 @@ TEST_F(InitProgram, MakesNothingFromUnusableAnswers)
 TEST_F(InitProgram, RefusesWhatANameCannotHoldNamingTheAnswer)
 {
     using namespace std::string_literals;
-    const std::string control = "a control character", format = "an invisible formatting character",
+    const std::string control = "a control character", format = "an invisible character",
                       utf8 = "bytes that are not UTF-8", separator = "a line or paragraph separator";
     const std::tuple<std::string, const char*, std::string> cases[] = {
         {"Ac\0me\nann\nab\nhunter2\n"s, "The company name", control},
@@ -162,6 +164,30 @@ TEST_F(InitProgram, RefusesWhatANameCannotHoldNamingTheAnswer)
         << "accented and other letters are welcome" << said;
 }
 
+TEST_F(InitProgram, RefusesANameThatHoldsACharacterThatShowsAsNothing)
+{
+    // Each answer in turn holds the character, as the whole answer or inside it.
+    const char* invisible[] = {"\u034F", "\u115F", "\u1160",     "\u17B4", "\u180B", "\u3164", "\uFFA0",
+                               "\u2800", "\uFE0F", "\U000E0100", "\u202E", "\u200B", "\u2066"};
+    // The field as the refusal names it, and its place among the answers: the master log-in's name is the fifth.
+    const std::pair<std::string, std::size_t> fields[] = {
+        {"The company name", 0}, {"A user name", 1}, {"The initials", 2}, {"A user name", 4}};
+    for (std::size_t i = 0; i < std::size(invisible); ++i) {
+        const auto& [field, place] = fields[i % std::size(fields)];
+        std::string answers[] = {"Acme", "ann", "ab", "hunter2", "keeper", "sesame"};
+        std::string& answer = answers[place];
+        answer = i % 2 ? std::string(invisible[i]) : answer.substr(0, 1) + invisible[i] + answer.substr(1);
+        std::string typed;
+        for (const std::string& line : answers)
+            typed += line + "\n";
+        EXPECT_EQ(init(QByteArray::fromStdString(typed)), 1) << typed;
+        EXPECT_THAT(said, HasSubstr(field + " cannot hold an invisible character")) << typed;
+        EXPECT_FALSE(std::filesystem::exists(directory)) << typed;
+    }
+    EXPECT_EQ(init("\uAC00\uB098 \u0645\u062D\u0645\u062F\nJose\u0301\nab\nhunter2\n"), 0)
+        << "Hangul, Arabic and a combining accent are letters" << said;
+}
+
 TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
 {
     const TestDatabase db{agencySchema()};
@@ -178,7 +204,7 @@ TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)
     const std::pair<QString, std::string> cases[] = {
         {"talvsweb_dl.service=https://a.example/\nX-Injected: 1", "cannot hold a control character"},
         {"map-service=maps.example\x1B[8m", "cannot hold a control character"},
-        {"tax-credit-intake=pay@example.com\u202E", "cannot hold an invisible formatting character"},
+        {"tax-credit-intake=pay@example.com\u202E", "cannot hold an invisible character"},
         {"job-board-host=jobs\u2028.example", "cannot hold a line or paragraph separator"},
         {"talvsweb_dl.page_base=https://a.example/" + QString(5'000, 'x'), "can have at most 2000 characters"},
         {"sales-telephone=555-0199 extension 12345", "can have at most 20 characters"},
@@ -197,17 +223,37 @@ TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)
     EXPECT_EQ(db.get(maker::webPageBase), longest.toStdString());
 }
 
-TEST_F(InitProgram, GivesADirectoryWhoseLockFileWasLostANewOne)
+TEST_F(InitProgram, GivesADirectoryWhoseLockFileWasLostANewOneOnceNoWorkstationHoldsALockInIt)
 {
     if (!testPostgres().empty())
         GTEST_SKIP() << "a server keeps its locks itself";
-    const TestDatabase db{agencySchema()};
-    const QString place = QString::fromStdString(db.directory().string());
-    std::filesystem::remove(db.directory() / "talvs.locks");
-    EXPECT_THAT([&] { std::ignore = db.connect(); }, testing::ThrowsMessage<StoreError>(HasSubstr("--new-lock-file")));
+    const TestDirectory data{agencySchema()};
+    const std::filesystem::path file = data.path() / "talvs.locks";
+    const QString place = QString::fromStdString(data.path().string());
+    const std::string before = readFile(file);
+    ChildProcess workstation([&](const ChildProcess::Tell& tell) {
+        const Database own = Database::open(data.path(), agencySchema());
+        const Lock lock = own.lock(payCycleLock);
+        tell("locked");
+        pause();
+    });
+    ASSERT_EQ(workstation.heard(), "locked");
+    const std::string inUse = "talvs.locks at " + data.path().string() + " is still in use";
+    EXPECT_EQ(run({place, "--new-lock-file"}), 1);
+    EXPECT_THAT(said, HasSubstr(inUse));
+    EXPECT_EQ(readFile(file), before);
+
+    std::filesystem::remove(file);
+    EXPECT_THAT([&] { std::ignore = Database::open(data.path(), agencySchema()); },
+                testing::ThrowsMessage<StoreError>(HasSubstr("--new-lock-file")));
+    EXPECT_EQ(run({place, "--new-lock-file"}), 1) << "the workstation still holds its lock in the file that is gone";
+    EXPECT_THAT(said, HasSubstr(inUse));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    workstation.kill();
     EXPECT_EQ(run({place, "--new-lock-file"}), 0) << said;
     EXPECT_THAT(said, HasSubstr("a new lock file"));
-    EXPECT_TRUE(db.connect().lock(payCycleLock));
+    EXPECT_TRUE(Database::open(data.path(), agencySchema()).lock(payCycleLock));
 }
 
 TEST_F(InitProgram, ExplainsItself)

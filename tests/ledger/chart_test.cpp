@@ -180,6 +180,55 @@ TEST_F(ChartTest, TheTAccountBringsTheEarlierLinesForward)
     EXPECT_EQ(printed.of("tacct").line("Total"), "Total 1,015.00 765.00");
 }
 
+// The right-click prints the T-account of every account shown, in the grid's order, each from its beginning balance,
+// 0.00 as well. Escape, pressed while the run is at an account, stops it after that account, and no other key does;
+// either way the account that was current is current again.
+TEST_F(ChartTest, TheTAccountsOfEveryAccountShownStopAtEscapeAfterTheAccountInHand)
+{
+    workedMonth();
+    Progress silent;
+    createData(db, february, true, silent);
+    openChart();
+    ui.click("ASSETS");
+    goTo("110");
+    const auto printAll = [&] {
+        printed.clear();
+        ui.rightClick("T Acct");
+        ui.click("Screen");
+        ui.type("Start Date", "01/01/2026");
+        ui.type("End Date", "02/28/2026");
+        ui.click("OK");
+        Texts accounts;
+        for (const PrintCapture::Printout& account : printed.all()) {
+            EXPECT_THAT(account.line("BEGINING BALANCE"), HasSubstr("01/01/2026 BEGINING BALANCE"));
+            const std::string heading = account.line("-----");
+            accounts.push_back(heading.substr(heading.find("ASSET -----")));
+        }
+        return accounts;
+    };
+    Texts captions;
+    ui.atEachPhase([&](const std::string& caption) {
+        captions.push_back(caption);
+        if (caption.starts_with("Account 3 of 5: 120 "))
+            ui.keysAtWork("{Escape}");
+    });
+    EXPECT_THAT(printAll(), ElementsAre("ASSET ----- OPERATING CASH", "ASSET ----- UNDEPOSITED RECEIPTS",
+                                        "ASSET ----- ACCOUNTS RECEIVABLE"));
+    EXPECT_THAT(captions,
+                testing::Contains("Account 3 of 5: 120 ACCOUNTS RECEIVABLE\nEscape stops after this account"));
+    EXPECT_THAT(captions, testing::Not(testing::Contains(testing::StartsWith("Account 4"))));
+    EXPECT_EQ(ui.text("LEDGER #"), "110");
+
+    ui.atEachPhase([&](const std::string& caption) {
+        if (caption.starts_with("Account 2 of 5"))
+            ui.keysAtWork("x{Enter}"); // no other key stops it
+    });
+    EXPECT_THAT(printAll(),
+                ElementsAre("ASSET ----- OPERATING CASH", "ASSET ----- UNDEPOSITED RECEIPTS",
+                            "ASSET ----- ACCOUNTS RECEIVABLE", "ASSET ----- ADVANCED EIC", "ASSET ----- PAY ADVANCES"));
+    EXPECT_EQ(ui.text("LEDGER #"), "110");
+}
+
 TEST_F(ChartTest, TheTypedNumberPromptRefusesATakenNumber)
 {
     std::string number = "unset";

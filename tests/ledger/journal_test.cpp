@@ -57,7 +57,7 @@ TEST_F(LedgerTest, AWorkedMonthGivesTheJournalWorkedByHand)
         {"02/06/2026", 'C', "100", "600.00", padded("PAYROLL", 10) + "PAYROLL"},
         {"02/12/2026", 'D', "100", "500.00", padded("DEPOSIT", 10) + "DEPOSIT"},
         {"02/15/2026", 'C', "100", "800.00", padded("1001", 10) + "CITY PROPERTIES"},
-        {"02/26/2026", 'C', "900", "300.00", "1002-J OWNER BANK OWNER WITHDRAWN"},
+        {"02/26/2026", 'D', "900", "300.00", "1002-J OWNER BANK OWNER WITHDRAWN"},
         {"02/26/2026", 'C', "400", "300.00", "1002-J OWNER BANK OWNER WITHDRAWN"},
         {"02/26/2026", 'C', "100", "300.00", "1002-J OWNER BANK OWNER WITHDRAWN"},
         {"02/27/2026", 'D', "100", "1000.00", padded("DEP1", 10) + "J OWNER"},
@@ -78,9 +78,10 @@ TEST_F(LedgerTest, AWorkedMonthGivesTheJournalWorkedByHand)
         {"02/06/2026", 'D', "510", "600.00", "PAYROLL"},
         // Payables, expense side
         {"02/03/2026", 'D', "5200", "800.00", "BILL RECEIVED"},
-        // Closing: R = 500 - 40 = 460; P = 1025 - 1483 = -458; A = 702, L = 0; Q = (1300 on equity + the drawing's
-        // 300) - 1000 = 600, the drawing counting with the equity; 702 - 0 + 458 - 600 - 460 = 100
-        {"02/28/2026", 'C', "400", "100.00", "Owners Equity"},
+        // Closing: R = 500 - 40 = 460; P = 1025 - 1483 = -458; A = 702, L = 0; Q = 1300 credited to the equity less
+        // 1000 debited to it and the drawing's debit of 300, the drawing counting with the equity: 0;
+        // 702 - 0 + 458 - 0 - 460 = 700
+        {"02/28/2026", 'C', "400", "700.00", "Owners Equity"},
         {"02/28/2026", 'C', "498", "460.00", "Retained Earnings 01/01/2026 to 01/31/2026"},
         {"02/28/2026", 'C', "499", "-458.00", "Earnings 02/01/2026 to 02/28/2026"},
     };
@@ -103,11 +104,11 @@ TEST_F(LedgerTest, CreateDataWritesTheJournalAndTheBalancesWorkedByHand)
                                                      {"140", 12},
                                                      {"150", -25},
                                                      {"3999", 0},
-                                                     {"400", -600}, // 300 + 100 - 1000
+                                                     {"400", 0}, // 300 + 700 - 1000
                                                      {"498", 460},
                                                      {"499", -458},
                                                      {"4100", 1000},
-                                                     {"900", 300},
+                                                     {"900", -300}, // credit-normal, and debited
                                                      {"800", 1015},
                                                      {"810", 500},
                                                      {"8100", 10},
@@ -133,10 +134,10 @@ TEST_F(LedgerTest, CreateDataWritesTheJournalAndTheBalancesWorkedByHand)
     }
 }
 
-// The owner invests 1,000.00 on 4000 and draws 200.00 on 9000, both through the cash account 7000. The balance sheet
-// prints the drawing on the liabilities-and-equity side by its debit balance, 200.00, and takes it off that side:
+// The owner invests 1,000.00 on 4000 and draws 200.00 on 9000, both through the cash account 7000. The chart keeps
+// the drawing's debit balance, 200.00; the sheet prints what it adds to the liabilities-and-equity side, -200.00:
 // cash 1,000 - 200 = 800 = equity 1,000 less the drawing 200.
-TEST(BalanceSheet, ADrawingPrintsItsDebitBalanceAndLowersTheEquity)
+TEST(BalanceSheet, ADrawingPrintsWhatItTakesOffTheEquity)
 {
     const auto account = [](const char* number, const char* name) { return Gl{.glno = number, .name = name}; };
     const auto line = [](const char* debit, const char* credit, Decimal amount) {
@@ -152,9 +153,9 @@ TEST(BalanceSheet, ADrawingPrintsItsDebitBalanceAndLowersTheEquity)
         balanceSheet({account("7000", "CASH"), account("4000", "CAPITAL"), account("9000", "DRAWING")},
                      {line("7000", "4000", 1000), line("9000", "7000", 200)}, {2026, 3, 31}, BalanceOrder::ByName);
     std::vector<std::string> printed;
-    for (const Gl& row : sheet.rows)
-        printed.push_back(row.glex + " " + row.glno + " " + row.period1.text(2));
-    EXPECT_THAT(printed, ElementsAre("1 7000 800.00", "3 4000 1000.00", "3 9000 200.00"));
+    for (const BalanceLine& row : sheet.rows)
+        printed.push_back(row.glex + " " + row.glno + " " + row.period1.text(2) + " " + row.sideamt.text(2));
+    EXPECT_THAT(printed, ElementsAre("1 7000 800.00 800.00", "3 4000 1000.00 1000.00", "3 9000 200.00 -200.00"));
     EXPECT_EQ(sheet.totallia1, 800); // the assets
     EXPECT_EQ(sheet.totalass1, 800); // the liabilities and equity
 }
@@ -193,16 +194,15 @@ TEST_F(LedgerTest, TheStatementsOfTheWorkedMonthBalance)
 
     const BalanceSheet sheet = balanceSheet(chart, journal, february.cutoff, BalanceOrder::ByName);
     EXPECT_EQ(sheet.totallia1, 702); // the assets: -235 + 200 + 750 + 12 - 25
-    // 460 - 458 - 600 + 1000, less the drawing's debit balance of -300 (the withdrawal credits it)
+    // 460 - 458 + 0 + 1000, less the drawing's debit balance of 300
     EXPECT_EQ(sheet.totalass1, 702);
     std::vector<std::string> printed;
-    for (const Gl& row : sheet.rows) {
-        if (row.period1 != 0)
-            printed.push_back(row.glex + " " + row.glno + " " + row.period1.text(2));
+    for (const BalanceLine& row : sheet.rows) {
+        if (row.sideamt != 0)
+            printed.push_back(row.glex + " " + row.glno + " " + row.sideamt.text(2));
     }
-    EXPECT_THAT(printed,
-                ElementsAre("1 120 750.00", "1 140 12.00", "1 100 -235.00", "1 150 -25.00", "1 110 200.00",
-                            "3 499 -458.00", "3 400 -600.00", "3 4100 1000.00", "3 498 460.00", "3 900 -300.00"));
+    EXPECT_THAT(printed, ElementsAre("1 120 750.00", "1 140 12.00", "1 100 -235.00", "1 150 -25.00", "1 110 200.00",
+                                     "3 499 -458.00", "3 4100 1000.00", "3 498 460.00", "3 900 -300.00"));
 
     saveIncomeStatement(db, income, periods);
     EXPECT_EQ(db.from(mergepl).count(), 20); // every account; 5999 and 8999 would be left out

@@ -109,8 +109,10 @@ TEST_F(TrialTest, GettbalRebuildsTheMonthAndPrintsItsTrialBalance)
 // Create Data closes its journal with the retained and current earnings on 498 and 499, which restate the income
 // and expense lines it also holds. A trial balance over that journal counts each earning once: on its income or
 // expense account, with 498 and 499 carrying none of it. January earns 500 - 40 = 460 before February's start;
-// February earns 1,025 less 1,483, a loss of 458. The owner's withdrawal credits 300 to the drawing account 900, to
-// 400 and to the bank; the closing line counts the drawing with the equity, so the journal balances.
+// February earns 1,025 less 1,483, a loss of 458. The owner's withdrawal debits 300 to the drawing account 900 and
+// credits it to 400 and to the bank; the closing line counts the drawing with the equity, so the journal balances.
+// The debit balances: 200 + 750 + 12 on the assets, 613 + 5 + 800 + 50 + 40 + 15 on the expenses and 300 on the
+// drawing; the credit balances: 1,000 on 4100, 1,015 + 500 + 10 of income and the bank's 235 and the advances' 25.
 TEST_F(TrialTest, GettbalOverTheJournalOfCreateDataCountsTheEarningsOnce)
 {
     workedMonth(); // with the owner's withdrawal of 300 on the drawing account 900
@@ -131,7 +133,7 @@ TEST_F(TrialTest, GettbalOverTheJournalOfCreateDataCountsTheEarningsOnce)
     EXPECT_EQ(all.at("800"), 1015);
     EXPECT_EQ(all.at("5300"), 40);
     const std::string totals = printed.of("tbalanc").line("Totals");
-    EXPECT_EQ(totals, "Totals 3,085.00 3,085.00");
+    EXPECT_EQ(totals, "Totals 2,785.00 2,785.00");
     EXPECT_EQ(db.from(gj).count(), static_cast<std::int64_t>(live.size())) << "Cancel leaves the journal";
 }
 

@@ -8,9 +8,8 @@
 #include "maintenance/employee_number.h"
 #include "maintenance_test.h"
 #include "platform/core/text.h"
+#include "platform/store/write_hook.h"
 #include "support/all_or_nothing.h"
-
-#include <chrono>
 
 namespace talvs::maintenance {
 namespace {
@@ -156,7 +155,7 @@ TEST_F(EmployeeNumber, ATableHeldElsewhereStopsItBeforeTheNumbersAreAsked)
     expectNoAccess();
 }
 
-TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearTakesUnderASecond)
+TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearWritesEachTableOnce)
 {
     addEmployee("999000001", "PLACEHOLDER, PAT");
     std::vector<Postempt> lines(20000);
@@ -167,10 +166,17 @@ TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearTakesUnderASecond)
     for (std::size_t at = 0; at < checks.size(); ++at)
         checks[at].snp_number = at % 50 == 0 ? "999000001" : std::to_string(100000000 + at % 400);
     db.insertAll(prsnpsht, checks);
-    const auto started = std::chrono::steady_clock::now();
-    renumber(db, "999000001", newNumber);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    std::map<std::string, int> writes;
+    {
+        const WriteHook counting([&](const std::string& step) { ++writes[step]; });
+        renumber(db, "999000001", newNumber);
+    }
+    // One statement changes a table's rows of the person, however many there are among those of others.
+    EXPECT_EQ(writes.size(), employeeKeyedTables().size() + 1) << "a write to each table, and the commit";
+    for (const auto& [step, count] : writes)
+        EXPECT_EQ(count, 1) << step;
     EXPECT_EQ(db.from(postback).where(&Postempt::employee, newNumber).count(), 400);
+    EXPECT_EQ(db.from(prsnpsht).where(&Check::snp_number, newNumber).count(), 400);
 }
 
 } // namespace

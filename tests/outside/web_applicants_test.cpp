@@ -170,6 +170,42 @@ TEST(WebAnswer, RefusesATextTooLongForWhereItGoesNamingTheLineAndTheField)
                      {{"1", "licnum", std::string(26, 'd')}}, {})));
 }
 
+TEST(WebAnswer, RefusesANameWithAnInvisibleCharacterNamingTheLineAndTheField)
+{
+    // Each shows as nothing, or as a blank, in a name that is then found, shown and printed as it stands.
+    const char* invisible[] = {"\u034F", "\u115F", "\u1160",     "\u17B4", "\u180B", "\u3164", "\uFFA0",
+                               "\u2800", "\uFE0F", "\U000E0100", "\u202E", "\u200B", "\u2066"};
+    for (const WebForm* form : {&currentForm(), &olderForm()}) {
+        for (const char* field : {"lname", "fname", "mname", "emer_name"}) {
+            for (const char* c : invisible) {
+                for (const std::string& name : {std::string(c), "Ro" + std::string(c) + "e"}) {
+                    const std::string answer =
+                        downloadText(*form, {{{"pk", "1"}, {"lname", "Roe"}}, {{"pk", "2"}, {field, name}}}, {}, {});
+                    EXPECT_THAT([&] { cutDownload(*form, answer); },
+                                testing::ThrowsMessage<Refusal>(
+                                    AllOf(HasSubstr("line 3 of the applicants, " + std::string(field) +
+                                                    " holds an invisible character, such as a zero-width space"),
+                                          HasSubstr("Nothing has been written"))))
+                        << form->screen << ' ' << field << ' ' << name;
+                }
+            }
+        }
+    }
+
+    // Letters of any script and the marks that combine with them are names.
+    const char* names[] = {"Pe\u00F1a",   "Jose\u0301", "\u6771\u4EAC", "\uAC00\uB098", "\u0645\u062D\u0645\u062F",
+                           "O'Neil-Smith"};
+    for (const char* name : names) {
+        const Download kept = cutDownload(
+            currentForm(),
+            downloadText(currentForm(),
+                         {{{"pk", "1"}, {"lname", name}, {"fname", name}, {"mname", name}, {"emer_name", name}}}, {},
+                         {}));
+        EXPECT_EQ(kept.applicants.at(0).lname, name);
+        EXPECT_EQ(kept.applicants.at(0).emer_name, name);
+    }
+}
+
 TEST(WebApplicant, NameAndNumber)
 {
     MasterTable a;

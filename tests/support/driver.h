@@ -121,6 +121,12 @@ public:
     void type(const Called& box, const std::string& text);
     /// Types wherever the cursor is. Keys are named in braces: keys("40{Tab}8{Enter}{Ctrl+End}{Menu}").
     void keys(const std::string& typed);
+    /// From now on, as the program starts each phase of its work behind a progress window, `act` is given the phase's
+    /// caption, and may press keys by `keysAtWork`. An empty function ends it.
+    void atEachPhase(std::function<void(const std::string& caption)> act);
+    /// From within `atEachPhase`: keys that the user presses while the program is at work, named as keys() names
+    /// them. They go to the active window at once; the program takes them in when it looks.
+    void keysAtWork(const std::string& typed);
     void tick(const Called& box, bool on = true);
     /// An entry of a drop-down list, a list or a group of radio buttons.
     void choose(const Called& control, const std::string& entry);

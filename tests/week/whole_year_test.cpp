@@ -1,9 +1,11 @@
 // A small agency's year, by the menus and buttons alone: pay weeks on both sides of a quarter end and of the year end,
 // the bills and checks of the office, the bank statement, the ledger, the quarter's and the year's filings, and the
 // new year. Every figure is worked out by hand below, and the books are made to agree with each other.
+#include "ledger/tables.h"
 #include "new_agency_by_windows.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/store/query.h"
 
 namespace talvs {
 namespace {
@@ -425,6 +427,32 @@ protected:
         ui.click("Run it");
     }
 
+    /// The journal of the last Create Data: its "Owners Equity" closing line, and whether over the accounts that the
+    /// balance sheet shows its debits up to the cut-off equal its credits.
+    void expectTheJournal(Date cutoff, const char* ownersEquity)
+    {
+        const auto onTheSheet = [](const std::string& account) {
+            const StatementSide side = statementSideOf(account);
+            return side == StatementSide::Assets || side == StatementSide::LiabilitiesAndEquity ||
+                   side == StatementSide::Drawing;
+        };
+        Decimal debits, credits;
+        std::vector<std::string> closing;
+        for (const Gj& line : station.db().from(gj).all()) {
+            if (line.date > cutoff)
+                continue;
+            if (onTheSheet(line.dacct))
+                debits += line.damount;
+            if (onTheSheet(line.cacct))
+                credits += line.camount;
+            if (line.ctext == "Owners Equity")
+                closing.push_back(line.camount.text(2));
+        }
+        EXPECT_THAT(closing, testing::ElementsAre(ownersEquity));
+        EXPECT_EQ(debits, credits);
+        EXPECT_NE(debits, 0);
+    }
+
     /// The owner draws 200.00 from the business, keyed as a journal entry on the drawing account.
     void drawFromTheBusiness()
     {
@@ -444,13 +472,32 @@ protected:
         ui.close();
     }
 
+    /// The owner draws 100.00 more, by a withdrawal check on the bank.
+    void withdrawFromTheBank()
+    {
+        ui.menu({"AP", "Checking Accounts"});
+        ui.click("Miscellaneous Transaction");
+        ui.click("Withdraw From Equity");
+        ui.click("Select Transcode");
+        ui.pick("OWNER WITHDRAWAL");
+        ui.click("Select Ledger Account");
+        ui.pick("OWNER DRAWING");
+        ui.type("Amount", "100");
+        ui.type("Check #", "2002");
+        ui.click("Post & Exit");
+        ui.close();
+        ui.close();
+    }
+
     // The books to the end of April, worked from the registers:
     //   cash 7000           3,913.57  the reconciled book balance 4,113.57 less the owner's drawing of 200.00
     //   receivables 7100    1,080.00  invoices 1,242.00 + 1,080.00 less the payment of 1,242.00
     //   FUTA payable 3130       4.97  the quarter's reconciliation; every other tax was paid by the April checks
     //   payables 3999         450.00  bills 301 and 302 less check 2001
-    //   owner equity 400    5,000.00
-    //   drawing 9000          200.00  a debit, which lowers the equity
+    //   owner equity 400    5,000.00  the "650" investment debits and credits 400 with 5,000.00; the "Owners Equity"
+    //                                 closing line, A - L - P - Q - R = 4,993.57 - 454.97 + 261.40 + 200.00 - 0, is
+    //                                 5,000.00, Q being the drawing's debit of 200.00
+    //   drawing 9000          200.00  a debit, which lowers the equity: the balance sheet prints -200.00
     //   sales 8000          2,322.00
     //   pay 5000            1,548.00  828.00 + 720.00
     //   FICA 5010              95.98  51.34 + 44.64, the employer's half
@@ -460,7 +507,8 @@ protected:
     //   bank charges 5230      12.00
     // Expenses 2,583.40 against sales 2,322.00: a loss of 261.40. Debits 3,913.57 + 1,080.00 + 200.00 + 2,583.40 =
     // 7,776.97 = credits 4.97 + 450.00 + 5,000.00 + 2,322.00. Assets 4,993.57 = liabilities 454.97 + equity 5,000.00
-    // - 200.00 - 261.40. The trial balance balances over Create Data's journal as over its own rebuild.
+    // - 200.00 - 261.40, the equity's class 5,000.00 - 261.40 = 4,738.60. The trial balance balances over Create
+    // Data's journal as over its own rebuild.
     void closeApril()
     {
         ui.menu({"GL", "Ledger / Statements"});
@@ -490,10 +538,14 @@ protected:
         EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 1,080.00");
         EXPECT_EQ(sheet.line("ACCOUNTS PAYABLE"), "3999 ACCOUNTS PAYABLE 450.00");
         EXPECT_EQ(sheet.line("UNEMPLOYMENT TAX PAYABLE"), "3130 UNEMPLOYMENT TAX PAYABLE 4.97");
-        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING 200.00"); // its debit balance, taken off the equity
+        EXPECT_EQ(sheet.line("OWNER EQUITY"), "400 OWNER EQUITY 5,000.00");
+        EXPECT_EQ(sheet.line("Total EQUITY"), "Total EQUITY 4,738.60");
+        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING -200.00"); // its debit balance, off the equity
+        EXPECT_EQ(sheet.line("Total OWNER WITHDRAWN"), "Total OWNER WITHDRAWN -200.00");
         EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 4,993.57");
         EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 4,993.57");
         ui.close();
+        expectTheJournal({2026, 4, 30}, "5000.00");
 
         runProgram("do gettbal");
         EXPECT_EQ(ui.answer("Cancel"), "Do you want to recreate the General Journal");
@@ -537,12 +589,17 @@ protected:
 
     // The books at the end of 2026 add week 3 to those of April (see closeApril): its pay of 720.00, net 600.60 from
     // the bank, the employer's 44.64 and 10.44, its invoice of 1,080.00, and its taxes still owed: federal 64.32,
-    // FICA 2 x 44.64 = 89.28, Medicare 2 x 10.44 = 20.88.
-    //   cash          4,113.57 - 600.60                                                  3,512.97
+    // FICA 2 x 44.64 = 89.28, Medicare 2 x 10.44 = 20.88; and the owner's second drawing, of 100.00 by the bank's
+    // withdrawal "198", which debits the drawing 9000 and credits 400 and the bank.
+    //   cash          4,113.57 - 600.60 - 200.00 - 100.00                                3,212.97
     //   receivables   invoices 2 and 3                                                   2,160.00
     //   payables      450.00 + 4.97 + 64.32 + 89.28 + 20.88                                629.45
     //   income        3,402.00 against expenses 2,583.40 + 720.00 + 44.64 + 10.44 = 3,358.48: 43.52
-    //   assets        3,512.97 + 2,160.00 = 5,672.97 = 629.45 + 5,000.00 + 43.52
+    //   closing       A = 5,372.97, L = 629.45, P = 43.52, R = 0; Q = the 100.00 credited to 400 less the drawing's
+    //                 300.00 = -200.00: "Owners Equity" 5,372.97 - 629.45 - 43.52 + 200.00 = 4,900.00
+    //   owner equity  100.00 + 4,900.00 on 400 = 5,000.00; the class 5,000.00 + 43.52 = 5,043.52
+    //   drawing       200.00 + 100.00, printed -300.00
+    //   assets        3,212.97 + 2,160.00 = 5,372.97 = 629.45 + 5,043.52 - 300.00
     void closeDecember()
     {
         ui.menu({"GL", "Ledger / Statements"});
@@ -555,13 +612,18 @@ protected:
         ui.click("Balance Sheet");
         ui.click("Screen");
         const PrintCapture::Printout& sheet = printed.of("inbalance");
-        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,312.97"); // the drawing of 200.00 out
+        EXPECT_EQ(sheet.line("CHECKING ACCOUNT"), "7000 CHECKING ACCOUNT 3,212.97");
         EXPECT_EQ(sheet.line("ACCOUNTS RECEIVABLE"), "7100 ACCOUNTS RECEIVABLE 2,160.00");
         EXPECT_EQ(sheet.line("Total CURRENT LIABILITIES"), "Total CURRENT LIABILITIES 629.45");
+        EXPECT_EQ(sheet.line("OWNER EQUITY"), "400 OWNER EQUITY 5,000.00");
         EXPECT_EQ(sheet.line("CURRENT INCOME"), "499 CURRENT INCOME 43.52");
-        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,472.97");
-        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,472.97");
+        EXPECT_EQ(sheet.line("Total EQUITY"), "Total EQUITY 5,043.52");
+        EXPECT_EQ(sheet.line("OWNER DRAWING"), "9000 OWNER DRAWING -300.00");
+        EXPECT_EQ(sheet.line("Total OWNER WITHDRAWN"), "Total OWNER WITHDRAWN -300.00");
+        EXPECT_EQ(sheet.line("Total Assets"), "Total Assets 5,372.97");
+        EXPECT_EQ(sheet.line("Total Liabilities and Equity"), "Total Liabilities and Equity 5,372.97");
         ui.close();
+        expectTheJournal({2026, 12, 31}, "4900.00");
 
         ui.menu({"AP", "AP Balance Report"});
         ui.type("Date", "12/31/2026");
@@ -729,6 +791,7 @@ TEST_F(WholeYear, KeepsTheBooksOfAYearThatAgreeWithEachOther)
     payWeek(week3);
     on({2026, 12, 31});
     closeFourthQuarter();
+    withdrawFromTheBank();
     closeDecember();
     accrueVacation();
     on({2027, 1, 4});

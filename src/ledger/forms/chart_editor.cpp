@@ -3,6 +3,8 @@
 #include "data/company.h"
 #include "ledger/chart.h"
 #include "ledger/tables.h"
+#include "platform/core/progress_caption.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/picker.h"
 #include "platform/forms/prompt.h"
 #include "platform/printing/report.h"
@@ -169,14 +171,25 @@ void ChartEditor::printAllTAccounts()
     const DateRange range = drange(*this); // on today, whatever the report dates hold
     const std::vector<Gj> journal = db().from(gj).orderBy({&Gj::date}).all();
     const Date ledgerStart = readCompany(db()).glstart;
+    const std::vector<Gl> shown = accounts_.rows();
     std::vector<Report> reports;
-    for (const Gl& account : accounts_.rows()) {
-        const TAccount lines = tAccount(journal, account, ledgerStart, range.first, begBal_, true);
-        reports.push_back(Report{"tacct", lines.lines}
-                              .set("mlednamet", heading(account))
-                              .set("account", trimmedRight(account.glno))
-                              .set("sdate", range.first)
-                              .set("fdate", range.last));
+    { // Escape stops the run after the account in hand
+        ProgressWindow progress("T-Accounts");
+        progress.phase("", shown.size());
+        EscapeKey escape;
+        for (const Gl& account : shown) {
+            progress.step();
+            recaption(progress, "Account {done} of {steps}: " + trimmed(account.glno) + " " + trimmed(account.name) +
+                                    "\nEscape stops after this account");
+            const TAccount lines = tAccount(journal, account, ledgerStart, range.first, begBal_, true);
+            reports.push_back(Report{"tacct", lines.lines}
+                                  .set("mlednamet", heading(account))
+                                  .set("account", trimmedRight(account.glno))
+                                  .set("sdate", range.first)
+                                  .set("fdate", range.last));
+            if (escape.pressed())
+                break;
+        }
     }
     printTo(target, std::move(reports));
     accounts_.goTo(current);

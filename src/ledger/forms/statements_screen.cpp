@@ -13,24 +13,6 @@
 namespace talvs::ledger {
 namespace {
 
-/// An account of the balance sheet as it prints, with what it adds to its side's total: a drawing prints its debit
-/// balance and is taken off the liabilities and equity.
-struct SheetLine : Gl {
-    DERIVED_RECORD(SheetLine, Gl);
-    COLUMN(counted, Money);
-};
-
-std::vector<SheetLine> sheetLines(const std::vector<Gl>& rows)
-{
-    std::vector<SheetLine> lines;
-    for (const Gl& row : rows) {
-        SheetLine& line = lines.emplace_back();
-        static_cast<Gl&>(line) = row;
-        line.counted = statementSideOf(row.glno) == StatementSide::Drawing ? -row.period1 : row.period1;
-    }
-    return lines;
-}
-
 constexpr auto balanceSheetCaution =
     "You must \"Create Data\" before printing the Balance Sheet when changing this date!";
 
@@ -118,7 +100,7 @@ void StatementsScreen::printBalanceSheet(bool byControlNumber)
     const BalanceSheet sheet = balanceSheet(db().from(gl).orderBy({rowId()}).all(), mygj_, end3_,
                                             byControlNumber ? BalanceOrder::ByControlNumber : BalanceOrder::ByName);
     saveBalanceSheet(db(), sheet);
-    print(Report{"inbalance", sheetLines(sheet.rows)}
+    print(Report{"inbalance", sheet.rows}
               .set("totalass1", sheet.totalass1)
               .set("totallia1", sheet.totallia1)
               .set("repcurr", " Transactions To: " + statementDate(end3_))

@@ -103,6 +103,7 @@ Parts readParts(const std::filesystem::path& file)
                 throw notDocument(file);
             if (read == 0)
                 break;
+            outside::intake.inflatedBytes += read;
             if (static_cast<std::int64_t>(part.bytes.size()) + read > outside::zipPartBytes)
                 throw beyondBounds(file, "a part of it is larger than " + outside::megabytes(outside::zipPartBytes));
             if ((total += read) > outside::zipPackageBytes)
@@ -165,9 +166,9 @@ Part* findPart(Parts& parts, std::string_view name)
 
 QDomDocument parseXml(const std::filesystem::path& file, const std::string& bytes)
 {
-    if (const auto excess = outside::xmlExcess(bytes))
-        throw beyondBounds(file, "a part of it " + *excess);
     QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (const auto excess = outside::xmlExcess(std::ssize(bytes), text))
+        throw beyondBounds(file, "a part of it " + *excess);
     // A start tag holds no "<", so the search for its end never runs past the next tag: linear however many texts.
     static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^<>]*)?>)(\\s+</w:t>)"));
     text.replace(blankText, QStringLiteral("\\1") + keepBlanks + QStringLiteral("\\2"));

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -59,14 +61,37 @@ QString local(const QString& qualified)
     return qualified.mid(qualified.indexOf(':') + 1);
 }
 
+/// The characters of what a service sent: in the form that a byte-order mark names, or else in the encoding that the
+/// declaration names for what follows it, and in UTF-8 where neither does. They are decoded once, so that the bounds
+/// are checked on the very characters that the parser reads.
+QString characters(const QByteArray& bytes)
+{
+    if (const auto form = QStringConverter::encodingForData(bytes, u'<'))
+        return QStringDecoder(*form)(bytes);
+    const qsizetype close = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
+    if (close < 0)
+        return QString::fromUtf8(bytes);
+    // The declaration is ASCII in any of the encodings that it can name.
+    const qsizetype declarationEnd = close + 2;
+    const QByteArray declaration = bytes.first(declarationEnd);
+    static const QRegularExpression named(QStringLiteral(R"(^<\?xml\s[^?]*\sencoding\s*=\s*(["'])([^"']*)\1)"));
+    const QRegularExpressionMatch encoding = named.match(QString::fromLatin1(declaration));
+    if (!encoding.hasMatch())
+        return QString::fromUtf8(bytes);
+    // An encoding that is not known decodes to nothing, which the parser refuses.
+    QStringDecoder decoder(encoding.captured(2).toLatin1().constData());
+    return QString::fromLatin1(declaration) + (decoder.isValid() ? decoder(bytes.sliced(declarationEnd)) : QString());
+}
+
 QDomDocument readXml(const QByteArray& bytes, const SoapCall& call, const char* what)
 {
-    // Checked as a stream first: the document's tree costs more than linear time in its depth.
-    if (const auto excess =
-            outside::xmlExcess(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    // Checked as a stream first: the document's tree costs more than linear time in its depth, in the attributes of
+    // an element and in the namespaces around it.
+    const QString text = characters(bytes);
+    if (const auto excess = outside::xmlExcess(bytes.size(), text))
         throw Refusal("The " + call.service + " sent " + what + " that is not read: it " + *excess + ".");
     QDomDocument document;
-    if (!document.setContent(bytes, true))
+    if (!document.setContent(text, true))
         throw Refusal("The " + call.service + " sent " + what + " that cannot be read.");
     return document;
 }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 
 namespace talvs {
@@ -22,6 +23,7 @@ std::vector<QWidget*> progressWindows;
 QPointer<QWidget> lastInterrupted;
 std::function<std::optional<std::filesystem::path>(const FileQuestion&)> fileChooser;
 std::function<void(const Failure&)> failureHandler;
+std::function<void(const std::string&)> progressWatcher;
 
 QMessageBox::Icon iconFor(Icon icon)
 {
@@ -258,6 +260,8 @@ void ProgressWindow::phase(const std::string& caption, std::size_t steps)
         window_->steps = steps;
     }
     window_->showCaption();
+    if (progressWatcher)
+        progressWatcher(window_->caption->text().toStdString());
     window_->paintNowAndThen();
 }
 
@@ -270,6 +274,54 @@ void ProgressWindow::step()
 bool ProgressWindow::anyOpen()
 {
     return !progressWindows.empty();
+}
+
+void setProgressWatcher(std::function<void(const std::string& caption)> watcher)
+{
+    progressWatcher = std::move(watcher);
+}
+
+/// Takes every key and click of the user's to itself, and notes Escape.
+struct EscapeKey::Catcher : QObject {
+    bool escaped = false;
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            escaped = escaped || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+            return true;
+        case QEvent::Shortcut:
+            escaped = escaped || static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape);
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+EscapeKey::EscapeKey() : catcher_(std::make_unique<Catcher>())
+{
+    qApp->installEventFilter(catcher_.get());
+}
+
+EscapeKey::~EscapeKey()
+{
+    qApp->removeEventFilter(catcher_.get());
+}
+
+bool EscapeKey::pressed()
+{
+    // The window system's events wait until the program asks for them; the catcher then takes the user's
+    QApplication::processEvents();
+    return catcher_->escaped;
 }
 
 bool guard(const std::string& name, const std::function<void()>& action)

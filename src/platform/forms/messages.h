@@ -60,6 +60,28 @@ private:
     std::unique_ptr<Window> window_;
 };
 
+/// Binds the Escape key for as long as it lives, so that the user can cut long work short: `pressed()`, asked between
+/// one piece of the work and the next, tells whether Escape has been pressed since the binding began. Meanwhile no
+/// other key or click reaches a window, as behind a progress window; so no question may be asked while it lives.
+class EscapeKey {
+public:
+    EscapeKey();
+    ~EscapeKey();
+    EscapeKey(const EscapeKey&) = delete;
+    EscapeKey& operator=(const EscapeKey&) = delete;
+
+    /// Takes in the keys and clicks of the meantime first.
+    bool pressed();
+
+private:
+    struct Catcher;
+    std::unique_ptr<Catcher> catcher_;
+};
+
+/// Lets a test act while the program is at work: each phase of a progress window gives the watcher its caption as
+/// the window shows it. An empty function ends it.
+void setProgressWatcher(std::function<void(const std::string& caption)> watcher);
+
 /// Held by whatever blocks the program with a question. It refuses to do so inside a transaction, moves a progress
 /// window out of the way, and afterwards gives the focus back to the window that had it.
 class DialogPause {

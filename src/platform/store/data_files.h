@@ -21,8 +21,8 @@ void writeConnectionFile(const std::filesystem::path& directory, const std::stri
 void touch(const std::filesystem::path& file);
 
 /// Gives an SQLite data directory a new lock file, in place of one that was deleted or replaced: no workstation opens
-/// the directory without the one that its database records. Every workstation must have left the program, for the
-/// locks that they hold are lost.
+/// the directory without the one that its database records. Refused while another workstation holds a lock in the
+/// lock file, whether it is still there or was deleted or replaced, for those locks would be given away.
 void replaceLockFile(const std::filesystem::path& directory, const Schema& schema);
 
 } // namespace talvs::store

@@ -17,9 +17,14 @@ bool pointsAtServer(const fs::path& directory)
     return fs::exists(directory / connectionFile, unreadable);
 }
 
+fs::path databaseFileIn(const fs::path& directory)
+{
+    return fs::absolute(directory / sqliteFile);
+}
+
 std::unique_ptr<Driver> openFileIn(const fs::path& directory)
 {
-    return openSqlite(fs::absolute(directory / sqliteFile), fs::absolute(directory / lockFile));
+    return openSqlite(databaseFileIn(directory), fs::absolute(directory / lockFile));
 }
 
 std::shared_ptr<Database::Handle> handleOn(const fs::path& directory, const Schema& schema,
@@ -98,7 +103,11 @@ void replaceLockFile(const fs::path& directory, const Schema& schema)
     Connection connection(directory, schema, openFileIn(directory));
     if (!hasCatalog(connection))
         throw storeError(Trouble::Missing, directory.string());
-    connection.writing([&] { recordLockFile(connection, makeLockFile(*connection.lockSpace().file())); });
+    std::optional<std::int64_t> identity;
+    connection.within(Access::Read, [&] { identity = recordedLockFile(connection); });
+    const fs::path& file = *connection.lockSpace().file();
+    const UnusedLockFile unused(file, databaseFileIn(directory), identity);
+    connection.writing([&] { recordLockFile(connection, makeLockFile(file)); });
 }
 
 } // namespace store

@@ -85,7 +85,7 @@ TEST(Text, FindsWhatANameALineOrLinesCannotHold)
     using namespace std::string_literals;
     using enum TextUse;
     const std::string utf8 = "bytes that are not UTF-8 text", control = "a control character, such as a tab",
-                      format = "an invisible formatting character, such as a zero-width space or a direction mark",
+                      format = "an invisible character, such as a zero-width space or a direction mark",
                       separator = "a line or paragraph separator",
                       lineControl = "a control character other than a tab or a line break";
     struct Case {
@@ -132,6 +132,48 @@ TEST(Text, FindsWhatANameALineOrLinesCannotHold)
         EXPECT_EQ(unfitCharacter(c.text, Line), c.line) << c.text;
         EXPECT_EQ(unfitCharacter(c.text, Lines), c.lines) << c.text;
     }
+}
+
+/// The character in UTF-8.
+std::string utf8(char32_t c)
+{
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    const int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+    std::string bytes(1, static_cast<char>(leads[following] | c >> 6 * following));
+    for (int i = following - 1; i >= 0; --i)
+        bytes += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
+    return bytes;
+}
+
+TEST(Text, ANameHoldsNoCharacterThatShowsAsNothing)
+{
+    const std::string invisible = "an invisible character, such as a zero-width space or a direction mark";
+    // What shows as nothing yet passed before as a letter or a mark, and the format characters seen in downloads.
+    const char32_t refused[] = {0x034F, 0x115F, 0x1160,  0x17B4, 0x180B, 0x3164, 0xFFA0,
+                                0x2800, 0xFE0F, 0xE0100, 0x202E, 0x200B, 0x2066, 0x200D};
+    // Unicode's Default_Ignorable_Code_Point, both ends of each range.
+    const std::pair<char32_t, char32_t> ignorable[] = {
+        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},  {0x180B, 0x180F},
+        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+    std::vector<char32_t> all(std::begin(refused), std::end(refused));
+    for (const auto& [first, last] : ignorable)
+        all.insert(all.end(), {first, last});
+    for (const char32_t c : all) {
+        for (const std::string& name : {utf8(c), "Ann" + utf8(c), utf8(c) + "Ann", "An" + utf8(c) + "n"}) {
+            EXPECT_EQ(unfitCharacter(name, TextUse::Name), invisible) << std::hex << static_cast<std::uint32_t>(c);
+            EXPECT_EQ(unfitCharacter(name, TextUse::Line), std::nullopt) << std::hex << static_cast<std::uint32_t>(c);
+        }
+    }
+
+    // Letters of every script, marks that combine with one, and the neighbours of the ranges are names.
+    for (const char* name : {"Jos\u00E9 M\u00FCller", "e\u0301", "\u6771\u4EAC", "\uAC00\uD7A3", "\u1100\u1161",
+                             "\u0645\u062D\u0645\u062F", "\u05D3\u05D5\u05D3", "\u0928\u092E\u0938\u094D\u0924\u0947",
+                             "\u034E\u0350", "\u115E\u1161", "\u17B3\u17B6", "\u180A\u1810", "\u2801\u3165\uFFA1",
+                             "\uFDFF\uFE10", "\U0001D172\U0001D17B", "\U000E1000"})
+        EXPECT_EQ(unfitCharacter(name, TextUse::Name), std::nullopt) << name;
 }
 
 TEST(Markup, KeepsTextFromChangingItsSurroundings)

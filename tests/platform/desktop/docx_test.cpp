@@ -1,13 +1,12 @@
 #include "platform/core/files.h"
 #include "platform/desktop/docx.h"
+#include "platform/desktop/outside_bounds.h"
 #include "support/all_or_nothing.h"
 #include "support/docx_reader.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>
-
-#include <chrono>
 
 namespace talvs::docx {
 namespace {
@@ -201,17 +200,24 @@ void addPackageParts(HandMadeZip& zip)
             R"(.org/package/2006/relationships"/>)");
 }
 
-/// What filling the document answers, and how long it took to say so.
-std::pair<std::string, std::chrono::duration<double>> fillingOf(const fs::path& document)
-{
-    const auto start = std::chrono::steady_clock::now();
+/// What filling the document answers, and how much of it was read to say so.
+struct Filling {
     std::string answer = "filled";
+    std::int64_t inflated = 0; // bytes of its parts
+    std::int64_t read = 0;     // characters of its XML
+};
+
+Filling fillingOf(const fs::path& document)
+{
+    Filling filling{.inflated = -outside::intake.inflatedBytes, .read = -outside::intake.xmlCharacters};
     try {
         fillBookmarks(document, document.parent_path() / "out.docx", {{"a", "x"}});
     } catch (const Refusal& refused) {
-        answer = refused.what();
+        filling.answer = refused.what();
     }
-    return {answer, std::chrono::steady_clock::now() - start};
+    filling.inflated += outside::intake.inflatedBytes;
+    filling.read += outside::intake.xmlCharacters;
+    return filling;
 }
 
 TEST(Docx, RefusesAHostileTemplateAtOnceWithTheFileNamed)
@@ -221,9 +227,11 @@ TEST(Docx, RefusesAHostileTemplateAtOnceWithTheFileNamed)
         std::string file;
         std::function<void(HandMadeZip&)> make;
         std::string answer;
+        std::int64_t inflatedAtMost; // bytes of the parts, those beside the main one included
+        std::int64_t readAtMost;     // characters of XML
     };
-    const std::string body = std::string(documentStart) + "<w:body><w:p><w:bookmarkStart w:id=\"0\" w:name=\"a\"/>"
-                                                          "<w:bookmarkEnd w:id=\"0\"/></w:p></w:body></w:document>";
+    const std::string paragraph = "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"a\"/><w:bookmarkEnd w:id=\"0\"/></w:p>";
+    const std::string body = std::string(documentStart) + "<w:body>" + paragraph + "</w:body></w:document>";
     std::string nested = documentStart;
     for (int k = 0; k < 200'000; ++k)
         nested += "<w:r>";
@@ -236,34 +244,57 @@ TEST(Docx, RefusesAHostileTemplateAtOnceWithTheFileNamed)
     std::string paragraphs;
     while (paragraphs.size() < (1u << 20))
         paragraphs += "<w:p/>";
+    // 2.4 MB of one element's attributes, which the XML parser takes minutes to check against each other.
+    const std::string attributesStart = std::string(documentStart) + "<w:body><w:p";
+    std::string attributes = attributesStart;
+    for (int k = 0; k < 200'000; ++k)
+        attributes += " w:a" + std::to_string(k) + "=\"1\"";
+    attributes += ">" + paragraph.substr(5) + "</w:body></w:document>";
+    // Its declarations would give each paragraph a thousand attributes.
+    std::string declared = "<!DOCTYPE w:document [<!ATTLIST w:p";
+    for (int k = 0; k < 1000; ++k)
+        declared += " w:a" + std::to_string(k) + " CDATA 'x'";
+    const std::string declaredDocument = declared + ">]>" + body.substr(body.find("<w:document"));
+    const std::int64_t packageParts = 1000; // what addPackageParts() adds
+    const std::int64_t chunk = 64 << 10;    // what is inflated at a time
     const std::vector<Case> cases{
         // The headers claim 4 GB for a part of a few hundred bytes.
         {"claims.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", body, 0xFFFFFF00u); },
-         "claims.docx cannot be read: a part of it is said to be larger than 32 MB"},
+         "claims.docx cannot be read: a part of it is said to be larger than 32 MB", packageParts, 0},
         {"bomb.docx",
          [&](HandMadeZip& zip) { // 2 GB that the headers say is 4 kB.
              zip.addRepeated("word/document.xml", paragraphs, 2000, 4096);
          },
-         "bomb.docx cannot be read: a part of it is larger than 32 MB"},
+         "bomb.docx cannot be read: a part of it is larger than 32 MB", packageParts + outside::zipPartBytes + chunk,
+         0},
         {"bombs.docx",
          [&](HandMadeZip& zip) {
              zip.add("word/document.xml", body);
              for (int k = 0; k < 40; ++k)
                  zip.addRepeated("word/media/image" + std::to_string(k) + ".png", paragraphs, 20);
          },
-         "bombs.docx cannot be read: its parts together are larger than 64 MB"},
+         "bombs.docx cannot be read: its parts together are larger than 64 MB", outside::zipPackageBytes + chunk, 0},
         {"nested.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", nested); },
-         "nested.docx cannot be read: a part of it nests elements more than 256 deep"},
-        {"unending.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", unending); }, "filled"},
+         "nested.docx cannot be read: a part of it nests elements more than 256 deep",
+         packageParts + std::ssize(nested), std::ssize(std::string_view(documentStart)) + 5 * (outside::xmlDepth + 1)},
+        {"attributes.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", attributes); },
+         "attributes.docx cannot be read: a part of it has an element with more than 256 attributes",
+         packageParts + std::ssize(attributes), std::ssize(attributesStart) + 12 * (outside::xmlAttributes + 1)},
+        {"declared.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", declaredDocument); },
+         "declared.docx cannot be read: a part of it holds a definition of its own document type",
+         packageParts + std::ssize(declaredDocument), std::ssize(std::string_view("<!DOCTYPE w:document ["))},
+        {"unending.docx", [&](HandMadeZip& zip) { zip.add("word/document.xml", unending); }, "filled",
+         packageParts + std::ssize(unending), std::ssize(unending)},
     };
     for (const Case& hostile : cases) {
         HandMadeZip zip;
         addPackageParts(zip);
         hostile.make(zip);
         zip.write(folder / hostile.file);
-        const auto [answer, took] = fillingOf(folder / hostile.file);
-        EXPECT_THAT(answer, HasSubstr(hostile.answer));
-        EXPECT_LT(took.count(), 1.0) << hostile.file;
+        const Filling filling = fillingOf(folder / hostile.file);
+        EXPECT_THAT(filling.answer, HasSubstr(hostile.answer));
+        EXPECT_LE(filling.inflated, hostile.inflatedAtMost) << hostile.file << ": inflated on past a bound";
+        EXPECT_LE(filling.read, hostile.readAtMost) << hostile.file << ": read on past a bound";
         EXPECT_EQ(fs::exists(folder / "out.docx"), hostile.answer == "filled") << hostile.file;
     }
     EXPECT_LT(fs::file_size(folder / "claims.docx"), 1000u);

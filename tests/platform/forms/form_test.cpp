@@ -195,6 +195,34 @@ TEST_F(FormTest, ProgressShowsItsPhaseTakesNoInputAndHoldsBackRefreshes)
     EXPECT_EQ(ui.text("Price"), "8.00");
 }
 
+TEST_F(FormTest, TheEscapeKeyIsBoundWhileItLivesAndNoOtherKeyOrClickGoesThrough)
+{
+    open([&](PartsForm& form) {
+        return Column{field(form.rows, &Part::price).named("Price"), Button{"Count", note("click")}};
+    });
+    std::optional<EscapeKey> escape;
+    const auto pressed = [&] {
+        bool answer = false;
+        ui.run([&] { answer = escape->pressed(); });
+        return answer;
+    };
+    ui.run([&] { escape.emplace(); });
+    ui.type("Price", "9");
+    ui.click("Count");
+    EXPECT_FALSE(pressed());
+    EXPECT_EQ(ui.text("Price"), "0.25");
+    EXPECT_THAT(noted(), testing::IsEmpty());
+    ui.keys("{Escape}");
+    EXPECT_TRUE(pressed());
+    EXPECT_TRUE(pressed()) << "until the binding ends";
+
+    ui.run([&] { escape.reset(); });
+    ui.type("Price", "9");
+    ui.click("Count");
+    EXPECT_EQ(ui.text("Price"), "9.00");
+    EXPECT_THAT(noted(), ElementsAre("click"));
+}
+
 TEST_F(FormTest, DriverReachesTheMenuBehindAWindow)
 {
     QMainWindow main;

@@ -167,7 +167,7 @@ TEST_F(Listing, LaysOutOnlyThePagesAskedFor)
     EXPECT_THROW(document.pagesOf(0), printing::LayoutError);
 }
 
-TEST_F(Listing, PagesAHundredThousandLinesOfOneRowInAFewSeconds)
+TEST_F(Listing, PagesAHundredThousandLinesOfOneRowLookingAtEachLineAFewTimes)
 {
     constexpr int lines = 100'000;
     std::string note;
@@ -177,13 +177,14 @@ TEST_F(Listing, PagesAHundredThousandLinesOfOneRowInAFewSeconds)
     row.note = note;
     const Report memo = report("columns = [['Name', 'name'], ['Note', 'note']]", std::vector<Shift>{row});
 
-    const auto started = std::chrono::steady_clock::now();
+    const std::int64_t lookedBefore = printing::marksLookedAtByCutters;
     printing::Document document = documentOf(memo, folder.path());
     const std::size_t pages = document.pagesOf(0).size();
-    const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_GT(pages, lines / 100);
-    EXPECT_LT(took, std::chrono::seconds(10)) << "the pages are cut in time that grows with their lines";
+    // Each cut looks at the lines that it takes and at the one below, not at all that is left.
+    EXPECT_LE(printing::marksLookedAtByCutters - lookedBefore, 3 * lines)
+        << "the pages are cut in time that grows with the square of their lines";
     std::size_t shown = 0;
     for (std::size_t page = 0; page < pages; ++page)
         shown += std::ranges::count_if(document.page(page)->drawing.texts,

@@ -123,7 +123,33 @@ protected:
         return heard == "started" ? late.heard() : heard;
     }
 
+    /// What each of `count` workstations that start at once is told: "started" when it starts.
+    std::vector<std::string> startingAtOnce(int count)
+    {
+        const std::filesystem::path go = db.directory() / "go";
+        std::list<ChildProcess> starters;
+        for (int starter = 0; starter < count; ++starter) {
+            starters.emplace_back([&](const Tell& tell) {
+                tell("ready");
+                while (!std::filesystem::exists(go))
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                const Database own = db.connect();
+                tell("started");
+                pause();
+            });
+        }
+        for (ChildProcess& starter : starters)
+            EXPECT_EQ(starter.heard(), "ready");
+        writeFile(go, "");
+        std::vector<std::string> told;
+        for (ChildProcess& starter : starters)
+            told.push_back(starter.heard());
+        std::filesystem::remove(go);
+        return told;
+    }
+
     const std::filesystem::path file = db.directory() / store::lockFile;
+    const std::string whatToDo = "talvs-init \"" + db.directory().string() + "\" --new-lock-file";
     ChildProcess running{[&](const Tell& tell) {
         const Database own = db.connect();
         const Lock locks[] = {own.lockRow(entries, 2), own.lock(posting)};
@@ -148,7 +174,6 @@ TEST_F(LockFileTest, NoWorkstationStartsWithoutTheLockFileThatItsDatabaseRecords
     const TestDatabase other{schema};
     const std::string another = readFile(other.directory() / store::lockFile);
 
-    const std::string whatToDo = "talvs-init \"" + db.directory().string() + "\" --new-lock-file";
     std::filesystem::remove(file);
     EXPECT_THAT(lateStarter(), HasSubstr(whatToDo)) << "deleted";
     EXPECT_FALSE(std::filesystem::exists(file)) << "nobody makes it again";
@@ -158,14 +183,143 @@ TEST_F(LockFileTest, NoWorkstationStartsWithoutTheLockFileThatItsDatabaseRecords
         EXPECT_THAT(lateStarter(), HasSubstr(whatToDo)) << "made again as " << content;
     }
 
-    // The administrator gives it a new one: the running workstation, whose locks are in the file that is gone, stops.
+    // The running workstation, whose locks are in the file that is gone, stops; once it has left, the administrator
+    // gives the directory a new one.
     std::filesystem::remove(file);
-    store::replaceLockFile(db.directory(), schema);
     writeFile(db.directory() / "renewed", "");
     EXPECT_THAT(running.heard(), HasSubstr("Have everyone leave the program"));
+    EXPECT_THAT([&] { store::replaceLockFile(db.directory(), schema); }, Says<StoreError>("is still in use"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    running.kill();
+    store::replaceLockFile(db.directory(), schema);
     EXPECT_NE(readFile(file), own);
     EXPECT_EQ(lateStarter(), "granted");
     EXPECT_TRUE(db.connect().lock(anotherPosting));
+}
+
+/// A way to put another file with the same content in place of the lock file, as an administrator might.
+struct Replacement {
+    std::string name;
+    std::function<void(const std::filesystem::path& file)> replace;
+};
+
+void PrintTo(const Replacement& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class ReplacedLockFile : public LockFileTest, public testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedLockFile, NoWorkstationStartsWithACopyOfTheFileThatTheRunningOnesHaveOpen)
+{
+    ASSERT_EQ(running.heard(), "locked");
+    const std::string own = readFile(file);
+    GetParam().replace(file);
+    ASSERT_EQ(readFile(file), own);
+
+    EXPECT_THAT(lateStarter(), HasSubstr(whatToDo));
+    for (const std::string& told : startingAtOnce(4))
+        EXPECT_THAT(told, HasSubstr(whatToDo)) << "none of them vouches for another";
+    EXPECT_THAT([&] { std::ignore = db.connect(); }, Says<StoreError>(whatToDo)) << "nor in the same process";
+    EXPECT_THAT([&] { store::replaceLockFile(db.directory(), schema); }, Says<StoreError>("is still in use"))
+        << "a new lock file is no way around the running workstation either";
+    EXPECT_EQ(readFile(file), own);
+    writeFile(db.directory() / "renewed", "");
+    EXPECT_THAT(running.heard(), HasSubstr("Have everyone leave the program")) << "its file is not the directory's";
+
+    running.kill();
+    EXPECT_THAT([&] { std::ignore = db.connect(); }, Says<StoreError>(whatToDo))
+        << "this process still has the database open with the file that was replaced";
+}
+
+const std::filesystem::path copy = "copy of talvs.locks";
+
+INSTANTIATE_TEST_SUITE_P(Sharing, ReplacedLockFile,
+                         testing::Values(Replacement{"copied and renamed over it",
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::copy_file(file, file.parent_path() / copy);
+                                                         std::filesystem::rename(file.parent_path() / copy, file);
+                                                     }},
+                                         Replacement{"deleted and restored from a backup",
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::copy_file(file, file.parent_path() / copy);
+                                                         std::filesystem::remove(file);
+                                                         std::filesystem::copy_file(file.parent_path() / copy, file);
+                                                     }},
+                                         Replacement{"moved aside and copied back",
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::rename(file, file.parent_path() / copy);
+                                                         std::filesystem::copy_file(file.parent_path() / copy, file);
+                                                     }},
+                                         Replacement{"a symbolic link to a copy",
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::copy_file(file, file.parent_path() / copy);
+                                                         std::filesystem::remove(file);
+                                                         std::filesystem::create_symlink(copy, file);
+                                                     }},
+                                         Replacement{"a hard link to a copy",
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::copy_file(file, file.parent_path() / copy);
+                                                         std::filesystem::remove(file);
+                                                         std::filesystem::create_hard_link(file.parent_path() / copy,
+                                                                                           file);
+                                                     }}),
+                         [](const testing::TestParamInfo<Replacement>& way) {
+                             std::string name;
+                             for (const char c : way.param.name)
+                                 if (std::isalpha(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+TEST_F(LockFileTest, TheVeryFileServesUnderAnyNameAndToSeveralAtOnce)
+{
+    ASSERT_EQ(running.heard(), "locked");
+    for (const std::string& told : startingAtOnce(4))
+        EXPECT_EQ(told, "started") << "several at once";
+    EXPECT_EQ(lateStarter(), rowMessage);
+
+    // The file itself, moved aside and linked back.
+    std::filesystem::rename(file, db.directory() / copy);
+    std::filesystem::create_symlink(copy, file);
+    EXPECT_EQ(lateStarter(), rowMessage);
+    std::filesystem::remove(file);
+    std::filesystem::create_hard_link(db.directory() / copy, file);
+    EXPECT_EQ(lateStarter(), rowMessage);
+    writeFile(db.directory() / "renewed", "");
+    EXPECT_EQ(running.heard(), "written");
+
+    EXPECT_THAT([&] { store::replaceLockFile(db.directory(), schema); }, Says<StoreError>("is still in use"))
+        << "while workstations hold locks in it";
+    running.kill();
+    EXPECT_EQ(lateStarter(), "granted") << "started again";
+}
+
+TEST(LockFileRestart, OnceEveryoneHasLeftTheFileThatIsThereServes)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TestDirectory data{schema};
+    const std::filesystem::path file = data.path() / store::lockFile;
+    const auto workstation = [&] {
+        return std::make_unique<ChildProcess>([&](const Tell& tell) {
+            const Database own = Database::open(data.path(), schema);
+            const Lock lock = own.lock(posting);
+            tell("locked");
+            pause();
+        });
+    };
+    auto first = workstation();
+    ASSERT_EQ(first->heard(), "locked");
+    first->kill();
+    first = workstation();
+    EXPECT_EQ(first->heard(), "locked") << "every workstation started again with the very file";
+
+    std::filesystem::copy_file(file, data.path() / copy);
+    std::filesystem::rename(data.path() / copy, file);
+    EXPECT_THAT(workstation()->heard(), HasSubstr("--new-lock-file"));
+    first->kill();
+    EXPECT_EQ(workstation()->heard(), "locked") << "nobody has another file open";
 }
 
 TEST_F(LockFileTest, TheUpgradeGivesAnOlderDirectorysFileItsIdentityWhereItStands)

@@ -262,15 +262,16 @@ void Desk::press(QKeyCombination key, const QString& text)
     if (!front)
         return;
     const QPointer<QWindow> window = front->windowHandle();
+    const auto deliver = [this](std::function<void()> action) { atWork_ ? action() : run(std::move(action)); };
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        run([=] {
+        deliver([=] {
             if (window)
                 qt_handleKeyEvent(window, type, key.key(), key.keyboardModifiers(), text);
         });
     }
     if (key.key() == Qt::Key_Menu && front == active()) {
         // Making a context-menu event of the key is the window system's work.
-        run([window] {
+        deliver([window] {
             QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, window->position());
             QCoreApplication::sendEvent(window, &event);
         });

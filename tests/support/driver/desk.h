@@ -47,6 +47,9 @@ public:
 
     void click(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton, int times = 1);
     void press(QKeyCombination key, const QString& text = {});
+    /// While on, presses go to the window at once instead of through the loop: the program is at work, and the test
+    /// acts from within it.
+    void pressAtWork(bool on) { atWork_ = on; }
     /// Opens a drop-down list and takes an entry.
     void select(QComboBox* list, int position);
     /// Letter by letter.
@@ -63,6 +66,7 @@ private:
     std::optional<SuspendedLoop> loop_;
     std::vector<QPointer<QWidget>> stack_;
     std::set<const QObject*> blocked_;
+    bool atWork_ = false;
 };
 
 } // namespace talvs

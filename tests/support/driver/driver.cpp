@@ -50,6 +50,7 @@ QWidget* windowCalled(Desk& desk, const Called& title)
 struct Driver::State {
     std::function<void(const Failure&)> programsHandler;
     bool failuresAllowed = false;
+    bool atWork = false; // inside a phase of the program's work
     std::vector<std::optional<std::filesystem::path>> fileAnswers;
     FileQuestion fileQuestion;
 
@@ -87,6 +88,7 @@ Driver::Driver() : state_(std::make_unique<State>())
 Driver::~Driver()
 {
     desk_.reset();
+    setProgressWatcher({});
     setFileChooser({});
     setFailureHandler(state_->programsHandler);
 }
@@ -94,6 +96,27 @@ Driver::~Driver()
 void Driver::run(std::function<void()> action)
 {
     desk_->run([action = std::move(action)] { guard("The test", action); });
+}
+
+void Driver::atEachPhase(std::function<void(const std::string& caption)> act)
+{
+    if (!act)
+        return setProgressWatcher({});
+    setProgressWatcher([this, act = std::move(act)](const std::string& caption) {
+        state_->atWork = true;
+        act(caption);
+        state_->atWork = false;
+    });
+}
+
+void Driver::keysAtWork(const std::string& typed)
+{
+    if (!state_->atWork)
+        desk_->fail("keysAtWork() is for the program's work: call it from within atEachPhase().",
+                    std::source_location::current());
+    desk_->pressAtWork(true);
+    keys(typed);
+    desk_->pressAtWork(false);
 }
 
 void Driver::poll()

@@ -280,10 +280,12 @@ Drawing DrawingCutter::takeTop(double room)
     // below the cut cannot move it, so the search ends there.
     double cut = std::max(room, 1.0);
     const double first = nextSolid_ < solids_.size() ? solids_[nextSolid_].top - taken_ : height_;
-    for (std::size_t at = nextSolid_; at < solids_.size() && solids_[at].top - taken_ < cut; ++at) {
+    std::size_t at = nextSolid_;
+    for (; at < solids_.size() && solids_[at].top - taken_ < cut; ++at) {
         if (solids_[at].bottom - taken_ > room + slack)
             cut = solids_[at].top - taken_;
     }
+    marksLookedAtByCutters += static_cast<std::int64_t>(at - nextSolid_);
     cut = std::max(cut, first + 1);
 
     Drawing top = take(cut, false);
@@ -316,6 +318,8 @@ Drawing DrawingCutter::take(double cut, bool all)
                              [&](ShapeMark& shape) { shape.box.translate(0, -raise); });
     taken.pictures = takeAbove(drawing_.pictures, pictures_, nextPicture_, below, all, topOfBox<PictureMark>,
                                [&](PictureMark& picture) { picture.box.translate(0, -raise); });
+    marksLookedAtByCutters +=
+        static_cast<std::int64_t>(taken.texts.size() + taken.shapes.size() + taken.pictures.size());
     return taken;
 }
 

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <atomic>
+
 // What is on a page, whatever it is then shown on. Lengths are in points from the top left.
 namespace talvs::printing {
 
@@ -85,6 +87,11 @@ struct Drawing {
     std::vector<ShapeMark> shapes;
     std::vector<PictureMark> pictures;
 };
+
+/// How many marks the cutters below have looked at since the program started, in search of a cut or to move them to
+/// a page. A drawing is cut looking at each of its marks a few times, however many pages it fills; tests read this to
+/// see so.
+inline std::atomic<std::int64_t> marksLookedAtByCutters{0};
 
 /// Cuts a drawing taller than a page into pages from the top. Its marks are sorted once, so that each cut takes time
 /// that grows with what it takes rather than with what is left.

@@ -11,8 +11,11 @@
 
 #include <cerrno>
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace talvs::store {
 namespace {
@@ -20,6 +23,23 @@ namespace {
 struct flock bytes(short type, LockKey first, LockKey last)
 {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = first, .l_len = last - first + 1};
+}
+
+/// Held shared in a lock file by every workstation that has it open. No key is 0.
+constexpr LockKey presentKey = 0;
+/// The bytes of the database file that workstations lock lie past the largest file that SQLite writes, so that no
+/// engine reads or writes them, nor stumbles on them where locks keep others from reading.
+constexpr LockKey pastTheDatabase = LockKey(1) << 48;
+/// Held by a workstation while it looks who else has the database open, so that those that start at once look in
+/// turn and none of them vouches for another.
+constexpr LockKey startingByte = pastTheDatabase;
+
+/// Held shared by every workstation that has the database open with a lock file of that identity. Two identities
+/// that share a byte only make the check stricter.
+LockKey presenceByte(std::int64_t identity)
+{
+    constexpr std::int64_t presenceBytes = std::int64_t(1) << 32;
+    return pastTheDatabase + 1 + identity % presenceBytes;
 }
 
 StoreError failure(const std::filesystem::path& path)
@@ -67,6 +87,52 @@ std::int64_t newIdentity()
     return std::uniform_int_distribution<std::int64_t>(1, std::int64_t(1) << 62)(source);
 }
 
+/// Takes a lock on one byte, waiting for it if `wait`; false when another holds it and it does not wait.
+bool lockByte(int file, short type, LockKey byte, const std::filesystem::path& path, bool wait = false)
+{
+    struct flock range = bytes(type, byte, byte);
+    while (fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EACCES)
+            throw failure(path);
+        return false;
+    }
+    return true;
+}
+
+void unlockByte(int file, LockKey byte) noexcept
+{
+    struct flock range = bytes(F_UNLCK, byte, byte);
+    fcntl(file, F_OFD_SETLK, &range);
+}
+
+/// Whether another open file than this one holds a lock on any byte from `first` to `last`.
+bool heldElsewhereIn(int file, LockKey first, LockKey last, const std::filesystem::path& path)
+{
+    struct flock range = bytes(F_WRLCK, first, last);
+    if (fcntl(file, F_OFD_GETLK, &range) != 0)
+        throw failure(path);
+    return range.l_type != F_UNLCK;
+}
+
+/// Closes a descriptor at the end of its scope, unless it is kept.
+struct Closing {
+    explicit Closing(int opened) : file(opened) {}
+    Closing(const Closing&) = delete;
+    ~Closing()
+    {
+        if (file >= 0)
+            close(file);
+    }
+    int keep() { return std::exchange(file, -1); }
+
+    int file;
+};
+
+/// A file as the system knows it, whatever the name it goes by.
+using FileKey = std::pair<dev_t, ino_t>;
+
 } // namespace
 
 std::int64_t makeLockFile(const std::filesystem::path& path)
@@ -84,14 +150,7 @@ void writeLockFile(const std::filesystem::path& path, std::int64_t identity)
 std::int64_t claimLockFile(const std::filesystem::path& path)
 {
     constexpr mode_t everybody = 0666;
-    const struct Closing {
-        int file;
-        ~Closing()
-        {
-            if (file >= 0)
-                close(file);
-        }
-    } opened{::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, everybody)};
+    const Closing opened{::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, everybody)};
     const int file = opened.file;
     if (file < 0)
         throw failure(path);
@@ -106,8 +165,134 @@ std::int64_t claimLockFile(const std::filesystem::path& path)
     return identity;
 }
 
+/// The database file, opened once in a process for all of its connections, on whose bytes past the database the
+/// workstations show that they have it open. Closing a descriptor of a file drops every POSIX lock that the process
+/// holds on it, SQLite's among them, so this one is closed only once no connection of the process has the file open.
+class DatabaseFile {
+public:
+    /// The connections of the process that opened a lock file of one identity, and which file that is.
+    struct Joined {
+        int connections = 0;
+        FileKey lockFile;
+    };
+
+    static std::shared_ptr<DatabaseFile> of(const std::filesystem::path& path);
+    DatabaseFile(const std::filesystem::path& path, int file, FileKey key)
+        : path_(path), file_(file), key_(key), owner_(getpid())
+    {
+    }
+    DatabaseFile(const DatabaseFile&) = delete;
+    ~DatabaseFile();
+
+    const std::filesystem::path& path() const { return path_; }
+    int descriptor() const { return file_; }
+
+    /// The process's threads start one at a time, for they share the descriptor, and the system keeps apart only
+    /// what different open files hold.
+    std::mutex starting;
+    std::map<std::int64_t, Joined> joined;
+
+private:
+    struct Opened {
+        std::mutex mutex;
+        std::map<FileKey, std::weak_ptr<DatabaseFile>> files;
+    };
+    static Opened& opened()
+    {
+        static auto* const all = new Opened; // outlives whatever closes its databases at exit
+        return *all;
+    }
+
+    std::filesystem::path path_;
+    int file_;
+    FileKey key_;
+    /// A process that forks hands its descriptors to the child, whose own connections open the file again.
+    pid_t owner_;
+};
+
+std::shared_ptr<DatabaseFile> DatabaseFile::of(const std::filesystem::path& path)
+{
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0)
+        throw errno == ENOENT ? storeError(Trouble::Missing, path.parent_path().string()) : failure(path);
+    const FileKey key{named.st_dev, named.st_ino};
+    Opened& all = opened();
+    const std::lock_guard one(all.mutex);
+    std::weak_ptr<DatabaseFile>& known = all.files[key];
+    if (const std::shared_ptr<DatabaseFile> file = known.lock(); file && file->owner_ == getpid())
+        return file;
+    int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // it can still be read
+    if (file < 0)
+        throw failure(path);
+    const auto made = std::make_shared<DatabaseFile>(path, file, key);
+    known = made;
+    return made;
+}
+
+DatabaseFile::~DatabaseFile()
+{
+    if (owner_ != getpid())
+        return;
+    Opened& all = opened();
+    {
+        const std::lock_guard one(all.mutex);
+        if (const auto known = all.files.find(key_); known != all.files.end() && known->second.expired())
+            all.files.erase(known);
+    }
+    close(file_);
+}
+
+UnusedLockFile::UnusedLockFile(const std::filesystem::path& path, const std::filesystem::path& database,
+                               std::optional<std::int64_t> identity)
+{
+    const StoreError inUse = storeError(Trouble::LocksInUse, path.parent_path().string());
+    if (identity) {
+        const std::shared_ptr<DatabaseFile> shared = DatabaseFile::of(database);
+        const LockKey presence = presenceByte(*identity);
+        if (heldElsewhereIn(shared->descriptor(), presence, presence, database))
+            throw inUse;
+    }
+    Closing opened{::open(path.c_str(), O_RDWR | O_CLOEXEC)};
+    if (opened.file < 0) {
+        if (errno == ENOENT)
+            return;
+        throw failure(path);
+    }
+    // Every workstation that has the file open holds its first byte, which keeps those that start out. Any lock on
+    // the rest of it is also one that a workstation holds.
+    if (!lockByte(opened.file, F_WRLCK, presentKey, path))
+        throw inUse;
+    struct flock anything = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0};
+    if (fcntl(opened.file, F_OFD_GETLK, &anything) != 0)
+        throw failure(path);
+    if (anything.l_type != F_UNLCK)
+        throw inUse;
+    file_ = opened.keep();
+}
+
+UnusedLockFile::~UnusedLockFile()
+{
+    if (file_)
+        close(*file_);
+}
+
+LockFile::LockFile(std::filesystem::path path, const std::filesystem::path& database)
+    : path_(std::move(path)), database_(DatabaseFile::of(database))
+{
+}
+
 LockFile::~LockFile()
 {
+    if (joined_) {
+        const std::lock_guard inTurn(database_->starting);
+        DatabaseFile::Joined& joined = database_->joined.at(*joined_);
+        if (--joined.connections == 0) {
+            unlockByte(database_->descriptor(), presenceByte(*joined_));
+            database_->joined.erase(*joined_);
+        }
+    }
     if (file_)
         close(*file_);
 }
@@ -127,9 +312,51 @@ void LockFile::open(std::int64_t identity)
 {
     if (identityIn(descriptor(), path_) != identity)
         throw missing(path_);
+    if (!joined_)
+        join(identity);
 }
 
-void LockFile::requireCurrent()
+void LockFile::join(std::int64_t identity)
+{
+    DatabaseFile& database = *database_;
+    const int shared = database.descriptor();
+    const std::lock_guard inTurn(database.starting);
+    // A database that may only be read is open for reading, which can hold the byte only shared: then at least
+    // those that can write start apart from it.
+    const bool writable = (fcntl(shared, F_GETFL) & O_ACCMODE) == O_RDWR;
+    lockByte(shared, writable ? F_WRLCK : F_RDLCK, startingByte, database.path(), true);
+    const struct Starting {
+        int file;
+        ~Starting() { unlockByte(file, startingByte); }
+    } starting{shared};
+
+    // Refused while talvs-init puts a new file in its place.
+    if (!lockByte(descriptor(), F_RDLCK, presentKey, path_))
+        throw storeError(Trouble::Busy, path_.parent_path().string());
+    try {
+        struct stat own {};
+        if (fstat(descriptor(), &own) != 0)
+            throw failure(path_);
+        DatabaseFile::Joined& joined = database.joined[identity];
+        const bool processElsewhere = joined.connections > 0 && joined.lockFile != FileKey{own.st_dev, own.st_ino};
+        const bool othersElsewhere =
+            heldElsewhereIn(shared, presenceByte(identity), presenceByte(identity), database.path()) &&
+            !heldElsewhereIn(descriptor(), presentKey, presentKey, path_);
+        if (!isCurrent() || processElsewhere || othersElsewhere)
+            throw missing(path_);
+        if (joined.connections == 0) {
+            lockByte(shared, F_RDLCK, presenceByte(identity), database.path(), true); // nobody holds it alone
+            joined.lockFile = {own.st_dev, own.st_ino};
+        }
+        ++joined.connections;
+        joined_ = identity;
+    } catch (...) {
+        unlockByte(descriptor(), presentKey);
+        throw;
+    }
+}
+
+bool LockFile::isCurrent()
 {
     struct stat open {};
     struct stat named {};
@@ -138,8 +365,12 @@ void LockFile::requireCurrent()
     const bool found = stat(path_.c_str(), &named) == 0;
     if (!found && errno != ENOENT)
         throw failure(path_);
-    const bool same = found && open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-    if (!same)
+    return found && open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+void LockFile::requireCurrent()
+{
+    if (!isCurrent())
         throw storeError(Trouble::LocksReplaced, path_.parent_path().string());
 }
 

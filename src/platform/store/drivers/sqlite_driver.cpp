@@ -122,7 +122,7 @@ Trouble troubleOf(int extendedCode, std::string_view message)
 class SqliteDriver : public Driver {
 public:
     SqliteDriver(const std::filesystem::path& file, const std::filesystem::path& lockFile)
-        : file_(file), place_(file.parent_path().string()), locks_(lockFile)
+        : file_(file), place_(file.parent_path().string()), locks_(lockFile, file)
     {
         sqlite3* opened = nullptr;
         const int status = sqlite3_open_v2(reinterpret_cast<const char*>(file.u8string().c_str()), &opened,

@@ -38,10 +38,16 @@ std::string advice(Trouble trouble, const std::string& place)
                "Have everyone leave the program, and then start it again.";
     case Trouble::LocksMissing:
         return "The lock file talvs.locks at " + place +
-               " is missing, or is not the one that this data directory was given, so this workstation could not "
-               "keep the others off the records that they are working on.\n"
+               " is missing, or is not the one that this data directory was given and that the workstations using "
+               "it have open, so this workstation could not keep the others off the records that they are working "
+               "on.\n"
                "Have everyone leave the program. Then have your administrator run\n    talvs-init \"" +
                place + "\" --new-lock-file\nand start the program again.";
+    case Trouble::LocksInUse:
+        return "The lock file talvs.locks at " + place +
+               " is still in use, or was deleted or replaced while in use: a workstation holds a lock in it, which a "
+               "new lock file would give away.\n"
+               "Have everyone leave the program, and then give the data directory its new lock file.";
     case Trouble::TooNew:
         return database + " belongs to a newer version of this program.\nInstall that version on this workstation.";
     case Trouble::Outdated:

@@ -17,6 +17,7 @@ enum class Trouble {
     Busy,
     LocksReplaced,
     LocksMissing,
+    LocksInUse,
     TooNew,
     Outdated,
     BadConnectionFile,
