@@ -196,13 +196,12 @@ TEST(WebAnswer, RefusesANameWithAnInvisibleCharacterNamingTheLineAndTheField)
     const char* names[] = {"Pe\u00F1a",   "Jose\u0301", "\u6771\u4EAC", "\uAC00\uB098", "\u0645\u062D\u0645\u062F",
                            "O'Neil-Smith"};
     for (const char* name : names) {
-        const Download kept = cutDownload(
-            currentForm(),
-            downloadText(currentForm(),
-                         {{{"pk", "1"}, {"lname", name}, {"fname", name}, {"mname", name}, {"emer_name", name}}}, {},
-                         {}));
-        EXPECT_EQ(kept.applicants.at(0).lname, name);
-        EXPECT_EQ(kept.applicants.at(0).emer_name, name);
+        // Each name in a field of its own, so that the applicant name that they make fits its 26 characters.
+        for (const char* field : {"lname", "fname", "mname", "emer_name"}) {
+            const Download kept =
+                cutDownload(currentForm(), downloadText(currentForm(), {{{"pk", "1"}, {field, name}}}, {}, {}));
+            EXPECT_EQ(recordType<MasterTable>()[field].get(kept.applicants.at(0)).text(), name) << field;
+        }
     }
 }
 
