@@ -234,7 +234,7 @@ void newYearPurge(benchmark::State& state)
                     throw Error("The bare loop removed other people than the purge.");
             }
             const Database twin = Database::open(purged, agencySchema());
-            const std::optional<std::vector<Lock>> locks = lockForPurge(twin);
+            const std::vector<Lock> locks = lockForPurge(twin);
             purge.run([&] { benchmark::DoNotOptimize(purgeYear(twin, newYearCriteria(), DateTime(today, 9))); });
             fs::remove_all(bare);
         }

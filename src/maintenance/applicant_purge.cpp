@@ -175,9 +175,14 @@ void writeLastDeleted(const std::filesystem::path& directory, const std::vector<
         rows);
 }
 
-std::optional<std::vector<Lock>> lockForPurge(const Database& db)
+InUse purgeRefusal()
 {
-    return lockTables(db, purgeTables());
+    return InUse("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
+}
+
+std::vector<Lock> lockForPurge(const Database& db)
+{
+    return lockTables(db, purgeTables(), purgeRefusal());
 }
 
 } // namespace talvs::maintenance

@@ -42,7 +42,9 @@ void purgePeople(const Database& db, const std::vector<PurgedPerson>& people);
 /// `lastdele.dbf` in the data directory: the people of the last purge.
 void writeLastDeleted(const std::filesystem::path& directory, const std::vector<PurgedPerson>& people);
 
-/// The purge's locks: every table that it reads or writes, or none when one is refused.
-std::optional<std::vector<Lock>> lockForPurge(const Database& db);
+/// What a clerk is told when another window or workstation has one of a purge's tables.
+InUse purgeRefusal();
+/// The purge's locks: every table that it reads or writes. Throws purgeRefusal() when one is refused.
+std::vector<Lock> lockForPurge(const Database& db);
 
 } // namespace talvs::maintenance

@@ -23,25 +23,18 @@ bool hasMaster(const Database& db, const std::string& number)
 
 } // namespace
 
-std::optional<std::vector<Lock>> lockTables(const Database& db, const std::vector<EmployeeKeyed>& tables)
+std::vector<Lock> lockTables(const Database& db, const std::vector<EmployeeKeyed>& tables, const InUse& refusal)
 {
-    std::vector<Lock> locks;
-    bool refused = false;
-    for (const EmployeeKeyed& keyed : tables) {
-        try {
-            locks.push_back(db.lockTable(*keyed.table));
-        } catch (const InUse&) {
-            refused = true;
-        }
-    }
-    if (refused)
-        return std::nullopt;
-    return locks;
+    std::vector<const TableInfo*> whole;
+    for (const EmployeeKeyed& keyed : tables)
+        whole.push_back(keyed.table);
+    return db.lockTables(whole, refusal);
 }
 
-std::optional<std::vector<Lock>> lockForRenumbering(const Database& db)
+std::vector<Lock> lockForRenumbering(const Database& db)
 {
-    return lockTables(db, employeeKeyedTables());
+    return lockTables(db, employeeKeyedTables(),
+                      InUse("Sorry SSN cannot be changed at this time", "One Or More Files Are In Use!!!"));
 }
 
 std::optional<std::string> renumberingRefusal(const Database& db, const std::string& oldNumber,

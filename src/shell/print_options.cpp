@@ -43,6 +43,13 @@ std::string localAddress(const Prclient& company)
     return joinedFilled({company.l_addr, company.l_addr2, town}, "\n");
 }
 
+Report& withLetterhead(Report& report, const Prclient& company, const DateTime& printedAt)
+{
+    return report.set(letterhead::companyName, trimmed(company.l_name))
+        .set(letterhead::companyAddress, localAddress(company))
+        .set(letterhead::printedAt, printedAt);
+}
+
 } // namespace
 
 PrintTarget Workstation::askPrintTarget()
@@ -70,13 +77,22 @@ PrintOutcome Workstation::printTo(const PrintTarget& target, Report report) cons
 PrintOutcome Workstation::printTo(const PrintTarget& target, std::vector<Report> reports) const
 {
     const Prclient company = readCompany(db());
-    for (Report& report : reports) {
-        report.set(letterhead::companyName, trimmed(company.l_name))
-            .set(letterhead::companyAddress, localAddress(company))
-            .set(letterhead::printedAt, clock.now());
-    }
+    for (Report& report : reports)
+        withLetterhead(report, company, clock.now());
     const DialogPause pause;
     return {target, printReports(reports, target, db().directory(), pause.interrupted())};
+}
+
+void Workstation::layOut(LaidOutReports& reports, Report report,
+                         const std::function<void(std::size_t pages)>& eachPage) const
+{
+    reports.add(withLetterhead(report, readCompany(db()), clock.now()), eachPage);
+}
+
+PrintOutcome Workstation::printTo(const PrintTarget& target, LaidOutReports& reports) const
+{
+    const DialogPause pause;
+    return {target, printReports(reports, target, pause.interrupted())};
 }
 
 } // namespace talvs

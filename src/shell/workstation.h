@@ -8,6 +8,7 @@
 
 namespace talvs {
 
+class LaidOutReports;
 class Report;
 class ScreenRegistry;
 
@@ -89,6 +90,11 @@ public:
     PrintTarget askPrintTarget();
     PrintOutcome printTo(const PrintTarget& target, Report report) const;
     PrintOutcome printTo(const PrintTarget& target, std::vector<Report> reports) const;
+    /// For a run that the user may cut short between its reports: each one's pages are laid out now, while the run
+    /// is at work, and printTo then sends those laid out so far.
+    void layOut(LaidOutReports& reports, Report report,
+                const std::function<void(std::size_t pages)>& eachPage = {}) const;
+    PrintOutcome printTo(const PrintTarget& target, LaidOutReports& reports) const;
 
     // Screens, as Screen opens them, with the main window as the caller.
 

@@ -129,25 +129,9 @@ Carry carryYear(const Database& db)
     return carry;
 }
 
-std::optional<std::vector<Lock>> lockForPurge(const Database& db)
+std::vector<Lock> lockForPurge(const Database& db)
 {
-    std::vector<Lock> locks;
-    bool refused = false;
-    try {
-        locks.push_back(db.lock(newYearPurgeLock));
-    } catch (const InUse&) {
-        refused = true;
-    }
-    for (const TableInfo* table : lockedTables()) {
-        try {
-            locks.push_back(db.lockTable(*table));
-        } catch (const InUse&) {
-            refused = true;
-        }
-    }
-    if (refused)
-        return std::nullopt;
-    return locks;
+    return db.lockTables(newYearPurgeLock, lockedTables(), maintenance::purgeRefusal());
 }
 
 std::vector<maintenance::PurgedPerson> newYearCandidates(const Database& db, const screens::PurgeCriteria& criteria,

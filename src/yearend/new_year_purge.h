@@ -34,9 +34,9 @@ struct Carry {
 /// already, into `prevpay`; and the rows of `prevpay` that have cleared taken out.
 Carry carryYear(const Database& db);
 
-/// The named lock and a lock of each whole table that the purge works on, each tried even after one is refused;
-/// nothing when any is refused.
-std::optional<std::vector<Lock>> lockForPurge(const Database& db);
+/// The named lock and a lock of each whole table that the purge works on. Throws the purge's refusal, holding none,
+/// when one is refused.
+std::vector<Lock> lockForPurge(const Database& db);
 
 /// The people whom the criteria let go, in employee-number order: the applicant purge's selection, with the paid flags
 /// that carryYear() set sparing when `waswork` is set, and the assignment status compared as stored.

@@ -206,10 +206,11 @@ TEST_F(ChartTest, TheTAccountsOfEveryAccountShownStopAtEscapeAfterTheAccountInHa
         }
         return accounts;
     };
+    // Laying out an account's pages is the long part of the work, so Escape pressed meanwhile must stop the run.
     Texts captions;
     ui.atEachPhase([&](const std::string& caption) {
         captions.push_back(caption);
-        if (caption.starts_with("Account 3 of 5: 120 "))
+        if (caption.starts_with("Account 3 of 5: 120 ACCOUNTS RECEIVABLE, page 1"))
             ui.keysAtWork("{Escape}");
     });
     EXPECT_THAT(printAll(), ElementsAre("ASSET ----- OPERATING CASH", "ASSET ----- UNDEPOSITED RECEIPTS",
@@ -219,13 +220,20 @@ TEST_F(ChartTest, TheTAccountsOfEveryAccountShownStopAtEscapeAfterTheAccountInHa
     EXPECT_THAT(captions, testing::Not(testing::Contains(testing::StartsWith("Account 4"))));
     EXPECT_EQ(ui.text("LEDGER #"), "110");
 
+    captions.clear();
     ui.atEachPhase([&](const std::string& caption) {
+        captions.push_back(caption);
         if (caption.starts_with("Account 2 of 5"))
             ui.keysAtWork("x{Enter}"); // no other key stops it
     });
     EXPECT_THAT(printAll(),
                 ElementsAre("ASSET ----- OPERATING CASH", "ASSET ----- UNDEPOSITED RECEIPTS",
                             "ASSET ----- ACCOUNTS RECEIVABLE", "ASSET ----- ADVANCED EIC", "ASSET ----- PAY ADVANCES"));
+    for (const char* account : {"1 of 5: 100 OPERATING CASH", "2 of 5", "3 of 5", "4 of 5", "5 of 5"}) {
+        EXPECT_THAT(captions, testing::Contains(testing::AllOf(testing::StartsWith(std::string("Account ") + account),
+                                                               HasSubstr(", page 1\nEscape stops"))))
+            << "each account's pages are laid out while Escape is bound";
+    }
     EXPECT_EQ(ui.text("LEDGER #"), "110");
 }
 

@@ -1,10 +1,12 @@
 #include "data/checks.h"
 #include "data/contacts.h"
 #include "data/deductions.h"
+#include "data/employee_tables.h"
 #include "maintenance/applicant_purge.h"
 #include "maintenance_test.h"
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
+#include "support/pressed_together.h"
 
 #include <filesystem>
 
@@ -202,6 +204,31 @@ TEST_F(ApplicantPurge, ALockElsewhereOrACancelChangesNothing)
     revoke(Right::Purge);
     ui.menu({"Maintenance", "Applicant Purge"});
     expectNoAccess();
+}
+
+// Clerks who press the purge at once: one of them gets through and purges, and each of the others is told that it
+// cannot be done now, however many they are.
+TEST_F(ApplicantPurge, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
+{
+    for (const auto& [clerks, idle] : {std::pair{8, "200000001"}, std::pair{16, "200000002"}}) {
+        person(idle, 400);
+        const Told told = pressTogether(
+            db, clerks, lockForPurge, [&](const Database& own) { purgePeople(own, purgeCandidates(own, {}, today)); });
+        EXPECT_THAT(told, ElementsAre(testing::Pair("One Or More Files Are In Use!!!: Sorry data cannot be purged at "
+                                                    "this time",
+                                                    clerks - 1),
+                                      testing::Pair("through", 1)))
+            << clerks << " clerks at once";
+        EXPECT_FALSE(db.from(premploy).where(&Premploy::emp_number, idle).exists());
+    }
+}
+
+// A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
+TEST_F(ApplicantPurge, ARefusedAttemptKeepsNoLock)
+{
+    const HeldElsewhere attempt = takenWhileHeld(db, *purgeTables()[purgeTables().size() / 2].table, lockForPurge);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry data cannot be purged at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
 }
 
 TEST_F(ApplicantPurge, AFailedWriteLeavesEveryoneInPlace)

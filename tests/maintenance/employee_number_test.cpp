@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/store/write_hook.h"
 #include "support/all_or_nothing.h"
+#include "support/pressed_together.h"
 
 namespace talvs::maintenance {
 namespace {
@@ -153,6 +154,35 @@ TEST_F(EmployeeNumber, ATableHeldElsewhereStopsItBeforeTheNumbersAreAsked)
     revoke(Right::ChangeSsn);
     ui.menu({"Maintenance", "Change Employee SSN#"});
     expectNoAccess();
+}
+
+// Clerks who press the change at once: one of them gets through and changes the number, and each of the others is
+// told that it cannot be done now, however many they are.
+TEST_F(EmployeeNumber, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
+{
+    fillEveryTable();
+    std::string from = oldNumber;
+    for (const auto& [clerks, to] : {std::pair{8, newNumber}, std::pair{16, "555000555"}}) {
+        const Told told =
+            pressTogether(db, clerks, lockForRenumbering, [&, to](const Database& own) { renumber(own, from, to); });
+        EXPECT_THAT(told, ElementsAre(testing::Pair("One Or More Files Are In Use!!!: Sorry SSN cannot be changed at "
+                                                    "this time",
+                                                    clerks - 1),
+                                      testing::Pair("through", 1)))
+            << clerks << " clerks at once";
+        EXPECT_EQ(db.from(postback).where(&Postempt::employee, to).count(), 1);
+        EXPECT_FALSE(db.from(premploy).where(&Premploy::emp_number, from).exists());
+        from = to;
+    }
+}
+
+// A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
+TEST_F(EmployeeNumber, ARefusedAttemptKeepsNoLock)
+{
+    const std::vector<EmployeeKeyed>& tables = employeeKeyedTables();
+    const HeldElsewhere attempt = takenWhileHeld(db, *tables[tables.size() / 2].table, lockForRenumbering);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry SSN cannot be changed at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
 }
 
 TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearWritesEachTableOnce)

@@ -125,6 +125,33 @@ TEST_F(TransactionEditors, TheTimecardEditorOfOneEmployeeSearchesSortsPrintsAndE
     EXPECT_EQ(ui.grid().count(), 2);
 }
 
+// The employee number is compared whole, with trailing blanks ignored; a leading blank is part of it.
+TEST_F(TransactionEditors, TheTimecardEditorOfOneEmployeeShowsThatNumberWhateverTrailsIt)
+{
+    card("100", "BAKER, BO", Decimal(8), true);
+    card("1000", "ABLE, AL", Decimal(4), true);
+    card("100", "BAKER, BO", Decimal(2), true);
+    card(" 100", "CARR, CY", Decimal(1), true);
+    const struct {
+        std::string given;
+        Texts units;
+    } cases[] = {
+        {"100", {"8.00", "2.00"}},
+        {"100 ", {"8.00", "2.00"}},
+        {"100   ", {"8.00", "2.00"}},
+        {"1000", {"4.00"}},
+        {"1000 ", {"4.00"}},
+        {" 100", {"1.00"}},
+        {"10", {}},
+        {" ", {"8.00", "4.00", "2.00", "1.00"}},
+    };
+    for (const auto& shown : cases) {
+        open(screens::timelist, {.history = true, .emp_number = shown.given});
+        EXPECT_EQ(ui.grid().column("Units"), shown.units) << "\"" << shown.given << "\"";
+        ui.close();
+    }
+}
+
 TEST_F(TransactionEditors, TheLedgerPickerWritesTheChosenAccountAndItsNameEvenInLookupMode)
 {
     add(gl, {}, [](Gl& row) { row.glno = "510", row.name = "OFFICE SUPPLIES"; });

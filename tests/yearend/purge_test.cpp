@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "support/all_or_nothing.h"
 #include "support/positions.h"
+#include "support/pressed_together.h"
 #include "year_end_fixture.h"
 #include "yearend/tables.h"
 
@@ -180,6 +181,34 @@ TEST_F(Purge, AnotherPurgeUnderWayStopsItToo)
     EXPECT_EQ(db.from(prsnpsht).count(), 3);
 }
 
+// Clerks who press the purge at once: one of them gets through and purges, and each of the others is told that it
+// cannot be done now, however many they are.
+TEST_F(Purge, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)
+{
+    carryYear(db);
+    for (const int clerks : {8, 16}) {
+        const Told told = pressTogether(db, clerks, lockForPurge, [&](const Database& own) {
+            purgeYear(own, newYearCriteria(), DateTime(today, 10));
+        });
+        EXPECT_THAT(told, ElementsAre(testing::Pair("One Or More Files Are In Use!!!: Sorry data cannot be purged at "
+                                                    "this time",
+                                                    clerks - 1),
+                                      testing::Pair("through", 1)))
+            << clerks << " clerks at once";
+        EXPECT_EQ(db.from(prsnpsht).count(), 0);
+        EXPECT_FALSE(db.find(premploy, &Premploy::emp_number, zed.emp_number));
+    }
+    EXPECT_EQ(db.from(*yearCopyTable(db.get(purgenyr::year_copy))).count(), 3);
+}
+
+// A refusal lets go of every lock that the attempt took before it, so another workstation can take them at once.
+TEST_F(Purge, ARefusedAttemptKeepsNoLock)
+{
+    const HeldElsewhere attempt = takenWhileHeld(db, sy, lockForPurge);
+    EXPECT_EQ(attempt.told, "One Or More Files Are In Use!!!: Sorry data cannot be purged at this time");
+    EXPECT_TRUE(attempt.takenAfterwards);
+}
+
 TEST_F(Purge, RemovingNobodyStillEmptiesTheHistory)
 {
     answer->purgedays = 100000;
@@ -203,14 +232,13 @@ TEST_F(Purge, PackDataNowOpensPackData)
 TEST_F(Purge, TheCarryAndThePurgeAreWholeOrNothing)
 {
     failAtEveryWrite(db, [&] { carryYear(db); });
-    const std::optional<std::vector<Lock>> locks = lockForPurge(db);
-    ASSERT_TRUE(locks);
+    const std::vector<Lock> locks = lockForPurge(db);
     failAtEveryWrite(db, [&] { purgeYear(db, newYearCriteria(), DateTime(today, 10)); });
 }
 
 TEST_F(Purge, ARunAgainKeepsTheFirstYearCopy)
 {
-    const std::optional<std::vector<Lock>> locks = lockForPurge(db);
+    const std::vector<Lock> locks = lockForPurge(db);
     const Purged first = purgeYear(db, newYearCriteria(), DateTime(today, 10));
     EXPECT_FALSE(first.yearCopy.empty());
     const Purged again = purgeYear(db, newYearCriteria(), DateTime(today, 11));

@@ -7,6 +7,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/picker.h"
 #include "platform/forms/prompt.h"
+#include "platform/printing/output/print.h"
 #include "platform/printing/report.h"
 #include "platform/store/query.h"
 #include "shell/dates.h"
@@ -169,29 +170,38 @@ void ChartEditor::printAllTAccounts()
     const RowId current = accounts_.key();
     const PrintTarget target = askPrintTarget();
     const DateRange range = drange(*this); // on today, whatever the report dates hold
+    if (target.isNowhere()) {
+        accounts_.goTo(current);
+        return;
+    }
     const std::vector<Gj> journal = db().from(gj).orderBy({&Gj::date}).all();
     const Date ledgerStart = readCompany(db()).glstart;
     const std::vector<Gl> shown = accounts_.rows();
-    std::vector<Report> reports;
-    { // Escape stops the run after the account in hand
+    LaidOutReports reports(db().directory());
+    { // Escape stops the run after the account in hand; laying out its pages is the long part of the work
         ProgressWindow progress("T-Accounts");
         progress.phase("", shown.size());
         EscapeKey escape;
         for (const Gl& account : shown) {
             progress.step();
-            recaption(progress, "Account {done} of {steps}: " + trimmed(account.glno) + " " + trimmed(account.name) +
-                                    "\nEscape stops after this account");
+            const std::string caption =
+                "Account {done} of {steps}: " + trimmed(account.glno) + " " + trimmed(account.name);
+            const std::string hint = "\nEscape stops after this account";
+            recaption(progress, caption + hint);
             const TAccount lines = tAccount(journal, account, ledgerStart, range.first, begBal_, true);
-            reports.push_back(Report{"tacct", lines.lines}
-                                  .set("mlednamet", heading(account))
-                                  .set("account", trimmedRight(account.glno))
-                                  .set("sdate", range.first)
-                                  .set("fdate", range.last));
+            station().layOut(
+                reports,
+                Report{"tacct", lines.lines}
+                    .set("mlednamet", heading(account))
+                    .set("account", trimmedRight(account.glno))
+                    .set("sdate", range.first)
+                    .set("fdate", range.last),
+                [&](std::size_t pages) { recaption(progress, caption + ", page " + std::to_string(pages) + hint); });
             if (escape.pressed())
                 break;
         }
     }
-    printTo(target, std::move(reports));
+    station().printTo(target, reports); // with the binding gone, as the preview and the print dialog want the user
     accounts_.goTo(current);
 }
 

@@ -121,11 +121,7 @@ void purgeApplicants(Workstation& station)
 {
     const Database db = station.db().asNewOwner();
     rebuildPaidFlags(db);
-    std::optional<std::vector<Lock>> locks = lockForPurge(db);
-    if (!locks) {
-        complain("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
-        return;
-    }
+    std::vector<Lock> locks = lockForPurge(db);
     if (!confirm("Are your sure you want to purge the employee data?", "Purge Employee Data"))
         return;
     const std::optional<screens::PurgeCriteria> criteria = askPurgeCriteria(station, {});
@@ -145,7 +141,7 @@ void purgeApplicants(Workstation& station)
                      "Permanently Remove the Records!!",
                      Icon::Stop,
                      {"OK", "Cancel"}}) == 0) {
-        locks.reset();
+        locks.clear();
         station.open(screens::vpackdat);
     }
 }

@@ -34,11 +34,7 @@ Numbers askNumbers()
 void changeEmployeeNumber(Workstation& station)
 {
     const Database db = station.db().asNewOwner();
-    const auto locks = lockForRenumbering(db);
-    if (!locks) {
-        complain("Sorry SSN cannot be changed at this time", "One Or More Files Are In Use!!!");
-        return;
-    }
+    const std::vector<Lock> locks = lockForRenumbering(db);
     const Numbers numbers = askNumbers();
     if (const auto refusal = renumberingRefusal(db, numbers.oldnumber, numbers.newnumber)) {
         waitMessage(*refusal);

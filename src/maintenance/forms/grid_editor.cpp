@@ -83,8 +83,9 @@ GridEditor::GridEditor(Workstation& station, screens::GridEditorArgs args, Varia
     if (args_.headingSorts)
         grid.afterSort([this] { rows_.first(); });
     setContents(Row{grid, Column{buttons}});
+    // The whole number, trailing blanks aside: "100 " is employee 100, and never a beginning of 1000.
     if (!trimmed(args_.employee).empty())
-        rows_.setUserView({.filter = Expression("employee == " + inQuotes(args_.employee))});
+        rows_.setUserView({.filter = Expression("employee = " + inQuotes(args_.employee))});
     setOpeningSize(std::max(args_.width, 300) + buttonColumnWidth, 600);
     onOpen([this] { focusGrid(); });
 }

@@ -157,6 +157,8 @@ protected:
         QMessageBox::showEvent(event);
         for (QAbstractButton* button : buttons())
             button->hide();
+        // A click on the text closes the box too, rather than beginning to select it.
+        setTextInteractionFlags(Qt::NoTextInteraction);
     }
 };
 
@@ -236,6 +238,7 @@ ProgressWindow::ProgressWindow(const std::string& title) : window_(std::make_uni
     window_->titled = !title.empty();
     window_->setMinimumWidth(420);
     window_->caption->setTextFormat(Qt::PlainText);
+    window_->caption->setWordWrap(true); // a long caption, such as an account's name, takes a second line
     window_->bar->setTextVisible(false);
     auto* heading = new QLabel("Please Wait While Working");
     heading->setFont(boldFont());

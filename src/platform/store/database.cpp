@@ -174,6 +174,32 @@ Lock Database::lock(const LockName& name) const
     return holding(handle_->connection, handle_->connection->locks().lockName(handle_->owner, name.text()));
 }
 
+std::vector<Lock> Database::lockTables(std::span<const TableInfo* const> tables, const InUse& refusal) const
+{
+    std::vector<Lock> locks;
+    try {
+        for (const TableInfo* table : tables)
+            locks.push_back(lockTable(*table));
+    } catch (const InUse&) {
+        throw refusal; // and what was taken goes with `locks`
+    }
+    return locks;
+}
+
+std::vector<Lock> Database::lockTables(const LockName& guard, std::span<const TableInfo* const> tables,
+                                       const InUse& refusal) const
+{
+    Lock first;
+    try {
+        first = lock(guard);
+    } catch (const InUse&) {
+        throw refusal;
+    }
+    std::vector<Lock> locks = lockTables(tables, refusal);
+    locks.push_back(std::move(first));
+    return locks;
+}
+
 namespace {
 
 std::set<std::string>& lockNames()

@@ -215,6 +215,13 @@ public:
     /// Guards a posting: lock(payCycleLock). A name made on the spot is refused, for it would be known to no one.
     Lock lock(const LockName& name) const;
     Lock lock(const LockName&& name) const = delete;
+    /// The whole-table locks of a routine that rewrites every table given, taken in their order: all of them, or at
+    /// the first refusal none, for those taken go again at once and `refusal` is thrown. Workstations that press
+    /// together then leave the tables to one of them, rather than each keeping some that another needs.
+    std::vector<Lock> lockTables(std::span<const TableInfo* const> tables, const InUse& refusal) const;
+    /// The same with the named lock that keeps two runs of the routine apart, which is taken first.
+    std::vector<Lock> lockTables(const LockName& guard, std::span<const TableInfo* const> tables,
+                                 const InUse& refusal) const;
     /// The rows that other owners hold.
     std::set<RowId> rowsLockedElsewhere(const TableInfo& table) const;
 

@@ -83,11 +83,7 @@ void purgeEmployees(Screen& screen)
         return;
     carryYear(db);
 
-    std::optional<std::vector<Lock>> locks = lockForPurge(db);
-    if (!locks) {
-        complain("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
-        return;
-    }
+    std::vector<Lock> locks = lockForPurge(db);
     const std::optional<screens::PurgeCriteria> criteria = screen.call(screens::purge, newYearCriteria());
     if (!criteria)
         return;
@@ -102,7 +98,7 @@ void purgeEmployees(Screen& screen)
     std::ranges::stable_sort(byName, {}, &maintenance::PurgedPerson::emp_name);
     screen.printTo(PrintTarget::printer(), Report{"empdele2", byName});
     if (showMessage({.text = "Pack Data Now?", .icon = Icon::Stop, .buttons = {"OK", "Cancel"}}) == 0) {
-        locks.reset();
+        locks.clear();
         screen.open(screens::vpackdat);
     }
 }

@@ -9,6 +9,8 @@
 #include "shell/screens/paycalc.h"
 #include "support/office.h"
 
+#include <QTableView>
+
 namespace talvs::paycalc {
 namespace {
 
@@ -262,6 +264,28 @@ TEST_F(PayScreens, TaxCodePickersOfferTheirOwnFamilyOfCodes)
     ui.grid().click(ui.grid().rowOf("IAT1"));
     ui.close();
     EXPECT_EQ(answer, "IAT1");
+}
+
+TEST_F(PayScreens, ADoubleClickThatPicksACodeTicksNoBoxUnderTheList)
+{
+    open(screens::paydata, who);
+    QWidget* alien = ui.widget("Non Resident Alien");
+    ui.click({"?", 1});
+    // The list closes on the first click; the window lies where its row FDSW covers the box's mark.
+    auto* list = ui.window()->findChild<QTableView*>();
+    const int fdsw = ui.grid().rowOf("FDSW");
+    const QPoint row = list->viewport()->mapToGlobal(list->visualRect(list->model()->index(fdsw, 0)).center());
+    const QPoint mark = alien->mapToGlobal(QPoint(7, alien->height() / 2));
+    ui.run([&, window = ui.window()] { window->move(window->pos() + mark - row); });
+
+    ui.grid().doubleClick(fdsw);
+    EXPECT_EQ(ui.title(), "Tax Data  --  " + ann.emp_name);
+    EXPECT_EQ(stored(premploy, ann).emp_fedtax, "FDSW");
+    EXPECT_FALSE(ui.isTicked("Non Resident Alien"));
+
+    // A click of its own, after the double-click interval, ticks the box.
+    ui.click("Non Resident Alien");
+    EXPECT_TRUE(stored(premploy, ann).parttime);
 }
 
 TEST_F(PayScreens, TaxDataCountsHoursAndGuardsDirectDeposit)

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+#include <numeric>
+
 namespace talvs {
 namespace {
 
@@ -53,6 +55,31 @@ TEST_F(Sending, ReportsFollowEachOtherIntoAFile)
     EXPECT_THAT(read, testing::AllOf(HasSubstr("Lakeside Staffing, Inc."), HasSubstr("Names"),
                                      HasSubstr("Alvarez, Maria"), HasSubstr("Okafor, Ngozi")));
     EXPECT_THROW(send({names()}, PrintTarget::file(folder.path() / "missing" / "out.txt")), Refusal);
+}
+
+TEST_F(Sending, ReportsLaidOutAheadGoOutWithEveryPageOfThoseAdded)
+{
+    const Report many = report("title = 'Names'\ncolumns = [['Name', 'name']]", manyShifts(150));
+    const Report second = names().where(col(&Shift::client) == "B");
+    LaidOutReports reports(folder.path());
+    std::vector<std::size_t> counted;
+    reports.add(many, [&](std::size_t pages) { counted.push_back(pages); });
+    reports.add(second);
+    EXPECT_THROW(reports.add(Report("nosuchlayout")), Refusal);
+    EXPECT_EQ(reports.size(), 2U);
+
+    EXPECT_EQ(printReports(reports, PrintTarget::nowhere()), Printed::No);
+    EXPECT_EQ(printReports(reports, PrintTarget::screen()), Printed::OnScreen);
+    ASSERT_EQ(capture.all().size(), 2U);
+    EXPECT_EQ(capture.all()[0].text, reportText(many, folder.path()));
+    EXPECT_EQ(capture.all()[1].text, reportText(second, folder.path()));
+    const std::size_t pages = capture.all()[0].pages.size();
+    ASSERT_GT(pages, 1U);
+    std::vector<std::size_t> each(pages);
+    std::iota(each.begin(), each.end(), 1);
+    EXPECT_EQ(counted, each) << "told after each page";
+    EXPECT_EQ(printReports(reports, PrintTarget::printer()), Printed::OnPaper);
+    EXPECT_EQ(capture.all().size(), 4U);
 }
 
 TEST_F(Sending, FindsTheLayoutThatIsMeant)

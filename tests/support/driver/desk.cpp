@@ -235,18 +235,36 @@ void Desk::fail(const std::string& problem, std::source_location where) const
     throw testing::AssertionException({testing::TestPartResult::kFatalFailure, where.file_name(), 0, problem.c_str()});
 }
 
+QWindow* Desk::windowAt(QPoint global) const
+{
+    // Pop-ups lie over every window, and a blocked window under the one that blocks it.
+    std::vector<QWidget*> front;
+    for (QWidget* window : stack_ | std::views::reverse)
+        if (window && window->isVisible() && window->windowType() == Qt::Popup)
+            front.push_back(window);
+    const std::vector<QWidget*> open = windows();
+    front.insert(front.end(), open.rbegin(), open.rend());
+    const auto at = std::ranges::find_if(front, [global](const QWidget* window) {
+        return window->geometry().contains(global) && window->windowHandle();
+    });
+    return at == front.end() ? nullptr : (*at)->windowHandle();
+}
+
 void Desk::click(QWidget* widget, QPoint point, Qt::MouseButton button, int times)
 {
-    const QPointer<QWindow> window = widget->window()->windowHandle();
-    const QPoint local = widget->mapTo(widget->window(), point);
+    // The person aims at the widget. Each press and release then reaches what the window system finds at that point:
+    // the widget's window while it is open, and once it has closed, whatever lay beneath it.
+    const QPointer<QWindow> aimed = widget->window()->windowHandle();
     const QPoint global = widget->mapToGlobal(point);
     const auto send = [&](QEvent::Type type, Qt::MouseButtons held, bool soon) {
         run([=, this] {
-            // The button comes up even when its window has gone meanwhile.
+            QWindow* target = aimed && aimed->isVisible() ? aimed.data() : windowAt(global);
             const QWidget* front = active();
-            QWindow* target = window ? window.data() : front ? front->windowHandle() : nullptr;
-            if (target && (window || !held))
-                qt_handleMouseEvent(target, window ? local : QPoint(-1, -1), global, held, button, type, Qt::NoModifier,
+            if (target)
+                qt_handleMouseEvent(target, target->mapFromGlobal(global), global, held, button, type, Qt::NoModifier,
+                                    nextMoment(soon));
+            else if (front && !held) // the button comes up even when no window is there
+                qt_handleMouseEvent(front->windowHandle(), QPoint(-1, -1), global, held, button, type, Qt::NoModifier,
                                     nextMoment(soon));
         });
     };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QWindow;
 
 namespace talvs {
 
@@ -45,6 +46,8 @@ public:
     /// Ends the test.
     [[noreturn]] void fail(const std::string& problem, std::source_location where) const;
 
+    /// The window in front at a point of the screen, or null.
+    QWindow* windowAt(QPoint global) const;
     void click(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton, int times = 1);
     void press(QKeyCombination key, const QString& text = {});
     /// While on, presses go to the window at once instead of through the loop: the program is at work, and the test

@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include "platform/core/text.h"
+#include "platform/forms/closing_clicks.h"
 #include "platform/forms/form.h"
 #include "platform/forms/theme.h"
 #include "support/driver/desk.h"
@@ -79,7 +80,10 @@ struct Driver::State {
 Driver::Driver() : state_(std::make_unique<State>())
 {
     static std::once_flag themed;
-    std::call_once(themed, applyTheme);
+    std::call_once(themed, [] {
+        applyTheme();
+        holdBackClicksOfClosedWindows();
+    });
     state_->programsHandler = setFailureHandler([this](const Failure& failure) { state_->handle(failure); });
     setFileChooser([this](const FileQuestion& question) { return state_->answer(question); });
     desk_ = std::make_unique<Desk>();

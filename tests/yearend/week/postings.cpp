@@ -50,9 +50,7 @@ void carryTheYear(Clerk& clerk)
 /// What the purge does once the criteria are given: its locks, and the removal under them.
 void purgeTheYear(Clerk& clerk)
 {
-    const std::optional<std::vector<Lock>> locks = yearend::lockForPurge(clerk.db());
-    if (!locks)
-        throw InUse("Sorry data cannot be purged at this time", "One Or More Files Are In Use!!!");
+    const std::vector<Lock> locks = yearend::lockForPurge(clerk.db());
     yearend::purgeYear(clerk.db(), yearend::newYearCriteria(), DateTime(wednesday, 10));
 }
 
