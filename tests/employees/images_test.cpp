@@ -1,4 +1,5 @@
 #include "employees/forms/screens.h"
+#include "platform/core/files.h"
 #include "platform/imaging/image_file.h"
 #include "platform/imaging/image_view.h"
 #include "shell/screens/employees.h"

@@ -1,5 +1,8 @@
+#include "platform/core/error.h"
+#include "platform/core/files.h"
 #include "platform/imaging/image_file.h"
 #include "platform/imaging/scanner.h"
+#include "support/temp_folder.h"
 #include "support/test_scanner.h"
 
 #include <QImageReader>
@@ -123,6 +126,7 @@ TEST(ImagePages, AnnotationsTurnWithThePage)
 TEST(Scanning, EveryKindOfScannerGivesTheSamePicture)
 {
     Progress quiet;
+    const int stopped = test_scanner::readersStopped();
     const auto scanWith = [&](const std::string& options) {
         test_scanner::plugIn("test-picture \"Color pattern\"\n" + options);
         return scanPages({.colours = ScanSettings::Colours::Full, .dotsPerInch = 100}, quiet).at(0).picture;
@@ -133,6 +137,8 @@ TEST(Scanning, EveryKindOfScannerGivesTheSamePicture)
     EXPECT_FALSE(plain.allGray());
     EXPECT_TRUE(scanWith("three-pass true\nthree-pass-order BGR\n") == plain);
     EXPECT_TRUE(scanWith("three-pass false\nread-limit true\nread-limit-size 77\n") == plain);
+    // Through the test programs' own stand-in, which lets the backend's reader thread end rather than cancel it.
+    EXPECT_GT(test_scanner::readersStopped(), stopped);
 }
 
 TEST(Scanning, AFeederIsEmptiedAndAFailureIsTold)
