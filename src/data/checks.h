@@ -145,11 +145,11 @@ struct Check : Record {
     COLUMN_FROM(unemp, Premploy);
     COLUMN(local, Text<15>); // the locality that the local tax calculator named
 
-    COLUMN(snp_net, Money);        // net pay
-    COLUMN(snp_timcrd, Text<254>); // the paid hours, client by client
-    COLUMN(worksites, Memo);       // one line for each paid timecard line
-    COLUMN(stub, Memo);            // the first seven deduction lines
-    COLUMN(stub2, Memo);           // the others
+    COLUMN(snp_net, Money);           // net pay
+    COLUMN(snp_timcrd, CutText<254>); // the paid hours, client by client; a longer list keeps its beginning
+    COLUMN(worksites, Memo);          // one line for each paid timecard line
+    COLUMN(stub, Memo);               // the first seven deduction lines
+    COLUMN(stub2, Memo);              // the others
 
     COLUMN(cleared, Flag);      // history only: has cleared the bank
     COLUMN(r, Integer<12>);     // history only: the row's number in the last reconciliation

@@ -40,7 +40,7 @@ struct Arinvrcd : Record {
     COLUMN(billrate, Number<18, registerPlaces>); // a summary row's amount
     COLUMN(units, Number<13, 6>);                 // "ST": the tax rate as a fraction
     COLUMN(wkenddate, Date);                      // week-ending date
-    COLUMN(emplname, Text<20>);                   // employee name, or an invoicesort
+    COLUMN(emplname, CutText<20>);                // employee name, cut to the register's width; or an invoicesort
     COLUMN(emp_number, Text<9>);                  // the employee
     COLUMN(tookit, Text<25>);                     // the staffer who took the order
     COLUMN(reference, Text<40>);                  // printed under "Reference"

@@ -116,6 +116,17 @@ Value readValue(const ColumnInfo& column, const std::string& text, const std::st
     }
 }
 
+/// Refuses, naming the place in the download, a text that the column cannot hold whole.
+void requireFits(const ColumnInfo& column, const std::string& text, const std::string& where)
+{
+    try {
+        column.fitted(text);
+    } catch (const Refusal& refusal) {
+        throw Refusal("The web applicant service sent a download that does not fit, at " + where + ". " +
+                      refusal.what() + " Nothing has been written.");
+    }
+}
+
 /// The rows of a section, each value into the named column in turn.
 template <class R>
 std::vector<R> readSection(const std::string& text, const std::vector<std::string>& columns, bool headed,
@@ -139,8 +150,12 @@ std::vector<R> readSection(const std::string& text, const std::vector<std::strin
             throw Refusal("The web applicant service sent a download that cannot be read: " + where + " has " +
                           std::to_string(lines[line].size()) + " values, not " + std::to_string(infos.size()) + ".");
         R row;
-        for (std::size_t i = 0; i < lines[line].size(); ++i)
-            infos[i]->set(row, readValue(*infos[i], lines[line][i], where));
+        for (std::size_t i = 0; i < lines[line].size(); ++i) {
+            const Value value = readValue(*infos[i], lines[line][i], where);
+            if (value.type() == Value::Type::Text)
+                requireFits(*infos[i], value.text(), where);
+            infos[i]->set(row, value);
+        }
         rows.push_back(row);
     }
     return rows;
@@ -336,6 +351,47 @@ void answerCheckList(Pallskill& row, const SkillsTable& answer)
     }
 }
 
+/// The 10th character of the record id, a blank when it is shorter: from "A" on, the letter of a custom skill screen;
+/// below it, the standard check list.
+char screenMark(const MasterTable& applicant)
+{
+    return padded(applicant.recordid, 10)[9];
+}
+
+bool hasOwnScreen(const MasterTable& applicant)
+{
+    return static_cast<unsigned char>(screenMark(applicant)) >= 'A';
+}
+
+/// Each applicant's texts as the import writes them, which must fit the employee file: an applicant whose name,
+/// made of three names of 40, is longer than the 26 of emp_name is refused, and nothing is cut.
+void requireApplicantsFit(const Download& download, const WebForm& form)
+{
+    std::map<std::int64_t, bool> usesCheckList;
+    for (std::size_t i = 0; i < download.applicants.size(); ++i) {
+        const MasterTable& applicant = download.applicants[i];
+        const std::string where = "line " + std::to_string(i + 2) + " of the applicants";
+        const Premploy employee = newApplicant(applicant, form.style, "");
+        for (const ColumnInfo& column : recordType<Premploy>().columns()) {
+            if (column.kind == Kind::Text)
+                requireFits(column, column.get(employee).text(), where);
+        }
+        usesCheckList[applicant.pk] |= !hasOwnScreen(applicant);
+    }
+    const std::size_t firstDetailLine = form.detailHeaders ? 2 : 1;
+    for (std::size_t i = 0; i < download.skills.size(); ++i) {
+        const SkillsTable& answer = download.skills[i];
+        const ColumnInfo* column = checkListColumn(answer.skill);
+        if (column && column->kind == Kind::Text && usesCheckList[answer.pk])
+            requireFits(*column, upperTrimmed(answer.value),
+                        "line " + std::to_string(i + firstDetailLine) + " of the skill answers");
+    }
+    const ColumnInfo& city = recordType<Prcity>()[&Prcity::city];
+    for (std::size_t i = 0; i < download.cities.size(); ++i)
+        requireFits(city, upper(download.cities[i].city),
+                    "line " + std::to_string(i + firstDetailLine) + " of the cities");
+}
+
 /// L1 to L60 of the screen's copy.
 void answerScreen(Equery& row, const SkillsTable& answer)
 {
@@ -361,7 +417,8 @@ const WebForm& currentForm()
                               .sendsFolderAndOwner = true,
                               .timeout = 300'000ms,
                               .detailHeaders = true,
-                              .masterColumns = currentColumns()};
+                              .masterColumns = currentColumns(),
+                              .style = ImportStyle::Current};
     return form;
 }
 
@@ -377,7 +434,8 @@ const WebForm& olderForm()
                               .sendsFolderAndOwner = false,
                               .timeout = 30'000ms,
                               .detailHeaders = false,
-                              .masterColumns = olderColumns()};
+                              .masterColumns = olderColumns(),
+                              .style = ImportStyle::Older};
     return form;
 }
 
@@ -411,6 +469,7 @@ Download cutDownload(const WebForm& form, const std::string& answer)
     download.skills =
         readSection<SkillsTable>(download.sectionTexts[1], skillColumns, form.detailHeaders, "skill answers");
     download.cities = readSection<CitiesTable>(download.sectionTexts[2], cityColumns, form.detailHeaders, "cities");
+    requireApplicantsFit(download, form);
     return download;
 }
 
@@ -507,8 +566,7 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
     progress.phase("Importing the applicants", download.applicants.size());
     for (const MasterTable& applicant : download.applicants) {
         progress.step();
-        // As the name index holds it: cut to its width.
-        const std::string name = recordType<Pradmin>()["emp_name"].fitted(applicantName(applicant)).text();
+        const std::string name = trimmed(applicantName(applicant));
         const std::optional<std::string> number = webEmployeeNumber(applicant.pk, style);
         if (!number || numbers.contains(*number)) {
             outcome.skipped.push_back(trimmed(name));
@@ -527,8 +585,7 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
             db.insert(premplo2, {.emp_number = *number, .empdate = now.date()});
             Pallskill checkList;
             checkList.emp_number = *number;
-            const std::string recordid = padded(applicant.recordid, 10);
-            const bool ownScreen = static_cast<unsigned char>(recordid[9]) >= 'A';
+            const bool ownScreen = hasOwnScreen(applicant);
             const auto& answers = skillsOf[applicant.pk];
             if (!ownScreen)
                 for (const SkillsTable* answer : answers)
@@ -544,7 +601,7 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
                 cities.push_back({.emp_number = *number, .city = upper(city->city)});
             db.insertAll(prcity, cities);
             if (ownScreen) {
-                const std::string letter = upper(std::string(1, recordid[9]));
+                const std::string letter = upper(std::string(1, screenMark(applicant)));
                 Equery screen;
                 if (const auto defined = screens.find(letter); defined != screens.end())
                     screen = copyByName<Equery>(defined->second);

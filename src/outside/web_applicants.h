@@ -30,6 +30,7 @@ struct WebForm {
     std::chrono::milliseconds timeout;
     bool detailHeaders;                     // sections 2 and 3 begin with a line of column names
     std::vector<std::string> masterColumns; // the columns of section 1, in order
+    ImportStyle style;                      // of a click; the right-click's differs in no text that has a width
 };
 
 /// talvsweb_dl, "Retrieve Online Applications".
@@ -57,7 +58,7 @@ struct Download {
 enum class Answer { Refused, NothingReady, Ready };
 Answer readAnswer(const std::string& answer);
 /// Cuts a ready answer into its sections and reads their rows. Throws Refusal, before anything is written, when a
-/// separator is missing or a value cannot be read.
+/// separator is missing, a value cannot be read, or a text is too long for where the import would write it.
 Download cutDownload(const WebForm& form, const std::string& answer);
 
 /// Calls the service, the second server when `second`. Throws Refusal naming a blank setting, or what callSoap throws.

@@ -39,6 +39,14 @@ TEST_F(InvoiceRun, MakesOneInvoiceOfEachClientOrderAccountAndWeek)
     EXPECT_EQ(savedRunTotals(db).nextInvoice(), 706);
 }
 
+/// The register has room for the beginning of a long name, which is all that it copies.
+TEST_F(InvoiceRun, TheRegisterKeepsTheBeginningOfALongName)
+{
+    post(acme, "FEATHERSTONEHAUGH-SMYTH, ANNE", 8, 18);
+    runInvoices();
+    EXPECT_THAT(valuesOf(arinvrcd, &Arinvrcd::emplname), ElementsAre("FEATHERSTONEHAUGH-SM", "ZZZZ"));
+}
+
 TEST_F(InvoiceRun, PassesOverLinesWithNothingToBillAndKeepsPayNoBillOutOfTheTotal)
 {
     post(acme, "NO HOURS BEFORE", 0, 18);

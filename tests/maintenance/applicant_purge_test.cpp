@@ -123,7 +123,7 @@ TEST_F(ApplicantPurge, ThePurgeRemovesThePeopleWholeAndListsThem)
     person("200000001", 400, [](Premploy& e) { e.emp_name = "ABLE, AMY"; });
     for (const char* number : {"100000001", "200000001", "200000002"}) {
         add(prcontac, {.emp_number = number, .con_date = today - 100});
-        add(prdeduct, {.ded_empnum = number, .ded_code = "UNI"});
+        add(prdeduct, {.ded_empnum = number, .ded_code = "U"});
         add(postback, {}, [&](Postempt& line) { line.employee = number, line.units = Decimal(8); });
         add(deduhist, {.ded_empnum = number, .ded_amount = Decimal(5)});
         add(add_emp_info, {}, [&](AddEmpInfo& info) { info.emp_number = number; });

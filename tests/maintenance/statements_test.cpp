@@ -118,6 +118,15 @@ TEST_F(Statements, ARejectedStatementSaysWhyAndWhereAndChangesNothing)
     EXPECT_THAT(rejection("delete emp_number"), HasSubstr("Only \"for\""));
     // A failure part-way leaves every row as it was: each writing statement is one transaction.
     EXPECT_THAT(rejection("replace con_time with 'x', intials with 1 / 'a'"), Not(testing::IsEmpty()));
+
+    // A text too long for its column is refused with the column named, in the table or in a copy: nothing is cut.
+    EXPECT_THAT(rejection("replace con_time with 'TWELVE-THIRTY PM'"),
+                HasSubstr("The text \"TWELVE-THIRTY PM\" is too long for con_time, which holds 8 characters"));
+    EXPECT_THAT(rejection("replace con_time with '09:00', intials with 'ABCDEF' for emp_number = '300'"),
+                HasSubstr("The text \"ABCDEF\" is too long for intials, which holds 3 characters. (at character"));
+    run("select emp_number, intials from prcontac into copied");
+    EXPECT_THAT(rejection("replace intials with 'ABC' + 'DEF'"), HasSubstr("too long for intials"));
+    EXPECT_THAT(column("intials"), ElementsAre("", "", ""));
 }
 
 TEST_F(Statements, NeverShowOrCopyTheUsersPasswords)

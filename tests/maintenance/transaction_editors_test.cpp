@@ -35,7 +35,7 @@ TEST_F(TransactionEditors, TheMenuOpensEachEditorOverItsTable)
     add(artrans, {}, [](Artrans& row) { row.number = "C2", row.c_name = "ZETA", row.invoicenbr = 9; });
     add(artrans, {}, [](Artrans& row) { row.number = "C1", row.c_name = "ALPHA", row.invoicenbr = 7; });
     add(deduback, {}, [](Deduback& row) {
-        row.ded_empnum = "100000001", row.ded_name = "BAKER, BO", row.ded_code = "UNI", row.ckdate = "01/02/202609:00";
+        row.ded_empnum = "100000001", row.ded_name = "BAKER, BO", row.ded_code = "U", row.ckdate = "01/02/202609:00";
     });
     add(deduhist, {}, [](Deduback& row) { row.ded_empnum = "100000001", row.ded_name = "BAKER, BO"; });
     standIn(screens::payedit);

@@ -109,6 +109,67 @@ TEST(WebAnswer, RefusesControlCharactersAndBrokenTextNamingTheLine)
                                            "a");
 }
 
+/// A text too long for where the import would write it is refused with its line and field before anything is
+/// written, whichever section it comes in and whatever the import makes of it: nothing is cut.
+TEST(WebAnswer, RefusesATextTooLongForWhereItGoesNamingTheLineAndTheField)
+{
+    struct Case {
+        const WebForm* form;
+        std::vector<Values> applicants;
+        std::vector<CsvRow> skills;
+        std::vector<CsvRow> cities;
+        std::string fault;
+    };
+    const Values roe{{"pk", "1"}, {"lname", "Roe"}};
+    const std::vector<Case> cases{
+        {&currentForm(),
+         {roe, {{"pk", "2"}, {"lname", std::string(35, 'l')}, {"fname", std::string(20, 'f')}}},
+         {},
+         {},
+         "at line 3 of the applicants. The text \"" + std::string(35, 'L') +
+             ", FFF...\" is too long for emp_name, which holds 26 characters."},
+        {&currentForm(),
+         {roe},
+         {},
+         {{"1", "Peoria"}, {"1", std::string(100, 'c')}},
+         "at line 3 of the cities. The text \"cccccccc"},
+        {&currentForm(),
+         {{{"pk", "1"}, {"emp_city", std::string(31, 'c')}}},
+         {},
+         {},
+         "at line 2 of the applicants. The text \"ccccccc"},
+        {&currentForm(),
+         {{{"pk", "1"}, {"emp_phone", "217 555 0101 ext 9"}}},
+         {},
+         {},
+         "The text \"2175550101ext9\" is too long for emp_phone, which holds 13 characters."},
+        {&currentForm(),
+         {roe},
+         {{"1", "licnum", std::string(26, 'd')}},
+         {},
+         "at line 2 of the skill answers. The text \"DDDDDDDDDDDDDDDDDDDDDDDDDD\" is too long for licnum"},
+        {&olderForm(),
+         {{{"pk", "1"}, {"emrg_tele", "(217) 555-0199"}}},
+         {},
+         {},
+         "at line 2 of the applicants. The text \"(217) 555-0199\" is too long for emrg_tele"},
+        {&olderForm(), {roe}, {}, {{"1", std::string(41, 'c')}}, "at line 1 of the cities. The text \"cccc"},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = downloadText(*c.form, c.applicants, c.skills, c.cities);
+        EXPECT_THAT([&] { cutDownload(*c.form, answer); },
+                    testing::ThrowsMessage<Refusal>(AllOf(HasSubstr(c.fault), HasSubstr("Nothing has been written"))))
+            << c.fault;
+    }
+
+    // A name of 26 characters and its trailing blank fits, and so does a custom screen's answer, which only ticks.
+    EXPECT_NO_THROW(cutDownload(
+        currentForm(),
+        downloadText(currentForm(),
+                     {{{"pk", "1"}, {"recordid", "000000001A"}, {"lname", std::string(20, 'l')}, {"fname", "Anne"}}},
+                     {{"1", "licnum", std::string(26, 'd')}}, {})));
+}
+
 TEST(WebAnswer, RefusesANameWithAnInvisibleCharacterNamingTheLineAndTheField)
 {
     // Each shows as nothing, or as a blank, in a name that is then found, shown and printed as it stands.
@@ -135,13 +196,12 @@ TEST(WebAnswer, RefusesANameWithAnInvisibleCharacterNamingTheLineAndTheField)
     const char* names[] = {"Pe\u00F1a",   "Jose\u0301", "\u6771\u4EAC", "\uAC00\uB098", "\u0645\u062D\u0645\u062F",
                            "O'Neil-Smith"};
     for (const char* name : names) {
-        const Download kept = cutDownload(
-            currentForm(),
-            downloadText(currentForm(),
-                         {{{"pk", "1"}, {"lname", name}, {"fname", name}, {"mname", name}, {"emer_name", name}}}, {},
-                         {}));
-        EXPECT_EQ(kept.applicants.at(0).lname, name);
-        EXPECT_EQ(kept.applicants.at(0).emer_name, name);
+        // Each name in a field of its own, so that the applicant name that they make fits its 26 characters.
+        for (const char* field : {"lname", "fname", "mname", "emer_name"}) {
+            const Download kept =
+                cutDownload(currentForm(), downloadText(currentForm(), {{{"pk", "1"}, {field, name}}}, {}, {}));
+            EXPECT_EQ(recordType<MasterTable>()[field].get(kept.applicants.at(0)).text(), name) << field;
+        }
     }
 }
 
@@ -339,7 +399,7 @@ TEST_F(WebImportTest, AsksAboutNamesAlreadyOnFile)
                                              {{"pk", "3"}, {"lname", "Roe"}, {"fname", "Jo"}},
                                              {{"pk", "4"}, {"lname", "ROE"}, {"fname", "JO"}},
                                              {{"pk", "5"}, {"lname", "Smith"}, {"fname", "Ann"}},
-                                             {{"pk", "6"}, {"lname", "Featherstonehaugh-Smyth"}, {"fname", "Anne"}}},
+                                             {{"pk", "6"}, {"lname", "Featherstonehaugh-Smyth"}, {"fname", "A"}}},
                                             {}, {{"1", "Peoria"}});
     const ImportOutcome outcome = importAnswering(answer, {false, true, true, true});
     EXPECT_THAT(asked, ElementsAre("SMITH, ANN", "ROE, JO", "SMITH, ANN", "FEATHERSTONEHAUGH-SMYTH, A"));
@@ -383,7 +443,7 @@ TEST_F(WebImportTest, TheSecondServerAndTheOlderServiceDifferInTheirFields)
          {"lname", "Old"},
          {"fname", "Form"},
          {"emp_phone", "217-555-0101 x"},
-         {"emrg_tele", "(217) 555-0199"},
+         {"emrg_tele", "555-0199"},
          {"alexpir", "30022027"},
          {"emp_avl_m", "3"},
          {"emp_avl_d", "16"},
@@ -410,7 +470,7 @@ TEST_F(WebImportTest, TheSecondServerAndTheOlderServiceDifferInTheirFields)
     const Premploy old = employee("WEB42");
     EXPECT_EQ(old.emp_phone, "(217)555-0101");
     EXPECT_EQ(old.phone2, "");
-    EXPECT_EQ(old.emrg_tele, "(217) 555-") << "as it came, cut to the width";
+    EXPECT_EQ(old.emrg_tele, "555-0199") << "as it came";
     EXPECT_EQ(old.alexpir, Date()) << "there is no February 30";
     EXPECT_EQ(old.emp_avail, Date(2026, 3, 16));
     EXPECT_EQ(old.avil_tm_st, "08:00AM");
@@ -423,6 +483,25 @@ TEST_F(WebImportTest, TheSecondServerAndTheOlderServiceDifferInTheirFields)
     EXPECT_EQ(employee("WEB43").emp_avail, Date()) << "a blank day gives no date";
     EXPECT_TRUE(db.find(pallskill, &Pallskill::emp_number, "WEB42").value().welder);
     EXPECT_EQ(db.find(prcity, &Prcity::emp_number, "WEB42").value().city, "PEORIA");
+}
+
+TEST_F(WebImportTest, AnApplicantTooLongForTheEmployeeFileIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string before = dump(db);
+    const std::vector<Values> applicants{
+        fullApplicant(), {{"pk", "8"}, {"lname", std::string(35, 'l')}, {"fname", std::string(20, 'f')}}};
+    EXPECT_THAT([&] { import(downloadText(currentForm(), applicants, {}, {})); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("line 3 of the applicants")));
+    EXPECT_THAT(
+        [&] {
+            import(downloadText(currentForm(), {fullApplicant()}, {}, {{ "7", std::string(100, 'c') }}));
+        },
+        testing::ThrowsMessage<Refusal>(HasSubstr("line 2 of the cities")));
+    EXPECT_EQ(dump(db), before);
+
+    const Values fits{{"pk", "9"}, {"lname", std::string(20, 'l')}, {"fname", "anne"}};
+    EXPECT_EQ(import(downloadText(currentForm(), {fits}, {}, {})).imported, 1);
+    EXPECT_EQ(employee("W00000009").emp_name, std::string(20, 'L') + ", ANNE");
 }
 
 TEST_F(WebImportTest, AnApplicantIsWrittenWholeOrNotAtAll)

@@ -60,6 +60,22 @@ TEST_F(PayCalculator, WorkSitesListEveryPaidLineAtItsFullWidth)
     EXPECT_EQ(check.snp_deda, 25);
 }
 
+/// The list of the clients worked for is a summary of lines that the check and the history keep whole: a list too
+/// long for the column keeps its beginning, and the pay is made.
+TEST_F(PayCalculator, ALongListOfTheClientsWorkedForKeepsItsBeginning)
+{
+    std::vector<std::string> entries;
+    for (int day = 1; day <= 12; ++day) {
+        post(paycode::regular, day);
+        entries.push_back("ACME FOODS R " + Decimal(day).text(2) + " @ 12.00");
+    }
+    const std::string list = joined(entries, ", ");
+    ASSERT_GT(list.size(), 254u);
+    const Check check = calculate();
+    EXPECT_EQ(check.snp_gross, 936);
+    EXPECT_EQ(check.snp_timcrd, trimmed(list.substr(0, 254)));
+}
+
 TEST_F(PayCalculator, VacationAndSickHoursAreLimitedByTheBalance)
 {
     using enum OverLimit::Answer;

@@ -211,8 +211,14 @@ private:
 
     Value read() const override
     {
-        if (!storesAtOnce_)
-            return options_.format.parse(box_->currentText().toStdString());
+        if (!storesAtOnce_) {
+            // A choice picked, or completed from what was typed, shows its caption and stands for its value.
+            const std::string text = box_->currentText().toStdString();
+            const auto chosen = std::ranges::find(choices_, text, &Choice::caption);
+            if (chosen != choices_.end() && chosen->value.display() != text)
+                return chosen->value;
+            return options_.format.parse(text);
+        }
         return box_->currentIndex() < 0 ? options_.binding.get() : choices_.at(box_->currentIndex()).value;
     }
 

@@ -38,16 +38,27 @@ bool isPlainAscii(const std::string& text)
     return true;
 }
 
-void fitText(const ColumnInfo& column, std::string& text)
+void dropTrailingBlanks(std::string& text)
+{
+    if (!text.empty() && text.back() == ' ')
+        text.resize(withoutTrailingBlanks(text).size());
+}
+
+/// Trailing blanks do not count. Text that is still too long is refused, unless the column is a copy that is cut.
+void fitText(const ColumnInfo& column, std::string& text, const std::string& table)
 {
     if (text.empty() || column.kind == Kind::Bytes)
         return;
     if (!isPlainAscii(text))
         text = wellFormed(text);
-    if (column.width > 0 && text.size() > static_cast<std::size_t>(column.width))
-        text = left(text, column.width);
-    if (text.back() == ' ')
-        text.resize(withoutTrailingBlanks(text).size());
+    dropTrailingBlanks(text);
+    const auto width = static_cast<std::size_t>(column.width);
+    if (width == 0 || text.size() <= width || static_cast<std::size_t>(length(text)) <= width)
+        return;
+    if (!column.cut)
+        throw textTooLong(column, table, length(text), text);
+    text = left(text, column.width);
+    dropTrailingBlanks(text);
 }
 
 /// A width of 0, which only computed columns have, sets no limit.
@@ -65,6 +76,33 @@ void fitNumber(const ColumnInfo& column, Decimal& number)
 }
 
 } // namespace
+
+Refusal textTooLong(const ColumnInfo& column, const std::string& table, int characters, std::string_view text)
+{
+    constexpr int shown = 40;
+    const std::string what = text.empty()           ? "A text of " + std::to_string(characters) + " characters"
+                             : length(text) > shown ? "The text \"" + left(text, shown) + "...\""
+                                                    : "The text \"" + std::string(text) + "\"";
+    return Refusal(what + " is too long for " + column.name + (table.empty() ? "" : " of " + table) + ", which holds " +
+                   std::to_string(column.width) + " characters.");
+}
+
+Value fitted(const ColumnInfo& column, const Value& value, const std::string& table)
+{
+    if (value.type() != valueType(column.kind))
+        throw Error("The column " + column.name + " cannot hold a value of that type.");
+    if (isString(column.kind)) {
+        std::string text = value.text();
+        fitText(column, text, table);
+        return text;
+    }
+    if (isNumeric(column.kind)) {
+        Decimal number = value.number();
+        fitNumber(column, number);
+        return number;
+    }
+    return value;
+}
 
 const ColumnInfo& idColumn()
 {
@@ -123,10 +161,10 @@ void decode(const ColumnInfo& column, Record& record, std::int64_t whole)
     }
 }
 
-void fitMember(const ColumnInfo& column, Record& record)
+void fitMember(const ColumnInfo& column, Record& record, const std::string& table)
 {
     if (isString(column.kind)) {
-        fitText(column, member<std::string>(column, record));
+        fitText(column, member<std::string>(column, record), table);
     } else if (column.kind == Kind::Number) {
         fitNumber(column, member<Decimal>(column, record));
     } else if (column.kind == Kind::Integer) {
@@ -165,19 +203,7 @@ void ColumnInfo::set(Record& record, const Value& value) const
 
 Value ColumnInfo::fitted(const Value& value) const
 {
-    if (value.type() != store::valueType(kind))
-        throw Error("The column " + name + " cannot hold a value of that type.");
-    if (store::isString(kind)) {
-        std::string text = value.text();
-        store::fitText(*this, text);
-        return text;
-    }
-    if (store::isNumeric(kind)) {
-        Decimal number = value.number();
-        store::fitNumber(*this, number);
-        return number;
-    }
-    return value;
+    return store::fitted(*this, value, {});
 }
 
 Value ColumnInfo::blank() const

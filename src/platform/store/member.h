@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/error.h"
 #include "platform/store/record.h"
 
 #include <string_view>
@@ -93,8 +94,12 @@ inline std::int64_t encoded(const ColumnInfo& column, const Record& record)
 /// The reverse of encoded().
 void decode(const ColumnInfo& column, Record& record, std::int64_t whole);
 
-/// Brings one member to what its column holds (see ColumnInfo::fitted).
-void fitMember(const ColumnInfo& column, Record& record);
+/// Brings one member to what its column holds (see ColumnInfo::fitted). A refusal names `table` when it is given.
+void fitMember(const ColumnInfo& column, Record& record, const std::string& table = {});
+/// ColumnInfo::fitted, whose refusal names `table` when it is given.
+Value fitted(const ColumnInfo& column, const Value& value, const std::string& table);
+/// The refusal of a text of `characters` characters that is too long for the column, quoting it when it is given.
+Refusal textTooLong(const ColumnInfo& column, const std::string& table, int characters, std::string_view text = {});
 /// Text that both engines accept: each NUL, and each byte that is not UTF-8, becomes the replacement character.
 std::string wellFormed(std::string_view text);
 std::string_view withoutTrailingBlanks(std::string_view text);

@@ -20,12 +20,19 @@ NewValues newValues(const RecordType& type, const std::vector<Assignment>& assig
     return values;
 }
 
-/// The term as the column would hold it. A number that has too many digits is refused before anything is written.
-std::string fittedSql(const AnyQuery& query, const Dialect& dialect, SqlWriter& writer, const ColumnInfo& column,
-                      const Term& term)
+/// Its number of characters, trailing blanks left out.
+Term lengthOf(const Term& text)
+{
+    return Term(std::make_shared<const Term::Node>(Term::Node{.operation = Operation::Length, .operands = {text}}));
+}
+
+/// The term as the column of `table` would hold it. A number that has too many digits, or a text too long for a column
+/// that is not a cut copy, is refused before anything is written.
+std::string fittedSql(const AnyQuery& query, const Dialect& dialect, SqlWriter& writer, const TableInfo& table,
+                      const ColumnInfo& column, const Term& term)
 {
     if (term.node().operation == Operation::Constant)
-        return writer.bind(column.fitted(term.node().constant), column);
+        return writer.bind(fitted(column, term.node().constant, table.name()), column);
     const auto [sql, type] = writer.term(term);
     if (valueType(type.kind) != valueType(column.kind))
         throw Error("The column " + column.name + " cannot hold a value of that type.");
@@ -41,7 +48,13 @@ std::string fittedSql(const AnyQuery& query, const Dialect& dialect, SqlWriter& 
     }
     if (surelyFits || (column.kind != Kind::Text && column.kind != Kind::Memo))
         return sql;
-    return column.width > 0 ? writer.term(left(term, column.width)).text : "rtrim(" + sql + ")";
+    if (column.width == 0)
+        return "rtrim(" + sql + ")";
+    if (column.cut)
+        return writer.term(left(term, column.width)).text;
+    if (const std::int64_t longest = query.largest(lengthOf(term)).as<std::int64_t>(); longest > column.width)
+        throw textTooLong(column, table.name(), static_cast<int>(longest));
+    return "rtrim(" + sql + ")";
 }
 
 void requireUnlocked(const Database& db, const Selection& selection)
@@ -82,7 +95,7 @@ std::int64_t AnyQuery::update(const std::vector<Assignment>& assignments) const
         std::string outputs = id;
         for (const auto& [column, term] : newValues(selection_.table->type(), assignments)) {
             const std::string name = quotedName(column->name);
-            const std::string value = fittedSql(*this, connection.dialect(), writer, *column, term);
+            const std::string value = fittedSql(*this, connection.dialect(), writer, *selection_.table, *column, term);
             sql += ", " + name + " = " + (isPlain(selection_) ? value : "s." + name);
             outputs += ", " + value + " AS " + name;
         }
@@ -133,7 +146,7 @@ std::int64_t AnyQuery::copyTo(const TableInfo& target, const std::vector<Assignm
                               ", " + writer.bindWhole(connection.newVersion());
         for (const auto& [column, term] : values) {
             columns.push_back(column);
-            outputs += ", " + fittedSql(*this, connection.dialect(), writer, *column, term);
+            outputs += ", " + fittedSql(*this, connection.dialect(), writer, target, *column, term);
         }
         std::string source;
         if (plain) {

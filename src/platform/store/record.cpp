@@ -94,14 +94,14 @@ RecordType::RecordType(const void* identity, const RecordType* base,
 {
     if (base)
         columns_ = base->columns_;
-    for (const auto& [memberName, kind, width, places, offset, count] : declared) {
+    for (const auto& [memberName, kind, width, places, offset, count, cut] : declared) {
         std::string name = memberName;
         if (name.ends_with('_') && count == 0)
             name.pop_back();
         if (count == 0)
-            columns_.push_back({name, kind, width, places, offset});
+            columns_.push_back({name, kind, width, places, offset, cut});
         for (int i = 0; i < count; ++i)
-            columns_.push_back({name + std::to_string(i + 1), kind, width, places, offset + i * memberSize(kind)});
+            columns_.push_back({name + std::to_string(i + 1), kind, width, places, offset + i * memberSize(kind), cut});
     }
     const auto details = std::make_shared<Details>(columns_);
     details->identity = identity;

@@ -30,18 +30,23 @@ struct Record {
 
 enum class Kind { Text, Memo, Bytes, Integer, Number, Flag, Date, DateTime };
 
-template <class Member, Kind K, int Width = 0, int Places = 0>
+template <class Member, Kind K, int Width = 0, int Places = 0, bool Cut = false>
 struct ColumnType {
     using Type = Member;
     static constexpr Kind kind = K;
     static constexpr int width = Width;
     static constexpr int places = Places;
+    static constexpr bool cut = Cut;
 };
 
 /// The types that COLUMN takes.
 namespace column_types {
 template <int Width>
 using Text = ColumnType<std::string, Kind::Text, Width>;
+/// A copy of a longer text that keeps only its beginning: a longer value is cut to the width, where Text refuses it.
+/// Declare it only where the copy is meant to be cut, and say so beside it.
+template <int Width>
+using CutText = ColumnType<std::string, Kind::Text, Width, 0, true>;
 using Memo = ColumnType<std::string, Kind::Memo>;
 using Bytes = ColumnType<std::string, Kind::Bytes>;
 template <int Digits>
@@ -62,12 +67,13 @@ struct ColumnInfo {
     int width = 0;
     int places = 0;
     std::size_t offset = 0;
+    bool cut = false; // a CutText column
 
     Value get(const Record& record) const;
     /// Stores fitted(value).
     void set(Record& record, const Value& value) const;
-    /// The value as the column holds it: text cut to the width without trailing blanks, a number rounded.
-    /// Throws Refusal, naming the column, when a number has too many digits.
+    /// The value as the column holds it: text without trailing blanks, a number rounded. Throws Refusal, naming the
+    /// column, when a number has too many digits or a text more characters than the width; a cut column cuts it.
     Value fitted(const Value& value) const;
     /// Empty text, zero, false or the empty date.
     Value blank() const;
@@ -119,6 +125,7 @@ struct ColumnDeclaration {
     int places;
     std::size_t offset;
     int count; // 0 for a single column
+    bool cut;
 };
 
 struct Lifecycle {
@@ -271,7 +278,7 @@ ColumnRefs differences(const R& a, const R& b)
     static constexpr ::talvs::detail::ColumnDeclaration declaration(::talvs::detail::Slot<__COUNTER__ - firstSlot>)    \
     {                                                                                                                  \
         using T = ::talvs::column_types::__VA_ARGS__;                                                                  \
-        return {#name, T::kind, T::width, T::places, offsetof(Self, name), count};                                     \
+        return {#name, T::kind, T::width, T::places, offsetof(Self, name), count, T::cut};                             \
     }
 
 #define COLUMN(name, ...)                                                                                              \

@@ -221,6 +221,8 @@ std::string SqlWriter::function(const Term::Node& node, const std::vector<Sql>& 
         return "talvs_val(" + operands[0].text + ")";
     case Operation::Left:
         return "rtrim(substr(" + operands[0].text + ", 1, " + std::to_string(node.count) + "))";
+    case Operation::Length:
+        return "length(rtrim(" + operands[0].text + "))";
     case Operation::DigitsFrom:
         return "substr(talvs_digits(" + operands[0].text + "), " + std::to_string(node.count) + ")";
     case Operation::Contains:

@@ -124,6 +124,7 @@ ColumnInfo typeOfResult(const Term::Node& node, const std::vector<ColumnInfo>& o
         require(isString(operands[0].kind));
         return typeOfKind(Kind::Text, operands[0].width);
     case Operation::Val:
+    case Operation::Length:
         require(isString(operands[0].kind));
         return typeOfKind(Kind::Integer);
     case Operation::Contains:
@@ -198,6 +199,8 @@ Value Term::evaluate(const RecordType& type, const Record& record) const
     }
     case Operation::Val:
         return store::leadingNumber(operand(0).text());
+    case Operation::Length:
+        return std::int64_t{length(store::withoutTrailingBlanks(operand(0).text()))};
     case Operation::Contains:
         return talvs::contains(operand(0).text(), operand(1).text());
     case Operation::Empty: {

@@ -26,6 +26,7 @@ enum class Operation {
     Left,
     DigitsFrom,
     Val,
+    Length, // of a text in characters, its trailing blanks left out
     Contains,
     Empty,
     InValues,

@@ -72,13 +72,14 @@ void requireUnlocked(const Database::Handle& handle, const TableInfo& table, con
         throw rowInUse();
 }
 
-void fitAll(const Columns& columns, const std::vector<Record*>& rows)
+/// Before anything is written: a text too long for its column, or a number with too many digits, is refused.
+void fitAll(const TableInfo& table, const Columns& columns, const std::vector<Record*>& rows)
 {
     Columns fittable = columns;
     std::erase_if(fittable, [](const ColumnInfo* column) { return column->kind > Kind::Number; });
     for (Record* row : rows) {
         for (const ColumnInfo* column : fittable)
-            fitMember(*column, *row);
+            fitMember(*column, *row, table.name());
     }
 }
 
@@ -106,7 +107,7 @@ void Database::insertRecords(const TableInfo& table, const std::vector<Record*>&
         return;
     Connection& connection = *handle_->connection;
     const Columns columns = columnsOf(table.type());
-    fitAll(columns, rows);
+    fitAll(table, columns, rows);
     const auto insert = [&] {
         connection.locks().barredToWriter(handle_->owner, table);
         RowId& lastId = connection.lastId(table);
@@ -128,7 +129,7 @@ void Database::updateRecords(const TableInfo& table, const std::vector<Record*>&
         return;
     Connection& connection = *handle_->connection;
     const Columns columns = columnsOf(table.type(), named);
-    fitAll(columns, rows);
+    fitAll(table, columns, rows);
     const auto update = [&] {
         requireUnlocked(*handle_, table, rows);
         const std::vector<Record*> stale = changedAmong(connection, table, rows, recheck);

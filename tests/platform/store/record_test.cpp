@@ -48,7 +48,8 @@ TEST(Records, AColumnTakenFromAStoredColumnHasItsNameKindAndWidth)
 
     // Each is set in its own place, and fitted as the stored column is.
     Listed row;
-    type[&Listed::class_].set(row, Value("AB"));
+    type[&Listed::class_].set(row, Value("A  "));
+    EXPECT_THROW(type[&Listed::class_].set(row, Value("AB")), Refusal);
     type[&Listed::total].set(row, Value(2.5_d));
     type[&Listed::rate].set(row, Value(1.005_d));
     type[element(&Listed::hours, 2)].set(row, Value(4.125_d));

@@ -26,7 +26,7 @@ struct Entry : Record {
 struct Account : Record {
     RECORD(Account);
     COLUMN(code, Text<6>);
-    COLUMN(name, Text<4>);
+    COLUMN(name, CutText<4>); // a copy of the beginning of a longer name
     COLUMN(rate, Number<4, 2>);
 };
 

@@ -34,7 +34,7 @@ TEST_F(Writing, EveryKindComesBackAsItWasWrittenAndUpdated)
 TEST_F(Writing, RowsAreFittedToTheirColumns)
 {
     const Entry row = db.insert(
-        entries, {.code = "ééééééé", .name = std::string("a\0b\xE9  ", 6), .amount = -1.005_d, .rate = 1.00005_d});
+        entries, {.code = "éééééé   ", .name = std::string("a\0b\xE9  ", 6), .amount = -1.005_d, .rate = 1.00005_d});
     for (const Entry& seen : {row, *db.reread(entries, row.rowId)}) {
         EXPECT_EQ(seen.code, "éééééé");
         EXPECT_EQ(seen.name, "a\uFFFDb\uFFFD");
@@ -44,6 +44,84 @@ TEST_F(Writing, RowsAreFittedToTheirColumns)
     EXPECT_THAT([&] { add({{}, {.rate = 9999.99995_d}}); }, Says<Refusal>("too large for rate"));
     EXPECT_THAT([&] { add({{.units = -100'000}}); }, Says<Refusal>("too large for units"));
     EXPECT_EQ(db.from(entries).count(), 1);
+}
+
+/// Whatever the way in, a text longer than its column is refused before anything is written, naming the table and
+/// the column; widths count characters, and trailing blanks do not count. Only a column declared a cut copy is cut.
+TEST_F(Writing, ATextTooLongForItsColumnIsRefusedNamingTheTableAndTheColumn)
+{
+    const std::string seven = "ABCDEFG";
+    std::vector<Entry> rows = add({{.code = "A", .name = "Ann"}, {.code = "B"}});
+    const std::string before = dump(db);
+
+    std::vector<Entry> many(300);
+    many.back().code = seven;
+    Entry longer = rows[0];
+    longer.name = std::string(21, 'n');
+    std::vector<Entry> both = rows;
+    both[1].code = "éééééé" + seven;
+    struct Way {
+        std::string name;
+        std::string refused; // the column and the table
+        std::function<void()> write;
+    };
+    const std::vector<Way> ways{
+        {"insert", "code of entries", [&] { db.insert(entries, {.code = seven}); }},
+        {"a batch of inserts, the last too long", "code of entries", [&] { db.insertAll(entries, many); }},
+        {"update", "name of entries", [&] { db.update(entries, longer); }},
+        {"update of named columns", "name of entries",
+         [&] {
+             db.overwrite(entries, longer, {&Entry::name, &Entry::paid});
+         }},
+        {"a batch of updates", "code of entries", [&] { db.updateAll(entries, both); }},
+        {"a query's update to a constant", "code of entries",
+         [&] {
+             db.from(entries).update({{&Entry::code, seven}});
+         }},
+        {"a query's update to a term", "code of entries",
+         [&] {
+             db.from(entries).update({{&Entry::code, col(&Entry::code) + "éééééé"}});
+         }},
+        {"a query's copy", "code of history",
+         [&] {
+             db.from(entries).copyTo(history, {{&Entry::code, col(&Entry::name) + "1234"}});
+         }},
+    };
+    for (const Way& way : ways) {
+        EXPECT_THAT(way.write, Says<Refusal>("is too long for " + way.refused + ", which holds")) << way.name;
+        EXPECT_EQ(dump(db), before) << way.name;
+    }
+    EXPECT_THAT([&] { db.insert(entries, {.code = seven}); }, Says<Refusal>("The text \"ABCDEFG\" is too long"));
+
+    // Six characters of two bytes each, and blanks after them, fit; so does a query's text that is short enough.
+    db.insert(entries, {.code = "éééééé  "});
+    EXPECT_EQ(
+        db.from(entries).where(col(&Entry::code) == Term("A")).update({{&Entry::code, col(&Entry::code) + "BCDEF"}}),
+        1);
+    EXPECT_EQ(db.reread(entries, rows[0].rowId)->code, "ABCDEF");
+
+    // In memory a column refuses it too, naming the column alone.
+    AnyRecord row(recordType<Entry>());
+    EXPECT_THAT([&] { row.set("code", seven); }, Says<Refusal>("is too long for code, which holds 6 characters"));
+    EXPECT_THAT([&] { copyByName<Account>(Entry{.code = seven}); }, Says<Refusal>("too long for code,"));
+}
+
+/// A cut copy keeps the beginning of a longer text, by whatever way it comes.
+TEST_F(Writing, AColumnDeclaredACutCopyIsCutToItsWidth)
+{
+    add({{.code = "A", .name = "Émile Zola "}});
+    EXPECT_EQ(db.insert(accounts, {.name = "Bankers"}).name, "Bank");
+    Account account = copyByName<Account>(Entry{.name = "Abc def"});
+    EXPECT_EQ(account.name, "Abc");
+    db.insert(accounts, account);
+    db.from(entries).copyTo(accounts);
+    db.from(accounts)
+        .where(col(&Account::name) == Term("Abc"))
+        .update({{&Account::name, col(&Account::name) + "defgh"}});
+    EXPECT_EQ(dump(db), "entries 1: code=A name=Émile Zola\n"
+                        "accounts 1: name=Bank\n"
+                        "accounts 2: name=Abcd\n"
+                        "accounts 3: code=A name=Émil\n");
 }
 
 TEST_F(Writing, IdsAreNeverReused)
