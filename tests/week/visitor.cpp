@@ -5,11 +5,14 @@
 #include "platform/forms/item.h"
 #include "support/driver/desk.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QKeyEvent>
 
 namespace talvs {
 namespace {
@@ -29,6 +32,46 @@ bool isPassedBy(const std::string& button)
     static const std::set<std::string> captions{"",      "close",    "cancel", "ok",   "done",  "exit",   "quit",
                                                 "first", "previous", "next",   "last", "erase", "remove", "del"};
     return captions.contains(lower(button)) || lower(button).starts_with("delete");
+}
+
+/// How many of the letters typed a box took. A mask's own characters and a path's folders do not count.
+int lengthOf(const QString& text)
+{
+    return static_cast<int>(text.count('W'));
+}
+
+void typeLetters(QWidget* box, int count)
+{
+    for (int typed = 0; typed < count; ++typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ShiftModifier, "W");
+        QCoreApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_W, Qt::ShiftModifier, "W");
+        QCoreApplication::sendEvent(box, &release);
+    }
+}
+
+/// Types `count` letters into the emptied box, with its signals blocked so that the window sees nothing, and puts back
+/// what it held. Returns how many of them the box took.
+template <class Box>
+int typedInto(Box* box, int count)
+{
+    const QSignalBlocker quiet(box);
+    if constexpr (std::is_same_v<Box, QLineEdit>) {
+        const QString before = box->text();
+        box->clear();
+        typeLetters(box, count);
+        const int taken = lengthOf(box->text());
+        box->setText(before);
+        box->setCursorPosition(0);
+        return taken;
+    } else {
+        const QString before = box->toPlainText();
+        box->clear();
+        typeLetters(box, count);
+        const int taken = lengthOf(box->toPlainText());
+        box->setPlainText(before);
+        return taken;
+    }
 }
 
 bool hasSecondCommand(const QPushButton* button)
@@ -206,12 +249,44 @@ void Visitor::look()
     EXPECT_EQ(size.boundedTo(smallestScreen), size)
         << ui_.title() << " needs " << size.width() << " by " << size.height();
 
+    typePastBoxes();
+
     Texts words{name_};
     if (window->objectName() != toQt(name_))
         words.push_back(ui_.title());
     for (const QTabWidget* book : inSight<QTabWidget>(window))
         words.push_back(plainName(book->tabText(book->currentIndex())));
     ui_.picture(safeFileName(joinedFilled(words, " - ")));
+}
+
+void Visitor::typePastBoxes()
+{
+    constexpr int pastAnyBox = 300;
+    const QWidget* window = ui_.window();
+    const auto check = [&](auto* box, bool mustSay) {
+        const QString feeds = box->property("feeds").toString();
+        const int holds = box->property("holds").toInt();
+        if (feeds == "no text")
+            return;
+        const bool says = !feeds.isEmpty();
+        if (!says && !mustSay)
+            return;
+        const int past = says ? holds + 1 : pastAnyBox;
+        const int taken = box->isEnabled() && (says ? holds > 0 : true) ? typedInto(box, past) : 0;
+        if (!says)
+            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" says nothing of what it feeds"
+                          << (taken > 0 ? ", and takes " + std::to_string(taken) + " characters" : "");
+        else if (holds > 0 && taken > holds)
+            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" (" << feeds.toStdString()
+                          << ") takes " << taken << " characters, past the " << holds << " it says it holds";
+    };
+    for (QLineEdit* box : inSight<QLineEdit>(window))
+        if (!box->isReadOnly())
+            check(box, true);
+    // A memo says what it feeds when the kit made it; another is a document of its own, which no column holds.
+    for (QPlainTextEdit* memo : inSight<QPlainTextEdit>(window))
+        if (!memo->isReadOnly())
+            check(memo, false);
 }
 
 } // namespace talvs

@@ -1,5 +1,6 @@
 #include "platform/printing/windows/designer.h"
 
+#include "platform/core/box_feeds.h"
 #include "platform/core/text.h"
 #include "platform/printing/windows/page_view.h"
 #include "platform/printing/windows/sample_report.h"
@@ -7,6 +8,7 @@
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,7 +204,16 @@ bool LayoutDesigner::save()
 
 void LayoutDesigner::saveAs()
 {
-    const QString name = QInputDialog::getText(this, "Save As", "Name of the layout").trimmed().toLower();
+    QInputDialog ask(this);
+    ask.setWindowTitle("Save As");
+    ask.setLabelText("Name of the layout");
+    ask.setTextValue({});
+    // The name becomes the layout's file name.
+    for (QLineEdit* box : ask.findChildren<QLineEdit*>())
+        tellFeeds(box, "no column: file name", 0);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString name = ask.textValue().trimmed().toLower();
     if (name.isEmpty())
         return;
     const bool isKnown = names_->findText(name) >= 0;
