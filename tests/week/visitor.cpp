@@ -5,6 +5,7 @@
 #include "platform/forms/item.h"
 #include "support/driver/desk.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QKeyEvent>
 
 namespace talvs {
 namespace {
@@ -74,9 +74,17 @@ int typedInto(Box* box, int count)
     }
 }
 
+/// The controls in sight, other than buttons, that have a command under the right click.
+std::vector<QWidget*> rightClicked(const QWidget* window);
+
+bool hasRightClickTip(const QWidget* control)
+{
+    return control->toolTip().contains(QRegularExpression("right.?click", QRegularExpression::CaseInsensitiveOption));
+}
+
 bool hasSecondCommand(const QPushButton* button)
 {
-    return button->toolTip().contains(QRegularExpression("right.?click", QRegularExpression::CaseInsensitiveOption));
+    return hasRightClickTip(button);
 }
 
 template <class Widget>
@@ -85,6 +93,16 @@ std::vector<Widget*> inSight(const QWidget* window)
     std::vector<Widget*> found;
     for (Widget* widget : window->findChildren<Widget*>())
         if (widget->isVisible() && widget->window() == window)
+            found.push_back(widget);
+    return found;
+}
+
+std::vector<QWidget*> rightClicked(const QWidget* window)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : inSight<QWidget>(window))
+        if (widget->contextMenuPolicy() == Qt::CustomContextMenu && !qobject_cast<QPushButton*>(widget) &&
+            hasRightClickTip(widget))
             found.push_back(widget);
     return found;
 }
@@ -213,6 +231,14 @@ void Visitor::survey(const Pages& pages, std::vector<Stop>& stops)
                 stops.push_back({pages, name, nth, button, true});
         }
     }
+    // A box or a label may have a command of its own under the right click, such as a prompt for a text.
+    std::map<std::string, int> seenOthers;
+    for (QWidget* control : rightClicked(window)) {
+        const std::string name = nameOf(control);
+        const int nth = ++seenOthers[name];
+        if (std::ranges::count(stops, control, &Stop::found) == 0)
+            stops.push_back({pages, name, nth, control, true, false});
+    }
 }
 
 void Visitor::turnTo(const Pages& pages)
@@ -232,6 +258,14 @@ void Visitor::press(const Stop& stop)
     turnTo(stop.pages);
     const QWidget* window = ui_.window();
     int seen = 0;
+    if (!stop.onButton) {
+        for (QWidget* control : rightClicked(window)) {
+            if (nameOf(control) != stop.button || ++seen != stop.nth || !control->isEnabled())
+                continue;
+            return ui_.run([control] { emit control->customContextMenuRequested(control->rect().center()); });
+        }
+        return;
+    }
     for (QPushButton* button : inSight<QPushButton>(window)) {
         if (nameOf(button) != stop.button || ++seen != stop.nth || !button->isEnabled())
             continue;
@@ -263,30 +297,27 @@ void Visitor::typePastBoxes()
 {
     constexpr int pastAnyBox = 300;
     const QWidget* window = ui_.window();
-    const auto check = [&](auto* box, bool mustSay) {
+    const auto check = [&](auto* box) {
         const QString feeds = box->property("feeds").toString();
         const int holds = box->property("holds").toInt();
         if (feeds == "no text")
             return;
         const bool says = !feeds.isEmpty();
-        if (!says && !mustSay)
-            return;
         const int past = says ? holds + 1 : pastAnyBox;
         const int taken = box->isEnabled() && (says ? holds > 0 : true) ? typedInto(box, past) : 0;
         if (!says)
             ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" says nothing of what it feeds"
                           << (taken > 0 ? ", and takes " + std::to_string(taken) + " characters" : "");
         else if (holds > 0 && taken > holds)
-            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" (" << feeds.toStdString()
-                          << ") takes " << taken << " characters, past the " << holds << " it says it holds";
+            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" (" << feeds.toStdString() << ") takes "
+                          << taken << " characters, past the " << holds << " it says it holds";
     };
     for (QLineEdit* box : inSight<QLineEdit>(window))
         if (!box->isReadOnly())
-            check(box, true);
-    // A memo says what it feeds when the kit made it; another is a document of its own, which no column holds.
+            check(box);
     for (QPlainTextEdit* memo : inSight<QPlainTextEdit>(window))
         if (!memo->isReadOnly())
-            check(memo, false);
+            check(memo);
 }
 
 } // namespace talvs

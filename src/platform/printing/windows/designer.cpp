@@ -97,6 +97,7 @@ void LayoutDesigner::arrange()
 
     editor_->setStyleSheet("QPlainTextEdit { font-family: 'Liberation Mono', 'Courier New', monospace }");
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tellFeeds(editor_, "no column: file name", 0); // the layout's source, saved as its file
     editor_->setTabChangesFocus(true);
     auto* paging = new QToolBar;
     QWidget* preview = pane({paging, view_});
