@@ -1,6 +1,5 @@
 #include "maintenance/statements.h"
 #include "platform/core/files.h"
-#include "platform/core/text.h"
 
 #include <toml++/toml.h>
 
@@ -45,32 +44,42 @@ void saveSheet(const std::filesystem::path& file, const Sheet& sheet)
 
 void restoreSheet(const std::filesystem::path& file, Sheet& sheet)
 {
-    sheet.str.fill({});
-    sheet.yes.fill(false);
-    sheet.fields.clear();
+    // Read into a copy, so that a refused file leaves the sheet as it was.
+    Sheet restored = sheet;
+    restored.str.fill({});
+    restored.yes.fill(false);
+    restored.fields.clear();
     std::error_code missing;
-    if (!std::filesystem::exists(file, missing))
+    if (!std::filesystem::exists(file, missing)) {
+        sheet = std::move(restored);
         return;
+    }
+    const std::string fileName = file.filename().string();
     toml::table values;
     try {
         values = toml::parse(readFile(file));
     } catch (const toml::parse_error& error) {
-        throw Refusal(file.filename().string() + " is no saved sheet: " + std::string(error.description()) + ".",
-                      "Restore");
+        throw Refusal(fileName + " is no saved sheet: " + std::string(error.description()) + ".", "Restore");
     }
     const auto text = [&](const std::string& name, std::string& into) {
-        if (const auto value = values[name].value<std::string>())
-            into = left(*value, static_cast<int>(lineWidth));
+        if (const auto value = values[name].value<std::string>()) {
+            try {
+                into = fittedToSheet(name, *value);
+            } catch (const Refusal& refusal) {
+                throw Refusal(fileName + " is not restored, and nothing of it runs. " + refusal.what(), "Restore");
+            }
+        }
     };
-    for (std::size_t i = 0; i < sheet.lines.size(); ++i)
-        text(lineName(i), sheet.lines[i]);
-    for (std::size_t i = 0; i < sheet.str.size(); ++i)
-        text(textName(i), sheet.str[i]);
-    for (std::size_t i = 0; i < sheet.yes.size(); ++i)
+    for (std::size_t i = 0; i < restored.lines.size(); ++i)
+        text(lineName(i), restored.lines[i]);
+    for (std::size_t i = 0; i < restored.str.size(); ++i)
+        text(textName(i), restored.str[i]);
+    for (std::size_t i = 0; i < restored.yes.size(); ++i)
         if (const auto value = values[flagName(i)].value<bool>())
-            sheet.yes[i] = *value;
+            restored.yes[i] = *value;
     if (const auto value = values[fieldListName].value<std::string>())
-        sheet.fields = *value;
+        restored.fields = *value;
+    sheet = std::move(restored);
 }
 
 } // namespace talvs::maintenance

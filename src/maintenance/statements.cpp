@@ -214,7 +214,7 @@ public:
         else if (word == "do")
             doScreen(rest);
         else if (scratchName(word) && rest.trimmedPiece().text.starts_with('='))
-            assign(*scratchName(word), rest);
+            assign(word, *scratchName(word), rest);
         else
             parser_.reject("This is no statement that can be run", line.at);
     }
@@ -432,7 +432,7 @@ private:
             space_.openScreen(name);
     }
 
-    void assign(ScratchName name, const Piece& rest)
+    void assign(const std::string& word, ScratchName name, const Piece& rest)
     {
         const Piece trimmedRest = rest.trimmedPiece();
         const Piece source{trimmedRest.text.substr(1), trimmedRest.at + 1};
@@ -456,9 +456,13 @@ private:
             break;
         case ScratchName::Text:
         case ScratchName::Line: {
-            std::string text = value.type() == Value::Type::Text ? value.text() : value.display();
-            text = left(text, static_cast<int>(lineWidth));
-            (name.kind == ScratchName::Text ? sheet.str[name.index] : sheet.lines[name.index]) = text;
+            std::string text;
+            try {
+                text = fittedToSheet(word, value.type() == Value::Type::Text ? value.text() : value.display());
+            } catch (const Refusal& refusal) {
+                parser_.reject(refusal.what(), source.trimmedPiece().at);
+            }
+            (name.kind == ScratchName::Text ? sheet.str[name.index] : sheet.lines[name.index]) = std::move(text);
             break;
         }
         }
@@ -505,6 +509,15 @@ Dataset* Workspace::currentData()
 {
     const auto found = open.find(current);
     return found == open.end() ? nullptr : &found->second;
+}
+
+std::string fittedToSheet(std::string_view name, std::string_view text)
+{
+    const std::string_view kept = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (const int characters = length(kept); characters > static_cast<int>(lineWidth))
+        throw Refusal("A text of " + std::to_string(characters) + " characters is too long for " + std::string(name) +
+                      ", which holds " + std::to_string(lineWidth) + " characters.");
+    return std::string(length(text) > static_cast<int>(lineWidth) ? kept : text);
 }
 
 void runStatement(Workspace& space, std::string_view statement)

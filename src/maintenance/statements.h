@@ -78,11 +78,17 @@ private:
     const Record* row_;
 };
 
+/// `text` as a line or a text variable of the sheet keeps it, for the message that names it `name`. Blanks at its end
+/// do not count and those past `lineWidth` characters go; a text that is longer still is refused with its name and its
+/// length, for nothing is cut.
+std::string fittedToSheet(std::string_view name, std::string_view text);
+
 /// Saves the sheet as a file of named values: the lines, `maltstr1` ... `maltstr10`, `maltyes1` ... `maltyes0` and
 /// `maltrepo`. The numbers are not saved.
 void saveSheet(const std::filesystem::path& file, const Sheet& sheet);
 /// Reads back what saveSheet() wrote over the sheet: the texts, flags and field list first go blank, and a file that
-/// is missing leaves the lines as they are. Only those names are read; any other is passed over.
+/// is missing leaves the lines as they are. Only those names are read; any other is passed over. A file that cannot be
+/// read, or that holds a line or a text longer than the sheet holds, is refused, naming it, and changes nothing.
 void restoreSheet(const std::filesystem::path& file, Sheet& sheet);
 
 } // namespace talvs::maintenance

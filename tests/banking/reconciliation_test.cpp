@@ -280,3 +280,89 @@ TEST_F(Reconciliation, ARightClickOnAHeadingFindsTheFirstRowWithTheTypedValue)
 
 } // namespace
 } // namespace talvs::banking
+
+namespace talvs::banking {
+namespace {
+
+/// While "Not Cleared" is ticked, the checks list shows only the unticked checks, however a check comes to be ticked.
+class NotClearedView : public Reconciliation {
+protected:
+    NotClearedView()
+    {
+        bankRow(first, "", 40, ending - 3, [](Apsnpsht& row) { row.cknumber = "101"; });
+        bankRow(first, "", 60, ending - 2, [](Apsnpsht& row) { row.cknumber = "102"; });
+        open(screens::qreconcile, {first.number, ending, 0});
+        ui.tick("Not Cleared");
+    }
+
+    void range(bool ticks, const char* start, const char* end)
+    {
+        ticks ? ui.click("Clear Range") : ui.rightClick("Clear Range");
+        ui.type("Start Check #", start);
+        ui.type("End Check #", end);
+        ui.click("Continue");
+        ui.answer("OK");
+    }
+
+    Texts totals()
+    {
+        return {ui.text("Checks Marked Cleared"), ui.text("Checks Outstanding"), ui.text("Total checks")};
+    }
+
+    bool isCleared(const char* number)
+    {
+        return db.from(apsnpsht).where(&Apsnpsht::cknumber, std::string(number)).first().value().cleared;
+    }
+};
+
+TEST_F(NotClearedView, ACheckTickedByHandLeavesTheListAndARightClickRangeLeavesItTicked)
+{
+    GridDriver checks = ui.grid("Checks/Debits");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("1001", "1002", "101", "102", "5001", "5002"));
+    checks.click(checks.rowOf("101"), "Ok");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("1001", "1002", "102", "5001", "5002"));
+    // The check that took its place is current, and the space bar ticks it away in turn.
+    EXPECT_EQ(checks.cell(checks.current(), "Check No"), "102");
+    ui.keys("{Space}");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("1001", "1002", "5001", "5002"));
+    EXPECT_EQ(checks.cell(checks.current(), "Check No"), "5001");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "100.00");
+    ui.picture("qreconcile_not_cleared");
+
+    range(false, "100", "200"); // the list shows neither 101 nor 102, so neither is unticked
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "100.00");
+    ui.tick("Not Cleared", false);
+    EXPECT_EQ(checks.count(), 6);
+    EXPECT_EQ(checks.cell(checks.rowOf("101"), "Ok"), "Yes");
+    EXPECT_EQ(checks.cell(checks.rowOf("102"), "Ok"), "Yes");
+
+    ui.click("Post Cleared and Exit");
+    EXPECT_TRUE(isCleared("101"));
+    EXPECT_TRUE(isCleared("102"));
+    EXPECT_FALSE(isCleared("1001"));
+}
+
+TEST_F(NotClearedView, ARangeTicksChecksOutOfTheListWithoutChangingTheTotals)
+{
+    GridDriver checks = ui.grid("Checks/Debits");
+    range(true, "1000", "1999");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("101", "102", "5001", "5002"));
+    const Texts shown = totals();
+    EXPECT_THAT(shown, ElementsAre("660.37", "375.52", "660.37")); // 1001 and 1002; 101, 102, 5001 and 5002
+    ui.tick("Not Cleared", false);
+    EXPECT_EQ(checks.count(), 6);
+    EXPECT_EQ(totals(), shown);
+
+    // A check unticked while every row shows comes back into the list when the box is ticked again.
+    checks.click(checks.rowOf("1001"), "Ok");
+    ui.tick("Not Cleared");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("1001", "101", "102", "5001", "5002"));
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "410.37");
+    // The last row, ticked away, leaves the one before it current.
+    checks.click(checks.rowOf("5002"), "Ok");
+    EXPECT_THAT(checks.column("Check No"), ElementsAre("1001", "101", "102", "5001"));
+    EXPECT_EQ(checks.cell(checks.current(), "Check No"), "5001");
+}
+
+} // namespace
+} // namespace talvs::banking

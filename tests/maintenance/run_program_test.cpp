@@ -108,6 +108,52 @@ TEST_F(RunProgram, ASavedSheetIsRestoredWithItsHiddenLineButNotItsNumbers)
     EXPECT_THAT(times(), testing::Each("late")) << "the restored line 21 runs last";
 }
 
+TEST_F(RunProgram, ASavedSheetWithALineOrTextLongerThanItHoldsIsRefusedAndNothingOfItRuns)
+{
+    const auto file = homeFolder.path() / "long.cpg";
+    const auto notes = [&] {
+        std::vector<std::string> values;
+        for (const Prcontac& row : db.from(prcontac).all())
+            values.push_back(row.notes);
+        return values;
+    };
+    // The condition lies past character 255: cut there, the line would change every row.
+    const std::string head = "replace con_time with '08:00'";
+    const std::string condition = " for emp_number = '100'";
+    const auto lineOf = [&](std::size_t characters) {
+        return head + std::string(characters - head.size() - condition.size(), ' ') + condition;
+    };
+    const std::string before = dump(db);
+    openWindow();
+    for (const auto& [values, refusal] :
+         {std::pair{"maltprog = \"use prcontac\"\nmaltprog2 = \"" + lineOf(278) + "\"\n",
+                    "A text of 278 characters is too long for maltprog2, which holds 255 characters."},
+          std::pair{"maltprog = \"use prcontac\"\nmaltprog2 = \"replace notes with str1\"\nmaltstr1 = \"" +
+                        std::string(300, 'n') + "\"\n",
+                    "A text of 300 characters is too long for maltstr1, which holds 255 characters."}}) {
+        writeFile(file, values);
+        ui.willChooseFile(file);
+        ui.click("Restore");
+        EXPECT_EQ(ui.answer(), "long.cpg is not restored, and nothing of it runs. " + std::string(refusal));
+        EXPECT_EQ(ui.text("Line 1"), "");
+        EXPECT_EQ(ui.text("Line 2"), "");
+        ui.click("Run it");
+        EXPECT_THAT(times(), testing::Each(""));
+        EXPECT_THAT(notes(), testing::Each(""));
+        EXPECT_EQ(dump(db), before);
+    }
+
+    // At 255 characters the line comes back whole and runs as it was saved.
+    writeFile(file, "maltprog = \"use prcontac\"\nmaltprog2 = \"" + lineOf(255) + "\"\nmaltprog3 = \"replace notes " +
+                        "with str1\"\nmaltstr1 = \"" + std::string(255, 'n') + "\"\n");
+    ui.willChooseFile(file);
+    ui.click("Restore");
+    EXPECT_EQ(ui.text("Line 2"), lineOf(255));
+    ui.click("Run it");
+    EXPECT_THAT(times(), ElementsAre("08:00", "", ""));
+    EXPECT_THAT(notes(), testing::Each(std::string(255, 'n')));
+}
+
 TEST_F(RunProgram, ACopyIsViewedEditedAndPrintedWithoutTouchingTheTable)
 {
     openWindow();

@@ -11,6 +11,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+std::string repeated(std::string_view text, int count)
+{
+    std::string made;
+    while (count-- > 0)
+        made += text;
+    return made;
+}
+
 class Statements : public AgencyTest {
 protected:
     Statements()
@@ -129,6 +137,26 @@ TEST_F(Statements, ARejectedStatementSaysWhyAndWhereAndChangesNothing)
     EXPECT_THAT(column("intials"), ElementsAre("", "", ""));
 }
 
+TEST_F(Statements, ATextOrLineLongerThanTheSheetHoldsIsRefusedWithItsNameAndLength)
+{
+    run("str1 = 'kept'");
+    run("maltprog3 = 'kept'");
+    EXPECT_THAT(rejection("str1 = replicate('x', 256)"),
+                HasSubstr("A text of 256 characters is too long for str1, which holds 255 characters."));
+    EXPECT_THAT(rejection("MALTPROG3 = replicate('\u00e9', 300)"),
+                HasSubstr("A text of 300 characters is too long for maltprog3, which holds 255 characters."));
+    EXPECT_EQ(sheet.str[0], "kept");
+    EXPECT_EQ(sheet.lines[2], "kept");
+
+    // The bound counts characters, and blanks at the end do not count.
+    run("str1 = replicate('\u00e9', 255)");
+    EXPECT_EQ(sheet.str[0], repeated("\u00e9", 255));
+    run("maltprog3 = replicate('x', 255) + space(10)");
+    EXPECT_EQ(sheet.lines[2], std::string(255, 'x'));
+    run("str2 = 'a  '");
+    EXPECT_EQ(sheet.str[1], "a  ") << "a text that fits keeps its blanks";
+}
+
 TEST_F(Statements, NeverShowOrCopyTheUsersPasswords)
 {
     addUser("MARY");
@@ -171,12 +199,72 @@ TEST_F(Statements, ASavedSheetComesBackWithoutItsNumbers)
     EXPECT_TRUE(other.yes[1]);
     EXPECT_EQ(other.str[0], "");
 
+    // A file that cannot be read changes nothing.
+    writeFile(file, "maltprog = \"use\nmaltyes1 = true\n");
+    EXPECT_THROW(restoreSheet(file, other), Refusal);
+    EXPECT_EQ(other.lines[0], "use prcontac");
+    EXPECT_TRUE(other.yes[1]);
+
     Sheet missing;
     missing.lines[1] = "kept";
     missing.str[0] = "gone";
     restoreSheet(folder.path() / "none.cpg", missing);
     EXPECT_EQ(missing.lines[1], "kept");
     EXPECT_EQ(missing.str[0], "");
+}
+
+TEST_F(Statements, ASavedSheetWithAValueLongerThanTheSheetHoldsIsRefusedWhole)
+{
+    TempFolder folder;
+    const auto file = folder.path() / "long.cpg";
+    Sheet sheet;
+    sheet.lines[0] = "use prcontac";
+    sheet.lines[1] = "replace notes with str1";
+    sheet.str[1] = "second";
+    sheet.yes[1] = true;
+    sheet.fields = "notes";
+    struct Case {
+        std::size_t line, text; // the line or the text that is too long, or past the end for none
+        int characters;
+        const char* name;
+    };
+    for (const Case& over : {Case{0, 10, 278, "maltprog"}, Case{29, 10, 256, "maltprog30"},
+                             Case{sheetLines, 0, 300, "maltstr1"}, Case{sheetLines, 9, 256, "maltstr10"}}) {
+        Sheet saved = sheet;
+        const std::string value = std::string(static_cast<std::size_t>(over.characters) - 1, 'x') + "\u00e9";
+        (over.line < sheetLines ? saved.lines[over.line] : saved.str[over.text]) = value;
+        saveSheet(file, saved);
+
+        Sheet open;
+        open.lines[2] = "before";
+        open.str[0] = "before";
+        open.var[1] = Decimal(3);
+        const Sheet before = open;
+        try {
+            restoreSheet(file, open);
+            ADD_FAILURE() << over.name << " was restored";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(std::string(refusal.what()),
+                      "long.cpg is not restored, and nothing of it runs. A text of " + std::to_string(over.characters) +
+                          " characters is too long for " + over.name + ", which holds 255 characters.");
+        }
+        EXPECT_EQ(open.lines, before.lines) << over.name;
+        EXPECT_EQ(open.str, before.str) << over.name;
+        EXPECT_EQ(open.yes, before.yes) << over.name;
+        EXPECT_EQ(open.fields, before.fields) << over.name;
+    }
+
+    // Exactly 255 characters come back whole, and so does a field list of any length.
+    Sheet saved = sheet;
+    saved.lines[20] = std::string(254, 'x') + "\u00e9";
+    saved.str[0] = saved.lines[20];
+    saved.fields = std::string(400, 'f');
+    saveSheet(file, saved);
+    Sheet restored;
+    restoreSheet(file, restored);
+    EXPECT_EQ(restored.lines, saved.lines);
+    EXPECT_EQ(restored.str, saved.str);
+    EXPECT_EQ(restored.fields, saved.fields);
 }
 
 } // namespace

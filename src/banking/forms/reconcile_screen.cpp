@@ -6,6 +6,7 @@
 #include "shell/locators.h"
 #include "shell/prompts.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace talvs::banking {
@@ -204,9 +205,13 @@ Item ReconcileScreen::list(const char* title, Cursor<ReconItem>& items, bool che
     const auto finding = [this, &items](GridColumn column, bool (*equals)(const ReconItem&, const std::string&)) {
         return column.onHeaderRightClick("find a value", [this, &items, equals] { find(items, equals); });
     };
+    // A check ticked while only the unticked ones are shown leaves the list at once, by a click or the space bar.
     Grid grid{
         items,
-        {column("Ok", &I::ok).editable(),
+        {column("Ok", &I::ok).editable().onChange([this, checks] {
+             if (checks)
+                 setAsideTicked(checks_.position());
+         }),
          finding(column("Date", &I::date).readOnly(),
                  [](const I& item, const std::string& typed) { return Date::parse(typed) == item.date; }),
          finding(
@@ -272,12 +277,23 @@ void ReconcileScreen::showNotCleared()
     rows.insert(rows.end(), hidden_.begin(), hidden_.end());
     hidden_.clear();
     std::ranges::sort(rows, {}, [](const ReconItem& item) { return std::int64_t(item.seq); });
-    if (notCleared_) {
-        std::ranges::copy_if(rows, std::back_inserter(hidden_), [](const ReconItem& item) { return bool(item.ok); });
-        std::erase_if(rows, [](const ReconItem& item) { return bool(item.ok); });
-    }
     checks_.assign(rows);
-    checks_.first();
+    setAsideTicked(0);
+}
+
+void ReconcileScreen::setAsideTicked(int position)
+{
+    if (!notCleared_)
+        return;
+    std::vector<ReconItem> rows = checks_.rows();
+    if (std::ranges::none_of(rows, [](const ReconItem& item) { return bool(item.ok); }))
+        return;
+    std::ranges::copy_if(rows, std::back_inserter(hidden_), [](const ReconItem& item) { return bool(item.ok); });
+    std::erase_if(rows, [](const ReconItem& item) { return bool(item.ok); });
+    checks_.assign(rows);
+    // The row that took the ticked one's place is current, so that the next can be ticked in turn.
+    if (!rows.empty())
+        checks_.moveTo(std::clamp(position, 0, int(rows.size()) - 1));
 }
 
 ReconLists ReconcileScreen::lists() const
@@ -353,6 +369,7 @@ void ReconcileScreen::clearRange(bool ticked)
     }
     checks_.assign(rows);
     checks_.first();
+    setAsideTicked(0);
 }
 
 void ReconcileScreen::save()

@@ -31,6 +31,9 @@ private:
     void tally();
     void pickDate();
     void showNotCleared();
+    /// While "Not Cleared" is ticked, moves the ticked checks out of the list and makes the row now at that position
+    /// current.
+    void setAsideTicked(int position);
     void pickAccount(Picked& account, const AccountType& type);
     void printList(bool checks);
     void clearRange(bool ticked);
