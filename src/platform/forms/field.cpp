@@ -36,8 +36,6 @@ std::string nameOf(Unstored why)
         return "query setting";
     case Unstored::MergeName:
         return "merge name";
-    case Unstored::Question:
-        return "question";
     case Unstored::Piece:
         return "piece";
     case Unstored::Export:

@@ -30,7 +30,6 @@ enum class Unstored {
     Draft,        // the text of a message, a mail or a calendar entry, not kept here
     QuerySetting, // a filter, a query's or a chart's setting, or an expression kept with it
     MergeName,    // a name in a merge: a bookmark, a field or the merge's own
-    Question,     // an answer that is only compared or checked, such as a password to confirm
     Piece,        // a part of a value that the code puts together and checks, such as the hour of a time
     Export,       // text written into a file, such as one made for another party, within that file's own bounds
     LogIn,        // a name or password handed to a server or checked, never kept
