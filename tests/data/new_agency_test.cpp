@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "support/agency.h"
 #include "support/child_process.h"
+#include "support/stopped_holder.h"
 
 #include <QProcess>
 
@@ -81,17 +82,19 @@ TEST_F(StarterRows, FederalBracketsJoinUp)
 
 class InitProgram : public testing::Test {
 protected:
-    /// Runs talvs-init with these answers on standard input, and returns its exit code.
-    int run(const QStringList& arguments, const QByteArray& answers = {})
+    /// Runs talvs-init with these answers on standard input, and returns its exit code: -1 when it is still running
+    /// after `longest`.
+    int run(const QStringList& arguments, const QByteArray& answers = {},
+            std::chrono::milliseconds longest = std::chrono::seconds(30))
     {
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(TALVS_INIT, arguments);
         program.write(answers);
         program.closeWriteChannel();
-        program.waitForFinished();
+        const bool finished = program.waitForFinished(static_cast<int>(longest.count()));
         said = program.readAll().toStdString();
-        return program.exitCode();
+        return finished ? program.exitCode() : -1;
     }
     /// Makes `directory`, on the engine that the tests run on.
     int init(const QByteArray& answers)
@@ -195,6 +198,26 @@ TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
     EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
     EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
     EXPECT_EQ(run({place, "--set", "master name=ME"}), 1);
+}
+
+TEST_F(InitProgram, ChangesNoSettingWhileAnotherWorkstationIsStoppedInItsStartAndSaysSoInOneLine)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TestDirectory data{agencySchema()};
+    const QString place = QString::fromStdString(data.path().string());
+    auto stopped = std::make_unique<StoppedHolder>(std::vector<HeldBytes>{{.file = data.path() / "talvs.sqlite"}});
+    EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}, {}, store::busyPatience + std::chrono::seconds(30)), 1)
+        << "still waiting";
+    EXPECT_EQ(said, "talvs-init: The database at " + data.path().string() +
+                        " is being kept busy by another workstation that is starting; try again once it has started or "
+                        "been closed.\n");
+
+    stopped.reset();
+    const Database db = Database::open(data.path(), agencySchema());
+    EXPECT_EQ(db.get(maker::salesTelephone), "");
+    EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
+    EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
 }
 
 TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)
