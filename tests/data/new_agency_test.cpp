@@ -191,6 +191,32 @@ TEST_F(InitProgram, RefusesANameThatHoldsACharacterThatShowsAsNothing)
         << "Hangul, Arabic and a combining accent are letters" << said;
 }
 
+TEST_F(InitProgram, RefusesANameOfWhichNothingShowsNamingTheAnswer)
+{
+    // A no-break space, an ideographic space, and three accents with no letter to sit on.
+    const std::pair<std::string, const char*> nothing[] = {{"\u00A0", "cannot be blank"},
+                                                           {"\u3000", "cannot be blank"},
+                                                           {" \u2003\u00A0 ", "cannot be blank"},
+                                                           {"\u0301\u0301\u0301", "cannot hold a combining mark"}};
+    // The field as the refusal names it, and its place among the answers: the master log-in's name is the fifth.
+    const std::pair<std::string, std::size_t> fields[] = {
+        {"The company name", 0}, {"A user name", 1}, {"The initials", 2}, {"A password", 3}, {"A user name", 4}};
+    for (const auto& [field, place] : fields) {
+        for (const auto& [answer, fault] : nothing) {
+            std::string answers[] = {"Acme", "ann", "ab", "hunter2", "keeper", "sesame"};
+            answers[place] = answer;
+            std::string typed;
+            for (const std::string& line : answers)
+                typed += line + "\n";
+            EXPECT_EQ(init(QByteArray::fromStdString(typed)), 1) << typed;
+            EXPECT_THAT(said, HasSubstr(field + " " + fault)) << typed;
+            EXPECT_FALSE(std::filesystem::exists(directory)) << typed;
+        }
+    }
+    EXPECT_EQ(init("Caf\u00E9\u00A0Ren\u00E9\nRene\u0301e\nab\nhunter2\n"), 0)
+        << "a no-break space between words and an accent on its letter are welcome" << said;
+}
+
 TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
 {
     const TestDatabase db{agencySchema()};
