@@ -10,7 +10,7 @@ namespace {
 /// The number as the column holds it: nine positions at most, without trailing blanks.
 std::string stored(const std::string& number)
 {
-    std::string nine = number.substr(0, std::min<std::size_t>(number.size(), 9));
+    std::string nine = left(number, 9);
     while (!nine.empty() && nine.back() == ' ')
         nine.pop_back();
     return nine;
@@ -42,8 +42,8 @@ std::optional<std::string> renumberingRefusal(const Database& db, const std::str
 {
     if (hasMaster(db, newNumber))
         return "SSN Already in System";
-    const std::string nine = (newNumber + std::string(9, ' ')).substr(0, 9);
-    if (newNumber.size() > 9 || nine.find(' ') != std::string::npos)
+    const std::string nine = padded(newNumber, 9);
+    if (length(newNumber) > 9 || nine.find(' ') != std::string::npos)
         return "SSN Can Not contain blanks";
     if (!hasMaster(db, oldNumber))
         return "The old SSN is not in the System";

@@ -110,6 +110,13 @@ Value readValue(const ColumnInfo& column, const std::string& text, const std::st
         if (const std::optional<std::string> unfit = unfitCharacter(text, useOf(column)))
             throw Refusal("The web applicant service sent a download that cannot be read: " + where + ", " +
                           column.name + " holds " + *unfit + ". Nothing has been written.");
+        // A name left out may come as plain spaces, which the import takes for no name; other blanks alone, such as a
+        // no-break space, would become a name that shows as nothing.
+        if (useOf(column) == TextUse::Name && isBlank(text) && !trimmed(text).empty())
+            throw Refusal("The web applicant service sent a download that cannot be read: " + where + ", " +
+                          column.name +
+                          " holds nothing that shows, only blanks such as a no-break space. Nothing "
+                          "has been written.");
         return text;
     default:
         return text;

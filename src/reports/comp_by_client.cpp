@@ -3,6 +3,7 @@
 #include "data/checks.h"
 #include "data/clients.h"
 #include "data/code_tables.h"
+#include "platform/core/text.h"
 #include "platform/store/query.h"
 #include "reports/frame.h"
 
@@ -27,7 +28,7 @@ std::vector<WcclientLine> compByClient(const Database& db, DateRange period)
     for (WcclientLine& line : lines) {
         if (const auto skill = skills.find(line.snp_mskill); skill != skills.end())
             line.wccode = skill->second.wccode;
-        line.client = line.name.substr(0, 25);
+        line.client = left(line.name, 25);
         if (const auto code = codes.find(line.wccode); code != codes.end()) {
             const Decimal rate = code->second.wcrate;
             line.wctext = code->second.wctext;

@@ -24,11 +24,6 @@ std::string withoutDashes(std::string_view text)
     return trimmed(kept);
 }
 
-std::string cut(std::string_view text, std::size_t width)
-{
-    return std::string(text.substr(0, std::min(width, text.size())));
-}
-
 } // namespace
 
 std::string digitsOf(Date date)
@@ -38,19 +33,19 @@ std::string digitsOf(Date date)
 
 std::string zipDigits(std::string_view zip)
 {
-    const std::string five = cut(zip, 5);
+    const std::string five = left(zip, 5);
     // A nine-digit zip stored without its dash has the extension from the sixth character on.
     const std::size_t from = zip.size() > 5 && std::isdigit(static_cast<unsigned char>(zip[5])) ? 5 : 6;
-    const std::string extension = zip.size() > from ? cut(zip.substr(from), 4) : std::string();
+    const std::string extension = zip.size() > from ? left(zip.substr(from), 4) : std::string();
     return padded(five, 5) + padded(extension, 4);
 }
 
 void splitNewHireName(NewHire& row)
 {
     const PersonName name = splitName(row.emp_name);
-    row.fname = cut(name.firstName(), 16);
-    row.mname = cut(name.middle(), 1);
-    row.lname = cut(name.last, 30);
+    row.fname = left(name.firstName(), 16);
+    row.mname = left(name.middle(), 1);
+    row.lname = left(name.last, 30);
 }
 
 std::vector<NewHire> newHires(const Database& db, DateRange dates)
@@ -99,8 +94,8 @@ std::vector<NewHire> newHires(const Database& db, DateRange dates)
         row.zip = zipDigits(person.emp_zip);
         row.wstate = client->second.state;
         row.rectype = "02";
-        row.fein = cut(withoutDashes(company.clt_fid), 9);
-        row.sein = cut(withoutDashes(company.clt_sid), 11);
+        row.fein = left(withoutDashes(company.clt_fid), 9);
+        row.sein = left(withoutDashes(company.clt_sid), 11);
         row.ename = company.l_name;
         row.eaddr1 = company.l_addr;
         row.eaddr2 = company.l_addr2;

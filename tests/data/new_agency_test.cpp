@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "support/agency.h"
 #include "support/child_process.h"
+#include "support/stopped_holder.h"
 
 #include <QProcess>
 
@@ -81,17 +82,19 @@ TEST_F(StarterRows, FederalBracketsJoinUp)
 
 class InitProgram : public testing::Test {
 protected:
-    /// Runs talvs-init with these answers on standard input, and returns its exit code.
-    int run(const QStringList& arguments, const QByteArray& answers = {})
+    /// Runs talvs-init with these answers on standard input, and returns its exit code: -1 when it is still running
+    /// after `longest`.
+    int run(const QStringList& arguments, const QByteArray& answers = {},
+            std::chrono::milliseconds longest = std::chrono::seconds(30))
     {
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(TALVS_INIT, arguments);
         program.write(answers);
         program.closeWriteChannel();
-        program.waitForFinished();
+        const bool finished = program.waitForFinished(static_cast<int>(longest.count()));
         said = program.readAll().toStdString();
-        return program.exitCode();
+        return finished ? program.exitCode() : -1;
     }
     /// Makes `directory`, on the engine that the tests run on.
     int init(const QByteArray& answers)
@@ -188,6 +191,32 @@ TEST_F(InitProgram, RefusesANameThatHoldsACharacterThatShowsAsNothing)
         << "Hangul, Arabic and a combining accent are letters" << said;
 }
 
+TEST_F(InitProgram, RefusesANameOfWhichNothingShowsNamingTheAnswer)
+{
+    // A no-break space, an ideographic space, and three accents with no letter to sit on.
+    const std::pair<std::string, const char*> nothing[] = {{"\u00A0", "cannot be blank"},
+                                                           {"\u3000", "cannot be blank"},
+                                                           {" \u2003\u00A0 ", "cannot be blank"},
+                                                           {"\u0301\u0301\u0301", "cannot hold a combining mark"}};
+    // The field as the refusal names it, and its place among the answers: the master log-in's name is the fifth.
+    const std::pair<std::string, std::size_t> fields[] = {
+        {"The company name", 0}, {"A user name", 1}, {"The initials", 2}, {"A password", 3}, {"A user name", 4}};
+    for (const auto& [field, place] : fields) {
+        for (const auto& [answer, fault] : nothing) {
+            std::string answers[] = {"Acme", "ann", "ab", "hunter2", "keeper", "sesame"};
+            answers[place] = answer;
+            std::string typed;
+            for (const std::string& line : answers)
+                typed += line + "\n";
+            EXPECT_EQ(init(QByteArray::fromStdString(typed)), 1) << typed;
+            EXPECT_THAT(said, HasSubstr(field + " " + fault)) << typed;
+            EXPECT_FALSE(std::filesystem::exists(directory)) << typed;
+        }
+    }
+    EXPECT_EQ(init("Caf\u00E9\u00A0Ren\u00E9\nRene\u0301e\nab\nhunter2\n"), 0)
+        << "a no-break space between words and an accent on its letter are welcome" << said;
+}
+
 TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
 {
     const TestDatabase db{agencySchema()};
@@ -195,6 +224,26 @@ TEST_F(InitProgram, ChangesOnlyTheSettingsThatItNames)
     EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
     EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
     EXPECT_EQ(run({place, "--set", "master name=ME"}), 1);
+}
+
+TEST_F(InitProgram, ChangesNoSettingWhileAnotherWorkstationIsStoppedInItsStartAndSaysSoInOneLine)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TestDirectory data{agencySchema()};
+    const QString place = QString::fromStdString(data.path().string());
+    auto stopped = std::make_unique<StoppedHolder>(std::vector<HeldBytes>{{.file = data.path() / "talvs.sqlite"}});
+    EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}, {}, store::busyPatience + std::chrono::seconds(30)), 1)
+        << "still waiting";
+    EXPECT_EQ(said, "talvs-init: The database at " + data.path().string() +
+                        " is being kept busy by another workstation that is starting; try again once it has started or "
+                        "been closed.\n");
+
+    stopped.reset();
+    const Database db = Database::open(data.path(), agencySchema());
+    EXPECT_EQ(db.get(maker::salesTelephone), "");
+    EXPECT_EQ(run({place, "--set", "sales-telephone=555-0199"}), 0) << said;
+    EXPECT_EQ(db.get(maker::salesTelephone), "555-0199");
 }
 
 TEST_F(InitProgram, RefusesASettingThatItsValueDoesNotFitNamingTheSetting)

@@ -209,5 +209,16 @@ TEST_F(EmployeeNumber, RenumberingOnePersonInAFullYearWritesEachTableOnce)
     EXPECT_EQ(db.from(prsnpsht).where(&Check::snp_number, newNumber).count(), 400);
 }
 
+TEST_F(EmployeeNumber, CountsTheNineCharactersOfANumberNotItsBytes)
+{
+    // Nine characters, ten bytes.
+    const std::string accented = "12345678\u00C9";
+    addEmployee("999000001", "PLACEHOLDER, PAT");
+    EXPECT_EQ(renumberingRefusal(db, "999000001", accented), std::nullopt);
+    renumber(db, "999000001", accented);
+    EXPECT_TRUE(db.from(premploy).where(&Premploy::emp_number, accented).exists());
+    EXPECT_EQ(renumberingRefusal(db, accented, otherNumber), std::nullopt) << "the old number is found whole";
+}
+
 } // namespace
 } // namespace talvs::maintenance

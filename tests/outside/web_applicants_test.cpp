@@ -170,6 +170,36 @@ TEST(WebAnswer, RefusesATextTooLongForWhereItGoesNamingTheLineAndTheField)
                      {{"1", "licnum", std::string(26, 'd')}}, {})));
 }
 
+TEST(WebAnswer, RefusesANameOfWhichNothingShowsNamingTheLineAndTheField)
+{
+    const std::string blanks = " holds nothing that shows, only blanks such as a no-break space",
+                      unborne = " holds a combining mark, such as an accent, with no letter before it";
+    const std::pair<std::string, std::string> nothing[] = {{"\u00A0", blanks},
+                                                           {"\u3000", blanks},
+                                                           {" \u2003 ", blanks},
+                                                           {"\u0301\u0301\u0301", unborne},
+                                                           {"Ro \u0301", unborne}};
+    for (const WebForm* form : {&currentForm(), &olderForm()}) {
+        for (const char* field : {"lname", "fname", "mname", "emer_name"}) {
+            for (const auto& [name, fault] : nothing) {
+                const std::string answer =
+                    downloadText(*form, {{{"pk", "1"}, {"lname", "Roe"}}, {{"pk", "2"}, {field, name}}}, {}, {});
+                EXPECT_THAT([&] { cutDownload(*form, answer); },
+                            testing::ThrowsMessage<Refusal>(
+                                AllOf(HasSubstr("line 3 of the applicants, " + std::string(field) + fault),
+                                      HasSubstr("Nothing has been written"))))
+                    << form->screen << ' ' << field << ' ' << name;
+            }
+        }
+    }
+    // Plain spaces are no name, as an empty field is; a no-break space between words is part of one.
+    for (const char* name : {"   ", "", "Mary\u00A0Ann"}) {
+        EXPECT_NO_THROW(cutDownload(
+            currentForm(), downloadText(currentForm(), {{{"pk", "1"}, {"lname", "Roe"}, {"mname", name}}}, {}, {})))
+            << name;
+    }
+}
+
 TEST(WebAnswer, RefusesANameWithAnInvisibleCharacterNamingTheLineAndTheField)
 {
     // Each shows as nothing, or as a blank, in a name that is then found, shown and printed as it stands.

@@ -74,5 +74,29 @@ TEST_F(CompByClient, TheLayoutsCostThePayFromTheRate)
     EXPECT_EQ(summary.line("All clients"), detail.line("All clients"));
 }
 
+TEST_F(CompByClient, CutsTheClientsNameToTwentyFiveCharactersNotBytes)
+{
+    const Arcustmr cafe = addClient("20200", "CAF\u00C9 REN\u00C9 ET FILS DE C\u00D4TE D AZUR");
+    const Arcustmr bakery = addClient("20300", "B\u00C4CKEREI M\u00DCLLER & S\u00D6HNE GMBH");
+    check(ann, {2026, 3, 4}, cafe.number, "WELD", [](Check& c) { c.snp_regpay = 10, c.snp_gross = 10; });
+    check(bob, {2026, 3, 4}, bakery.number, "WELD", [](Check& c) { c.snp_regpay = 20, c.snp_gross = 20; });
+    const std::pair<std::string, std::string> cut[] = {{cafe.number, "CAF\u00C9 REN\u00C9 ET FILS DE C\u00D4TE"},
+                                                       {bakery.number, "B\u00C4CKEREI M\u00DCLLER & S\u00D6HNE G"}};
+    const std::vector<WcclientLine> lines = compByClient(db, march);
+    for (const auto& [number, client] : cut) {
+        const auto line = std::ranges::find(lines, number, &WcclientLine::number);
+        ASSERT_NE(line, lines.end()) << number;
+        EXPECT_EQ(line->client, client);
+    }
+
+    open(screens::wcclient);
+    period(march);
+    onScreen();
+    const std::string& text = printed.of("wcclient").text;
+    for (const auto& [number, client] : cut)
+        EXPECT_THAT(text, HasSubstr(client + "   " + number));
+    EXPECT_THAT(text, Not(HasSubstr("\uFFFD")));
+}
+
 } // namespace
 } // namespace talvs::reports

@@ -29,7 +29,10 @@ TEST(NewHireColumns, DatesZipsAndNames)
                            {"SMITH,  MARY", "MARY", "", "SMITH"},
                            {"VAN DYKE,ANNA   MAE", "ANNA", "M", "VAN DYKE"},
                            {"CHER", "", "", "CHER"},
-                           {"LONGFELLOW, BARTHOLOMEWSON-SMITHERS J", "BARTHOLOMEWSON-S", "J", "LONGFELLOW"}}) {
+                           {"LONGFELLOW, BARTHOLOMEWSON-SMITHERS J", "BARTHOLOMEWSON-S", "J", "LONGFELLOW"},
+                           // Cut by characters: an accent is one of them, and no letter is cut in half.
+                           {"N\u00DA\u00D1EZ, \u00C9L\u00C9ONORE-ANTOINETTE \u00C9DOUARD", "\u00C9L\u00C9ONORE-ANTOINE",
+                            "\u00C9", "N\u00DA\u00D1EZ"}}) {
         NewHire row;
         row.emp_name = test.name;
         splitNewHireName(row);

@@ -4,6 +4,7 @@
 #include "shell/screen.h"
 #include "shell/screens/shell.h"
 #include "support/main_window.h"
+#include "support/stopped_holder.h"
 
 #include <QApplication>
 
@@ -136,6 +137,28 @@ TEST_F(LoggingIn, ADirectoryWhoseLockFileIsGoneIsRefusedWithWhatToDo)
                                    HasSubstr("talvs-init \"" + directory.string() + "\" --new-lock-file")));
     EXPECT_EQ(station.rights, Rights());
     EXPECT_FALSE(fs::exists(directory / "talvs.locks"));
+}
+
+TEST_F(LoggingIn, ADirectoryThatAnotherWorkstationKeepsBusyInItsStartIsRefusedInOneLineAndThenServes)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    const TempFolder folder;
+    const fs::path directory = createAgency(folder / "Other", {"OTHER AGENCY", {"OTTO", "PW"}, "OT"}).directory();
+    auto stopped = std::make_unique<StoppedHolder>(std::vector<HeldBytes>{{.file = directory / "talvs.sqlite"}});
+
+    logIn("OTTO", "PW", directory);
+    const std::string told = ui.answer();
+    EXPECT_THAT(told, HasSubstr("The database at " + directory.string() +
+                                " is being kept busy by another workstation that is starting"));
+    EXPECT_THAT(told, testing::Not(HasSubstr("\n")));
+    EXPECT_EQ(station.rights, Rights());
+
+    stopped.reset();
+    ui.type("Password", "PW");
+    ui.click("Continue");
+    EXPECT_EQ(station.db().directory(), directory);
+    EXPECT_EQ(station.rights, Rights::administrator());
 }
 
 TEST_F(LoggingIn, AnOlderDirectoryIsUpgradedOnlyWhenTheUserAgrees)

@@ -9,6 +9,7 @@
 #include "yearend/tables.h"
 #include "yearend/w2_reports.h"
 #include "yearend/w2_totals.h"
+#include "yearend/w2file/records.h"
 
 namespace talvs::yearend {
 namespace {
@@ -509,6 +510,12 @@ TEST(W2Amounts, anEmployeeWithA401kWagesOverTheFicaLimitAndAnAdvanceCredit)
     EXPECT_EQ(none.m_medwage, 0);
     EXPECT_EQ(none.m_gross, 1000);
     EXPECT_EQ(none.m_pen, " ");
+}
+
+TEST(W2Lines, ACityAfterALeadingCommaIsCutByCharacters)
+{
+    EXPECT_EQ(w2file::cityOf(",M\u00DCNCHEN"), padded("M\u00DCNCHEN", 23));
+    EXPECT_EQ(w2file::cityOf(",S\u00C3O JO\u00C3O DA BOA VISTA DO SUL"), "S\u00C3O JO\u00C3O DA BOA VISTA D");
 }
 
 } // namespace

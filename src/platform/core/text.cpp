@@ -1,5 +1,6 @@
 #include "platform/core/text.h"
 
+#include "platform/core/characters.h"
 #include "platform/core/error.h"
 
 #include <algorithm>
@@ -108,7 +109,18 @@ int length(std::string_view text)
 
 bool isBlank(std::string_view text)
 {
-    return withoutLeadingSpace(text).empty();
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            if (!isSpace(text[at++]))
+                return false;
+            continue;
+        }
+        const CodePoint c = codePointAt(text, at);
+        if (c.size == 0 || !(isWhiteSpace(c.value) || isInvisible(c.value)))
+            return false;
+        at += c.size;
+    }
+    return true;
 }
 
 bool isDigits(std::string_view text)

@@ -10,7 +10,8 @@
 namespace talvs {
 
 int length(std::string_view text);
-/// Empty, or nothing but white space.
+/// Empty, or nothing that shows: Unicode's white space, such as a no-break space or an ideographic space, and the
+/// characters that show as nothing, such as a zero-width space. A combining mark shows, and so is no blank.
 bool isBlank(std::string_view text);
 /// Not empty, and nothing but the digits 0 to 9.
 bool isDigits(std::string_view text);
@@ -29,6 +30,7 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 /// One byte a character, for files that machines read: accents dropped, anything else unprintable a blank.
 std::string ascii(std::string_view text);
 
+/// The first `count` characters: the way to cut a text to a width, which counts characters, not bytes.
 std::string left(std::string_view text, int count);
 std::string right(std::string_view text, int count);
 /// `count` characters (by default the rest) from the zero-based position `from`.

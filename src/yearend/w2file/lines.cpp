@@ -8,7 +8,7 @@ namespace {
 /// Characters `from` (counted from 1) to `from + count - 1` of a text, blanks past its end.
 std::string part(const std::string& text, std::size_t from, std::size_t count)
 {
-    return padded(text, static_cast<int>(from + count - 1)).substr(from - 1, count);
+    return mid(padded(text, static_cast<int>(from + count - 1)), static_cast<int>(from - 1), static_cast<int>(count));
 }
 
 } // namespace

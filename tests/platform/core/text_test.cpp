@@ -171,9 +171,60 @@ TEST(Text, ANameHoldsNoCharacterThatShowsAsNothing)
     // Letters of every script, marks that combine with one, and the neighbours of the ranges are names.
     for (const char* name : {"Jos\u00E9 M\u00FCller", "e\u0301", "\u6771\u4EAC", "\uAC00\uD7A3", "\u1100\u1161",
                              "\u0645\u062D\u0645\u062F", "\u05D3\u05D5\u05D3", "\u0928\u092E\u0938\u094D\u0924\u0947",
-                             "\u034E\u0350", "\u115E\u1161", "\u17B3\u17B6", "\u180A\u1810", "\u2801\u3165\uFFA1",
-                             "\uFDFF\uFE10", "\U0001D172\U0001D17B", "\U000E1000"})
+                             "a\u034E\u0350", "\u115E\u1161", "\u17B3\u17B6", "\u180A\u1810", "\u2801\u3165\uFFA1",
+                             "\uFDFF\uFE10", "a\U0001D172\U0001D17B", "\U000E1000"})
         EXPECT_EQ(unfitCharacter(name, TextUse::Name), std::nullopt) << name;
+}
+
+TEST(Text, ABlankIsATextOfWhichNothingShows)
+{
+    // Unicode's White_Space, each of its 25 characters.
+    const char32_t whiteSpace[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,   0x1680,
+                                   0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+                                   0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    for (const char32_t c : whiteSpace) {
+        EXPECT_TRUE(isBlank(utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_TRUE(isBlank(" " + utf8(c) + utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_FALSE(isBlank(utf8(c) + "a")) << std::hex << static_cast<std::uint32_t>(c);
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {" \t\r\n", true},
+        {"\u00A0\u200B\u3000", true},       // a zero-width space among them
+        {"\u2800\u180E\uFEFF\u00AD", true}, // blank braille, and format characters that show as nothing
+        {"\u3000\u4E00", false},
+        {"\u0301\u0301\u0301", false}, // accents show, on a dotted circle or on nothing
+        {"\u00A0\u0301", false},
+        {"\x1C\x1F", false},           // separators of ASCII, but no White_Space
+        {"\u180F\u2010\u2801", false}, // beside the ranges
+        {"\xC2", false},               // not UTF-8
+        {" \xFF ", false},
+    };
+    for (const auto& [text, blank] : cases)
+        EXPECT_EQ(isBlank(text), blank) << text;
+}
+
+TEST(Text, ANameHoldsNoCombiningMarkWithoutALetterBeforeIt)
+{
+    const std::string unborne = "a combining mark, such as an accent, with no letter before it";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"\u0301\u0301\u0301", unborne},                        // three accents alone
+        {"\u0301Ann", unborne},                                 // one before the name
+        {"Ann \u0308", unborne},                                // after a blank
+        {"\u00A0\u0308", unborne},                              // after a no-break space
+        {"\u0903", unborne},                                    // a spacing mark (Mc)
+        {"\u20DD", unborne},                                    // an enclosing mark (Me)
+        {"\U0001E94A", unborne},                                // the last but the variation selectors
+        {"Jose\u0301", std::nullopt},                           // an accent on its letter
+        {"Nguye\u0302\u0303n", std::nullopt},                   // two stacked on one letter
+        {"\u0928\u092E\u0938\u094D\u0924\u0947", std::nullopt}, // the vowel signs of a Hindi name
+        {"1\u20E3", std::nullopt},                              // a keycap on a digit
+        {"\u02FF\u0370\U0001E94B", std::nullopt},               // beside the first and the last range
+    };
+    for (const auto& [text, refused] : cases) {
+        EXPECT_EQ(unfitCharacter(text, TextUse::Name), refused) << text;
+        EXPECT_EQ(unfitCharacter(text, TextUse::Line), std::nullopt) << text;
+    }
 }
 
 TEST(Markup, KeepsTextFromChangingItsSurroundings)

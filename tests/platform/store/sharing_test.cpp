@@ -3,6 +3,7 @@
 #include "platform/store/data_files.h"
 #include "platform/store/write_hook.h"
 #include "support/child_process.h"
+#include "support/stopped_holder.h"
 #include "tables.h"
 
 #include <fstream>
@@ -320,6 +321,70 @@ TEST(LockFileRestart, OnceEveryoneHasLeftTheFileThatIsThereServes)
     EXPECT_THAT(workstation()->heard(), HasSubstr("--new-lock-file"));
     first->kill();
     EXPECT_EQ(workstation()->heard(), "locked") << "nobody has another file open";
+}
+
+TEST(StartingBeside, AWorkstationStoppedInItsStartOrAnotherProgramIsWaitedForNoLongerThanABusyDatabase)
+{
+    if (!testPostgres().empty())
+        GTEST_SKIP() << "a server keeps its locks itself";
+    // Each in a directory of its own, so that the waits run side by side. The second is a program that holds the
+    // first byte of the lock file shared, as workstations do, and the bytes that workstations hold shared in the
+    // database file alone.
+    const auto stoppedStart = [](const std::filesystem::path& data) {
+        return std::vector<HeldBytes>{{.file = data / store::sqliteFile}};
+    };
+    const auto otherProgram = [](const std::filesystem::path& data) {
+        return std::vector<HeldBytes>{
+            {.file = data / store::lockFile, .first = 0, .type = F_RDLCK},
+            {.file = data / store::sqliteFile, .first = store::startingByte + 1, .length = 0}};
+    };
+    const std::pair<const char*, std::function<std::vector<HeldBytes>(const std::filesystem::path&)>> cases[] = {
+        {"a workstation stopped in its start", stoppedStart}, {"another program", otherProgram}};
+    std::list<TestDirectory> directories;
+    std::list<StoppedHolder> holders;
+    std::list<ChildProcess> starters;
+    for (const auto& [what, holds] : cases) {
+        const TestDirectory& data = directories.emplace_back(schema);
+        holders.emplace_back(holds(data.path()));
+        // It stays, once refused, to show that it holds nothing, and then starts again.
+        starters.emplace_back([&](const Tell& tell) {
+            const auto start = [&] {
+                try {
+                    const Database own = Database::open(data.path(), schema);
+                    const Lock lock = own.lock(posting);
+                    tell("locked");
+                } catch (const StoreError& error) {
+                    tell(error.what());
+                }
+            };
+            start();
+            while (!std::filesystem::exists(data.path() / "again"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            start();
+        });
+    }
+
+    auto directory = directories.begin();
+    auto holder = holders.begin();
+    for (auto starter = starters.begin(); starter != starters.end(); ++starter, ++directory, ++holder) {
+        const std::string what = cases[std::distance(directories.begin(), directory)].first;
+        const std::optional<std::string> told = starter->heardWithin(store::busyPatience + std::chrono::seconds(30));
+        if (!told) {
+            ADD_FAILURE() << what << ": the start still waits";
+            continue;
+        }
+        EXPECT_THAT(*told, HasSubstr("The database at " + directory->path().string() +
+                                     " is being kept busy by another workstation that is starting"))
+            << what;
+        EXPECT_THAT(*told, testing::Not(HasSubstr("\n"))) << what << ": one line";
+
+        holder->kill();
+        EXPECT_FALSE(anythingHeldIn(directory->path() / store::lockFile))
+            << what << ": the refused start holds nothing";
+        EXPECT_FALSE(anythingHeldIn(directory->path() / store::sqliteFile, store::pastTheDatabase)) << what;
+        writeFile(directory->path() / "again", "");
+        EXPECT_EQ(starter->heard(), "locked") << what << ": it starts once the bytes are let go";
+    }
 }
 
 TEST_F(LockFileTest, TheUpgradeGivesAnOlderDirectorysFileItsIdentityWhereItStands)

@@ -11,10 +11,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace talvs::store {
@@ -27,12 +29,6 @@ struct flock bytes(short type, LockKey first, LockKey last)
 
 /// Held shared in a lock file by every workstation that has it open. No key is 0.
 constexpr LockKey presentKey = 0;
-/// The bytes of the database file that workstations lock lie past the largest file that SQLite writes, so that no
-/// engine reads or writes them, nor stumbles on them where locks keep others from reading.
-constexpr LockKey pastTheDatabase = LockKey(1) << 48;
-/// Held by a workstation while it looks who else has the database open, so that those that start at once look in
-/// turn and none of them vouches for another.
-constexpr LockKey startingByte = pastTheDatabase;
 
 /// Held shared by every workstation that has the database open with a lock file of that identity. Two identities
 /// that share a byte only make the check stricter.
@@ -87,16 +83,35 @@ std::int64_t newIdentity()
     return std::uniform_int_distribution<std::int64_t>(1, std::int64_t(1) << 62)(source);
 }
 
-/// Takes a lock on one byte, waiting for it if `wait`; false when another holds it and it does not wait.
-bool lockByte(int file, short type, LockKey byte, const std::filesystem::path& path, bool wait = false)
+/// Takes a lock on one byte; false when another holds it.
+bool lockByte(int file, short type, LockKey byte, const std::filesystem::path& path)
 {
     struct flock range = bytes(type, byte, byte);
-    while (fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
+    while (fcntl(file, F_OFD_SETLK, &range) != 0) {
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN && errno != EACCES)
             throw failure(path);
         return false;
+    }
+    return true;
+}
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+/// The same, waiting for the one that holds it until `deadline` at the latest: a workstation that was stopped or
+/// hangs on the file server holds it for as long as that lasts. The system waits for a lock only without a bound, so
+/// this asks again, ever less often.
+bool awaitByte(int file, short type, LockKey byte, const std::filesystem::path& path, Deadline deadline)
+{
+    constexpr std::chrono::milliseconds longestPause{20};
+    std::chrono::milliseconds pause{1};
+    while (!lockByte(file, type, byte, path)) {
+        const Deadline now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, longestPause);
     }
     return true;
 }
@@ -189,7 +204,7 @@ public:
 
     /// The process's threads start one at a time, for they share the descriptor, and the system keeps apart only
     /// what different open files hold.
-    std::mutex starting;
+    std::timed_mutex starting;
     std::map<std::int64_t, Joined> joined;
 
 private:
@@ -320,11 +335,18 @@ void LockFile::join(std::int64_t identity)
 {
     DatabaseFile& database = *database_;
     const int shared = database.descriptor();
-    const std::lock_guard inTurn(database.starting);
+    // Another workstation's start takes a few milliseconds, unless it was stopped in the middle of it: then this one
+    // gives up after as long as it would wait for a busy database, holding nothing.
+    const Deadline deadline = std::chrono::steady_clock::now() + busyPatience;
+    const auto busy = [&] { return storeError(Trouble::StartBusy, database.path().parent_path().string()); };
+    const std::unique_lock inTurn(database.starting, deadline);
+    if (!inTurn.owns_lock())
+        throw busy();
     // A database that may only be read is open for reading, which can hold the byte only shared: then at least
     // those that can write start apart from it.
     const bool writable = (fcntl(shared, F_GETFL) & O_ACCMODE) == O_RDWR;
-    lockByte(shared, writable ? F_WRLCK : F_RDLCK, startingByte, database.path(), true);
+    if (!awaitByte(shared, writable ? F_WRLCK : F_RDLCK, startingByte, database.path(), deadline))
+        throw busy();
     const struct Starting {
         int file;
         ~Starting() { unlockByte(file, startingByte); }
@@ -344,8 +366,10 @@ void LockFile::join(std::int64_t identity)
             !heldElsewhereIn(descriptor(), presentKey, presentKey, path_);
         if (!isCurrent() || processElsewhere || othersElsewhere)
             throw missing(path_);
+        // No workstation holds it alone, but another program may.
         if (joined.connections == 0) {
-            lockByte(shared, F_RDLCK, presenceByte(identity), database.path(), true); // nobody holds it alone
+            if (!awaitByte(shared, F_RDLCK, presenceByte(identity), database.path(), deadline))
+                throw busy();
             joined.lockFile = {own.st_dev, own.st_ino};
         }
         ++joined.connections;

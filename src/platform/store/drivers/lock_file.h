@@ -9,6 +9,13 @@ namespace talvs::store {
 
 class DatabaseFile;
 
+/// The bytes of the database file that workstations lock lie past the largest file that SQLite writes, so that no
+/// engine reads or writes them, nor stumbles on them where locks keep others from reading.
+constexpr LockKey pastTheDatabase = LockKey(1) << 48;
+/// Held by a workstation while it looks who else has the database open, so that those that start at once look in
+/// turn and none of them vouches for another.
+constexpr LockKey startingByte = pastTheDatabase;
+
 /// Locks on the bytes of a file, which the operating system (or the file server) drops when their holder dies.
 /// They belong to this object rather than to the process. The file holds nothing but its identity, a number that the
 /// database records, and only makeLockFile() and claimLockFile() make it: a workstation that made a missing file

@@ -32,6 +32,10 @@ std::string advice(Trouble trouble, const std::string& place)
                " was lost.\nStart the program again, and check whether your last change was saved.";
     case Trouble::Busy:
         return database + " is being kept busy by another workstation.\nWait until it has finished and try again.";
+    case Trouble::StartBusy:
+        return database +
+               " is being kept busy by another workstation that is starting; try again once it has started or been "
+               "closed.";
     case Trouble::LocksReplaced:
         return "The lock file talvs.locks at " + place +
                " was deleted or replaced while this workstation was using it, so nothing can be locked safely.\n"

@@ -15,6 +15,8 @@ enum class Trouble {
     Unreachable,
     Disconnected,
     Busy,
+    /// Another workstation has been starting for longer than a busy database is awaited.
+    StartBusy,
     LocksReplaced,
     LocksMissing,
     LocksInUse,
