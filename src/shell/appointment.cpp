@@ -43,16 +43,16 @@ public:
         setContents(Column{
             Group{"",
                   Fields{
-                      {"START", field(start_).characters(18).onLeave(spaceStart),
+                      {"START", field(start_, Unstored::Piece).characters(18).onLeave(spaceStart),
                        Label{"MM/DD/YYYY HH:MM"}.tone(Tone::Muted),
                        Label{"One space between Date and Time"}.tone(Tone::Muted)},
                       {"DURATION", field(appointment_.durationMinutes).limit(4).atLeast(0),
                        Label{"minutes"}.tone(Tone::Muted)},
                       {"Min Before Start", field(reminderMinutes_).limit(3).atLeast(0), tick("Reminder", reminds_)},
-                      {"LOCATION", field(appointment_.location).characters(textWidth)},
-                      {"SUBJECT", field(appointment_.subject).characters(textWidth)},
-                      {"CATEGORY", field(appointment_.category).characters(textWidth)},
-                      {"BODY", field(appointment_.body).characters(textWidth).lines(12)},
+                      {"LOCATION", field(appointment_.location, Unstored::Draft).characters(textWidth)},
+                      {"SUBJECT", field(appointment_.subject, Unstored::Draft).characters(textWidth)},
+                      {"CATEGORY", field(appointment_.category, Unstored::Draft).characters(textWidth)},
+                      {"BODY", field(appointment_.body, Unstored::Draft).characters(textWidth).lines(12)},
                   }},
             Row{Stretch{}, Button{"Create Appt", [this] { create(); }}.primary(), CloseButton{}},
         });

@@ -28,7 +28,9 @@ std::filesystem::path documentPath(const Workstation& station, std::string_view 
 
 Field documentField(Field box)
 {
-    return box.limit(0).accept([](Value& name) {
+    // A path may be typed: what the column holds bounds only its bare name, which is all that is kept.
+    box.format().bareName = true;
+    return box.accept([](Value& name) {
         name = withExtension(name.text(), documentExtension);
         return true;
     });

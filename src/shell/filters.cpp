@@ -216,7 +216,7 @@ Labelled clientNumberLine(Workstation& station, std::string& number)
         if (const Pick client = locclient(station, number))
             number = client->number;
     };
-    return {"Company #", field(number).limit(10).trimmed().tip("Leave it blank for all clients"),
+    return {"Company #", field(number, Unstored::Search).limit(10).trimmed().tip("Leave it blank for all clients"),
             Button{"?", findClient}.compact().tip("Locate A Client")};
 }
 

@@ -14,25 +14,32 @@ constexpr auto noAccess = "No Access Allowed";
 std::string getname()
 {
     std::string name;
-    return prompt("Find By Name", "", field(name).limit(31).upperCase()) ? name : "";
+    return prompt("Find By Name", "", field(name, Unstored::Search).limit(31).upperCase()) ? name : "";
 }
 
 std::string getnumb()
 {
     std::string number;
-    return prompt("Find By #", "", field(number).limit(9).digitsOnly()) ? number : "";
+    return prompt("Find By #", "", field(number, Unstored::Search).limit(9).digitsOnly()) ? number : "";
 }
 
 std::string getacode()
 {
     std::string code;
-    return prompt("Enter A Code", "", field(code).limit(25)) ? code : "";
+    return prompt("Enter A Code", "", field(code, Unstored::Search).limit(25)) ? code : "";
 }
 
-std::string getstring(const std::string& title, const std::string& initial)
+std::string getstring(const std::string& title, const std::string& initial, const Feeds& feeds)
 {
     std::string text = initial;
-    return trimmed(prompt(title, "", field(text).characters(60)) ? text : initial);
+    return trimmed(prompt(title, "", field(text, feeds).characters(60)) ? text : initial);
+}
+
+bool getstring(const std::string& title, const std::string& initial, const Feeds& feeds,
+               const std::function<void(const std::string&)>& store)
+{
+    std::string text = initial;
+    return prompt(title, "", field(text, feeds).characters(60), [&] { store(trimmed(text)); });
 }
 
 std::optional<Decimal> markup(Decimal percent)

@@ -16,8 +16,12 @@ std::string getnumb();
 /// "Enter A Code": up to 25 characters, as typed.
 std::string getacode();
 
-/// A line of free text, trimmed; `initial` when nothing was confirmed.
-std::string getstring(const std::string& title = "Enter Information", const std::string& initial = {});
+/// A line of free text, trimmed; `initial` when nothing was confirmed. The box takes what `feeds` holds.
+std::string getstring(const std::string& title, const std::string& initial, const Feeds& feeds);
+/// The same, where `store` keeps the confirmed text before the prompt closes: when it refuses, the prompt stays open
+/// with what was typed. False when nothing was confirmed.
+bool getstring(const std::string& title, const std::string& initial, const Feeds& feeds,
+               const std::function<void(const std::string&)>& store);
 
 /// "Enter Markup %": from 0 to 999; nothing when it was not confirmed.
 std::optional<Decimal> markup(Decimal percent);

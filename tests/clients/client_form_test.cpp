@@ -245,6 +245,30 @@ TEST_F(ClientMaster, OnlyAWebAddressIsOpened)
     EXPECT_EQ(ui.text("Website"), "Company Web Site");
 }
 
+TEST_F(ClientMaster, TheWebAddressTakesWhatItsColumnHoldsAndARefusalKeepsWhatWasTyped)
+{
+    open(screens::clientad);
+    ui.rightClick("Website");
+    ui.keys(std::string(210, 'w'));
+    EXPECT_EQ(ui.text("Enter The Company Website"), std::string(200, 'w'));
+    ui.keys("{Enter}");
+    EXPECT_EQ(stored(arcustmr, acme).website, std::string(200, 'w'));
+
+    // Held at another workstation: the prompt stays open on what was typed, and goes on once the row is free.
+    ui.keys("{Ctrl+End}{Ctrl+Home}"); // moving gives up this window's lock
+    const Database other = db.connect();
+    Lock held = other.lockRow(arcustmr, acme.rowId);
+    ui.rightClick("Website");
+    ui.keys("www.acme.example{Enter}");
+    EXPECT_FALSE(ui.message().text.empty());
+    ui.answer();
+    EXPECT_EQ(ui.title(), "Enter The Company Website");
+    EXPECT_EQ(ui.text("Enter The Company Website"), "www.acme.example");
+    held.release();
+    ui.keys("{Enter}");
+    EXPECT_EQ(stored(arcustmr, acme).website, "www.acme.example");
+}
+
 TEST_F(ClientMaster, AVisitGoesStraightIntoTheCalendar)
 {
     changeClient(acme, [](Arcustmr& client) { client.cname1 = "PAT", client.cphone1 = "555", client.cdata = "a\nb"; });

@@ -227,6 +227,19 @@ TEST_F(WordMergeTest, EditsTheSharedSetUpAndCancelKeepsWhatIsStored)
     EXPECT_EQ(db.from(empdoc).all().size(), 1U); // and never another
 }
 
+TEST_F(WordMergeTest, TheExpressionBuilderTakesWhatTheFieldNameHolds)
+{
+    openEmployee();
+    ui.rightClick("Field Name 1");
+    ASSERT_EQ(ui.title(), "Create Information For Document Bookmark");
+    ui.click("Expression");
+    ui.keys(std::string(45, 'x'));
+    EXPECT_EQ(ui.text("Expression"), std::string(40, 'x'));
+    ui.click("OK");
+    EXPECT_TRUE(ui.message().text.empty()) << ui.message().text;
+    EXPECT_EQ(db.from(empdoc).first()->f11, std::string(40, 'x'));
+}
+
 TEST_F(WordMergeTest, LibreOfficeReadsTheMergedDocument)
 {
     const QString office = QStandardPaths::findExecutable("libreoffice");

@@ -225,6 +225,29 @@ TEST_F(EmployeeImages, TextFilesAreAppendedToTheResumeOrReplaceIt)
     EXPECT_THAT(desktop.opened(), ElementsAre((documents / "resume.doc").string()));
 }
 
+TEST_F(EmployeeImages, ANameTheRecordCannotHoldIsRefusedBeforeAnythingIsWritten)
+{
+    // The record holds 120 characters of the bare name; the path box takes no more than that after the last slash.
+    openEditor("");
+    ui.click("Image path");
+    ui.keys((documents / "").string() + std::string(130, 'p'));
+    EXPECT_EQ(ui.text("Image path"), (documents / std::string(120, 'p')).string());
+
+    // A picture whose name fits, but whose TIFF's would not.
+    const std::string name = std::string(117, 'q') + ".jp";
+    writeImageFile(documents / "long.jpg", {typedPage(850)});
+    std::filesystem::rename(documents / "long.jpg", documents / name);
+    ui.type("Image path", (documents / name).string());
+    ui.click("Tools");
+    ui.choose("Tool", "Line");
+    drag({10, 10}, {20, 20});
+    ui.click("Save");
+    EXPECT_THAT(ui.answer(), HasSubstr("too long for resname"));
+    EXPECT_FALSE(std::filesystem::exists(documents / (std::string(117, 'q') + ".TIF")));
+    EXPECT_EQ(resname(), "");
+    EXPECT_EQ(ui.title(), "Adams, Ann M.-300000003");
+}
+
 TEST_F(EmployeeImages, OnlyAPictureIsStoredInTheRecord)
 {
     writeFile(documents / "broken.tif", "not a picture");

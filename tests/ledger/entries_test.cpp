@@ -124,6 +124,27 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
     EXPECT_EQ(ui.text("Debit Account"), "540");
 }
 
+TEST_F(EntriesScreenTest, TheDescriptionsTakeFortyCharacters)
+{
+    open(screens::mgjcre);
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY PAY");
+    ui.type("da1", "100");
+    ui.rightClick("c1");
+    ui.pick("OPERATING CASH");
+    ui.type("ca1", "100");
+    ui.type("Debit Description", std::string(61, 'd'));
+    ui.type("Credit Description", std::string(45, 'c'));
+    EXPECT_EQ(ui.text("Debit Description"), std::string(40, 'd'));
+    ui.click("Post this Transaction");
+    ui.answer("OK");
+    EXPECT_TRUE(ui.message().text.empty()) << ui.message().text;
+    ASSERT_EQ(db.from(gjadj).count(), 1);
+    EXPECT_EQ(db.from(gjadj).first()->dtext, std::string(40, 'd'));
+    EXPECT_EQ(db.from(gjadj).first()->ctext, std::string(40, 'c'));
+}
+
 TEST_F(EntriesScreenTest, AnEntryDateFarFromTodayIsQuestioned)
 {
     open(screens::mgjcre);

@@ -168,7 +168,7 @@ TEST_F(Prompts, AnswerOnlyWhatWasConfirmed)
     ui.keys("abc");
     ui.close();
     EXPECT_EQ(answer, "");
-    run([&] { answer = getstring("Enter The Company Website", " old.example "); });
+    run([&] { answer = getstring("Enter The Company Website", " old.example ", Unstored::Search); });
     ui.keys("new");
     ui.close();
     EXPECT_EQ(answer, "old.example");
@@ -211,7 +211,7 @@ TEST_F(Prompts, AMailBoxStartsAMessageToItsAddress)
 {
     std::string address;
     Screen& form = ui.open<Screen>(station, "Contact");
-    ui.run([&] { form.setContents(Fields{{"Email", mailField(form, field(address))}}); });
+    ui.run([&] { form.setContents(Fields{{"Email", mailField(form, field(address, Unstored::Draft))}}); });
     ui.click("Email");
     ui.keys("{Ctrl+M}ann@example.com{Ctrl+M}");
     ASSERT_EQ(desktop.mails().size(), 1U);

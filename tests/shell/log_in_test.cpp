@@ -265,7 +265,9 @@ TEST_F(LoggingIn, FunctionKeysTypeTheirTextsWhileSwitchedOn)
     Screen& form = ui.open<Screen>(station, "Notes");
     std::string first;
     std::string second;
-    ui.run([&] { form.setContents(Fields{{"First", field(first)}, {"Second", field(second)}}); });
+    ui.run([&] {
+        form.setContents(Fields{{"First", field(first, Unstored::Draft)}, {"Second", field(second, Unstored::Draft)}});
+    });
     ui.click("First");
     ui.keys("{F5}{Tab}");
     EXPECT_EQ(first + "/" + second, "one/two");

@@ -339,7 +339,7 @@ TEST_F(Menu, EditCommandsReachTheBoxThatHadTheFocus)
 {
     std::string note;
     Screen& form = ui.open<Screen>(station, "Notes");
-    ui.run([&] { form.setContents(Fields{{"Note", field(note)}}); });
+    ui.run([&] { form.setContents(Fields{{"Note", field(note, Unstored::Draft)}}); });
     ui.click("Note");
     ui.keys("abc{Ctrl+A}");
     ui.toWindow("TALVS");

@@ -5,7 +5,10 @@
 #include "platform/forms/item.h"
 #include "support/driver/desk.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -31,9 +34,57 @@ bool isPassedBy(const std::string& button)
     return captions.contains(lower(button)) || lower(button).starts_with("delete");
 }
 
+/// How many of the letters typed a box took. A mask's own characters and a path's folders do not count.
+int lengthOf(const QString& text)
+{
+    return static_cast<int>(text.count('W'));
+}
+
+void typeLetters(QWidget* box, int count)
+{
+    for (int typed = 0; typed < count; ++typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ShiftModifier, "W");
+        QCoreApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_W, Qt::ShiftModifier, "W");
+        QCoreApplication::sendEvent(box, &release);
+    }
+}
+
+/// Types `count` letters into the emptied box, with its signals blocked so that the window sees nothing, and puts back
+/// what it held. Returns how many of them the box took.
+template <class Box>
+int typedInto(Box* box, int count)
+{
+    const QSignalBlocker quiet(box);
+    if constexpr (std::is_same_v<Box, QLineEdit>) {
+        const QString before = box->text();
+        box->clear();
+        typeLetters(box, count);
+        const int taken = lengthOf(box->text());
+        box->setText(before);
+        box->setCursorPosition(0);
+        return taken;
+    } else {
+        const QString before = box->toPlainText();
+        box->clear();
+        typeLetters(box, count);
+        const int taken = lengthOf(box->toPlainText());
+        box->setPlainText(before);
+        return taken;
+    }
+}
+
+/// The controls in sight, other than buttons, that have a command under the right click.
+std::vector<QWidget*> rightClicked(const QWidget* window);
+
+bool hasRightClickTip(const QWidget* control)
+{
+    return control->toolTip().contains(QRegularExpression("right.?click", QRegularExpression::CaseInsensitiveOption));
+}
+
 bool hasSecondCommand(const QPushButton* button)
 {
-    return button->toolTip().contains(QRegularExpression("right.?click", QRegularExpression::CaseInsensitiveOption));
+    return hasRightClickTip(button);
 }
 
 template <class Widget>
@@ -42,6 +93,16 @@ std::vector<Widget*> inSight(const QWidget* window)
     std::vector<Widget*> found;
     for (Widget* widget : window->findChildren<Widget*>())
         if (widget->isVisible() && widget->window() == window)
+            found.push_back(widget);
+    return found;
+}
+
+std::vector<QWidget*> rightClicked(const QWidget* window)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : inSight<QWidget>(window))
+        if (widget->contextMenuPolicy() == Qt::CustomContextMenu && !qobject_cast<QPushButton*>(widget) &&
+            hasRightClickTip(widget))
             found.push_back(widget);
     return found;
 }
@@ -170,6 +231,14 @@ void Visitor::survey(const Pages& pages, std::vector<Stop>& stops)
                 stops.push_back({pages, name, nth, button, true});
         }
     }
+    // A box or a label may have a command of its own under the right click, such as a prompt for a text.
+    std::map<std::string, int> seenOthers;
+    for (QWidget* control : rightClicked(window)) {
+        const std::string name = nameOf(control);
+        const int nth = ++seenOthers[name];
+        if (std::ranges::count(stops, control, &Stop::found) == 0)
+            stops.push_back({pages, name, nth, control, true, false});
+    }
 }
 
 void Visitor::turnTo(const Pages& pages)
@@ -189,6 +258,14 @@ void Visitor::press(const Stop& stop)
     turnTo(stop.pages);
     const QWidget* window = ui_.window();
     int seen = 0;
+    if (!stop.onButton) {
+        for (QWidget* control : rightClicked(window)) {
+            if (nameOf(control) != stop.button || ++seen != stop.nth || !control->isEnabled())
+                continue;
+            return ui_.run([control] { emit control->customContextMenuRequested(control->rect().center()); });
+        }
+        return;
+    }
     for (QPushButton* button : inSight<QPushButton>(window)) {
         if (nameOf(button) != stop.button || ++seen != stop.nth || !button->isEnabled())
             continue;
@@ -206,12 +283,41 @@ void Visitor::look()
     EXPECT_EQ(size.boundedTo(smallestScreen), size)
         << ui_.title() << " needs " << size.width() << " by " << size.height();
 
+    typePastBoxes();
+
     Texts words{name_};
     if (window->objectName() != toQt(name_))
         words.push_back(ui_.title());
     for (const QTabWidget* book : inSight<QTabWidget>(window))
         words.push_back(plainName(book->tabText(book->currentIndex())));
     ui_.picture(safeFileName(joinedFilled(words, " - ")));
+}
+
+void Visitor::typePastBoxes()
+{
+    constexpr int pastAnyBox = 300;
+    const QWidget* window = ui_.window();
+    const auto check = [&](auto* box) {
+        const QString feeds = box->property("feeds").toString();
+        const int holds = box->property("holds").toInt();
+        if (feeds == "no text")
+            return;
+        const bool says = !feeds.isEmpty();
+        const int past = says ? holds + 1 : pastAnyBox;
+        const int taken = box->isEnabled() && (says ? holds > 0 : true) ? typedInto(box, past) : 0;
+        if (!says)
+            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" says nothing of what it feeds"
+                          << (taken > 0 ? ", and takes " + std::to_string(taken) + " characters" : "");
+        else if (holds > 0 && taken > holds)
+            ADD_FAILURE() << ui_.title() << ": the box \"" << nameOf(box) << "\" (" << feeds.toStdString() << ") takes "
+                          << taken << " characters, past the " << holds << " it says it holds";
+    };
+    for (QLineEdit* box : inSight<QLineEdit>(window))
+        if (!box->isReadOnly())
+            check(box);
+    for (QPlainTextEdit* memo : inSight<QPlainTextEdit>(window))
+        if (!memo->isReadOnly())
+            check(memo);
 }
 
 } // namespace talvs

@@ -11,9 +11,11 @@ class QPushButton;
 namespace talvs {
 
 /// A curious but careful user. In a screen, and in every window that it leads to, the visitor turns each page and
-/// presses each button, also with the right click that its tool tip names; takes what a prompt proposes, previews every
+/// presses each button, also with the right click that its tool tip names, and right-clicks each other control that
+/// has a command there; takes what a prompt proposes, previews every
 /// report, and says no to every other question. Each window seen must fit the smallest office screen, and gets its
-/// picture taken.
+/// picture taken. Into each box that can be typed into, it types more than the box says it takes, unseen by the
+/// window, and takes it back: a box must say what it feeds, and take no more than that holds.
 class Visitor {
 public:
     /// `name` begins the names of the pictures. `period` is the answer whenever a date range is asked for.
@@ -33,8 +35,9 @@ private:
         Pages pages;
         std::string button;
         int nth = 1;
-        const QPushButton* found = nullptr; // only to know it again on another page
+        const QWidget* found = nullptr; // only to know it again on another page
         bool rightClick = false;
+        bool onButton = true; // or on another control
     };
 
     QWidget* answerPrompts(const QWidget* base);
@@ -44,6 +47,7 @@ private:
     void press(const Stop& stop);
     void turnTo(const Pages& pages);
     void look();
+    void typePastBoxes();
 
     Driver& ui_;
     std::string name_;

@@ -3,10 +3,12 @@
 #include "assignments/forms/calendar_look.h"
 #include "assignments/forms/day_view.h"
 #include "data/employees.h"
+#include "platform/core/box_feeds.h"
 #include "platform/forms/theme.h"
 #include "shell/dates.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
 
 namespace talvs::assignments {
 namespace {
@@ -171,8 +173,12 @@ void MonthView::showHours()
 void MonthView::pickColour(const Setting<std::int64_t>& setting)
 {
     const DialogPause pause;
-    if (const QColor chosen = QColorDialog::getColor(colours_[setting.name], this); chosen.isValid())
-        saveColour(station().home, setting, chosen);
+    QColorDialog ask(colours_[setting.name], this);
+    // Its boxes hold the parts of a colour, which the dialog bounds itself; the colour is kept as a number.
+    for (QLineEdit* box : ask.findChildren<QLineEdit*>())
+        tellFeeds(box, "no text", 0);
+    if (ask.exec() == QDialog::Accepted && ask.selectedColor().isValid())
+        saveColour(station().home, setting, ask.selectedColor());
 }
 
 } // namespace talvs::assignments

@@ -107,13 +107,20 @@ private:
     Item timeBoxes(const std::string& name, ClockBoxes& boxes, Choices halves)
     {
         const Action again = [this] { recompose(); };
-        return Row{
-            field(boxes.hour).limit(2).named(name + " hour").accept(acceptHour).onLeave(again), Label{":"},
-            field(boxes.minute).choices(Choices{"00", "15", "30", "45", ""}).named(name + " minute").onChange(again),
-            field(boxes.half).choices(std::move(halves)).named(name + " AM/PM").onChange(again).onLeave([this] {
-                recompose();
-                warnOfLongShift();
-            })};
+        return Row{field(boxes.hour, Unstored::Piece).limit(2).named(name + " hour").accept(acceptHour).onLeave(again),
+                   Label{":"},
+                   field(boxes.minute, Unstored::Piece)
+                       .choices(Choices{"00", "15", "30", "45", ""})
+                       .named(name + " minute")
+                       .onChange(again),
+                   field(boxes.half, Unstored::Piece)
+                       .choices(std::move(halves))
+                       .named(name + " AM/PM")
+                       .onChange(again)
+                       .onLeave([this] {
+                           recompose();
+                           warnOfLongShift();
+                       })};
     }
 
     Field unpaidBox()
@@ -123,7 +130,9 @@ private:
 
     Field transcodeBox()
     {
-        return field(shift_.hr_type).choices(payCodes()).onChange([this] { setHours(margin_.terms.units); });
+        return field(shift_, &AssgAppt::hr_type).choices(payCodes()).onChange([this] {
+            setHours(margin_.terms.units);
+        });
     }
 
     /// Each rate, with the pay code's factor, times the hours.

@@ -42,10 +42,10 @@ public:
             {Button{transfer ? "Select Receiving Bank" : "Select Ledger Account",
                     [this, transfer] { transfer ? chooseBank() : chooseLedger(); }},
              shown([this] { return entry_.ledger.name; }).named("Account name").characters(30)},
-            {"Comment", field(entry_.comment).characters(40).limit(40).named("Comment")},
+            {"Comment", field(entry_.comment, &Apsnpsht::comment).characters(40).named("Comment")},
         };
         if (asCheck)
-            fields.push_back({"Check #", field(entry_.cknumber).characters(10).limit(10).named("Check #"),
+            fields.push_back({"Check #", field(entry_.cknumber, &Apsnpsht::cknumber).characters(10).named("Check #"),
                               Button{"Print Check", [this] {
                                          MiscCheckWriter writer(station_, {.date = entry_.date,
                                                                            .amount = entry_.amount,

@@ -44,7 +44,7 @@ std::string askNewAccountNumber(const Database& db)
         test();
         dialog.accept();
     };
-    dialog.ask(field(number).characters(10).limit(10).onLeave(test).onReturn(finish));
+    dialog.ask(field(number, &C::number).characters(10).onLeave(test).onReturn(finish));
     return answer;
 }
 

@@ -64,13 +64,15 @@ std::pair<std::string, std::string> ckrange(const std::vector<ReconItem>& checks
         return 0 <= value && value <= highestCheck;
     };
     dialog.setContents(Column{
-        Fields{{"Start Check #", field(start).characters(10).accept(inRange).onRightClick("pick a check",
-                                                                                          [&] {
-                                                                                              start = checkpick(checks,
-                                                                                                                start);
-                                                                                              dialog.refresh();
-                                                                                          })},
-               {"End Check #", field(end)
+        Fields{{"Start Check #", field(start, Unstored::Search)
+                                     .characters(10)
+                                     .accept(inRange)
+                                     .onRightClick("pick a check",
+                                                   [&] {
+                                                       start = checkpick(checks, start);
+                                                       dialog.refresh();
+                                                   })},
+               {"End Check #", field(end, Unstored::Search)
                                    .characters(10)
                                    .accept([&](Value& typed) {
                                        return inRange(typed) && checkValue(typed.text()) >= checkValue(start);

@@ -14,7 +14,8 @@ class DescriptionViewer : public Form {
 public:
     explicit DescriptionViewer(std::string text) : Form("Transaction Description"), text_(std::move(text))
     {
-        setContents(Column{field(text_).readOnly().lines(14).named("Description"), Row{Stretch{}, CloseButton{}}});
+        setContents(
+            Column{shown([this] { return text_; }).lines(14).named("Description"), Row{Stretch{}, CloseButton{}}});
         setOpeningSize(560, 380);
     }
 

@@ -36,7 +36,9 @@ AccrualForm::AccrualForm(Workstation& station, Calculator calculator)
 
     const auto unit = [this] { return Label{[this] { return settings_.ui; }}; };
     setContents(Column{
-        Row{Group{"Accrue By", field(settings_.ui).radiosInRow({"Hrs", "Mos", "Yrs"}).named("ui")}, Stretch{}},
+        Row{Group{"Accrue By",
+                  field(settings_.ui, Unstored::QuerySetting).radiosInRow({"Hrs", "Mos", "Yrs"}).named("ui")},
+            Stretch{}},
         Group{"Accrual",
               tierLine(settings_.hrs1stday, settings_.earned1, settings_.reached1, "1", tick("Then", settings_.then1)),
               tierLine(settings_.hrs2nd, settings_.earned2, settings_.reached2, "2", tick("Then", settings_.then2)),

@@ -49,7 +49,7 @@ class NotesWindow : public Screen {
 public:
     NotesWindow(Workstation& station, std::shared_ptr<std::string> text) : Screen(station, "Notes"), text_(text)
     {
-        setContents(Column{field(*text_).named("Notes").lines(20).characters(80)});
+        setContents(Column{field(*text_, Unstored::Draft).named("Notes").lines(20).characters(80)});
     }
 
 private:
@@ -129,7 +129,7 @@ Item CallbackCalendar::dateControls()
 Field CallbackCalendar::stafferList(std::string& staffer, Action chosen)
 {
     // Choosing the staffer already shown selects by that staffer too, as after "All" or a move in a list.
-    return field(staffer)
+    return field(staffer, Unstored::Search)
         .choices([this] { return staffers_; })
         .named("Staffer")
         .accept([&staffer, chosen](Value& entry) {
@@ -167,7 +167,7 @@ Item CallbackCalendar::appointmentsPage()
     };
     return Column{
         Row{Label{"Select By Initials"}, stafferList(thestaffer2_, [this] { stafferChosenOnDiary(); }),
-            field(thestaffer_).upperCase().limit(3).characters(4).named("Initials").onLeave([this] {
+            field(thestaffer_, &Taskstaf::intial).upperCase().characters(4).named("Initials").onLeave([this] {
                 initialsLeftOnDiary();
             }),
             Button{"All", [this] { everyStafferOnDiary(); }}, Stretch{}},
@@ -219,7 +219,7 @@ Item CallbackCalendar::callbacksPage()
 {
     return Column{
         Row{Label{"Select By Initials"}, stafferList(thestaffer_, [this] { stafferChosenOnCallbacks(); }),
-            field(thestaffer_).upperCase().limit(3).characters(4).named("Initials").onLeave([this] {
+            field(thestaffer_, &Taskstaf::intial).upperCase().characters(4).named("Initials").onLeave([this] {
                 stafferChosenOnCallbacks();
             }),
             Button{"All", [this] { everyStafferOnCallbacks(); }}, Stretch{},

@@ -32,14 +32,15 @@ Page ProcessorPage::page()
 Item ProcessorPage::runSettings()
 {
     // The dates come first: choosing them for a new cycle empties the number.
-    const Field number = field([this] { return Value(cycle_.nextCheckNumber()); },
-                               [this](const Value& typed) { cycle_.setNextCheckNumber(typed.text()); })
-                             .digitsOnly()
-                             .limit(10)
-                             .accept([this](Value&) { return cycle_.ensureDates(), true; })
-                             .enabledIf([this] { return mayEditNumbers(); })
-                             .tip("The number of the next check to be printed")
-                             .as(numberBox_);
+    const Field number =
+        field([this] { return Value(cycle_.nextCheckNumber()); },
+              [this](const Value& typed) { cycle_.setNextCheckNumber(typed.text()); }, ckdate::cc_cknum)
+            .digitsOnly()
+            .limit(10)
+            .accept([this](Value&) { return cycle_.ensureDates(), true; })
+            .enabledIf([this] { return mayEditNumbers(); })
+            .tip("The number of the next check to be printed")
+            .as(numberBox_);
     return Row{Fields{{"Check #", number},
                       {"Wkend Date", dateBox(&PayDates::weekEnding, &timecards::PayCycle::setWeekEnding)},
                       {"Check Date", dateBox(&PayDates::checkDate, &timecards::PayCycle::setCheckDate)}}

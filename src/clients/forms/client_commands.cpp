@@ -124,7 +124,8 @@ void ClientForm::visitWebsite()
 
 void ClientForm::editWebsite()
 {
-    client_.set(&C::website, getstring("Enter The Company Website", std::string(client_->website)));
+    getstring("Enter The Company Website", std::string(client_->website), &C::website,
+              [this](const std::string& address) { client_.set(&C::website, address); });
 }
 
 void ClientForm::openDepartments()

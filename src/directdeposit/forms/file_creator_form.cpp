@@ -39,8 +39,8 @@ FileCreatorForm::FileCreatorForm(Workstation& station)
         Row{Group{"Total Payroll", amountsOf(staff_.pay + temps_.pay),
                   Row{Button{"Report", [this] { printRegister({}); }}.tip("Print the register of all checks")}},
             Group{"Both Payrolls",
-                  Fields{{"FID (Modify for your bank)", field(cltfid_).limit(15)},
-                         {"Pay stubs", field(fpaystub_).limit(longestFileName)}},
+                  Fields{{"FID (Modify for your bank)", field(cltfid_, Unstored::Export).limit(15)},
+                         {"Pay stubs", field(fpaystub_, Unstored::FileName).limit(longestFileName)}},
                   Row{Button{"Pay Stub File", [this] { createPayStubs(); }}}}}
             .shares({1, 1}),
         Row{Label{"A file name without a folder is written to " + station.home.directory().string()}.wrapped().tone(
@@ -56,7 +56,7 @@ Item FileCreatorForm::sideOf(Side& side, const std::string& title, const std::st
         title,
         Fields{{accountLabel, shown([account] { return account; }).characters(10),
                 shown([accountName] { return accountName; }).characters(20)},
-               {"Filename", field(side.fileName).limit(longestFileName)}},
+               {"Filename", field(side.fileName, Unstored::FileName).limit(longestFileName)}},
         amountsOf(side.pay),
         Row{Button{"Create File", [this, &side] { createFile(side); }}.primary().enabledIf(
                 [&side] { return !side.written; }),

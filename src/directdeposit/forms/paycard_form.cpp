@@ -36,8 +36,8 @@ std::optional<odbc::Credentials> askLogIn(const std::string& dataSource)
 {
     // Built in place and returned as it is, so that no copy of the password is left behind.
     std::optional<odbc::Credentials> typed(std::in_place);
-    const Item boxes = Fields{{"Log-in name", field(typed->user).limit(64)},
-                              {"Password", field(typed->password).limit(128).password()}};
+    const Item boxes = Fields{{"Log-in name", field(typed->user, Unstored::LogIn).limit(64)},
+                              {"Password", field(typed->password, Unstored::LogIn).limit(128).password()}};
     if (!dialog("Log In To " + dataSource, boxes))
         typed.reset();
     return typed;
@@ -57,7 +57,8 @@ PaycardForm::PaycardForm(Workstation& station, CardLayout layout, Source source)
       fpaycard_(source == Source::Server ? "PAYCARD.CVS" : "PAYCARD.CSV")
 {
     setContents(Column{
-        Fields{{"New Paycards", field(fpaycard_).limit(longestFileName).characters(longestFileName)}},
+        Fields{
+            {"New Paycards", field(fpaycard_, Unstored::FileName).limit(longestFileName).characters(longestFileName)}},
         Row{Button{"Create File", [this] { writeCard(); }}.primary(), Stretch{}},
         Label{"Powered By Your Paycard Provider"}.tone(Tone::Muted),
     });

@@ -22,7 +22,7 @@ Item seriesPage(std::array<std::string, expressionsPerSeries>& expressions)
 {
     std::vector<Labelled> lines;
     for (std::size_t k = 0; k < expressionsPerSeries; ++k)
-        lines.push_back({std::to_string(k + 1), field(expressions[k])});
+        lines.push_back({std::to_string(k + 1), field(expressions[k], Unstored::QuerySetting)});
     return Fields(std::move(lines)).across(2);
 }
 
@@ -42,18 +42,18 @@ ChartMergeForm::ChartMergeForm(Workstation& station, screens::ChartCall call)
     setContents(Column{
         Pages{Page{"Data Series One", seriesPage(settings_.first)},
               Page{"Data Series Two", seriesPage(settings_.second)}},
-        Group{"Chart", Fields{{"TITLE", field(settings_.category)},
-                              {"CHART TYPE", field(settings_.chartType).choices(chartTypeChoices())},
-                              {"CHART TITLE", field(settings_.chartTitle)},
-                              {"SQL File", field(settings_.sqlFile)
-                                               .readOnlyIf([mayQuery] { return !mayQuery; })
-                                               .onRightClick("Choose a saved query",
-                                                             [this] {
-                                                                 if (const auto file =
-                                                                         askQueryFile(this->station(), false))
-                                                                     settings_.sqlFile = file->string();
-                                                             })
-                                               .needs(Right::ChartMerge)}}},
+        Group{"Chart",
+              Fields{{"TITLE", field(settings_.category, Unstored::QuerySetting)},
+                     {"CHART TYPE", field(settings_.chartType, Unstored::QuerySetting).choices(chartTypeChoices())},
+                     {"CHART TITLE", field(settings_.chartTitle, Unstored::QuerySetting)},
+                     {"SQL File", field(settings_.sqlFile, Unstored::FileName)
+                                      .readOnlyIf([mayQuery] { return !mayQuery; })
+                                      .onRightClick("Choose a saved query",
+                                                    [this] {
+                                                        if (const auto file = askQueryFile(this->station(), false))
+                                                            settings_.sqlFile = file->string();
+                                                    })
+                                      .needs(Right::ChartMerge)}}},
         Row{Fields{{"Top", field(top_).places(2).range(0, Decimal::parse("9999999.99").value()).characters(12)}},
             tick("Distinct", distinct_), tick("Percent", percent_), Stretch{},
             Fields{{"SDATE", dateField(station, field(station.reportDates.first))},

@@ -1,5 +1,6 @@
 #include "documents/forms/data_viewer_form.h"
 
+#include "data/contacts.h"
 #include "documents/results.h"
 #include "platform/forms/sort_bar.h"
 #include "shell/dates.h"
@@ -105,7 +106,9 @@ void DataViewerForm::addNotes(NoteKind kind)
     const NoteWords words = wordsOf(kind);
     if (!askOkCancel(words.question, "Confirm MRG Comment"))
         return;
-    const std::string text = getstring(words.caption);
+    // The text begins the note of each contact that is added: an employee's notes, a client's action.
+    const Feeds feeds = kind == NoteKind::Employee ? Feeds(&Prcontac::notes) : Feeds(&Arcontac::action);
+    const std::string text = getstring(words.caption, "", feeds);
     Date callback;
     if (askOkCancel(words.callback, words.callbackTitle))
         callback = datepick(station(), today() + 7);

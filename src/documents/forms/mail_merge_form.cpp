@@ -21,7 +21,7 @@ MailMergeForm::MailMergeForm(Workstation& station) : Screen(station, "Mail Merge
                                     Button{"Save Final Data Set", [this] { saveFinal(); }}.enabledIf(hasTable)}},
         Group{"Send To Word",
               Column{Fields{{"Merge Document",
-                             field(mainDocument_)
+                             field(mainDocument_, Unstored::FileName)
                                  .characters(40)
                                  .tip("Right click to choose the main document; leave it empty for a new one")
                                  .onRightClick("Choose the main document", [this] { chooseDocument(); })}},

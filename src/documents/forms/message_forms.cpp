@@ -15,7 +15,7 @@ constexpr int pathWidth = 200;
 /// A path of up to 200 characters.
 Field pathField(std::string& path)
 {
-    Field box = field(path);
+    Field box = field(path, Unstored::FileName);
     box.format().width = pathWidth;
     return box;
 }
@@ -47,9 +47,9 @@ ComposeForm::ComposeForm(Workstation& station, screens::MailCall call)
     : Screen(station, "Send Email"), call_(std::move(call)), addresses_(call_.addresses)
 {
     std::vector<Labelled> lines{
-        Labelled{call_.multi ? "BCC:" : "TO:", field(addresses_).lines(3)},
-        Labelled{"SUBJECT", field(subject_)},
-        Labelled{"MESSAGE", field(body_).lines(10).takesTabs()},
+        Labelled{call_.multi ? "BCC:" : "TO:", field(addresses_, Unstored::Draft).lines(3)},
+        Labelled{"SUBJECT", field(subject_, Unstored::Draft)},
+        Labelled{"MESSAGE", field(body_, Unstored::Draft).lines(10).takesTabs()},
     };
     // A text message carries no file.
     if (!call_.textMode)
@@ -257,9 +257,9 @@ FileMailForm::FileMailForm(Workstation& station, std::string address)
 {
     setContents(Column{
         Fields{
-            Labelled{"SUBJECT", field(subject_)},
-            Labelled{"MESSAGE", field(body_).lines(6).takesTabs()},
-            Labelled{"EMAIL", field(address_)},
+            Labelled{"SUBJECT", field(subject_, Unstored::Draft)},
+            Labelled{"MESSAGE", field(body_, Unstored::Draft).lines(6).takesTabs()},
+            Labelled{"EMAIL", field(address_, Unstored::Draft)},
             Labelled{"ATTACHMENT",
                      pathField(attachment_).onRightClick("Choose Data File", [this] { chooseAttachment(); })},
         },

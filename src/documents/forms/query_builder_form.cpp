@@ -11,13 +11,13 @@ QueryBuilderForm::QueryBuilderForm(Workstation& station, screens::CurrentResult 
     if (*current_.result)
         selected_ = static_cast<std::int64_t>((*current_.result)->rows().size());
     setContents(Column{
-        Group{"Query", Fields{{"Fields", field(query_.fields).lines(2)},
-                              {"Group By", field(query_.groupBy)},
-                              {"Order By", field(query_.orderBy)},
-                              {"Table Names", field(query_.tables)},
-                              {"How Related", field(query_.where).lines(2)},
-                              {"Must Have", field(query_.having)},
-                              {"Output To", field(query_.outputTo)}}},
+        Group{"Query", Fields{{"Fields", field(query_.fields, Unstored::QuerySetting).lines(2)},
+                              {"Group By", field(query_.groupBy, Unstored::QuerySetting)},
+                              {"Order By", field(query_.orderBy, Unstored::QuerySetting)},
+                              {"Table Names", field(query_.tables, Unstored::QuerySetting)},
+                              {"How Related", field(query_.where, Unstored::QuerySetting).lines(2)},
+                              {"Must Have", field(query_.having, Unstored::QuerySetting)},
+                              {"Output To", field(query_.outputTo, Unstored::MergeName)}}},
         Row{Fields{{"Top", field(query_.top).places(2).range(0, Decimal::parse("9999999.99").value()).characters(12)}},
             tick("Distinct", query_.distinct), tick("Percent", query_.percent), Stretch{},
             Fields{{"SDATE", dateField(station, field(station.reportDates.first))},

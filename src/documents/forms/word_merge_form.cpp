@@ -17,10 +17,10 @@ WordMergeForm::WordMergeForm(Workstation& station, const char* caption, const Ta
     std::vector<Page> pages;
     for (int number = 1; number <= mergeTemplates; ++number)
         pages.push_back(Page{"Page" + std::to_string(number), templatePage(number)});
-    std::vector<Labelled> foot{{"Propname", field(subject_.names.propname).characters(30)}};
+    std::vector<Labelled> foot{{"Propname", field(subject_.names.propname, Unstored::MergeName).characters(30)}};
     if (subject_.side == MergeSide::Employee)
-        foot.push_back({"Myzip", field(subject_.names.myzip).characters(10)});
-    foot.push_back({"Fname", field(subject_.names.fname).characters(20)});
+        foot.push_back({"Myzip", field(subject_.names.myzip, Unstored::MergeName).characters(10)});
+    foot.push_back({"Fname", field(subject_.names.fname, Unstored::MergeName).characters(20)});
     const int across = static_cast<int>(foot.size());
     setContents(Column{Pages{std::move(pages)}, Fields(std::move(foot)).across(across)});
     setOpeningSize(900, 0);
@@ -71,10 +71,14 @@ void WordMergeForm::chooseTemplate(int number)
 void WordMergeForm::buildExpression(int number, int row)
 {
     const auto column = mergeTemplate(number).expressions[static_cast<std::size_t>(row)];
-    const auto built = talvs::buildExpression("Create Information For Document Bookmark", subject_.table->type(),
-                                              trimmed(setUp_.get(column).text()));
-    if (built)
-        setUp_.set(column, *built);
+    // The expression is stored from inside the builder, so that a refusal leaves it open with what was typed.
+    talvs::buildExpression("Create Information For Document Bookmark", subject_.table->type(),
+                           trimmed(setUp_.get(column).text()), setUp_.type()[column],
+                           [this, column](const std::string& text) {
+                               if (!isBlank(text))
+                                   Expression{text};
+                               setUp_.set(column, trimmed(text));
+                           });
 }
 
 void WordMergeForm::merge(int number, WordMerge kind)

@@ -47,7 +47,7 @@ Item EmployeeLog::availabilityList()
         addContact("Available for " + proper(trimmed(kind.text())) + " work.");
         return true;
     };
-    return Fields{{"Availability", field(availability_)
+    return Fields{{"Availability", field(availability_, Unstored::Piece)
                                        .choices(kinds)
                                        .characters(24)
                                        .tip("Automatic list of employee's availability type")

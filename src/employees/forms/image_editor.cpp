@@ -89,7 +89,9 @@ Item ImageEditor::pathRow()
         if (maySetAside())
             showFile(typed.empty() ? "" : station().documentsFolder / typed.text());
     };
-    return Row{Fields{{"Image", field(path, follow).named("Image path").trimmed().characters(60)}},
+    // The file's bare name becomes the employee's, which holds no more than its column.
+    const Feeds feeds = Feeds(&Premploy::resname).bareName();
+    return Row{Fields{{"Image", field(path, follow, feeds).named("Image path").trimmed().characters(60)}},
                Button{"Select", [this] { select(); }}.tip("Choose the employee's file in the documents folder")}
         .shares({1, 0});
 }
@@ -143,7 +145,7 @@ Item ImageEditor::scannerCard()
     return Group{
         "Scanner",
         field(option_).radios(options).named("Page option"),
-        Fields{{"New File Name", field(newName_).limit(40).characters(24).accept(nameTiff)}},
+        Fields{{"New File Name", field(newName_, &Premploy::resname).limit(40).characters(24).accept(nameTiff)}},
         Row{Stretch{},
             Button{"Start Scan", [this] { startScan(); }}
                 .tip("Scan into the file shown, with the settings last used")

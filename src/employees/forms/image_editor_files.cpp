@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 #include "platform/imaging/image_file.h"
 #include "platform/imaging/scan_dialog.h"
+#include "platform/store/member.h"
 #include "shell/documents.h"
 
 namespace talvs::employees {
@@ -28,6 +29,19 @@ fs::path inAnyCase(const fs::path& file)
 fs::path asTiff(fs::path file)
 {
     return hasTiffName(file) ? file : inAnyCase(file.replace_extension(".TIF"));
+}
+
+bool isDocument(const Workstation& station, const fs::path& file)
+{
+    return documentPath(station, file.filename().string()) == file;
+}
+
+/// A file of the documents folder becomes the employee's by its bare name: one that the record cannot hold is refused
+/// before anything is written.
+void requireNameFits(const Workstation& station, const fs::path& file)
+{
+    if (isDocument(station, file))
+        store::fitted(recordType<Premploy>()[&Premploy::resname], Value(file.filename().string()), premploy.name());
 }
 
 bool confirmReplace(const fs::path& file)
@@ -87,6 +101,7 @@ bool ImageEditor::save()
         return store(file_, pages_), true;
 
     const fs::path tiff = asTiff(file_);
+    requireNameFits(*this, tiff);
     if (isOnDisk(tiff) && !confirmReplace(tiff))
         return false;
     store(tiff, pages_);
@@ -104,9 +119,8 @@ void ImageEditor::store(const fs::path& file, ImagePages pages)
 /// Makes the file shown the employee's, provided that its bare name will find it again.
 void ImageEditor::rememberFile()
 {
-    const std::string name = file_.filename().string();
-    if (documentPath(*this, name) == file_)
-        employee_.set(&Premploy::resname, name);
+    if (isDocument(*this, file_))
+        employee_.set(&Premploy::resname, file_.filename().string());
     employee_.unlock();
 }
 
@@ -118,6 +132,7 @@ void ImageEditor::scan()
     const fs::path target = name.empty() ? file_ : documentPath(*this, name);
     if (target.empty())
         return notify("Type a new file name to scan into.");
+    requireNameFits(*this, asTiff(target));
 
     if (!mayScanInto(target, option_) || !askScanSettings(scanner_))
         return;
@@ -131,6 +146,7 @@ void ImageEditor::startScan()
 {
     if (file_.empty())
         return notify("Select a file, or type its path, to scan into.");
+    requireNameFits(*this, asTiff(file_));
     if (mayScanInto(file_, lastUsedOption_))
         scanInto(fs::path(file_), lastUsedOption_);
 }

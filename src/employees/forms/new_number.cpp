@@ -42,14 +42,18 @@ std::string askSsn(const Database& db)
         if (usable)
             dialog.accept();
     };
-    return dialog.ask(field(number).mask(ssnMask, Literals::Dropped).onLeave(test).onReturn(finish)) && usable ? number
-                                                                                                               : "";
+    return dialog.ask(
+               field(number, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).onLeave(test).onReturn(finish)) &&
+                   usable
+               ? number
+               : "";
 }
 
 std::string getssnlast(const Database& db)
 {
     std::string number = nextPlaceholderNumber(db);
-    if (!NumberDialog(title, label).ask(field(number).mask(ssnMask, Literals::Dropped).readOnly()))
+    if (!NumberDialog(title, label)
+             .ask(field(number, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).readOnly()))
         return "";
     if (isFree(db, number))
         return number;

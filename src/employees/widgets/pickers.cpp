@@ -69,7 +69,7 @@ Pick locempmnum(Workstation& station, const std::string& current)
 Pick locateByPhone(Workstation& station)
 {
     std::string digits;
-    if (!prompt("Enter Phone Number", "Any part of the number", field(digits).digitsOnly().limit(10)))
+    if (!prompt("Enter Phone Number", "Any part of the number", field(digits, Unstored::Search).digitsOnly().limit(10)))
         return std::nullopt;
     const auto picked = Picker{"Locate A Phone Number",
                                findByPhone(station.db(), digits, station.can(Right::ViewStaff)),

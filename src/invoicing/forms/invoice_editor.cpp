@@ -48,8 +48,8 @@ InvoiceEditor::InvoiceEditor(Workstation& station, std::int64_t number, EditedRu
       lines_(*this, tableOf(run), {}, invoice_.timeLines())
 {
     const Field purchaseOrder =
-        field([this] { return lines_->ponumber; }, [this](const Value& typed) { changePurchaseOrder(typed.text()); })
-            .limit(lines_.type()[&Arinvrcd::ponumber].width)
+        field([this] { return lines_->ponumber; }, [this](const Value& typed) { changePurchaseOrder(typed.text()); },
+              lines_.type()[&Arinvrcd::ponumber])
             .characters(24)
             .needsRow(lines_);
 

@@ -59,12 +59,12 @@ Item InvoiceListScreen::filters()
                 .tip("Uncheck To Display All Invoices")
                 .onChange(followTicks),
             field(start_).named("First invoice").limit(invoiceDigits).onChange(followStart)},
-        Row{Fields{
-                {"ONE INVOICE", field([this] { return chosen_; }, [this](const Value& typed) { showOne(typed.text()); })
-                                    .digitsOnly()
-                                    .limit(invoiceDigits)
-                                    .suggestions({})
-                                    .choices(numbers)}},
+        Row{Fields{{"ONE INVOICE", field([this] { return chosen_; },
+                                         [this](const Value& typed) { showOne(typed.text()); }, Unstored::Search)
+                                       .digitsOnly()
+                                       .limit(invoiceDigits)
+                                       .suggestions({})
+                                       .choices(numbers)}},
             Button{"&ALL INVOICES", [this] { show({}); }}}};
 }
 

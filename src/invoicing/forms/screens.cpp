@@ -19,7 +19,7 @@ public:
     {
         // One that cannot be read is typed anew.
         guard(caption, [this] { password_ = webPassword(ownFolder(), db()).value_or(""); });
-        setContents(Fields{{caption, field(password_)
+        setContents(Fields{{caption, field(password_, Unstored::LogIn)
                                          .password()
                                          .characters(28)
                                          .accept([this](Value& typed) { return store(typed.text()), true; })

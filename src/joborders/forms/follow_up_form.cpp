@@ -34,7 +34,7 @@ FollowUpForm::FollowUpForm(Workstation& station, const screens::FollowUpArgs& ar
                 {"Date", dateField(*this, field(contact.date)),
                  Fields{{"Time", field(contact, &Arcontac::ctime)}, {"Initial", initials}}.across(2),
                  tick("Job", contact.joborder)},
-                {"Note", field(contact.action).limit(noteLength).characters(textWidth)},
+                {"Note", field(contact, &Arcontac::action).limit(noteLength).characters(textWidth)},
                 {"Visit Type:", visitTypes()},
             }},
         Group{"Callback On", Fields{{"1st", callback(0)}, {"2nd", callback(1)}, {"3rd", callback(2)}}.across(3)},

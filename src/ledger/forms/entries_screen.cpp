@@ -60,17 +60,21 @@ Item EntriesScreen::entryRow(bool debit, int index)
     std::string& tip = (debit ? debitTips_ : creditTips_)[index];
     const std::string prefix = debit ? "d" : "c";
     const std::string number = rowNumber(index);
-    return Row{
-        Label{number},
-        field(row.account)
-            .characters(4)
-            .readOnly()
-            .skipped()
-            .named(prefix + number)
-            .tip("Right Click to pick the account")
-            .onRightClick("Pick An Account", [this, &row, &tip] { pickAccount(row, tip); }),
-        field(row.name).characters(28).readOnly().skipped().named(prefix + "n" + number).tip([&tip] { return tip; }),
-        field(row.amount).characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
+    return Row{Label{number},
+               field(row.account, debit ? Feeds(&Gjadj::dacct) : Feeds(&Gjadj::cacct))
+                   .characters(4)
+                   .readOnly()
+                   .skipped()
+                   .named(prefix + number)
+                   .tip("Right Click to pick the account")
+                   .onRightClick("Pick An Account", [this, &row, &tip] { pickAccount(row, tip); }),
+               field(row.name, debit ? Feeds(&Gjadj::dname) : Feeds(&Gjadj::cname))
+                   .characters(28)
+                   .readOnly()
+                   .skipped()
+                   .named(prefix + "n" + number)
+                   .tip([&tip] { return tip; }),
+               field(row.amount).characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
         .visibleIf([this, debit, index] { return shown(debit, index); });
 }
 
@@ -107,8 +111,8 @@ Item EntriesScreen::entryArea()
                 .named("Mode"),
             Stretch{}},
         Fields{{"Date", typedDate(station(), field(entry_.date)).named("Date")},
-               {"Debit Description", field(entry_.debitText).characters(40)},
-               {"Credit Description", field(entry_.creditText).characters(40)}},
+               {"Debit Description", field(entry_.debitText, &Gjadj::dtext).limit(40).characters(40)},
+               {"Credit Description", field(entry_.creditText, &Gjadj::ctext).limit(40).characters(40)}},
         Row{side(true), side(false)},
         Row{Fields{{"Total Debits", shownValue(total(true)).characters(12).wash(wash).named("Total Debits")}},
             Fields{{"Total Credits", shownValue(total(false)).characters(12).wash(wash).named("Total Credits")}},

@@ -1,5 +1,6 @@
 #include "maintenance/forms/employee_number_form.h"
 
+#include "data/employees.h"
 #include "maintenance/employee_number.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/field.h"
@@ -21,8 +22,8 @@ Numbers askNumbers()
     Numbers numbers;
     Form dialog("Social Security Number");
     dialog.setContents(Column{
-        Fields{{"Enter Old SSN#", field(numbers.oldnumber).limit(9).upperCase()},
-               {"Enter New SSN#", field(numbers.newnumber).limit(9).digitsOnly()}},
+        Fields{{"Enter Old SSN#", field(numbers.oldnumber, &Premploy::emp_number).upperCase()},
+               {"Enter New SSN#", field(numbers.newnumber, &Premploy::emp_number).digitsOnly()}},
         Row{Stretch{}, Button{"Ok", [&dialog] { dialog.accept(); }}.primary()},
     });
     dialog.exec();

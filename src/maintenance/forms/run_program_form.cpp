@@ -84,7 +84,8 @@ Item RunProgramForm::codePage()
     std::vector<Labelled> lines;
     for (std::size_t i = 0; i < 20; ++i)
         lines.push_back(
-            {std::to_string(i + 1), field(sheet_.lines[i]).limit(lineWidth).named(numbered("Line ", i + 1))});
+            {std::to_string(i + 1),
+             field(sheet_.lines[i], Unstored::QuerySetting).limit(lineWidth).named(numbered("Line ", i + 1))});
     return Row{Fields(std::move(lines)), Column{numbers(), Stretch{}}};
 }
 
@@ -92,7 +93,7 @@ Item RunProgramForm::advancedPage()
 {
     std::vector<Labelled> lines;
     for (std::size_t i = 0; i < 10; ++i)
-        lines.push_back({std::to_string(i + 1), field(sheet_.lines[i]).limit(lineWidth)});
+        lines.push_back({std::to_string(i + 1), field(sheet_.lines[i], Unstored::QuerySetting).limit(lineWidth)});
     std::vector<Labelled> texts;
     for (std::size_t i = 0; i < 10; ++i)
         texts.push_back(
@@ -103,8 +104,9 @@ Item RunProgramForm::advancedPage()
     return Column{
         Row{Fields(std::move(lines)), Column{numbers(), Group{"Texts", Fields(std::move(texts)).across(2)}}},
         Group{"Flags", Tiles{10, flags}},
-        Fields{{"Field List",
-                field(sheet_.fields).named("Field List").tip("Column names with commas between, for Report and Data")}},
+        Fields{{"Field List", field(sheet_.fields, Unstored::QuerySetting)
+                                  .named("Field List")
+                                  .tip("Column names with commas between, for Report and Data")}},
         Row{Button{"Report", [this] { report(); }},
             Button{"Data", [this] { limitFields(true); }}.onRightClick("Show all fields",
                                                                        [this] { limitFields(false); }),

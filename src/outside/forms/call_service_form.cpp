@@ -34,7 +34,7 @@ CallServiceForm::CallServiceForm(Workstation& station)
                               .radios({Choice(Value(std::int64_t{1}), "Employee Records"),
                                        Choice(Value(std::int64_t{2}), "Assignment Records")})
                               .named("Records")},
-            Group{"Job Order", Fields{{"Job Number", field(jobno_).limit(10).characters(12)}},
+            Group{"Job Order", Fields{{"Job Number", field(jobno_, Unstored::Search).limit(10).characters(12)}},
                   Button{"Choose A Joborder Number", [this] { chooseJob(true); }}
                       .onRightClick("Job Orders Not In Openings List", [this] { chooseJob(false); })
                       .tip("Right click for the job orders not in the openings list")},

@@ -80,7 +80,7 @@ Item TaxCreditForm::recordFields()
         });
         if (i == hoursField)
             shownBox.format() = {.kind = Kind::Integer, .width = taxCreditWidths[i]};
-        Item valueBox = i == 0 ? Item(field(branch_).limit(5).characters(7).named(captions[i]))
+        Item valueBox = i == 0 ? Item(field(branch_, Unstored::Export).limit(5).characters(7).named(captions[i]))
                                : Item(shownBox.characters(std::min(width, 25) + 2).named(captions[i]));
         lines.push_back(Labelled{captions[i], widthBox, valueBox, Stretch{}});
     }
@@ -137,12 +137,12 @@ TaxCreditMailForm::TaxCreditMailForm(Workstation& station, const std::filesystem
       email_(trimmed(station.db().get(maker::taxCreditIntake))),
       attachment_(attachment.string())
 {
-    Field attached = field(attachment_);
+    Field attached = field(attachment_, Unstored::FileName);
     attached.format().width = longestAttachment;
     setContents(Column{
-        Fields{{"EMAIL", field(email_)},
-               {"SUBJECT", field(subject_)},
-               {"MESSAGE", field(message_).lines(6)},
+        Fields{{"EMAIL", field(email_, Unstored::Draft)},
+               {"SUBJECT", field(subject_, Unstored::Draft)},
+               {"MESSAGE", field(message_, Unstored::Draft).lines(6)},
                {"ATTACHMENT", attached.tip("Right click to attach a document name")
                                   .onRightClick("Choose Data File",
                                                 [this] {

@@ -21,12 +21,12 @@ CheckProcessing::CheckProcessing(Workstation& station) : Screen(station, "AP Che
 
 Item CheckProcessing::settings()
 {
-    const Field number =
-        field([this] { return Value(number_); }, [this](const Value& typed) { number_ = trimmed(typed.text()); })
-            .digitsOnly()
-            .limit(9)
-            .tip("The number of the first check to be printed")
-            .as(numberBox_);
+    const Field number = field([this] { return Value(number_); },
+                               [this](const Value& typed) { number_ = trimmed(typed.text()); }, &Acccheck::cknumber)
+                             .digitsOnly()
+                             .limit(9)
+                             .tip("The number of the first check to be printed")
+                             .as(numberBox_);
     const Field date = postingDateField(
         *this, field([this] { return Value(checkDate_); },
                      [this](const Value& typed) { checkDate_ = typed.empty() ? today() : typed.date(); })

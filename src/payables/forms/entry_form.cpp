@@ -82,7 +82,7 @@ Item EntryForm::entryBoxes()
                  .onRightClick("every account", [this] { pickLedger(true); })
                  .as(ledger_),
              shown([this] { return entry_.ledger.name; }).named("Ledger name").characters(30)},
-            {"Comment", field(entry_.comment).limit(40).characters(36)},
+            {"Comment", field(entry_.comment, &Apsnpsht::comment).characters(36)},
             {Label{"Due Date"}.visibleIf(notDeposit),
              dateField(*this, field(entry_.dueDate)).named("Due Date").visibleIf(notDeposit)},
             {Label{"Disc Date"}.visibleIf(notDeposit),
@@ -212,7 +212,7 @@ JournalView::JournalView(Workstation& station, const screens::JournalEntry& entr
                    {"Account", shown([account = line.account] { return account; }).characters(6)},
                    {"Name", shown([name = line.name] { return name; }).characters(36)},
                    {"Amount", shown([amount = line.amount] { return amount; })},
-                   {"Text", field(text).characters(36)}}};
+                   {"Text", field(text, Unstored::Draft).characters(36)}}};
     };
     debitText_ = entry.debit.text;
     creditText_ = entry.credit.text;

@@ -48,7 +48,7 @@ bool askManualEntry(Screen& screen, const ManualKind& kind, ManualEntry& entry)
         {"Entry", shown([caption = std::string(kind.caption)] { return caption; }).characters(30)},
         {"Date", dateField(screen, field(entry.date))},
         {"Amount", field(entry.amount).mask("99,999,999.99")},
-        {"Comment", field(entry.comment).limit(40).characters(36)},
+        {"Comment", field(entry.comment, &Aptrans::ledname).characters(36)},
         {"Transcode", Button{"Select Transcode", pickCode},
          shown([&entry] { return entry.codeText; }).named("Code text").characters(30)},
     };

@@ -177,13 +177,13 @@ void FormulaForm::buildFormula()
     std::vector<ColumnInfo> names;
     for (const std::string& name : formulaNames())
         names.push_back({.name = name, .kind = Kind::Number, .width = 14, .places = 2});
-    const std::optional<std::string> built = buildExpression("Expression Builder", *RecordType::make(names),
-                                                             deduction_->formula1, [](const std::string& text) {
-                                                                 if (!isBlank(text))
-                                                                     checkFormula(text);
-                                                             });
-    if (built)
-        deduction_.set(&Prdeduct::formula1, *built);
+    // The formula is stored from inside the builder, so that a refusal leaves it open with what was typed.
+    buildExpression("Expression Builder", *RecordType::make(names), deduction_->formula1, &Prdeduct::formula1,
+                    [this](const std::string& text) {
+                        if (!isBlank(text))
+                            checkFormula(text);
+                        deduction_.set(&Prdeduct::formula1, trimmed(text));
+                    });
 }
 
 } // namespace talvs::paycalc

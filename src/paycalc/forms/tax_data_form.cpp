@@ -116,7 +116,7 @@ Item TaxDataForm::hoursCalculator()
     };
     const Action pickFrom = [this] { from_ = datepick(*this, from_.empty() ? yearAgo() : from_); };
     return Group{"Hours Worked",
-                 Fields{{"Company #", field(client_).limit(10),
+                 Fields{{"Company #", field(client_, Unstored::Search).limit(10),
                          searchButton("?", findClient).tip("Left Click by Name -- Right Click By Number")},
                         {"From", field(from_).onRightClick(chooseADate, pickFrom)},
                         {"Include", tick("R", regular_), tick("OT", overtime_), tick("DT", doubleTime_)},

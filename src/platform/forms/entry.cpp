@@ -181,7 +181,8 @@ std::optional<std::string> EntryFormat::shaped(const std::string& typed) const
         const std::optional<QString> laid = laidInto(toQt(mask), toQt(typed));
         return laid ? std::optional(laid->toStdString()) : std::nullopt;
     }
-    if ((width > 0 && length(typed) > width) || (digitsOnly && typed != digitsOf(typed)))
+    const std::string bounded = bareName ? typed.substr(typed.find_last_of("/\\") + 1) : typed;
+    if ((width > 0 && length(bounded) > width) || (digitsOnly && typed != digitsOf(typed)))
         return std::nullopt;
     return upperCase ? upper(typed) : typed;
 }

@@ -22,6 +22,7 @@ struct EntryFormat {
     bool blankZero = false;
     bool dollars = false;
     bool rightAligned = false; // text that reads as an amount; numbers are right aligned anyway
+    bool bareName = false;     // a path, of which `width` bounds only what follows the last slash
     std::optional<Decimal> lowest;
     std::optional<Decimal> highest;
 

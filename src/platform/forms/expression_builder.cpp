@@ -51,7 +51,7 @@ std::vector<Word> functions()
 
 class ExpressionBuilder : public Form {
 public:
-    ExpressionBuilder(const std::string& title, const RecordType& type, std::string& text,
+    ExpressionBuilder(const std::string& title, const RecordType& type, std::string& text, const Feeds& feeds,
                       const std::function<void(const std::string&)>& check)
         : Form(title)
     {
@@ -70,7 +70,7 @@ public:
             accept();
         };
         setContents(Column{
-            Fields{{"Expression", field(text).lines(3).characters(60).as(box_)}}.labelsAbove(), Row(operators),
+            Fields{{"Expression", field(text, feeds).lines(3).characters(60).as(box_)}}.labelsAbove(), Row(operators),
             Row{list(fields_, "Field", "Kind"), list(functions_, "Function", "Gives")},
             Row{Label{"Double-click to insert. Write text as \"NY\" and a date as {12/31/2026}."}.tone(Tone::Muted),
                 Stretch{}, Button{"OK", ok}.primary(), CancelButton{}}});
@@ -107,9 +107,9 @@ private:
 } // namespace
 
 std::optional<std::string> buildExpression(const std::string& title, const RecordType& type, std::string text,
-                                           const std::function<void(const std::string&)>& check)
+                                           const Feeds& feeds, const std::function<void(const std::string&)>& check)
 {
-    if (!ExpressionBuilder(title, type, text, check).exec())
+    if (!ExpressionBuilder(title, type, text, feeds, check).exec())
         return std::nullopt;
     return trimmed(text);
 }

@@ -23,6 +23,52 @@ struct Binding {
     AnyCursor* cursor = nullptr;           // whose row is locked by the first change
 };
 
+/// Why a text box keeps its text in no column. Such a box has no limit but the one its code gives.
+enum class Unstored {
+    Search,       // a name, number or word to look for, or a code to go to
+    FileName,     // a file, folder or path, which the disk limits
+    Draft,        // the text of a message, a mail or a calendar entry, not kept here
+    QuerySetting, // a filter, a query's or a chart's setting, or an expression kept with it
+    MergeName,    // a name in a merge: a bookmark, a field or the merge's own
+    Piece,        // a part of a value that the code puts together and checks, such as the hour of a time
+    Export,       // text written into a file, such as one made for another party, within that file's own bounds
+    LogIn,        // a name or password handed to a server or checked, never kept
+};
+
+/// What a text box bound to a variable or to the form's functions feeds: the column its text goes to in the end,
+/// whose width is then the most the box takes, or the reason it feeds none. A column's box and a setting's say it of
+/// themselves.
+///
+///     field(description_, &Gjadj::dtext).limit(40)   // a narrower limit still holds; a wider one does not
+///     field(name_, Unstored::Search)
+class Feeds {
+public:
+    template <class T, std::derived_from<Record> R>
+    Feeds(T R::*member) : Feeds(recordType<R>()[member])
+    {
+    }
+    Feeds(const ColumnInfo& column);
+    template <class T>
+    Feeds(const Setting<T>& setting) : what_("setting " + setting.name), width_(setting.width)
+    {
+    }
+    Feeds(Unstored why);
+
+    /// Only the text's bare name goes to the column: what follows its last slash.
+    Feeds& bareName() { return bareName_ = true, *this; }
+
+    /// What the box says of itself, as in "column dtext" or "no column: search".
+    const std::string& what() const { return what_; }
+    /// The most characters; 0 for no limit.
+    int width() const { return width_; }
+    bool byBareName() const { return bareName_; }
+
+private:
+    std::string what_;
+    int width_ = 0;
+    bool bareName_ = false;
+};
+
 /// A rule that sees a typed value before it is stored, and may alter it. When it says no, nothing is stored, the user
 /// stays in the box, and the box shows the value as the rule left it.
 using Acceptance = std::function<bool(Value&)>;
@@ -49,10 +95,14 @@ public:
         bool advanceWhenFull = false;
         Decimal step;
         Acceptance accept;
+        std::string feeds; // what the box says it feeds; empty when it says nothing
+        int holds = 0;     // the most characters that that takes; 0 for no limit
         Action onEnter, onChange, onLeave, onReturn, onDoubleClick;
     };
 
     Field(Binding binding, EntryFormat format);
+    /// A box of a value that is stored as `feeds` says.
+    Field(Binding binding, EntryFormat format, const Feeds& feeds);
 
     /// The text beside a check box.
     Field& caption(LiveText text) { return options_.caption = std::move(text), *this; }
@@ -112,7 +162,8 @@ private:
 /// A column of a cursor's current row. Disabled while there is none.
 Field field(AnyCursor& cursor, const ColumnRef& column);
 
-/// A variable that outlives the window's contents: text, Decimal, a whole number, bool, Date or an enum.
+/// A variable that outlives the window's contents: Decimal, a whole number, bool, Date or an enum. Text says what it
+/// feeds, with the overload below.
 template <class T>
 Field field(T& variable)
 {
@@ -125,6 +176,11 @@ Field field(T& variable)
             format};
 }
 
+/// A text variable that outlives the window's contents, and what its text goes to. A text box says what it feeds:
+/// field(text, &Table::column) or field(text, Unstored::...).
+Field field(std::string& variable, const Feeds& feeds);
+Field field(std::string& variable) = delete;
+
 /// A column of a plain record that outlives the window's contents.
 template <std::derived_from<Record> R>
 Field field(R& record, const ColumnRef& column)
@@ -132,7 +188,8 @@ Field field(R& record, const ColumnRef& column)
     const ColumnInfo* info = &recordType<R>()[column];
     return {{[&record, info] { return info->get(record); },
              [&record, info](const Value& value) { info->set(record, value); }},
-            EntryFormat::of(*info)};
+            EntryFormat::of(*info),
+            Feeds(*info)};
 }
 
 /// A setting that the database keeps, bound as a column is: read again at every refresh, so that it shows what was
@@ -147,11 +204,14 @@ Field field(const Database& db, Setting<T> setting)
         format.width = setting.width;
     return {{[&db, setting] { return Value(db.get(setting)); },
              [&db, setting](const Value& value) { db.set(setting, value.as<T>()); }},
-            format};
+            format,
+            Feeds(setting)};
 }
 
-/// A value that the form's own functions read and write.
+/// A value that the form's own functions read and write. A text that `set` takes says what it feeds: a box that
+/// does not is marked as saying nothing, which the gallery's walk refuses.
 Field field(std::function<Value()> get, std::function<void(const Value&)> set);
+Field field(std::function<Value()> get, std::function<void(const Value&)> set, const Feeds& feeds);
 
 /// A read-only box whose value is worked out at every refresh.
 Field shownValue(std::function<Value()> value);

@@ -1,5 +1,6 @@
 #include "platform/forms/picker.h"
 
+#include "platform/core/box_feeds.h"
 #include "platform/core/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid/view.h"
@@ -27,6 +28,7 @@ public:
         startingRow_ = rows_.key();
 
         find_->setAccessibleName("Find");
+        tellFeeds(find_, "no column: search", 0);
         find_->setPlaceholderText("Type to find");
         find_->setTextMargins(3, 0, 3, 0);
         find_->installEventFilter(this);

@@ -9,27 +9,43 @@
 namespace talvs {
 namespace {
 
-/// Tab confirms, as Enter does: there is nowhere else to go.
+/// Tab confirms, as Enter does: there is nowhere else to go. What confirms runs `store` first; when that refuses, the
+/// prompt stays open with what was typed.
 class Prompt : public Form {
 public:
-    using Form::Form;
+    Prompt(const std::string& title, Action store) : Form(title), store_(std::move(store)) {}
+
+    void confirm()
+    {
+        if (store_)
+            store_();
+        accept();
+    }
 
 protected:
     bool focusNextPrevChild(bool) override
     {
-        accept();
+        command("OK", [this] { confirm(); });
         return true;
     }
+
+private:
+    Action store_;
 };
 
 } // namespace
 
 bool prompt(const std::string& title, const std::string& label, Field value)
 {
-    Prompt form(title);
-    value.named(label.empty() ? title : label).onReturn([&] { form.accept(); });
+    return prompt(title, label, std::move(value), {});
+}
+
+bool prompt(const std::string& title, const std::string& label, Field value, Action store)
+{
+    Prompt form(title, std::move(store));
+    value.named(label.empty() ? title : label).onReturn([&] { form.confirm(); });
     const Item box = label.empty() ? Item(value) : Item(Fields{{label, value}});
-    form.setContents(Column{box, Row{Stretch{}, OkButton{}, CancelButton{}}});
+    form.setContents(Column{box, Row{Stretch{}, Button{"OK", [&] { form.confirm(); }}.primary(), CancelButton{}}});
     form.setOpeningSize(340, 0);
     return form.exec();
 }

@@ -43,9 +43,10 @@ void chooseOrder(AnyCursor& cursor)
     std::array<Key, linesOffered> keys;
     std::vector<Labelled> lines;
     for (Key& key : keys)
-        lines.emplace_back(lines.empty() ? "Sort By" : "Then By",
-                           field(key.column).choices(columnsOf(cursor.type())).characters(nameWidth),
-                           tick("Descending", key.descending));
+        lines.emplace_back(
+            lines.empty() ? "Sort By" : "Then By",
+            field(key.column, Unstored::QuerySetting).choices(columnsOf(cursor.type())).characters(nameWidth),
+            tick("Descending", key.descending));
     if (!dialog("Sort Order", Fields(lines)))
         return;
     Order order;
@@ -102,13 +103,21 @@ void choosePlainFilter(AnyCursor& cursor)
     for (Criterion& criterion : criteria) {
         const Condition hasColumn = [&criterion] { return !criterion.column.empty(); };
         lines.emplace_back(
-            "Field", field(criterion.column).choices(columnsOf(cursor.type())).characters(nameWidth),
-            field(criterion.comparison).choices(comparisons).named("Comparison").enabledIf(hasColumn),
-            field(criterion.value).characters(nameWidth).named("Value").enabledIf(hasColumn).enabledIf([&criterion] {
-                return criterion.comparison != "empty";
-            }));
+            "Field",
+            field(criterion.column, Unstored::QuerySetting).choices(columnsOf(cursor.type())).characters(nameWidth),
+            field(criterion.comparison, Unstored::QuerySetting)
+                .choices(comparisons)
+                .named("Comparison")
+                .enabledIf(hasColumn),
+            field(criterion.value, Unstored::QuerySetting)
+                .characters(nameWidth)
+                .named("Value")
+                .enabledIf(hasColumn)
+                .enabledIf([&criterion] { return criterion.comparison != "empty"; }));
     }
-    lines.emplace_back("Match", field(joiner).radiosInRow({{" and ", "All of these"}, {" or ", "Any of these"}}));
+    lines.emplace_back(
+        "Match",
+        field(joiner, Unstored::QuerySetting).radiosInRow({{" and ", "All of these"}, {" or ", "Any of these"}}));
     applyOrCancel("Filter", Fields(lines), [&] {
         std::vector<std::string> conditions;
         for (const Criterion& criterion : criteria)
@@ -121,7 +130,7 @@ void choosePlainFilter(AnyCursor& cursor)
 void buildFilter(AnyCursor& cursor)
 {
     const std::optional<Expression>& filter = cursor.userView().filter;
-    buildExpression("Advanced Filter", cursor.type(), filter ? filter->source() : "",
+    buildExpression("Advanced Filter", cursor.type(), filter ? filter->source() : "", Unstored::QuerySetting,
                     [&](const std::string& text) { setFilter(cursor, text); });
 }
 
@@ -131,16 +140,18 @@ void indexcrea(AnyCursor& cursor, Form& host)
     std::string expression;
     bool unique = false;
     const Action build = [&] {
-        expression = buildExpression("Expression Builder", cursor.type(), expression).value_or(expression);
+        expression = buildExpression("Expression Builder", cursor.type(), expression, Unstored::QuerySetting)
+                         .value_or(expression);
     };
     const Action create = [&] {
         cursor.setUserView({cursor.userView().filter, Expression(expression), unique});
         host.refresh();
     };
     Form form("Create An Index");
-    form.setContents(
-        Column{Fields{{"Index Expression", field(expression).characters(40).onRightClick("Expression Builder", build)}},
-               Row{tick("Unique", unique), Stretch{}, Button{"Create The Index", create}.primary(), CloseButton{}}});
+    form.setContents(Column{
+        Fields{{"Index Expression",
+                field(expression, Unstored::QuerySetting).characters(40).onRightClick("Expression Builder", build)}},
+        Row{tick("Unique", unique), Stretch{}, Button{"Create The Index", create}.primary(), CloseButton{}}});
     form.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/field.h"
 #include "platform/forms/item.h"
 
 namespace talvs {
@@ -20,9 +21,11 @@ private:
     Action onClear_;
 };
 
-/// The expression builder: lets the user compose an expression over the columns of a type, starting from `text`.
-/// Nothing when cancelled. `check` may throw a Refusal, which keeps the dialog open.
+/// The expression builder: lets the user compose an expression over the columns of a type, starting from `text`,
+/// in a box that takes no more than `feeds` holds. Nothing when cancelled. `check` may throw a Refusal, which keeps
+/// the dialog open with what was typed: a caller that stores the expression does so there.
 std::optional<std::string> buildExpression(const std::string& title, const RecordType& type, std::string text,
+                                           const Feeds& feeds,
                                            const std::function<void(const std::string&)>& check = {});
 
 } // namespace talvs

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -151,7 +152,7 @@ private:
 
 class SizedMemoEdit : public QPlainTextEdit {
 public:
-    SizedMemoEdit(int characters, int lines) : characters_(characters), lines_(lines)
+    SizedMemoEdit(int characters, int lines, int limit) : characters_(characters), lines_(lines), limit_(limit)
     {
         setSizePolicy(QSizePolicy::Expanding, lines > tallestFixed ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     }
@@ -176,6 +177,16 @@ public:
     }
 
 protected:
+    /// What is typed or dropped past the limit is taken back at once.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keepingWithinLimit([&] { QPlainTextEdit::keyPressEvent(event); });
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        keepingWithinLimit([&] { QPlainTextEdit::insertFromMimeData(source); });
+    }
+
     bool event(QEvent* event) override
     {
         const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
@@ -196,8 +207,25 @@ private:
         return {widthOfCharacters(this, characters) + 28, fontMetrics().lineSpacing() * lines + 14};
     }
 
+    template <class Edit>
+    void keepingWithinLimit(const Edit& edit)
+    {
+        if (limit_ <= 0 || isReadOnly())
+            return edit();
+        const QString before = toPlainText();
+        const int position = textCursor().position();
+        edit();
+        if (length(trimmedRight(toPlainText().toStdString())) <= limit_)
+            return;
+        setPlainText(before);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(position);
+        setTextCursor(cursor);
+    }
+
     int characters_;
     int lines_;
+    int limit_; // characters; 0 for no limit
     bool takesTabs_ = false;
 };
 
@@ -213,7 +241,7 @@ public:
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         connect(box, &QPlainTextEdit::textChanged, this, [this] {
-            if (!showing_)
+            if (!showing_ && fits())
                 typed();
         });
     }
@@ -225,6 +253,25 @@ private:
         const QString text = toQt(value.display()).replace("\r\n", "\n");
         if (text != box_->toPlainText())
             box_->setPlainText(text);
+        fitting_ = box_->toPlainText();
+    }
+
+    /// A memo that feeds a column keeps no more than it holds: what is typed or pasted past that is taken back.
+    bool fits()
+    {
+        const int limit = options_.format.width;
+        const QString text = box_->toPlainText();
+        if (limit <= 0 || length(trimmedRight(text.toStdString())) <= limit) {
+            fitting_ = text;
+            return true;
+        }
+        const QScopedValueRollback showing(showing_, true);
+        const int position = box_->textCursor().position() - static_cast<int>(text.size() - fitting_.size());
+        box_->setPlainText(fitting_);
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(std::clamp(position, 0, static_cast<int>(fitting_.size())));
+        box_->setTextCursor(cursor);
+        return false;
     }
 
     Value read() const override
@@ -244,6 +291,7 @@ private:
     }
 
     QPlainTextEdit* box_;
+    QString fitting_; // the text as it last fitted
     bool showing_ = false;
 };
 
@@ -258,8 +306,8 @@ QWidget* makeTextBox(Form& form, const Field::Options& options)
 
 QWidget* makeMemoBox(Form& form, const Field::Options& options)
 {
-    auto* box =
-        new SizedMemoEdit(options.characters > 0 ? options.characters : 36, options.lines > 0 ? options.lines : 5);
+    auto* box = new SizedMemoEdit(options.characters > 0 ? options.characters : 36,
+                                  options.lines > 0 ? options.lines : 5, options.format.width);
     new MemoBox(form, options, box);
     if (options.takesTabs)
         box->takeTabs(options.tabColumns);

@@ -178,7 +178,8 @@ void ImageView::finish(Annotation annotation)
 {
     const bool isMark =
         annotation.kind == Annotation::Kind::Text
-            ? prompt("Annotation", "Text", field(annotation.text).trimmed().characters(40)) && !annotation.text.empty()
+            ? prompt("Annotation", "Text", field(annotation.text, Unstored::Export).trimmed().characters(40)) &&
+                  !annotation.text.empty()
             : annotation.from != annotation.to;
     if (isMark) {
         page_->annotations.push_back(std::move(annotation));

@@ -33,11 +33,12 @@ bool askScanSettings(ScanSettings& settings)
     for (const int dots : {100, 150, 200, 300, 600})
         resolutions.emplace_back(dots, std::to_string(dots) + " dpi");
 
-    const Group choices{"",
-                        Fields{{"Scanner", field(asked.device).choices(scanners).characters(30)},
-                               {"Colors", field(asked.colours).radiosInRow(colours)},
-                               {"Resolution", field(asked.dotsPerInch).choices(resolutions)}},
-                        tick("Every sheet in the document feeder", asked.fromFeeder)};
+    const Group choices{
+        "",
+        Fields{{"Scanner", field(asked.device, Unstored::QuerySetting).choices(scanners).characters(30)},
+               {"Colors", field(asked.colours).radiosInRow(colours)},
+               {"Resolution", field(asked.dotsPerInch).choices(resolutions)}},
+        tick("Every sheet in the document feeder", asked.fromFeeder)};
     if (!dialog("Scan Pages", choices, "Scan"))
         return false;
     settings = asked;

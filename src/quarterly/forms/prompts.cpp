@@ -35,7 +35,7 @@ constexpr auto localLabel = "4 - CHARACTER LOCAL CODE:";
 
 Field localCode(std::string& code, Form& form)
 {
-    return field(code).upperCase().limit(4).characters(8).onReturn([&form] { form.accept(); });
+    return field(code, Unstored::Search).upperCase().limit(4).characters(8).onReturn([&form] { form.accept(); });
 }
 
 } // namespace
@@ -78,11 +78,12 @@ std::string gsname(const std::string& m_sname)
 {
     std::string state = m_sname;
     Form form("State Report Information");
-    form.setContents(Column{Fields{{"2 - CHARACTER STATE ABBREVIATION:",
-                                    field(state).mask("AA", Literals::Dropped).limit(2).characters(6).onReturn([&form] {
-                                        form.accept();
-                                    })}},
-                            Row{Stretch{}, OkButton{}}});
+    form.setContents(Column{
+        Fields{{"2 - CHARACTER STATE ABBREVIATION:",
+                field(state, Unstored::Search).mask("AA", Literals::Dropped).limit(2).characters(6).onReturn([&form] {
+                    form.accept();
+                })}},
+        Row{Stretch{}, OkButton{}}});
     form.setOpeningSize(380, 0);
     form.exec();
     return trimmed(state);

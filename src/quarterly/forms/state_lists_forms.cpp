@@ -131,7 +131,7 @@ std::optional<screens::StateQuestion> geqstate(const screens::StateQuestion& ask
     const auto complete = [&answer] { return answer.m_srate > 0 && answer.m_stlmt > 0 && !isBlank(answer.m_qtr); };
     form.setContents(Column{
         Fields{{"2 - CHARACTER STATE ABBREVIATION:",
-                field(answer.m_sname).upperCase().limit(2).characters(4).accept([](Value& typed) {
+                field(answer.m_sname, Unstored::Search).upperCase().limit(2).characters(4).accept([](Value& typed) {
                     const std::string text = typed.text();
                     for (const char c : text) {
                         if (c != ' ' && !std::isalpha(static_cast<unsigned char>(c)))
@@ -141,7 +141,8 @@ std::optional<screens::StateQuestion> geqstate(const screens::StateQuestion& ask
                 })},
                {"STATE UNEMPLOYMENT LIMIT:", field(answer.m_stlmt).characters(12)},
                {"STATE UNEMPLOYMENT RATE:", field(answer.m_srate).mask("999.9999").characters(10), Label{"%"}},
-               {"QUARTER NUMBER:", field(answer.m_qtr).choices({" ", "1", "2", "3", "4"}).characters(4)}},
+               {"QUARTER NUMBER:",
+                field(answer.m_qtr, Unstored::QuerySetting).choices({" ", "1", "2", "3", "4"}).characters(4)}},
         Row{Stretch{}, Button{"OK", [&form] { form.accept(); }}.primary().enabledIf(complete)},
     });
     form.setOpeningSize(460, 0);

@@ -109,22 +109,22 @@ Item StateMediaForm::employerPage()
 {
     std::vector<Labelled> lines;
     if (settings_.fullEmployerPage) {
-        lines.push_back(
-            {"Federal ID Number", field(federalNumber_).digitsOnly().limit(9).characters(12).onChange([this] {
-                 employer_.m_ein = federalNumber_;
-             })});
+        lines.push_back({"Federal ID Number",
+                         field(federalNumber_, Unstored::Export).digitsOnly().limit(9).characters(12).onChange([this] {
+                             employer_.m_ein = federalNumber_;
+                         })});
     }
-    lines.push_back({"State ID Number", field(employer_.m_sin).limit(20).characters(22)});
+    lines.push_back({"State ID Number", field(employer_.m_sin, Unstored::Export).limit(20).characters(22)});
     lines.push_back({"Unemployment Account Number",
-                     field(employer_.mag_stunpnum).mask("999999999").limit(9).characters(12),
+                     field(employer_.mag_stunpnum, Unstored::Export).mask("999999999").limit(9).characters(12),
                      Label{settings_.accountHint}.tone(Tone::Muted)});
     lines.push_back({"Contact Person", field(db(), statefiles::contact(settings_.thedata, "contact")).characters(28)});
     lines.push_back(
         {"Contact Telephone", field(db(), statefiles::contact(settings_.thedata, "telephone")).characters(16)});
     if (settings_.fullEmployerPage) {
-        lines.push_back({"Control Number", field(controlNumber_).limit(10).characters(12)});
-        lines.push_back({"Computer Maker", field(computerMaker_).limit(20).characters(22)});
-        lines.push_back({"Type of Employment", field(employmentType_).limit(1).characters(4)});
+        lines.push_back({"Control Number", field(controlNumber_, Unstored::Export).limit(10).characters(12)});
+        lines.push_back({"Computer Maker", field(computerMaker_, Unstored::Export).limit(20).characters(22)});
+        lines.push_back({"Type of Employment", field(employmentType_, Unstored::Export).limit(1).characters(4)});
         lines.push_back({"", field(settings_.negnum).caption("Negative Amounts")});
         lines.push_back({"", field(settings_.cafeteriaplan_ui).caption("Cafeteria Plan Subject To UI")});
     }
@@ -134,13 +134,14 @@ Item StateMediaForm::employerPage()
 
 Item StateMediaForm::transmitterPage()
 {
-    return Column{Fields{{"Name", field(employer_.trname).limit(57).characters(40)},
-                         {"Street Address", field(employer_.traddr).limit(22).characters(24)},
-                         {"City", field(employer_.trcity).limit(22).characters(24)},
-                         {"State", field(employer_.trstate).upperCase().limit(2).characters(4)},
-                         {"ZIP Code", field(employer_.trzip1).digitsOnly().limit(5).characters(7),
-                          field(employer_.trzip6).digitsOnly().limit(4).characters(6).named("ZIP Extension")}},
-                  Stretch{}};
+    return Column{
+        Fields{{"Name", field(employer_.trname, Unstored::Export).limit(57).characters(40)},
+               {"Street Address", field(employer_.traddr, Unstored::Export).limit(22).characters(24)},
+               {"City", field(employer_.trcity, Unstored::Export).limit(22).characters(24)},
+               {"State", field(employer_.trstate, Unstored::Export).upperCase().limit(2).characters(4)},
+               {"ZIP Code", field(employer_.trzip1, Unstored::Export).digitsOnly().limit(5).characters(7),
+                field(employer_.trzip6, Unstored::Export).digitsOnly().limit(4).characters(6).named("ZIP Extension")}},
+        Stretch{}};
 }
 
 Item StateMediaForm::quarterPage()
@@ -155,8 +156,9 @@ Item StateMediaForm::quarterPage()
 Item StateMediaForm::filePage()
 {
     return Column{
-        Fields{{"Folder",
-                field(folder_).characters(50).onChange([this] { station().home.set(statefiles::folder, folder_); }),
+        Fields{{"Folder", field(folder_, Unstored::FileName).characters(50).onChange([this] {
+                    station().home.set(statefiles::folder, folder_);
+                }),
                 Button{"Choose...",
                        [this] {
                            const auto chosen = chooseFile({.kind = FileQuestion::Kind::Folder,
@@ -167,7 +169,7 @@ Item StateMediaForm::filePage()
                                station().home.set(statefiles::folder, folder_);
                            }
                        }}},
-               {"File Name", field(settings_.w2file).characters(20)},
+               {"File Name", field(settings_.w2file, Unstored::FileName).characters(20)},
                {"", field(settings_.switches.usechr13).caption("A carriage return and line feed after each record")}},
         Row{Button{"Create File", [this] { createFile(); }}.primary(),
             Button{"Paper Summary", [this] { paperSummary(); }},
@@ -333,11 +335,13 @@ MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarter
 {
     inputs_.m_ein = readCompany(db()).clt_sid;
     setContents(Column{
-        Fields{{"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", field(inputs_.m_date).mask("9999").characters(6)},
-               {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
-                field(inputs_.m_ein).limit(12).characters(14).named("Employer Number").as(einBox_)},
-               {"SELECT WAGE PLAN CODE: (CA only)",
-                field(inputs_.m_wage).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
+        Fields{
+            {"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)",
+             field(inputs_.m_date, Unstored::Export).mask("9999").characters(6)},
+            {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
+             field(inputs_.m_ein, Unstored::Export).limit(12).characters(14).named("Employer Number").as(einBox_)},
+            {"SELECT WAGE PLAN CODE: (CA only)",
+             field(inputs_.m_wage, Unstored::Export).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
         Tiles{2,
               {Button{"CREATE DATA", [this] { createData(); }},
                Button{"PAPER  REPORT SUMMARY", [this] { paperSummary(); }},
@@ -556,7 +560,7 @@ NewHireForm::NewHireForm(Workstation& station)
             dateField(station, field(fdate_).named("To")), Stretch{}},
         Row{Button{"Print Report", [this] { printReport(); }}.primary(), Stretch{}},
         Label{"CREATE MAG MEDIA DISKETTE"}.heading(),
-        Fields{{"Name of File:", field(w2file_).characters(40)}},
+        Fields{{"Name of File:", field(w2file_, Unstored::FileName).characters(40)}},
         Row{Button{"Create File", [this] { createFile(); }}, Stretch{}},
         Label{"A name without a folder is written to " + station.home.directory().string()}.wrapped().tone(Tone::Muted),
     });

@@ -12,8 +12,8 @@ void get_talvs_user(Signature& signature)
 {
     constexpr int width = 40;
     Form form("Enter Your Signature Information");
-    form.setContents(Column{Fields{{"Signed By", field(signature.name).limit(width)},
-                                   {"Position Title", field(signature.title).limit(width)}},
+    form.setContents(Column{Fields{{"Signed By", field(signature.name, Unstored::Export).limit(width)},
+                                   {"Position Title", field(signature.title, Unstored::Export).limit(width)}},
                             Row{Stretch{}, OkButton{"Continue"}}});
     form.exec();
 }

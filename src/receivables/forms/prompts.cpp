@@ -46,7 +46,7 @@ public:
                 accept();
         };
 
-        setContents(Column{Fields{{"Invoice", field(wanted_)
+        setContents(Column{Fields{{"Invoice", field(wanted_, Unstored::Search)
                                                   .onChange([this] { goToWanted(); })
                                                   .suggestions(std::move(choices))
                                                   .characters(40)

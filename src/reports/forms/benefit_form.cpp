@@ -23,16 +23,18 @@ BenefitForm::BenefitForm(Workstation& station) : Screen(station, "Enter Benefit 
     for (int row = 0; row < BenefitCriteria::count; ++row) {
         Benefit& benefit = criteria_.benefits[static_cast<std::size_t>(row)];
         const std::string number = std::to_string(row + 1);
-        tiles.insert(tiles.end(), {field(benefit.name).limit(20).characters(20).named("Benefit Name " + number),
-                                   field(benefit.hours)
-                                       .range(0, Decimal::fromScaled(9'999'999, 2))
-                                       .places(2)
-                                       .characters(8)
-                                       .named("Required Hours " + number),
-                                   field(benefit.regular).caption("REG"), field(benefit.overtime).caption("OT"),
-                                   field(benefit.doubleTime).caption("DT"),
-                                   dateField(*this, field(benefit.weeks.first)).named("Start " + number),
-                                   dateField(*this, field(benefit.weeks.last)).named("End " + number)});
+        tiles.insert(
+            tiles.end(),
+            {field(benefit.name, Unstored::QuerySetting).limit(20).characters(20).named("Benefit Name " + number),
+             field(benefit.hours)
+                 .range(0, Decimal::fromScaled(9'999'999, 2))
+                 .places(2)
+                 .characters(8)
+                 .named("Required Hours " + number),
+             field(benefit.regular).caption("REG"), field(benefit.overtime).caption("OT"),
+             field(benefit.doubleTime).caption("DT"),
+             dateField(*this, field(benefit.weeks.first)).named("Start " + number),
+             dateField(*this, field(benefit.weeks.last)).named("End " + number)});
     }
     setContents(Column{Group{"", Tiles{7, std::move(tiles)}}, Fields{clientNumberLine(station, client_)},
                        Row{Stretch{}, Button{"Print", [this] { print(); }}.primary()}});

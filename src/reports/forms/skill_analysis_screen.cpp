@@ -15,15 +15,16 @@ SkillAnalysisScreen::SkillAnalysisScreen(Workstation& station, SkillAnalysis ana
     Button ok = Button{"OK", [this] { run(false); }}.primary();
     if (analysis == SkillAnalysis::WorkersComp)
         ok.tip("Right click to order by comp code").onRightClick("By Comp Code", [this] { run(true); });
-    setContents(Column{
-        Fields{{"CURRENT PERIOD", Label{"FROM"}, date(periods_.current.first, "Current From"), Label{"TO"},
-                date(periods_.current.last, "Current To")},
-               {"QUARTER PERIOD", Label{"FROM"}, date(periods_.quarter.first, "Quarter From"), Label{"TO"},
-                date(periods_.quarter.last, "Quarter To")},
-               {"YEAR TO DATE PERIOD", Label{"FROM"}, date(periods_.year.first, "Year From"), Label{"TO"},
-                date(periods_.year.last, "Year To")},
-               {"#", field(periods_.quarterNumber).choices({Choice{"", " "}, "1", "2", "3", "4"}).named("Quarter")}},
-        Row{Stretch{}, ok}});
+    setContents(Column{Fields{{"CURRENT PERIOD", Label{"FROM"}, date(periods_.current.first, "Current From"),
+                               Label{"TO"}, date(periods_.current.last, "Current To")},
+                              {"QUARTER PERIOD", Label{"FROM"}, date(periods_.quarter.first, "Quarter From"),
+                               Label{"TO"}, date(periods_.quarter.last, "Quarter To")},
+                              {"YEAR TO DATE PERIOD", Label{"FROM"}, date(periods_.year.first, "Year From"),
+                               Label{"TO"}, date(periods_.year.last, "Year To")},
+                              {"#", field(periods_.quarterNumber, Unstored::QuerySetting)
+                                        .choices({Choice{"", " "}, "1", "2", "3", "4"})
+                                        .named("Quarter")}},
+                       Row{Stretch{}, ok}});
     setOpeningSize(420, 0);
 }
 

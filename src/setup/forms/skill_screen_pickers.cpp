@@ -19,7 +19,7 @@ public:
             const bool free = screen == screens.end();
             if (free && letter_.empty())
                 letter_ = letter;
-            options.push_back(field(letter_)
+            options.push_back(field(letter_, Unstored::Search)
                                   .radios({Choice{letter, free ? letter : letter + " - " + screen->second.title}})
                                   .enabledIf([free] { return free; })
                                   .onDoubleClick([this] { accept(); }));

@@ -52,7 +52,8 @@ Field UserScreen::passwordBox()
         if (!isBlank(typed.text()))
             users_.set(&Datadict::password, storedPassword(typed.text()));
     };
-    return field([] { return Value(""); }, store).password().limit(longestPassword).needsRow(users_);
+    // What is typed is kept only as its hash.
+    return field([] { return Value(""); }, store, Unstored::LogIn).password().limit(longestPassword).needsRow(users_);
 }
 
 Label UserScreen::passwordState()

@@ -59,10 +59,16 @@ public:
         setContents(Column{
             makeBanner(),
             Group{"",
-                  Fields{{"User Name", field(user_).limit(longestUserName).upperCase().onLeave([this] { takeUser(); })},
+                  Fields{{"User Name", field(user_, Unstored::LogIn).limit(longestUserName).upperCase().onLeave([this] {
+                              takeUser();
+                          })},
                          {"Password", passwordBox()},
                          {"Directory",
-                          field(directory_).trimmed().characters(40).onReturn([this] { logIn(); }).as(directoryBox_),
+                          field(directory_, Unstored::FileName)
+                              .trimmed()
+                              .characters(40)
+                              .onReturn([this] { logIn(); })
+                              .as(directoryBox_),
                           Button{"&Select Data", [this] { selectData(); }}}}},
             Row{Button{"&Automatic Text Keys", [this] { editKeyTexts(station_.home, user_); }},
                 Label{"Ver " + programVersion()}.tone(Tone::Muted), Stretch{},
@@ -87,7 +93,7 @@ public:
 private:
     Field passwordBox()
     {
-        return field(password_)
+        return field(password_, Unstored::LogIn)
             .password()
             .limit(longestPassword)
             .characters(longestUserName)

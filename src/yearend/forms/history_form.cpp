@@ -11,7 +11,7 @@ HistoryForm::HistoryForm(Workstation& station) : Screen(station, "Create Payroll
     std::vector<Labelled> boxes;
     for (std::size_t at = 0; at < years_.size(); ++at)
         boxes.emplace_back(tick(std::to_string(years_[at].year), years_[at].chosen),
-                           field(folders_[at])
+                           field(folders_[at], Unstored::FileName)
                                .named("Folder " + std::to_string(years_[at].year))
                                .tip("The year folder whose check history is added; right click to pick it")
                                .onRightClick("Pick a folder", [this, at] { pickFolder(at); })

@@ -114,7 +114,7 @@ ChooseMagMediaW2Form::ChooseMagMediaW2Form(Workstation& station) : Screen(statio
         choices.push_back({state, state});
     setContents(Column{
         Label{"Choose the Appropriate State "}.heading(),
-        Fields{{"State", field(state_).choices(choices).characters(6)}},
+        Fields{{"State", field(state_, Unstored::Search).choices(choices).characters(6)}},
         Row{Stretch{}, Button{"RUN", [this] { run(); }}.primary(), Stretch{}},
         Label{"*If your state is not listed,"}.tone(Tone::Muted),
         Label{"please contact technical support."}.tone(Tone::Muted),
@@ -139,14 +139,15 @@ FederalMagMediaForm::FederalMagMediaForm(Workstation& station)
 {
     source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
     setContents(Column{
-        Fields{{"Payment Year", field(year_).digitsOnly().limit(4).characters(6).onLeave([this] {
-                    if (year_.size() == 4)
-                        source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
-                })},
-               {"Checks Of The Year",
-                field(source_).radios({{static_cast<int>(W2Source::History), "This year's check history"},
-                                       {static_cast<int>(W2Source::YearFolder), "The year folder of the payment year"},
-                                       {static_cast<int>(W2Source::YearCopy), "The year copy that the purge left"}})}},
+        Fields{
+            {"Payment Year", field(year_, Unstored::QuerySetting).digitsOnly().limit(4).characters(6).onLeave([this] {
+                 if (year_.size() == 4)
+                     source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
+             })},
+            {"Checks Of The Year",
+             field(source_).radios({{static_cast<int>(W2Source::History), "This year's check history"},
+                                    {static_cast<int>(W2Source::YearFolder), "The year folder of the payment year"},
+                                    {static_cast<int>(W2Source::YearCopy), "The year copy that the purge left"}})}},
         Label{[this] { return status(); }}.wrapped().tone(Tone::Muted),
         Row{Button{"Create W2 Data", [this] { create(); }}.primary(),
             Button{"Federal W2 File", [this] { open(screens::w2fed); }},
@@ -330,20 +331,24 @@ W2FedForm::W2FedForm(Workstation& station)
     : Screen(station, "Year-End Cycle - W2 Form To Disk File"), inputs_(federalInputs(station.db(), station.today()))
 {
     setContents(Column{
-        Fields{{"ENTER THE PAYMENT YEAR: ", field(inputs_.m_date).digitsOnly().limit(4).characters(6)},
-               {"ENTER BEGINNING CONTROL NUMBER: ", field(inputs_.m_cntrl).limit(7).characters(9)},
-               {"ENTER EMPLOYER IDENTIFICATION NUMBER (no dashes)", field(inputs_.m_ein).limit(20).characters(14)},
-               {"ENTER THE MANUFACTURER OF YOUR COMPUTER: ", field(inputs_.m_comp).upperCase().limit(8).characters(10)},
-               {"SELECT TYPE OF EMPLOYMENT:",
-                Column{field(inputs_.m_typemp).choices({"R", "A", "H", "M", "Q", "X"}).characters(4), Stretch{}},
-                Column{Label{"A - AGRICULTURE"}.tone(Tone::Muted), Label{"H - HOUSEHOLD"}.tone(Tone::Muted),
-                       Label{"M - MILTARY"}.tone(Tone::Muted),
-                       Label{"Q - MEDICARE QUALIFIED GOVERNMENT EMPLOYMENT\n'X - RAILROAD\nR - REGULAR (ALL OTHERS)"}
-                           .tone(Tone::Muted)}},
-               {"ENTER INCOME TAX WITHHELD BY THIRD-PARTY PAYER:",
-                field(inputs_.m_3rdpar).digitsOnly().limit(12).characters(14).onLeave([this] {
-                    inputs_.m_3rdpar = paddedLeft(trimmed(inputs_.m_3rdpar), 12, '0');
-                })}},
+        Fields{
+            {"ENTER THE PAYMENT YEAR: ", field(inputs_.m_date, Unstored::Export).digitsOnly().limit(4).characters(6)},
+            {"ENTER BEGINNING CONTROL NUMBER: ", field(inputs_.m_cntrl).limit(7).characters(9)},
+            {"ENTER EMPLOYER IDENTIFICATION NUMBER (no dashes)",
+             field(inputs_.m_ein, Unstored::Export).limit(20).characters(14)},
+            {"ENTER THE MANUFACTURER OF YOUR COMPUTER: ",
+             field(inputs_.m_comp, Unstored::Export).upperCase().limit(8).characters(10)},
+            {"SELECT TYPE OF EMPLOYMENT:",
+             Column{field(inputs_.m_typemp, Unstored::Export).choices({"R", "A", "H", "M", "Q", "X"}).characters(4),
+                    Stretch{}},
+             Column{Label{"A - AGRICULTURE"}.tone(Tone::Muted), Label{"H - HOUSEHOLD"}.tone(Tone::Muted),
+                    Label{"M - MILTARY"}.tone(Tone::Muted),
+                    Label{"Q - MEDICARE QUALIFIED GOVERNMENT EMPLOYMENT\n'X - RAILROAD\nR - REGULAR (ALL OTHERS)"}.tone(
+                        Tone::Muted)}},
+            {"ENTER INCOME TAX WITHHELD BY THIRD-PARTY PAYER:",
+             field(inputs_.m_3rdpar, Unstored::Export).digitsOnly().limit(12).characters(14).onLeave([this] {
+                 inputs_.m_3rdpar = paddedLeft(trimmed(inputs_.m_3rdpar), 12, '0');
+             })}},
         Label{[this] { return made_; }}.tone(Tone::Muted),
         Tiles{3,
               {Button{"GENERATE W2 DISK", [this] { generate(); }}.primary(),
@@ -458,18 +463,19 @@ screens::StateReport getstate(const screens::StateReport& asked)
     form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     bool chosen = false;
     form.closeOnlyIf([&chosen] { return chosen; });
-    form.setContents(
-        Column{Fields{{"2 - CHARACTER STATE ABBREVIATION:",
-                       field(answer.m_sname).mask("AA", Literals::Dropped).upperCase().limit(2).characters(6)},
-                      {"STATE UNEMPLOYMENT LIMIT:", Label{"$"}, field(answer.m_stlmt).characters(14)},
-                      {"STATE UNEMPLOYMENT RATE:", field(answer.m_srate).characters(8), Label{"%"}}},
-               Row{Stretch{}, Button{"OK",
-                                     [&] {
-                                         chosen = true;
-                                         form.accept();
-                                     }}
-                                  .primary()
-                                  .enabledIf([&answer] { return answer.m_stlmt > 0 && answer.m_srate > 0; })}});
+    form.setContents(Column{
+        Fields{
+            {"2 - CHARACTER STATE ABBREVIATION:",
+             field(answer.m_sname, Unstored::Search).mask("AA", Literals::Dropped).upperCase().limit(2).characters(6)},
+            {"STATE UNEMPLOYMENT LIMIT:", Label{"$"}, field(answer.m_stlmt).characters(14)},
+            {"STATE UNEMPLOYMENT RATE:", field(answer.m_srate).characters(8), Label{"%"}}},
+        Row{Stretch{}, Button{"OK",
+                              [&] {
+                                  chosen = true;
+                                  form.accept();
+                              }}
+                           .primary()
+                           .enabledIf([&answer] { return answer.m_stlmt > 0 && answer.m_srate > 0; })}});
     form.setOpeningSize(420, 0);
     form.exec();
     answer.m_sname = padded(answer.m_sname, 2);

@@ -22,10 +22,13 @@ std::string getyend(Date today)
         if (!isArchiveYear(mnyear))
             throw Refusal("Enter the year of the archive as four digits.", "Archive Year");
     });
-    prompt.setContents(Column{
-        Fields{{"Enter the Year of archive", field(mnyear).digitsOnly().limit(4).characters(6).named("Year").onReturn(
-                                                 [&prompt] { prompt.accept(); })}},
-        Row{Stretch{}, OkButton{}}});
+    prompt.setContents(Column{Fields{{"Enter the Year of archive", field(mnyear, Unstored::QuerySetting)
+                                                                       .digitsOnly()
+                                                                       .limit(4)
+                                                                       .characters(6)
+                                                                       .named("Year")
+                                                                       .onReturn([&prompt] { prompt.accept(); })}},
+                              Row{Stretch{}, OkButton{}}});
     prompt.setOpeningSize(320, 0);
     prompt.exec();
     return mnyear;

@@ -108,7 +108,9 @@ TEST_F(FieldTest, MailLinkHandsOverTheAddressOnly)
 {
     std::string address = " ann@example.com ";
     open([&](PartsForm&) {
-        return Fields{{"Email", field(address).mailLink([&](const std::string& to) { log.push_back("mail " + to); })}};
+        return Fields{{"Email", field(address, Unstored::Draft).mailLink([&](const std::string& to) {
+                           log.push_back("mail " + to);
+                       })}};
     });
     ui.click("Email");
     ui.keys("{Ctrl+M}");
@@ -193,7 +195,8 @@ TEST_F(FieldTest, PassingThroughABoxDoesNotUndoWhatWasStoredMeanwhile)
     std::string next = "1001";
     const auto printedElsewhere = [&](Value&) { return next = "1011", true; };
     open([&](PartsForm& form) {
-        return Fields{{"Next", field(next).accept(printedElsewhere)}, {"Name", field(form.rows, &Part::name)}};
+        return Fields{{"Next", field(next, Unstored::Piece).accept(printedElsewhere)},
+                      {"Name", field(form.rows, &Part::name)}};
     });
     ui.click("Next");
     ui.keys("{Tab}");

@@ -47,7 +47,7 @@ TEST_F(FormTest, PromptGivesItsValueOnlyWhenConfirmed)
     for (const auto& [keys, answer] : {std::pair{"ab{Enter}", "AB"}, {"ab{Tab}", "AB"}, {"ab{Escape}", "none"}}) {
         ui.run([&] {
             std::string code;
-            log.push_back(prompt("Enter A Code", "Code", field(code).upperCase()) ? code : "none");
+            log.push_back(prompt("Enter A Code", "Code", field(code, Unstored::Search).upperCase()) ? code : "none");
         });
         ui.keys(keys);
         EXPECT_THAT(noted(), ElementsAre(answer));

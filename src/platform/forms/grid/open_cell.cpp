@@ -1,5 +1,6 @@
 #include "platform/forms/grid/open_cell.h"
 
+#include "platform/core/box_feeds.h"
 #include "platform/forms/grid/painting.h"
 #include "platform/forms/theme.h"
 
@@ -30,6 +31,9 @@ OpenCell::OpenCell(const ShownColumn& column, QWidget* viewport, Action edited) 
     } else {
         auto* line = new QLineEdit(viewport);
         column.format.govern(line);
+        // A stored column bounds its cell; a computed one that is typed into says nothing of what it feeds.
+        const bool isText = column.format.kind == Kind::Text || column.format.kind == Kind::Memo;
+        tellFeeds(line, !isText ? "no text" : column.info ? "column " + column.info->name : "", column.format.width);
         connection_ = QObject::connect(line, &QLineEdit::textEdited, line, changed);
         box_ = line;
     }

@@ -1,5 +1,6 @@
 #include "platform/printing/windows/designer.h"
 
+#include "platform/core/box_feeds.h"
 #include "platform/core/text.h"
 #include "platform/printing/windows/page_view.h"
 #include "platform/printing/windows/sample_report.h"
@@ -7,6 +8,7 @@
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +97,7 @@ void LayoutDesigner::arrange()
 
     editor_->setStyleSheet("QPlainTextEdit { font-family: 'Liberation Mono', 'Courier New', monospace }");
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tellFeeds(editor_, "no column: file name", 0); // the layout's source, saved as its file
     editor_->setTabChangesFocus(true);
     auto* paging = new QToolBar;
     QWidget* preview = pane({paging, view_});
@@ -202,7 +205,16 @@ bool LayoutDesigner::save()
 
 void LayoutDesigner::saveAs()
 {
-    const QString name = QInputDialog::getText(this, "Save As", "Name of the layout").trimmed().toLower();
+    QInputDialog ask(this);
+    ask.setWindowTitle("Save As");
+    ask.setLabelText("Name of the layout");
+    ask.setTextValue({});
+    // The name becomes the layout's file name.
+    for (QLineEdit* box : ask.findChildren<QLineEdit*>())
+        tellFeeds(box, "no column: file name", 0);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString name = ask.textValue().trimmed().toLower();
     if (name.isEmpty())
         return;
     const bool isKnown = names_->findText(name) >= 0;
