@@ -3,8 +3,8 @@
 #include "assignments/forms/calendar_look.h"
 #include "assignments/forms/day_view.h"
 #include "data/employees.h"
-#include "platform/core/box_feeds.h"
 #include "platform/forms/theme.h"
+#include "platform/printing/windows/box_feeds.h"
 #include "shell/dates.h"
 
 #include <QColorDialog>

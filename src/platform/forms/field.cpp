@@ -1,7 +1,7 @@
 #include "platform/forms/field.h"
 
-#include "platform/core/box_feeds.h"
 #include "platform/forms/bound_control.h"
+#include "platform/printing/windows/box_feeds.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 #include "platform/forms/picker.h"
 
-#include "platform/core/box_feeds.h"
 #include "platform/core/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid/view.h"
 #include "platform/forms/layout.h"
+#include "platform/printing/windows/box_feeds.h"
 
 #include <QLineEdit>
 

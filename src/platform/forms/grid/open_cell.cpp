@@ -1,8 +1,8 @@
 #include "platform/forms/grid/open_cell.h"
 
-#include "platform/core/box_feeds.h"
 #include "platform/forms/grid/painting.h"
 #include "platform/forms/theme.h"
+#include "platform/printing/windows/box_feeds.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "platform/printing/windows/designer.h"
 
-#include "platform/core/box_feeds.h"
 #include "platform/core/text.h"
+#include "platform/printing/windows/box_feeds.h"
 #include "platform/printing/windows/page_view.h"
 #include "platform/printing/windows/sample_report.h"
 #include "platform/printing/windows/status_line.h"
