@@ -67,7 +67,7 @@ void checkLength(std::string_view text, int longest, const std::string& what)
     if (const std::optional<std::string> unfit = unfitCharacter(text, TextUse::Name))
         throw Refusal(what + " cannot hold " + *unfit + ".");
     // Nothing of it shows: blanks of any width, such as a no-break space.
-    if (isBlank(text))
+    if (showsNothing(text))
         throw Refusal(what + " cannot be blank.");
     if (length(trimmed(text)) > longest)
         throw Refusal(what + " can have at most " + std::to_string(longest) + " characters.");

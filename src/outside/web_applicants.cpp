@@ -112,7 +112,7 @@ Value readValue(const ColumnInfo& column, const std::string& text, const std::st
                           column.name + " holds " + *unfit + ". Nothing has been written.");
         // A name left out may come as plain spaces, which the import takes for no name; other blanks alone, such as a
         // no-break space, would become a name that shows as nothing.
-        if (useOf(column) == TextUse::Name && isBlank(text) && !trimmed(text).empty())
+        if (useOf(column) == TextUse::Name && showsNothing(text) && !isBlank(text))
             throw Refusal("The web applicant service sent a download that cannot be read: " + where + ", " +
                           column.name +
                           " holds nothing that shows, only blanks such as a no-break space. Nothing "

@@ -109,6 +109,11 @@ int length(std::string_view text)
 
 bool isBlank(std::string_view text)
 {
+    return withoutLeadingSpace(text).empty();
+}
+
+bool showsNothing(std::string_view text)
+{
     for (std::size_t at = 0; at < text.size();) {
         if (static_cast<unsigned char>(text[at]) < 0x80) {
             if (!isSpace(text[at++]))

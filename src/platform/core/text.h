@@ -10,9 +10,12 @@
 namespace talvs {
 
 int length(std::string_view text);
-/// Empty, or nothing that shows: Unicode's white space, such as a no-break space or an ideographic space, and the
-/// characters that show as nothing, such as a zero-width space. A combining mark shows, and so is no blank.
+/// Empty, or nothing but the blanks of ASCII, as the store drops them: what a key, a code or a query's `empty` sees.
 bool isBlank(std::string_view text);
+/// Empty, or nothing that shows: Unicode's white space, such as a no-break space or an ideographic space, and the
+/// characters that show as nothing, such as a zero-width space. A combining mark shows. A name that must be seen to be
+/// typed back is blank when this holds.
+bool showsNothing(std::string_view text);
 /// Not empty, and nothing but the digits 0 to 9.
 bool isDigits(std::string_view text);
 bool contains(std::string_view text, std::string_view sought);

@@ -176,16 +176,16 @@ TEST(Text, ANameHoldsNoCharacterThatShowsAsNothing)
         EXPECT_EQ(unfitCharacter(name, TextUse::Name), std::nullopt) << name;
 }
 
-TEST(Text, ABlankIsATextOfWhichNothingShows)
+TEST(Text, ANameIsBlankWhenNothingInItShows)
 {
     // Unicode's White_Space, each of its 25 characters.
     const char32_t whiteSpace[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,   0x1680,
                                    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
                                    0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
     for (const char32_t c : whiteSpace) {
-        EXPECT_TRUE(isBlank(utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
-        EXPECT_TRUE(isBlank(" " + utf8(c) + utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
-        EXPECT_FALSE(isBlank(utf8(c) + "a")) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_TRUE(showsNothing(utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_TRUE(showsNothing(" " + utf8(c) + utf8(c))) << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_FALSE(showsNothing(utf8(c) + "a")) << std::hex << static_cast<std::uint32_t>(c);
     }
     const std::pair<std::string, bool> cases[] = {
         {"", true},
@@ -201,7 +201,11 @@ TEST(Text, ABlankIsATextOfWhichNothingShows)
         {" \xFF ", false},
     };
     for (const auto& [text, blank] : cases)
-        EXPECT_EQ(isBlank(text), blank) << text;
+        EXPECT_EQ(showsNothing(text), blank) << text;
+    // A key, a code or a query's `empty` counts the blanks of ASCII only: a no-break space is a character there.
+    EXPECT_TRUE(isBlank(" \t"));
+    EXPECT_FALSE(isBlank("\u00A0"));
+    EXPECT_FALSE(isBlank(" \u3000"));
 }
 
 TEST(Text, ANameHoldsNoCombiningMarkWithoutALetterBeforeIt)
