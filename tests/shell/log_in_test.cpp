@@ -71,6 +71,16 @@ TEST_F(LoggingIn, GivesTheUsersRightsAndRemembersTheDirectory)
     EXPECT_TRUE(station.loggedIn);
 }
 
+TEST_F(LoggingIn, TheBoxesTakeWhatTheWorkstationsRecordHolds)
+{
+    // The user name and the directory are kept in the workstation's own record, mrdirc.
+    start();
+    ui.type("User Name", std::string(30, 'M'));
+    EXPECT_EQ(ui.text("User Name"), std::string(25, 'M'));
+    ui.type("Directory", std::string(401, 'd'));
+    EXPECT_EQ(ui.text("Directory"), std::string(400, 'd'));
+}
+
 TEST_F(LoggingIn, EnterAfterTypingTheDirectoryLogsIn)
 {
     start();

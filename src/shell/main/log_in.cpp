@@ -5,6 +5,7 @@
 #include "data/users.h"
 #include "platform/forms/kit.h"
 #include "platform/store/columns_present.h"
+#include "shell/home.h"
 #include "shell/main/branding.h"
 #include "shell/main/user_settings.h"
 #include "shell/main/windows.h"
@@ -58,18 +59,15 @@ public:
 
         setContents(Column{
             makeBanner(),
-            Group{"",
-                  Fields{{"User Name", field(user_, Unstored::LogIn).limit(longestUserName).upperCase().onLeave([this] {
-                              takeUser();
-                          })},
-                         {"Password", passwordBox()},
-                         {"Directory",
-                          field(directory_, Unstored::FileName)
-                              .trimmed()
-                              .characters(40)
-                              .onReturn([this] { logIn(); })
-                              .as(directoryBox_),
-                          Button{"&Select Data", [this] { selectData(); }}}}},
+            Group{"", Fields{{"User Name", field(user_, &Mrdirc::username).upperCase().onLeave([this] { takeUser(); })},
+                             {"Password", passwordBox()},
+                             {"Directory",
+                              field(directory_, &Mrdirc::path)
+                                  .trimmed()
+                                  .characters(40)
+                                  .onReturn([this] { logIn(); })
+                                  .as(directoryBox_),
+                              Button{"&Select Data", [this] { selectData(); }}}}},
             Row{Button{"&Automatic Text Keys", [this] { editKeyTexts(station_.home, user_); }},
                 Label{"Ver " + programVersion()}.tone(Tone::Muted), Stretch{},
                 Button{"&Continue", [this] { logIn(); }}.primary()},
