@@ -27,17 +27,20 @@ FullTimeEquivalents largeEmployer(const Database& db, Decimal hoursFigure)
         months[{year, month}] += std::min(worked, hoursFigure);
     }
     FullTimeEquivalents result;
-    Decimal sum;
+    Decimal allCounted;
     for (const auto& [month, counted] : months) {
         Largeemployer& row = result.months.emplace_back();
         row.theyear = month.first;
         row.themonth = month.second;
         row.thehours = counted;
         row.fte = (counted / hoursFigure).cents();
-        sum += row.fte;
+        allCounted += counted;
     }
+    // The average of the months' quotients themselves, not of the two places a row keeps of them: 10.9954 is 10, where
+    // its row's 11.00 would give 11. One division of all the counted hours by the hours figure times the months gives
+    // that average with no rounded quotient in it.
     if (!result.months.empty())
-        result.average = (sum / static_cast<std::int64_t>(result.months.size())).whole();
+        result.average = (allCounted / (hoursFigure * static_cast<std::int64_t>(result.months.size()))).whole();
     return result;
 }
 

@@ -117,6 +117,36 @@ TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
                 ElementsAre(Texts{"2026", "1", "120.00", "2.00"}, Texts{"2026", "2", "60.00", "1.00"}));
 }
 
+TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
+{
+    // Eleven employees of 119.95 hours: 1,319.45 / 120 = 10.9954, which the grid shows as 11.00.
+    for (int employee = 1; employee <= 11; ++employee)
+        add(prsnpsht, {.snp_number = std::to_string(employee), .snp_ckdate = {2026, 1, 16}, .snp_reghrs = 119.95_d});
+    open(screens::aca_large_employer);
+    ui.click("Get Data");
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "1", "1,319.45", "11.00"}));
+    EXPECT_EQ(ui.text("FTE"), "10");
+
+    // At the threshold of the large-employer test: 49 employees at the figure and one of 119.52 are 49.996 full-time
+    // equivalents, 50.00 in the grid, and 49 in the box, short of the 50 of a large employer.
+    db.from(prsnpsht).remove();
+    for (int employee = 1; employee <= 50; ++employee)
+        add(prsnpsht, {.snp_number = std::to_string(employee),
+                       .snp_ckdate = {2026, 3, 13},
+                       .snp_reghrs = employee == 50 ? 119.52_d : 120.00_d});
+    ui.click("Get Data");
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "3", "5,999.52", "50.00"}));
+    EXPECT_EQ(ui.text("FTE"), "49");
+
+    // A second month at the figure: (49.996 + 50) / 2 = 49.998, still 49, where the rows' 50.00 and 50.00 give 50.
+    for (int employee = 1; employee <= 50; ++employee)
+        add(prsnpsht, {.snp_number = std::to_string(employee), .snp_ckdate = {2026, 4, 10}, .snp_reghrs = 120});
+    ui.click("Get Data");
+    EXPECT_THAT(ui.grid().rows(),
+                ElementsAre(Texts{"2026", "3", "5,999.52", "50.00"}, Texts{"2026", "4", "6,000.00", "50.00"}));
+    EXPECT_EQ(ui.text("FTE"), "49");
+}
+
 class QuarterlyMenu : public MainWindowTest {
 protected:
     QuarterlyMenu() : MainWindowTest(registerScreens) {}
