@@ -36,7 +36,7 @@ TEST_F(LargeEmployerTest, HoursCountUpToTheFigureAndTheAverageDropsItsFraction)
     EXPECT_EQ(february.fte, 1.5_d);
     EXPECT_EQ(result.months[2].thehours, 120); // April: three of 40
     EXPECT_EQ(result.months[2].fte, 1);
-    // (1.5 + 0.33 + 1 + 0.33 + 0.33) / 5 = 0.698: 0
+    // (1.5 + 1/3 + 1 + 1/3 + 1/3) / 5 = 0.7: 0
     EXPECT_EQ(result.average, 0);
 
     const FullTimeEquivalents halves = largeEmployer(db, 40);
