@@ -44,9 +44,10 @@ bool getstring(const std::string& title, const std::string& initial, const Feeds
 
 std::optional<Decimal> markup(Decimal percent)
 {
-    constexpr Decimal highest = 999;
-    Decimal typed = std::clamp<Decimal>(percent, 0, highest);
-    const Field box = field(typed).limit(5).range(0, highest).spinner(0.5_d);
+    // The box opens on the markup as it stands, outside the range or with more places than it shows: only what is
+    // typed is held to the range, and what nobody typed comes back as it went in.
+    Decimal typed = percent;
+    const Field box = field(typed).limit(5).range(0, 999).spinner(0.5_d);
     return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", box) ? std::optional(typed) : std::nullopt;
 }
 
@@ -55,7 +56,7 @@ Decimal markedUpRate(Decimal payRate, Decimal billRate)
     const bool hasMarkup = payRate > 0 && billRate > 0;
     const Decimal implied = hasMarkup ? (billRate / payRate - 1) * 100 : Decimal();
     const std::optional<Decimal> chosen = markup(implied);
-    // An unchanged markup must not move the rate by what its division lost.
+    // The markup as it opened leaves the rate as it is, and does not move it by what its division lost.
     if (!chosen || (hasMarkup && *chosen == implied))
         return billRate;
     return payRate * (*chosen / 100 + 1);

@@ -23,10 +23,11 @@ std::string getstring(const std::string& title, const std::string& initial, cons
 bool getstring(const std::string& title, const std::string& initial, const Feeds& feeds,
                const std::function<void(const std::string&)>& store);
 
-/// "Enter Markup %": from 0 to 999; nothing when it was not confirmed.
+/// "Enter Markup %": opens on `percent` as it is, and answers it as it is unless another value was typed, which is held
+/// to 0 to 999. Nothing when it was not confirmed.
 std::optional<Decimal> markup(Decimal percent);
 /// Offers the markup that two rates imply, and returns the bill rate that the answer gives, not rounded.
-/// Cancel leaves the bill rate as it is.
+/// Cancel, or the markup confirmed as it opened, leaves the bill rate as it is.
 Decimal markedUpRate(Decimal payRate, Decimal billRate);
 
 /// "Which Joborder": one of the job numbers; `current` when none was chosen.

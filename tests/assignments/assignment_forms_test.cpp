@@ -83,6 +83,27 @@ TEST_F(AssignmentForms, OnlyTheFirstEndDateEndsTheAssignment)
     EXPECT_EQ(ui.focused(), "Start Date");
 }
 
+TEST_F(AssignmentForms, TheMarkupConfirmedAsItOpenedLeavesTheBillRate)
+{
+    // Markups that could not be typed: above 999, below 0, between 999 and 999.99.
+    struct Case {
+        Decimal pay, bill;
+        std::string caption;
+    };
+    const Case cases[] = {{100, 5'000, "4900.00%"}, {20, 15, "-25.00%"}, {10, 109.95_d, "999.50%"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.caption);
+        db.from(prassign).update({{&Prassign::pay, each.pay}, {&Prassign::bill, each.bill}});
+        openForm();
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.click("Markup");
+        ui.keys("{Enter}");
+        EXPECT_EQ(now().bill, each.bill);
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.close();
+    }
+}
+
 TEST_F(AssignmentForms, ButtonsSetTheRateSkillTypeAccountAndStaffer)
 {
     addUser("PAT");

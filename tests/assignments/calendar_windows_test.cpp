@@ -219,6 +219,40 @@ TEST_F(CalendarWindows, TheMarginPanelFollowsItsBoxesAndButtons)
     EXPECT_THAT(printed.of("gmcalc").line("compensation"), HasSubstr("(3.33)"));
 }
 
+TEST_F(CalendarWindows, TheMarkupConfirmedAsItOpenedLeavesTheShiftsBillRate)
+{
+    // Markups that could not be typed: above 999, below 0, between 999 and 999.99.
+    struct Case {
+        Decimal pay, bill;
+        std::string caption;
+    };
+    const Case cases[] = {{100, 5'000, "4900.00%"}, {20, 15, "-25.00%"}, {10, 109.95_d, "999.50%"}};
+    const auto confirmTheMarkup = [&](const Case& each) {
+        EXPECT_EQ(ui.text("Markup %"), each.caption);
+        ui.click("Markup %");
+        ui.keys("{Enter}");
+        EXPECT_EQ(ui.text("Bill Rate"), each.bill.grouped());
+        EXPECT_EQ(ui.text("Markup %"), each.caption);
+    };
+    const AssgAppt stored = addShift(order, 12, hours(8, 16));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.caption);
+        db.from(joborder).update({{&Joborder::payrate, each.pay}, {&Joborder::billrate, each.bill}});
+        std::optional<AssgAppt> added;
+        run([&] { added = add_emp(station, order.jobno, today); });
+        confirmTheMarkup(each);
+        ui.click("DONE");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(std::tie(added->pay, added->bill), std::tie(each.pay, each.bill));
+
+        db.from(assg_appt).update({{&AssgAppt::pay, each.pay}, {&AssgAppt::bill, each.bill}});
+        run([&] { emp_detail(station, stored.record_id); });
+        confirmTheMarkup(each);
+        ui.close();
+        EXPECT_EQ(db.find(assg_appt, &AssgAppt::record_id, stored.record_id)->bill, each.bill);
+    }
+}
+
 TEST_F(CalendarWindows, FillChecksTheDaysAndCountsEachEmployeeOnce)
 {
     addEmployee("333333333", "CHIEF, CY", [](Premploy& row) { row.pcycle = staffCycle; });

@@ -112,11 +112,25 @@ TEST_F(OrderForm, RatesAndOtherFields)
 
 TEST_F(OrderForm, ConfirmingTheMarkupShownLeavesTheBillRate)
 {
-    change({{&Joborder::payrate, 30'000}, {&Joborder::billrate, 40'000}}); // 33.33% would give 39,999
-    openOrders();
-    ui.click("Markup");
-    ui.keys("{Enter}");
-    EXPECT_EQ(now().billrate, 40'000);
+    // Each markup is one that could not be typed: finer than the box shows (33.33% would give 39,999), above 999,
+    // below 0, or between 999 and 999.99.
+    struct Case {
+        Decimal pay, bill;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {30'000, 40'000, "33.33%"}, {100, 5'000, "4900.00%"}, {20, 15, "-25.00%"}, {10, 109.95_d, "999.50%"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.caption);
+        change({{&Joborder::payrate, each.pay}, {&Joborder::billrate, each.bill}});
+        openOrders();
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.click("Markup");
+        ui.keys("{Enter}");
+        EXPECT_EQ(now().billrate, each.bill);
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.close();
+    }
 }
 
 TEST_F(OrderForm, AnOrderDeletedMeanwhileLeavesNothingForTheNextOfItsNumber)

@@ -67,6 +67,47 @@ TEST_F(Pricing, TheWorksheetsMarkupReachesTheActiveSetAndTheOrder)
     EXPECT_EQ(ui.text("Bill"), "12.10");
 }
 
+TEST_F(Pricing, AWorksheetLeftAsItOpenedLeavesTheStoredMarkup)
+{
+    // The worksheet bills pay x (1 + markup / 100) in cents and shows the markup of that: 7.00 at 0.07% bills 7.0049,
+    // which shows as 7.00, no markup at all. -25 and 999.5 are markups that the prompt would not take if typed.
+    struct Case {
+        Decimal pay, markup, bill;
+        std::string caption;
+    };
+    const Case cases[] = {{20, -25, 15, "-25.00%"}, {10, 999.5_d, 109.95_d, "999.50%"}, {7, 0.07_d, 7, "0.00%"}};
+    const Joborder order = addJobOrder(acme);
+    for (const Case& each : cases) {
+        for (const bool confirmsTheMarkup : {false, true}) {
+            SCOPED_TRACE(each.caption + (confirmsTheMarkup ? ", the markup prompt confirmed" : ""));
+            db.from(joborder).update({{&Joborder::payrate, each.pay},
+                                      {&Joborder::billrate, each.bill},
+                                      {&Joborder::defaone, "D"},
+                                      {&Joborder::defapay, each.pay},
+                                      {&Joborder::defapay0, each.pay},
+                                      {&Joborder::defamark, each.markup},
+                                      {&Joborder::defamark0, each.markup}});
+            openOrders();
+            ui.rightClick("Markup");
+            ui.click(worksheet);
+            EXPECT_EQ(ui.text("Bill Rate"), each.bill.grouped());
+            if (confirmsTheMarkup) {
+                ui.click("Markup %");
+                ui.keys("{Enter}");
+                EXPECT_EQ(ui.text("Bill Rate"), each.bill.grouped());
+            }
+            EXPECT_EQ(ui.text("Markup %"), each.caption);
+            ui.close();
+            ui.close();
+
+            const Joborder now = stored(joborder, order);
+            EXPECT_EQ(std::tie(now.defamark, now.defamark0, now.payrate, now.billrate),
+                      std::tie(each.markup, each.markup, each.pay, each.bill));
+            ui.close();
+        }
+    }
+}
+
 TEST_F(Pricing, AClientsDefaultsFollowTheClientForm)
 {
     const Arcustmr beta = addClient("10002", "BETA", [](Arcustmr& client) { client.defapay = 20; });

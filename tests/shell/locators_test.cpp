@@ -193,6 +193,40 @@ TEST_F(Prompts, TheMarkupGivesTheBillRate)
     EXPECT_EQ(rate, 22.525_d);
 }
 
+TEST_F(Prompts, TheMarkupConfirmedAsItOpenedLeavesTheRateWhateverItIs)
+{
+    // Markups that could not be typed: above 999, below 0, between 999 and 999.99, finer than two places.
+    struct Case {
+        Decimal pay, bill;
+        std::string shown;
+    };
+    const Case cases[] = {{100, 5'000, "4,900.00"}, {20, 15, "-25.00"}, {10, 109.95_d, "999.50"}, {3, 4, "33.33"}};
+    const Called box = "Enter the % to markup the payrate:  ";
+    Decimal rate;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shown);
+        run([&] { rate = markedUpRate(each.pay, each.bill); });
+        EXPECT_EQ(ui.text(box), each.shown);
+        ui.keys("{Enter}");
+        EXPECT_EQ(rate, each.bill);
+    }
+
+    // Only what is keyed is held to 0 to 999, by the arrows as well.
+    run([&] { rate = markedUpRate(10, 109.95_d); });
+    ui.keys("999.5{Enter}");
+    EXPECT_EQ(ui.answer(), "Enter a number from 0 to 999.");
+    ui.keys("{Ctrl+A}999{Enter}");
+    EXPECT_EQ(rate, 109.9_d);
+    run([&] { rate = markedUpRate(100, 5'000); });
+    ui.keys("{Up}");
+    EXPECT_EQ(ui.text(box), "999.00");
+    ui.keys("{Enter}");
+    EXPECT_EQ(rate, 1'099);
+    run([&] { rate = markedUpRate(20, 15); });
+    ui.keys("{Down}{Enter}");
+    EXPECT_EQ(rate, 20);
+}
+
 TEST_F(Prompts, AJobNumberStaysUnlessAnotherIsChosen)
 {
     std::string jobno;

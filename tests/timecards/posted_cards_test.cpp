@@ -226,6 +226,32 @@ TEST_F(PostedCardsTest, TheEditorAppliesNoRulesButKeepsTheClientsName)
     EXPECT_EQ(station.home.get(vesplund::mm_wendate), weekEnding);
 }
 
+TEST_F(PostedCardsTest, TheMarkupConfirmedAsItOpenedLeavesTheBillRate)
+{
+    // Markups that could not be typed: above 999, below 0, between 999 and 999.99.
+    struct Case {
+        Decimal pay, bill;
+        std::string caption;
+    };
+    const Case cases[] = {{100, 5'000, "4900.00%"}, {20, 15, "-25.00%"}, {10, 109.95_d, "999.50%"}};
+    const std::function<void()> openings[] = {[this] { openPage(); }, [this] { open(screens::vtmpost); }};
+    for (const auto& openScreen : openings) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.caption);
+            // Paid and not billed, so that a bill rate below the pay rate asks nothing.
+            db.from(postempt).update(
+                {{&Postempt::payrate, each.pay}, {&Postempt::billrate, each.bill}, {&Postempt::pay_bill, true}});
+            openScreen();
+            EXPECT_EQ(ui.text("Markup"), each.caption);
+            ui.click("Markup");
+            ui.keys("{Enter}");
+            EXPECT_THAT(valuesOf(postempt, &Postempt::billrate), ElementsAre(each.bill, each.bill));
+            EXPECT_EQ(ui.text("Markup"), each.caption);
+            ui.close();
+        }
+    }
+}
+
 TEST_F(PostedCardsTest, ThePickerSaysWhenThereAreNoJobOrders)
 {
     db.from(joborder).remove();

@@ -102,6 +102,31 @@ TEST_F(WorksheetPageTest, RatesMarkupsAndFlagsAreKeyedFromTheKeyboardToTheCent)
     EXPECT_THAT(valuesOf(postempt, &Postempt::pay_bill), ElementsAre(false, false, true));
 }
 
+TEST_F(WorksheetPageTest, TheMarkupConfirmedAsItOpenedLeavesTheBillRate)
+{
+    // Markups that could not be typed: above 999, below 0, between 999 and 999.99.
+    struct Case {
+        Decimal pay, bill;
+        std::string caption;
+    };
+    const Case cases[] = {{100, 5'000, "4900.00%"}, {20, 15, "-25.00%"}, {10, 109.95_d, "999.50%"}};
+    Progress quiet;
+    getcards(db, {Payroll::Temporary, {weekEnding, checkDate}, today}, quiet);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.caption);
+        // Paid and not billed, so that a bill rate below the pay rate asks nothing.
+        db.from(empltrns).update(
+            {{&Empltrns::regrate, each.pay}, {&Empltrns::rbillrate, each.bill}, {&Empltrns::pay_bill, true}});
+        open(screens::vdocheck);
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.click("Markup");
+        ui.keys("{Enter}");
+        EXPECT_EQ(bobsCard().rbillrate, each.bill);
+        EXPECT_EQ(ui.text("Markup"), each.caption);
+        ui.close();
+    }
+}
+
 TEST_F(WorksheetPageTest, ValidateAndProcessPostsNothingWhileACardIsHeldElsewhereAndEachCardOnce)
 {
     Progress quiet;

@@ -119,7 +119,9 @@ Button MarginPanel::printButton()
 
 void MarginPanel::askMarkup()
 {
-    terms.billrate = markedUpRate(terms.payrate, terms.billrate).cents();
+    // Only a rate that a new markup gives is rounded to cents: the markup as it opened leaves the rate as it is.
+    if (const Decimal rate = markedUpRate(terms.payrate, terms.billrate); rate != terms.billrate)
+        terms.billrate = rate.cents();
     recompute();
 }
 

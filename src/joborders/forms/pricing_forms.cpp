@@ -116,7 +116,7 @@ void DefaultRatesForm::openWorksheet()
 }
 
 MarginForm::MarginForm(Workstation& station, const screens::MarginArgs& args)
-    : Screen(station, "Calculate Projected Margin")
+    : Screen(station, "Calculate Projected Margin"), opened_(args)
 {
     assignments::MarginTerms& terms = margin_.terms;
     terms.payrate = args.payrate;
@@ -136,7 +136,12 @@ MarginForm::MarginForm(Workstation& station, const screens::MarginArgs& args)
 
 std::optional<Decimal> MarginForm::result() const
 {
-    return assignments::markupOf(margin_.terms.payrate, margin_.terms.billrate);
+    // Rates as they came answer nothing, so that the caller's markup stands as it is stored: worked out again from a
+    // bill rate in cents, it could come back otherwise.
+    const assignments::MarginTerms& terms = margin_.terms;
+    if (terms.payrate == opened_.payrate && terms.billrate == opened_.billrate)
+        return std::nullopt;
+    return assignments::markupOf(terms.payrate, terms.billrate);
 }
 
 } // namespace talvs::joborders

@@ -33,9 +33,11 @@ class MarginForm : public Screen {
 public:
     MarginForm(Workstation& station, const screens::MarginArgs& args);
 
+    /// The markup shown, once the pay or the bill rate is no longer the one it opened on.
     std::optional<Decimal> result() const;
 
 private:
+    const screens::MarginArgs opened_;
     assignments::MarginPanel margin_{*this};
 };
 
