@@ -47,6 +47,22 @@ bool payeeInUse(const Database& db, const std::string& payee)
            db.from(apsnpsht).where(&Apsnpsht::number, payee).exists();
 }
 
+Term shownPayees()
+{
+    return upper(col(&Apcustmr::code)) != payeekind::bankTwin;
+}
+
+bool hasNamesake(const Database& db, const Apcustmr& payee)
+{
+    if (isBlank(payee.name))
+        return false;
+    return db.from(apcustmr)
+        .where(shownPayees())
+        .where(&Apcustmr::name, payee.name)
+        .where(rowId() != payee.rowId)
+        .exists();
+}
+
 std::string newPayeeNumber(const Database& db, Random& random)
 {
     for (;;) {

@@ -182,6 +182,15 @@ void addReversalCode(const Database& db, const std::string& code);
 
 /// What the agency owes a payee, in all or on one invoice.
 Decimal payeeBalance(const Database& db, const std::string& payee, std::optional<std::int64_t> invoice = {});
+/// The payees that screens and pickers show: all but the twins of the checking accounts.
+Term shownPayees();
+/// Whether another shown payee has exactly this name. Wherever a payee's name is typed it is refused so, in the words
+/// of namesake, and the payee screen keeps names unique.
+bool hasNamesake(const Database& db, const Apcustmr& payee);
+namespace namesake {
+inline constexpr auto message = "This name is already in the system!";
+inline constexpr auto title = "Use A Unique payable Name";
+} // namespace namesake
 /// Whether a transaction, a queued check or a bank row names the payee, which then cannot be deleted.
 bool payeeInUse(const Database& db, const std::string& payee);
 /// Ten random digits that no payee has. Draw it inside the transaction that adds the payee.

@@ -16,11 +16,6 @@ Apcontac payeeContact(std::string number, DateTime now, std::string initials)
     return contact;
 }
 
-Term shownPayees()
-{
-    return upper(col(&Apcustmr::code)) != payeekind::bankTwin;
-}
-
 void refreshBankNames(const Database& db)
 {
     const auto accounts = db.from(cacct).byKey(&Cacct::number);
@@ -49,17 +44,6 @@ Apcustmr addPayee(const Database& db, Random& random, Date today)
             db.insert(apcustmr, {.number = newPayeeNumber(db, random), .start = today, .ctype = payeetype::ordinary});
     });
     return payee;
-}
-
-bool hasNamesake(const Database& db, const Apcustmr& payee)
-{
-    if (isBlank(payee.name))
-        return false;
-    return db.from(apcustmr)
-        .where(shownPayees())
-        .where(&Apcustmr::name, payee.name)
-        .where(rowId() != payee.rowId)
-        .exists();
 }
 
 void deletePayee(const Database& db, const Apcustmr& payee)

@@ -61,14 +61,29 @@ Cursor<Apcustmr> PayLedgerForm::payeesOfKind(const char* kind)
 Page PayLedgerForm::payeePage(const char* caption, Cursor<Apcustmr>& payees)
 {
     const auto openPayee = [this, &payees] { open(screens::payable, payees->number); };
-    return {caption,
-            Grid{payees,
-                 {column("State", &Apcustmr::taxcode).upperCase(),
-                  column("Name", &Apcustmr::name).tip("Double-click to open the payee").onDoubleClick(openPayee),
-                  column("Number", &Apcustmr::number)}}
-                .editable()
-                .rows(4)
-                .whenEmpty("No payee receives this tax")};
+    // The number is the key by which the payables, the queued checks, the bank register, the diary, the deductions
+    // and the company's settings find the payee, so it is shown only, as the payee screen shows it. A name is typed
+    // as on the payee screen, and one that another payee has is refused there and then.
+    const auto uniqueName = [this, &payees](Value& typed) {
+        Apcustmr renamed = *payees;
+        renamed.name = typed.text();
+        if (renamed.name == payees->name || !hasNamesake(db(), renamed))
+            return true;
+        complain(namesake::message, namesake::title);
+        return false;
+    };
+    return {caption, Grid{payees,
+                          {column("State", &Apcustmr::taxcode).upperCase(),
+                           column("Name", &Apcustmr::name)
+                               .upperCase()
+                               .trimmed()
+                               .accept(uniqueName)
+                               .tip("Double-click to open the payee")
+                               .onDoubleClick(openPayee),
+                           column("Number", &Apcustmr::number).readOnly()}}
+                         .editable()
+                         .rows(4)
+                         .whenEmpty("No payee receives this tax")};
 }
 
 } // namespace talvs::checkrun

@@ -217,7 +217,7 @@ void PayeeForm::erase()
 void PayeeForm::checkName()
 {
     if (payee_.hasRow() && payee_.isLocked() && hasNamesake(db(), *payee_)) {
-        complain("This name is already in the system!", "Use A Unique payable Name");
+        complain(namesake::message, namesake::title);
         name_.focus();
     }
 }
