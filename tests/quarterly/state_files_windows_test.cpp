@@ -71,6 +71,9 @@ protected:
 
 TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
 {
+    // The ZIP code is the company ZIP's first five characters and the extension its seventh to tenth, whatever bytes
+    // a letter before them or the dash takes.
+    changeCompany([](Prclient& company) { company.clt_zip = "\U0001D54C\u00C9345\u20136789"; });
     open(screens::choose_mag_media, 0);
     ui.picture("choose_mag_media");
     EXPECT_EQ(ui.grid().current(), -1) << "no state is chosen until the user picks one";
@@ -117,6 +120,8 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
     const std::string ra = file.substr(0, 512);
     EXPECT_EQ(at(ra, 396, 7), "PAT LEE");
     EXPECT_EQ(at(ra, 423, 15), "7755550100     ");
+    EXPECT_EQ(at(ra, 342, 9), " E3456789");
+    EXPECT_EQ(at(file.substr(514, 512), 165, 9), " E3456789");
     const std::string summary = file.substr(4 * 514, 512);
     EXPECT_EQ(at(summary, 38, 7), "0000002");
     EXPECT_EQ(at(summary, 46, 14), "00000000140000");
