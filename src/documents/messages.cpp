@@ -61,17 +61,18 @@ OfferList assignmentsOf(const Database& db, const std::string& jobno)
 
 bool passesAddressTest(std::string_view field, std::size_t width)
 {
-    std::string padded(field);
-    if (padded.size() < width)
-        padded.append(width - padded.size(), ' ');
-    const std::string text = trimmed(padded);
+    // The field's width and the stretch after the last period count characters, not bytes.
+    std::string whole(field);
+    whole.append(static_cast<std::size_t>(std::max(0, static_cast<int>(width) - length(field))), ' ');
+    const std::string text = trimmed(whole);
     if (text.empty() || text.find(' ') != std::string::npos || text.front() == '@' || text.back() == '.')
         return false;
     if (std::ranges::count(text, '@') > 1)
         return false;
-    const std::size_t lastPeriod = padded.rfind('.');
-    const std::size_t tail = lastPeriod == std::string::npos ? padded.size() : padded.size() - lastPeriod - 1;
-    if (tail < 3)
+    const std::size_t lastPeriod = whole.rfind('.');
+    const std::string_view tail =
+        lastPeriod == std::string::npos ? std::string_view(whole) : std::string_view(whole).substr(lastPeriod + 1);
+    if (length(tail) < 3)
         return false;
     for (const char* pair : {"..", ".@", "@."})
         if (text.find(pair) != std::string::npos)

@@ -23,7 +23,7 @@ MergeNames employeeNames(std::string_view emp_name, std::string_view emp_zip)
 
     // The ZIP code by convention is 12345-6789; one stored as nine digits keeps every one of them.
     const std::string zip(emp_zip);
-    const bool undashed = zip.size() > 5 && zip[5] >= '0' && zip[5] <= '9';
+    const bool undashed = isDigits(mid(zip, 5, 1));
     const std::string extension = trimmed(undashed ? mid(zip, 5, 4) : mid(zip, 6, 4));
     names.myzip = left(zip, 5) + (extension.empty() ? "" : "-" + extension);
     return names;

@@ -1,6 +1,7 @@
 #include "outside/names.h"
 
 #include "data/employees.h"
+#include "platform/core/text.h"
 
 namespace talvs::outside {
 
@@ -11,24 +12,14 @@ NameParts nameParts(const std::string& emp_name)
     return {.last = name.last, .first = name.firstName(oneWord)};
 }
 
-namespace {
-
-/// Characters of a telephone, which is kept in plain digits and punctuation; nothing past its end.
-std::string_view part(std::string_view phone, std::size_t from, std::size_t count)
-{
-    return from < phone.size() ? phone.substr(from, count) : std::string_view();
-}
-
-} // namespace
-
 std::string areaCode(const std::string& phone)
 {
-    return std::string(part(phone, 1, 3));
+    return mid(phone, 1, 3);
 }
 
 std::string localNumber(const std::string& phone)
 {
-    return std::string(part(phone, 5, 3)).append(part(phone, 9, 4));
+    return mid(phone, 5, 3) + mid(phone, 9, 4);
 }
 
 } // namespace talvs::outside

@@ -16,7 +16,7 @@ diskette::Employer diskEmployer(const Database& db)
             .street = trimmed(company.clt_addr),
             .city = trimmed(diskette::cityOf(company.clt_city)),
             .state = company.clt_state,
-            .zip = company.clt_zip.substr(0, 5),
+            .zip = left(company.clt_zip, 5),
             .zipExtension = diskette::zipExtensionOf(company.clt_zip)};
 }
 

@@ -113,7 +113,7 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
     const int lastMonth = lastMonthOf(request.m_qtr);
     if (lastMonth == 0)
         throw Refusal("Choose the quarter, 1 to 4.");
-    if (request.m_sname.size() != 2)
+    if (length(request.m_sname) != 2)
         throw Refusal("Give the state's two-letter abbreviation.");
 
     // The employees are kept for the whole merge: a check points at the row of its own directory. Just the columns
@@ -135,7 +135,7 @@ MergedQuarter mergeQuarter(const std::vector<Database>& directories, const State
                                .where(left(col(&MergeCheck::emp_sttax), 2) == request.m_sname)
                                .orderBy({rowId()});
         state.each([&](const MergeCheck& check) {
-            if (check.emp_sttax.substr(0, 2) != request.m_sname)
+            if (left(check.emp_sttax, 2) != request.m_sname)
                 return;
             const auto employee = people.find(check.snp_number);
             if (employee != people.end())

@@ -180,7 +180,7 @@ std::int64_t w2Count(const Database& db)
 {
     std::set<std::tuple<std::string, std::string, std::string>> forms;
     db.from(prsnpsht).each(
-        [&](const Check& check) { forms.emplace(check.snp_number, check.emp_sttax.substr(0, 2), check.emp_lctax); });
+        [&](const Check& check) { forms.emplace(check.snp_number, left(check.emp_sttax, 2), check.emp_lctax); });
     return static_cast<std::int64_t>(forms.size());
 }
 

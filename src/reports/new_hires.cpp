@@ -7,7 +7,6 @@
 #include "data/statuses.h"
 #include "platform/core/text.h"
 
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -35,8 +34,8 @@ std::string zipDigits(std::string_view zip)
 {
     const std::string five = left(zip, 5);
     // A nine-digit zip stored without its dash has the extension from the sixth character on.
-    const std::size_t from = zip.size() > 5 && std::isdigit(static_cast<unsigned char>(zip[5])) ? 5 : 6;
-    const std::string extension = zip.size() > from ? left(zip.substr(from), 4) : std::string();
+    const int from = isDigits(mid(zip, 5, 1)) ? 5 : 6;
+    const std::string extension = mid(zip, from, 4);
     return padded(five, 5) + padded(extension, 4);
 }
 
@@ -102,8 +101,8 @@ std::vector<NewHire> newHires(const Database& db, DateRange dates)
         row.ecity = company.l_city;
         row.estate = company.l_state;
         const std::string employerZip = zipDigits(company.l_zip);
-        row.ezip1 = trimmed(employerZip.substr(0, 5));
-        row.ezip2 = trimmed(employerZip.substr(5));
+        row.ezip1 = trimmed(left(employerZip, 5));
+        row.ezip2 = trimmed(mid(employerZip, 5));
         rows.push_back(std::move(row));
     }
     std::ranges::stable_sort(rows, {}, [](const NewHire& row) { return row.emp_name; });

@@ -11,7 +11,7 @@ namespace {
 
 Decimal centsAt(const std::string& line, std::size_t from, std::size_t width)
 {
-    const std::string digits = line.size() >= from - 1 + width ? line.substr(from - 1, width) : std::string();
+    const std::string digits = mid(line, static_cast<int>(from - 1), static_cast<int>(width));
     const std::optional<Decimal> value = Decimal::parse(digits);
     return value ? *value / 100 : Decimal();
 }
@@ -79,7 +79,7 @@ W2FileSummary summaryOf(const std::vector<std::string>& lines)
     W2FileSummary summary;
     summary.lines = static_cast<std::int64_t>(lines.size());
     for (const std::string& line : lines) {
-        const std::string code = line.substr(0, 2);
+        const std::string code = left(line, 2);
         if (code == "1T") {
             summary.employees = countAt(line, 3, 7);
             summary.fgrs = centsAt(line, 10, 13);

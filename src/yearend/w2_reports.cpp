@@ -157,12 +157,12 @@ void byNameAndNumber(std::vector<W2Total>& rows)
 
 bool ofLocality(const W2Total& row, const std::string& m_lname)
 {
-    return padded(row.emp_lctax, 4).substr(0, 4) == padded(m_lname, 4).substr(0, 4);
+    return padded(row.emp_lctax, 4) == padded(m_lname, 4);
 }
 
 bool ofState(const W2Total& row, const std::string& m_sname)
 {
-    return padded(row.emp_sttax, 2).substr(0, 2) == padded(m_sname, 2).substr(0, 2);
+    return padded(row.emp_sttax, 2) == padded(m_sname, 2);
 }
 
 std::vector<W2Total> w2totRows(const Database& db)

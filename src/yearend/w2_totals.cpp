@@ -23,7 +23,7 @@ Term datedIn(int year)
 std::string dashlessZip(const std::string& emp_zip)
 {
     const std::string zip = padded(emp_zip, 10);
-    return trimmedRight(zip.substr(0, 5) + zip.substr(6, 4));
+    return trimmedRight(left(zip, 5) + mid(zip, 6, 4));
 }
 
 } // namespace

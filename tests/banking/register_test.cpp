@@ -91,6 +91,19 @@ TEST_F(Register, ShowsTheRowsWithTheirRunningBalanceAndTheCurrentRow)
     EXPECT_EQ(ui.grid().current(), 3);
 }
 
+TEST_F(Register, ShowsTheZipApartAfterItsFifthCharacterHoweverManyBytesTheyTake)
+{
+    for (const auto& [stored, shown] :
+         {std::pair{"\u00C927011234", "\u00C92701 1234"}, std::pair{"\U0001D54C27011234", "\U0001D54C2701 1234"}}) {
+        db.from(apsnpsht).where(rowId() == check.rowId).update({{&Apsnpsht::zip, std::string(stored)}});
+        ui.close();
+        open(screens::cktrans, first.number);
+        ui.click("Previous");
+        EXPECT_EQ(ui.text("Name"), "ACME SUPPLY");
+        EXPECT_EQ(ui.text("Zip"), shown);
+    }
+}
+
 TEST_F(Register, PrintsTheRowsOfAPeriod)
 {
     ui.click("Print");

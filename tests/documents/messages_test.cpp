@@ -294,6 +294,27 @@ TEST_F(MessagesTest, TheMassListsPutEveryAddressLeftOnOneDraft)
     EXPECT_THAT(ui.grid().column("Name"), ElementsAre("", "ACME TOOL", "ACME TOOL"));
 }
 
+// The field's width and the three places after the last period count characters: an accent takes two bytes and
+// a letter outside the Basic Multilingual Plane four, and neither moves the address in or out of the lists.
+TEST_F(MessagesTest, TheMassListsCountTheAddressTestInCharacters)
+{
+    const std::string astral = "\U0001D54C";
+    const auto accentedAddress = [](int as) { return "jos\u00E9" + std::string(as, 'a') + "@ex.co"; };
+    const auto endingInAPeriod = [&](int as) { return std::string(as, 'a') + "@ex." + astral; };
+    // 79 characters in a field of 80: "co" and a blank after the period; 80 characters: one letter after it.
+    employee("000000001", "SMITH, ANN", accentedAddress(69));
+    employee("000000002", "BROWN, BOB", endingInAPeriod(75));
+    open(screens::email_employees);
+    EXPECT_THAT(ui.grid().column("Email"), ElementsAre(accentedAddress(69)));
+    ui.close();
+
+    // The same in a department's field of 40.
+    add(arcldept, {.number = client.number, .deptname = "PERSONNEL", .email = accentedAddress(29)});
+    add(arcldept, {.number = client.number, .deptname = "AP", .email = endingInAPeriod(35)});
+    open(screens::email_clients);
+    EXPECT_THAT(ui.grid().column("Email"), ElementsAre(accentedAddress(29)));
+}
+
 TEST_F(MessagesTest, TheCarrierEditorAddsSearchesAndKeepsTheOptOut)
 {
     open(screens::mod_cellphone);

@@ -30,6 +30,9 @@ TEST(MergeNames, AreWorkedOutFromTheStoredNameAndZipCode)
              {"MARY ANN SMITH", "", {"Mary Ann Smith ", "Mary ", ""}},
              // A ZIP code stored without its dash keeps all nine digits.
              {"DOE, JANE", "123456789", {"Jane Doe", "Jane", "12345-6789"}},
+             // The sixth character is the one after the fifth, however many bytes that takes.
+             {"DOE, JANE", "1234\u00C96789", {"Jane Doe", "Jane", "1234\u00C9-6789"}},
+             {"DOE, JANE", "1234\U0001D54C6789", {"Jane Doe", "Jane", "1234\U0001D54C-6789"}},
          }) {
         const MergeNames names = employeeNames(test.name, test.zip);
         EXPECT_EQ(names.propname, test.names.propname) << test.name;

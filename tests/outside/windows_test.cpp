@@ -100,6 +100,24 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     EXPECT_EQ(ui.text("Employee YTD Hours (Reg+OT)"), "400");
 }
 
+// The telephone's digits are its characters 2-4, 6-8 and 10-13, whatever takes more than one byte before them.
+TEST_F(OutsideWindows, TaxCreditScreenTakesTheTelephonesDigitsByCharacters)
+{
+    add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = today - 5, .snp_regpay = 400, .snp_reghrs = 40});
+    for (const auto& [phone, digits] :
+         {std::pair{"(412)555\u20130101", "4125550101"}, std::pair{"(412)\U0001D54C55-0101", "412\U0001D54C550101"}}) {
+        db.from(premploy)
+            .where(&Premploy::emp_number, ann.emp_number)
+            .update({{&Premploy::emp_phone, std::string(phone)}});
+        open(screens::netpay);
+        ui.click("Get Data");
+        period({today - 7, today});
+        EXPECT_EQ(ui.text("Employee Last Name"), "BAKER");
+        EXPECT_EQ(ui.text("Employee Telephone Number"), digits);
+        ui.close();
+    }
+}
+
 TEST_F(OutsideWindows, TheTaxCreditMailCarriesTheFileLastWritten)
 {
     add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = today, .snp_regpay = 400, .snp_reghrs = 40});

@@ -277,6 +277,20 @@ TEST_F(StateMergeTest, WithoutAListTheDataDirectoryAloneIsMerged)
     EXPECT_EQ(db.from(msq).all().at(0).snp_gross, 100);
 }
 
+TEST_F(StateMergeTest, TheStateIsTheCodesFirstTwoCharactersWhateverTheirBytes)
+{
+    db.from(w2path).remove();
+    add(prsnpsht, check(ann, {2026, 4, 10}, {2026, 4, 5}, 100, "C\u00C9S"));
+    add(prsnpsht, check(ann, {2026, 4, 10}, {2026, 4, 5}, 200, "C\u00C8S"));
+    add(prsnpsht, check(ann, {2026, 4, 10}, {2026, 4, 5}, 400, "\U0001D54CAS"));
+    camag(db, {.m_sname = "C\u00C9", .m_stlmt = 7000, .m_srate = 1, .m_qtr = "2"});
+    EXPECT_EQ(db.from(msq).all().at(0).snp_gross, 100);
+    camag(db, {.m_sname = "\U0001D54CA", .m_stlmt = 7000, .m_srate = 1, .m_qtr = "2"});
+    EXPECT_EQ(db.from(msq).all().at(0).snp_gross, 400);
+    // One character of two bytes is no two-letter abbreviation.
+    EXPECT_THROW(camag(db, {.m_sname = "\u00C9", .m_stlmt = 7000, .m_srate = 1, .m_qtr = "2"}), Refusal);
+}
+
 TEST_F(StateMergeTest, AListedFolderThatIsNoDataDirectoryStopsTheMergeAndChangesNothing)
 {
     add(msq, {.snp_number = "OLD"});

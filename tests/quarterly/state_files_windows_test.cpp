@@ -71,6 +71,9 @@ protected:
 
 TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
 {
+    // The ZIP code is the company ZIP's first five characters and the extension its seventh to tenth, whatever bytes
+    // a letter before them or the dash takes.
+    changeCompany([](Prclient& company) { company.clt_zip = "\U0001D54C\u00C9345\u20136789"; });
     open(screens::choose_mag_media, 0);
     ui.picture("choose_mag_media");
     EXPECT_EQ(ui.grid().current(), -1) << "no state is chosen until the user picks one";
@@ -117,6 +120,8 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
     const std::string ra = file.substr(0, 512);
     EXPECT_EQ(at(ra, 396, 7), "PAT LEE");
     EXPECT_EQ(at(ra, 423, 15), "7755550100     ");
+    EXPECT_EQ(at(ra, 342, 9), " E3456789");
+    EXPECT_EQ(at(file.substr(514, 512), 165, 9), " E3456789");
     const std::string summary = file.substr(4 * 514, 512);
     EXPECT_EQ(at(summary, 38, 7), "0000002");
     EXPECT_EQ(at(summary, 46, 14), "00000000140000");
@@ -188,6 +193,44 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "mqsta");
     EXPECT_THAT(printed.last().text, HasSubstr("1,300.00"));
+}
+
+// The company's city, ZIP and ZIP extension stand where the layout places them when a letter before them takes more
+// than one byte: an accent takes two, a dash that is an en dash three, a letter outside the Basic Multilingual Plane
+// four. The employer number is filled with zeros to twelve characters.
+TEST_F(StateFileWindows, TheStateDisketteCountsTheCompanysCityAndZipByCharacters)
+{
+    open(screens::magqtr99CA, 0);
+    createData("CREATE DATA");
+    ui.type("ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", "0326");
+    ui.type("Employer Number", "1234567\u00C9");
+    const std::string accented = "M\u00DCNCHEN OBERSCHLEISSHE", astral = "M\U0001D54CNCHEN OBERSCHLEISSHE";
+    const struct {
+        std::string city, zip, written, code, extension;
+    } companies[] = {
+        {accented + ",BY", "12345\u20136789", "MUNCHEN OBERSCHLEISSHE", "12345", " 6789"},
+        {accented + "I,B", "\u00C92345-6789", "MUNCHEN OBERSCHLEISSHEI,B", "E2345", "-6789"},
+        {astral + ",BY", "12345\u00A06789", "M NCHEN OBERSCHLEISSHE", "12345", " 6789"},
+        {astral + "I,B", "\u00C92345", "M NCHEN OBERSCHLEISSHEI,B", "E2345", "     "},
+        {",\u00C9VORA", "12345", "EVORA", "12345", "     "},
+    };
+    for (const auto& company : companies) {
+        changeCompany([&](Prclient& row) {
+            row.clt_city = company.city;
+            row.clt_zip = company.zip;
+        });
+        ui.click("GENERATE W2 STATE DISK");
+        ui.answer();
+        std::vector<std::string> lines;
+        db.from(wsreport).orderBy({rowId()}).each([&](const Wsreport& row) { lines.push_back(row.rfeild); });
+        ASSERT_EQ(lines.size(), 9u) << company.city;
+        for (const std::size_t line : {1, 3}) {
+            EXPECT_EQ(at(lines[line], 3, 25), padded(company.written, 25)) << company.city;
+            EXPECT_EQ(at(lines[line], 38, 5), company.extension) << company.zip;
+            EXPECT_EQ(at(lines[line], 43, 5), company.code) << company.zip;
+        }
+        EXPECT_EQ(at(lines[5], 3, 12), "1234567E0000");
+    }
 }
 
 TEST_F(StateFileWindows, CancellingTheListOfDirectoriesMergesNothing)

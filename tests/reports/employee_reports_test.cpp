@@ -284,11 +284,16 @@ TEST_F(EmployeeReports, TheW2CountCountsEachStateAndLocalCode)
     check(bob, "PA01", "L1");
     check(bob, "PA01", "L2");
     check(cal, "PA01", "");
+    // The state is the code's first two characters, whatever their bytes.
+    check(cal, "P\u00C901", "");
+    check(cal, "P\u00C801", "");
+    check(cal, "\U0001D54CA01", "");
+    check(cal, "\U0001D54CB01", "");
     open(screens::w2_count);
     const Message message = ui.message();
     EXPECT_EQ(message.title, "W2's");
     EXPECT_EQ(message.icon, Icon::Stop);
-    EXPECT_EQ(ui.answer(), "You need approximately 5 W2 Forms");
+    EXPECT_EQ(ui.answer(), "You need approximately 9 W2 Forms");
 }
 
 } // namespace

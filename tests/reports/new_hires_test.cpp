@@ -17,6 +17,12 @@ TEST(NewHireColumns, DatesZipsAndNames)
     EXPECT_EQ(zipDigits("190641234"), "190641234") << "nine digits without the dash keep the sixth";
     EXPECT_EQ(zipDigits("19064"), "19064    ");
     EXPECT_EQ(zipDigits(""), "         ");
+    // The separator is the sixth character, however many bytes it or a letter before it takes.
+    EXPECT_EQ(zipDigits("12345\u20136789"), "123456789");
+    EXPECT_EQ(zipDigits("12345\u00A06789"), "123456789");
+    EXPECT_EQ(zipDigits("\u00C92345-6789"), "\u00C923456789");
+    EXPECT_EQ(zipDigits("\U0001D54C2345-6789"), "\U0001D54C23456789");
+    EXPECT_EQ(zipDigits("\U0001D54C23456789"), "\U0001D54C23456789");
 
     struct Case {
         const char* name;
@@ -118,6 +124,9 @@ TEST_F(NewHires, EachEmployeeOnceWithTheEarliestQualifyingAssignment)
 
 TEST_F(NewHires, TheScreenPrintsTheListAndCloses)
 {
+    // A ZIP's separator may be an en dash or a no-break space, and a letter before it an accent.
+    change(premploy, ann, [](Premploy& e) { e.emp_zip = "12345\u20136789"; });
+    changeCompany([](Prclient& company) { company.l_zip = "\u00C92345\u00A06789"; });
     hired(ann, boltOrder, today - 2, "CON");
     open(screens::getesda);
     EXPECT_EQ(ui.title(), "Employee New Hire List");
@@ -130,6 +139,7 @@ TEST_F(NewHires, TheScreenPrintsTheListAndCloses)
     const PrintCapture::Printout& list = printed.of("lastempl");
     EXPECT_EQ(list.line("ADAMS"), "ADAMS ANN 100-00-0001 12 ELM STREET 19900315 20260309 CON DE FDSW");
     EXPECT_THAT(list.text, AllOf(HasSubstr("FEIN 231234567"), HasSubstr("New hires: 1")));
+    EXPECT_THAT(list.text, AllOf(HasSubstr(" 123456789"), HasSubstr("PA \u00C92345 6789")));
     EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
 }
 

@@ -459,13 +459,22 @@ TEST(W2Totals, onlyNeighbouringRowsOfAnEmployeeAreTotalled)
                                                                  {"PH", "PH", true},
                                                                  {"PHIL", "PH", false},
                                                                  {"", "", true},
-                                                                 {"", "PHIL", false}}) {
+                                                                 {"", "PHIL", false},
+                                                                 // Four characters, whatever their bytes.
+                                                                 {"PHI\u00C9", "PHI\u00C8", false},
+                                                                 {"PHI\u00C9X", "PHI\u00C9", true},
+                                                                 {"PH\U0001D54C1", "PH\U0001D54C2", false}}) {
         coded.emp_lctax = code;
         EXPECT_EQ(ofLocality(coded, chosen), in) << code << " for " << chosen;
     }
     coded.emp_sttax = "PAX";
     EXPECT_TRUE(ofState(coded, "PA"));
     EXPECT_FALSE(ofState(coded, "  "));
+    coded.emp_sttax = "P\u00C9X";
+    EXPECT_TRUE(ofState(coded, "P\u00C9"));
+    EXPECT_FALSE(ofState(coded, "P\u00C8"));
+    coded.emp_sttax = "\U0001D54CAX";
+    EXPECT_FALSE(ofState(coded, "\U0001D54CB"));
 }
 
 // ---- w2gettot
@@ -510,6 +519,35 @@ TEST(W2Amounts, anEmployeeWithA401kWagesOverTheFicaLimitAndAnAdvanceCredit)
     EXPECT_EQ(none.m_medwage, 0);
     EXPECT_EQ(none.m_gross, 1000);
     EXPECT_EQ(none.m_pen, " ");
+}
+
+// The browse window lets a line be changed: a letter of more than one byte typed into a blank of the 1T or 2T line
+// moves none of the amounts after it.
+TEST(W2FileSummary, ReadsTheTotalsLinesByCharacters)
+{
+    const std::string totals = "1T0000003"
+                               "0000000012345"
+                               "\u00C9" +
+                               std::string(12, '0') + "0000000067890 000000001111 " + "000000002222" +
+                               std::string(24, '0') + "000000003333" + std::string(18, ' ');
+    const std::string more = "2T000000000100"
+                             "\U0001D54C"
+                             "0000000000200 " +
+                             std::string(12, '0') + " " + std::string(13, '0') + " " + std::string(13, '0') +
+                             " 0000000000300 000000000400" + std::string(32, ' ');
+    ASSERT_EQ(length(totals), 128);
+    ASSERT_EQ(length(more), 128);
+    const W2FileSummary summary = summaryOf({totals, more});
+    EXPECT_EQ(summary.employees, 3);
+    EXPECT_EQ(summary.fgrs, 123.45_d);
+    EXPECT_EQ(summary.gross, 678.90_d);
+    EXPECT_EQ(summary.fica, 11.11_d);
+    EXPECT_EQ(summary.fed, 22.22_d);
+    EXPECT_EQ(summary.eic, 33.33_d);
+    EXPECT_EQ(summary.bene, 1.00_d);
+    EXPECT_EQ(summary.dedz, 2.00_d);
+    EXPECT_EQ(summary.medwage, 3.00_d);
+    EXPECT_EQ(summary.medtax, 4.00_d);
 }
 
 TEST(W2Lines, ACityAfterALeadingCommaIsCutByCharacters)

@@ -6,6 +6,7 @@
 #include "support/all_or_nothing.h"
 #include "support/fica_prompts.h"
 #include "support/main_window.h"
+#include "support/positions.h"
 #include "support/temp_folder.h"
 #include "year_end_fixture.h"
 #include "yearend/archive.h"
@@ -437,6 +438,69 @@ TEST_F(W2Windows, TheYearlyScreenRefusesAnExistingYearFolder)
     EXPECT_EQ(ui.message().title, "Unable to Create Year End Data Directory");
     EXPECT_EQ(ui.answer("OK"), folder.string());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A Part's positions count characters: "M\u00DCNCHEN OBERSCHLEISSHE,BY" has its comma at the 23rd character and the
+// 24th byte, and with a letter outside the Basic Multilingual Plane at the 26th; a ZIP's dash may be an en dash or a
+// no-break space, of three bytes and of two.
+TEST_F(W2Windows, TheFederalFileFindsTheCitysCommaAndTheZipsExtensionByCharacters)
+{
+    const std::string accented = "M\u00DCNCHEN OBERSCHLEISSHE", astral = "M\U0001D54CNCHEN OBERSCHLEISSHE";
+    const struct {
+        std::string number, city, zip, stored, city1W, extension;
+    } people[] = {
+        {"444444441", accented + ",BY", "62701\u20131234", "627011234", "MUNCHEN OBERSCHLEISSHE", "-1234"},
+        {"444444442", accented + "I,BY", "62701\u00A01234", "627011234", "MUNCHEN OBERSCHLEISSHEI,B", "-1234"},
+        {"444444443", astral + ",BY", "12345\u20136789", "123456789", "M NCHEN OBERSCHLEISSHE", "-6789"},
+        {"444444444", astral + "I,BY", "12345", "12345", "M NCHEN OBERSCHLEISSHEI,B", "     "},
+    };
+    for (const auto& p : people)
+        check(person(p.number,
+                     [&](Premploy& e) {
+                         e.emp_city = p.city;
+                         e.emp_zip = p.zip;
+                     }),
+              {2026, 1, 9}, 100);
+    open(screens::magw201fd);
+    ui.type("Payment Year", "2026");
+    ui.click("Create W2 Data");
+    ui.answer("OK");
+    ui.close();
+    for (const auto& p : people) {
+        const auto row = db.find(w2tot, &W2Total::snp_number, p.number);
+        ASSERT_TRUE(row) << p.number;
+        EXPECT_EQ(row->emp_zip, p.stored) << p.number;
+    }
+
+    const auto generated = [&] {
+        open(screens::w2fed);
+        ui.click("GENERATE W2 DISK");
+        std::vector<std::string> lines = w2reportLines(db);
+        ui.click("EXIT");
+        return lines;
+    };
+    // The company's city, of 25 characters at most, with its comma at the 23rd and at the 24th, in 2A and 2E.
+    const std::pair<std::string, std::string> companyCities[] = {
+        {accented + ",BY", "MUNCHEN OBERSCHLEISSHE"},
+        {accented + "I,B", "MUNCHEN OBERSCHLEISSHEI,B"},
+        {astral + ",BY", "M NCHEN OBERSCHLEISSHE"},
+        {astral + "I,B", "M NCHEN OBERSCHLEISSHEI,B"},
+    };
+    for (const auto& [stored, written] : companyCities) {
+        changeCompany([&](Prclient& company) { company.clt_city = stored; });
+        const std::vector<std::string> lines = generated();
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(at(lines[1], 3, 25), padded(written, 25)) << stored;
+        EXPECT_EQ(at(lines[5], 3, 25), padded(written, 25)) << stored;
+        for (const auto& p : people) {
+            const auto line = std::ranges::find_if(
+                lines, [&](const std::string& l) { return at(l, 1, 2) == "1W" && at(l, 3, 9) == p.number; });
+            ASSERT_NE(line, lines.end()) << p.number;
+            EXPECT_EQ(at(*line, 79, 25), padded(p.city1W, 25)) << p.number;
+            EXPECT_EQ(at(*line, 114, 5), p.extension) << p.number;
+            EXPECT_EQ(at(*line, 119, 5), left(p.stored, 5)) << p.number;
+        }
+    }
 }
 
 class W2Menu : public MainWindowTest {

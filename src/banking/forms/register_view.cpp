@@ -57,7 +57,7 @@ Item RegisterView::currentRow()
         if (!onCheck())
             return {};
         const std::string zip = trimmed(rows_->zip);
-        return zip.size() > 5 ? zip.substr(0, 5) + " " + zip.substr(5) : zip;
+        return length(zip) > 5 ? left(zip, 5) + " " + mid(zip, 5) : zip;
     };
     return Row{
         Group{account_.name.empty() ? std::string("Transaction") : trimmed(account_.name),

@@ -28,8 +28,8 @@ const FixedRecord<Row> record{
 std::string employeeWages(const MergedTotals& row, const Screen& screen)
 {
     std::string account = trimmed(screen.m_ein);
-    if (account.size() < 12)
-        account += std::string(12 - account.size(), '0');
+    if (length(account) < 12)
+        account = padded(account, 12, '0');
     return record.write({account, screen.m_date, row.unp, incomeTaxWages(row), stateWithheld(row)},
                         row.emp_name + " (" + row.snp_number + ")");
 }

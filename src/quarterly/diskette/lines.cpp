@@ -33,8 +33,9 @@ Totals totalsOf(const std::vector<MergedTotals>& rows)
 
 std::string cityOf(const std::string& clt_city)
 {
+    // The comma's place counts characters, as the positions of the file do.
     const auto comma = clt_city.find(',');
-    if (comma == std::string::npos || comma == 23)
+    if (comma == std::string::npos || length(std::string_view(clt_city).substr(0, comma)) == 23)
         return clt_city;
     if (comma == 0)
         return clt_city.substr(1);
@@ -43,9 +44,9 @@ std::string cityOf(const std::string& clt_city)
 
 std::string zipExtensionOf(const std::string& clt_zip)
 {
-    if (clt_zip.size() < 7 || clt_zip[6] == ' ')
+    if (isBlank(mid(clt_zip, 6, 1)))
         return {};
-    return clt_zip.substr(5, 5);
+    return mid(clt_zip, 5, 5);
 }
 
 std::vector<std::string> diskLines(const Employer& employer, const Screen& screen,

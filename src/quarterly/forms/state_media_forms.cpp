@@ -76,8 +76,8 @@ StateMediaForm::StateMediaForm(Workstation& station, int, StateMediaSettings set
     employer_.traddr = trimmed(company.clt_addr);
     employer_.trcity = trimmed(company.clt_city);
     employer_.trstate = company.clt_state;
-    employer_.trzip1 = company.clt_zip.substr(0, std::min<std::size_t>(5, company.clt_zip.size()));
-    employer_.trzip6 = company.clt_zip.size() > 6 ? trimmed(company.clt_zip.substr(6, 4)) : std::string();
+    employer_.trzip1 = left(company.clt_zip, 5);
+    employer_.trzip6 = trimmed(mid(company.clt_zip, 6, 4));
     request_ = {
         settings_.thedata, info ? info->statuilim : company.clt_slmt, info ? info->statuirate : company.clt_srate, {}};
     folder_ = station.home.get(statefiles::folder);

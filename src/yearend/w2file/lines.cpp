@@ -43,8 +43,9 @@ void Sums::add(const Sums& block)
 
 std::string cityOf(const std::string& city)
 {
+    // The comma's place counts characters, as the positions of the file do.
     const auto comma = city.find(',');
-    if (comma == std::string::npos || comma == 23)
+    if (comma == std::string::npos || length(std::string_view(city).substr(0, comma)) == 23)
         return city;
     if (comma == 0)
         return part(city, 2, 23);
