@@ -108,6 +108,23 @@ TEST_F(Pricing, AWorksheetLeftAsItOpenedLeavesTheStoredMarkup)
     }
 }
 
+TEST_F(Pricing, ARateTypedToZeroInTheWorksheetLeavesAMarkupOfZero)
+{
+    // A rate not above zero leaves no markup to show, and its value is 0: what the clerk typed is handed back so.
+    const Joborder order = addJobOrder(acme, [](Joborder& row) { row.defapay = 20, row.defaone = "D"; });
+    db.from(joborder).update({{&Joborder::defamark, 40}, {&Joborder::defamark0, 40}});
+    openOrders();
+    ui.rightClick("Markup");
+    ui.click(worksheet);
+    EXPECT_EQ(ui.text("Markup %"), "40.00%");
+    ui.type("Bill Rate", "0");
+    EXPECT_EQ(ui.text("Markup %"), "");
+    ui.close();
+    const Joborder now = stored(joborder, order);
+    EXPECT_EQ(std::tie(now.defamark, now.defamark0), std::tuple(0, 0));
+    ui.close();
+}
+
 TEST_F(Pricing, AClientsDefaultsFollowTheClientForm)
 {
     const Arcustmr beta = addClient("10002", "BETA", [](Arcustmr& client) { client.defapay = 20; });

@@ -137,11 +137,12 @@ MarginForm::MarginForm(Workstation& station, const screens::MarginArgs& args)
 std::optional<Decimal> MarginForm::result() const
 {
     // Rates as they came answer nothing, so that the caller's markup stands as it is stored: worked out again from a
-    // bill rate in cents, it could come back otherwise.
+    // bill rate in cents, it could come back otherwise. Rates typed over answer the markup shown, or 0 where a rate not
+    // above zero leaves none.
     const assignments::MarginTerms& terms = margin_.terms;
     if (terms.payrate == opened_.payrate && terms.billrate == opened_.billrate)
         return std::nullopt;
-    return assignments::markupOf(terms.payrate, terms.billrate);
+    return assignments::markupOf(terms.payrate, terms.billrate).value_or(Decimal());
 }
 
 } // namespace talvs::joborders

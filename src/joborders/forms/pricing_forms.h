@@ -33,7 +33,7 @@ class MarginForm : public Screen {
 public:
     MarginForm(Workstation& station, const screens::MarginArgs& args);
 
-    /// The markup shown, once the pay or the bill rate is no longer the one it opened on.
+    /// The markup shown, or 0 when it shows none, once the pay or the bill rate is no longer the one it opened on.
     std::optional<Decimal> result() const;
 
 private:

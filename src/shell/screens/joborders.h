@@ -38,8 +38,8 @@ struct MarginArgs {
     Decimal hours;
     std::string skillcode;
 };
-/// The margin calculator. It answers with the markup that it shows, if it shows one, once the pay or the bill rate is
-/// no longer the one it opened on: until then the caller's markup stands as it is.
+/// The margin calculator. Once the pay or the bill rate is no longer the one it opened on, it answers with the markup
+/// that it shows, or 0 when it shows none; until then it answers nothing, and the caller's markup stands as it is.
 inline constexpr ScreenKey<MarginArgs, std::optional<Decimal>> gmcalc{"gmcalc"};
 
 struct FollowUpArgs {
