@@ -204,6 +204,44 @@ TEST_F(FieldTest, PassingThroughABoxDoesNotUndoWhatWasStoredMeanwhile)
     ui.close();
 }
 
+TEST_F(FieldTest, AValueThatTheBoxWouldNotTakeComesBackAsItWasUnlessSomethingIsTyped)
+{
+    // Above or below its range, or with more places than it shows: passed through or confirmed, the box writes nothing.
+    for (const Decimal held : {4900.0_d, -25.0_d, 999.5_d, 33.3333_d}) {
+        SCOPED_TRACE(held.text(4));
+        Decimal percent = held;
+        ui.run([&] {
+            log.push_back(prompt("Enter Markup %", "Markup", field(percent).limit(5).range(0, 999)) ? "confirmed"
+                                                                                                    : "none");
+        });
+        ui.keys("{Enter}");
+        EXPECT_THAT(noted(), ElementsAre("confirmed"));
+        EXPECT_EQ(percent, held);
+    }
+    Decimal typed = 4900;
+    ui.run([&] { prompt("Enter Markup %", "Markup", field(typed).limit(5).range(0, 999)); });
+    ui.keys("999.5{Enter}");
+    EXPECT_EQ(ui.answer(), "Enter a number from 0 to 999.");
+    ui.keys("{Escape}{Escape}");
+    EXPECT_EQ(typed, 4900);
+
+    db.from(parts).update({{&Part::price, 1250.57_d}});
+    open([](PartsForm& form) {
+        return Column{
+            Fields{{"Price", field(form.rows, &Part::price).range(0, 999).places(0)},
+                   {"Name", field(form.rows, &Part::name)}},
+            Grid{form.rows, {column("Cost", &Part::price).range(0, 999).places(1), column("Code", &Part::code)}}
+                .editable()};
+    });
+    EXPECT_EQ(ui.text("Price"), "1251");
+    ui.click("Price");
+    ui.keys("{Tab}");
+    ui.grid().click(0, "Cost");
+    ui.keys("{Tab}");
+    EXPECT_EQ(stored("A").price, 1250.57_d);
+    ui.close();
+}
+
 TEST_F(FieldTest, RefusingBoxHoldsAgainstEveryWayOut)
 {
     open([&](PartsForm& form) {
