@@ -92,6 +92,18 @@ std::vector<Gjadj> gengadj(std::vector<Asset>& assets, const std::vector<Gjadj>&
     return written;
 }
 
+bool isAssetNumberTaken(const Database& db, const std::string& number, RowId own)
+{
+    return db.from(asset).where(trimmed(col(&Asset::number)) == trimmed(number)).where(rowId() != own).exists();
+}
+
+bool hasPostedEntries(const Database& db, const std::string& number)
+{
+    if (isBlank(number))
+        return false;
+    return db.from(gjadj).where(trimmed(col(&Gjadj::anumber)) == trimmed(number)).exists();
+}
+
 Asset addAsset(const Database& db, Random& random, Date date)
 {
     Asset added;

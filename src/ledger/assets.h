@@ -31,6 +31,21 @@ DepreciationAccounts depreciationAccounts(std::string_view assetAccount);
 /// entry and keeps its mark clear. Sets `depamt` and the month's mark on every asset that gets an entry.
 std::vector<Gjadj> gengadj(std::vector<Asset>& assets, const std::vector<Gjadj>& entries, Date date);
 
+/// Whether an asset other than the row `own` has this number, blanks around it aside. The Number box refuses such a
+/// number in the words of assetnumber::taken.
+bool isAssetNumberTaken(const Database& db, const std::string& number, RowId own);
+/// Whether stored journal entries carry this asset number. An asset whose depreciation has been posted keeps its
+/// number, in the words of assetnumber::posted, so that no entry is left under a number that no asset has; a blank
+/// number is carried by none.
+bool hasPostedEntries(const Database& db, const std::string& number);
+namespace assetnumber {
+inline constexpr auto taken = "This number is already in the system!";
+inline constexpr auto takenTitle = "Use A Unique Asset Number";
+inline constexpr auto posted =
+    "This asset's depreciation entries are kept under the number they were posted with - its number cannot change!";
+inline constexpr auto postedTitle = "Number In Use";
+} // namespace assetnumber
+
 /// Adds a blank asset dated `date` under an eight-digit number drawn from `random` that no asset has, in one
 /// transaction. Returns it as stored.
 Asset addAsset(const Database& db, Random& random, Date date);

@@ -233,6 +233,57 @@ TEST_F(AssetTest, TheScreenSumsOnlyTheAssetsOwnDepreciationEntries)
     ui.picture("asset");
 }
 
+// The number may be typed over, but not into another asset's, nor once depreciation entries carry it: those stay under
+// the number they were posted with, and the asset would lose them.
+TEST_F(AssetTest, TheNumberIsUniqueAndStaysWithItsDepreciationEntries)
+{
+    addAsset("10000001", "COPIER", "160", 1200, 200, 20);
+    Progress silent;
+    trial::runGettbal(db, {2026, 3, 1}, true, {2026, 3, 1}, silent);
+    const Asset laptop = addAsset("10000002", "LAPTOP", "160", 900, 0, 12, [](Asset& a) { a.created = false; });
+    ASSERT_EQ(entriesOf("10000001").size(), 1u);
+    openAssets();
+    EXPECT_EQ(ui.text("Accumulated"), "50.00");
+
+    const auto refused = [&](const std::string& typed, const std::string& text, const std::string& title,
+                             const std::string& kept) {
+        SCOPED_TRACE(typed);
+        ui.type("Number", typed);
+        const Message said = ui.message();
+        EXPECT_EQ(std::pair(said.text, said.title), std::pair(text, title));
+        ui.answer();
+        EXPECT_EQ(ui.focused(), "Number");
+        EXPECT_EQ(ui.text("Number"), typed);
+        ui.click("Next"); // a button first leaves the box, which refuses again
+        EXPECT_EQ(ui.message().title, title);
+        ui.answer();
+        ui.keys("{Escape}");
+        EXPECT_EQ(ui.text("Number"), kept);
+        EXPECT_EQ(db.from(asset).where(&Asset::number, kept).count(), 1);
+    };
+    const std::string posted =
+        "This asset's depreciation entries are kept under the number they were posted with - its number cannot change!";
+    for (const char* typed : {"20000000", "10000002"})
+        refused(typed, posted, "Number In Use", "10000001");
+    EXPECT_EQ(entriesOf("10000001").size(), 1u);
+
+    // An asset without entries may take any number that no other asset has
+    ui.click("Next");
+    EXPECT_EQ(ui.text("Name"), "LAPTOP");
+    refused("10000001", "This number is already in the system!", "Use A Unique Asset Number", "10000002");
+    ui.type("Number", "30000000");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(db.reread(asset, laptop.rowId)->number, "30000000");
+    ui.type("Number", "30000000");
+    EXPECT_EQ(ui.message().text, "");
+
+    ui.close();
+    openAssets();
+    EXPECT_EQ(ui.text("Name"), "COPIER");
+    EXPECT_EQ(ui.text("Number"), "10000001");
+    EXPECT_EQ(ui.text("Accumulated"), "50.00");
+}
+
 TEST_F(AssetTest, AddDrawsAFreeNumberAndFindGoesToTheRowChosen)
 {
     openAssets();

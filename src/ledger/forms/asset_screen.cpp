@@ -27,8 +27,23 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
                                               &Asset::sep, &Asset::oct, &Asset::nov, &Asset::dec};
     for (std::size_t i = 0; i < marks.size(); ++i)
         months.push_back(tick(monthCaptions[i], assets_, marks[i]));
+    // The number may be typed over, but never into another asset's, nor once depreciation entries carry it.
+    const auto renumbered = [this](Value& typed) {
+        const std::string number = typed.text();
+        if (trimmed(number) == trimmed(assets_->number))
+            return true;
+        if (hasPostedEntries(db(), assets_->number)) {
+            complain(assetnumber::posted, assetnumber::postedTitle);
+            return false;
+        }
+        if (isAssetNumberTaken(db(), number, assets_.key())) {
+            complain(assetnumber::taken, assetnumber::takenTitle);
+            return false;
+        }
+        return true;
+    };
     const Fields boxes{
-        {"Number", field(assets_, &Asset::number).characters(10)},
+        {"Number", field(assets_, &Asset::number).characters(10).accept(renumbered)},
         {"Name", field(assets_, &Asset::name).as(name_)},
         {"Date", field(assets_, &Asset::start)},
         {"Ledger ", Row{Button{"?", [this] { pickLedger(); }}.needsRow(assets_).named("Pick Ledger").characters(3),
