@@ -358,16 +358,17 @@ void answerCheckList(Pallskill& row, const SkillsTable& answer)
     }
 }
 
-/// The 10th character of the record id, a blank when it is shorter: from "A" on, the letter of a custom skill screen;
-/// below it, the standard check list.
-char screenMark(const MasterTable& applicant)
+/// The 10th character of the record id, counted in characters, a blank when it is shorter: from "A" on, the letter of
+/// a custom skill screen; below it, the standard check list.
+std::string screenMark(const MasterTable& applicant)
 {
-    return padded(applicant.recordid, 10)[9];
+    return mid(padded(applicant.recordid, 10), 9, 1);
 }
 
 bool hasOwnScreen(const MasterTable& applicant)
 {
-    return static_cast<unsigned char>(screenMark(applicant)) >= 'A';
+    // A character of more than one byte starts with a byte from 0xC0 on: its code is above "A" too.
+    return static_cast<unsigned char>(screenMark(applicant).front()) >= 'A';
 }
 
 /// Each applicant's texts as the import writes them, which must fit the employee file: an applicant whose name,
@@ -459,7 +460,7 @@ Answer readAnswer(const std::string& answer)
 {
     if (answer.starts_with("FEIN"))
         return Answer::Refused;
-    return answer.size() <= 11 ? Answer::NothingReady : Answer::Ready;
+    return length(answer) <= 11 ? Answer::NothingReady : Answer::Ready;
 }
 
 Download cutDownload(const WebForm& form, const std::string& answer)
@@ -608,7 +609,7 @@ ImportOutcome importApplicants(const Database& db, const Download& download, Imp
                 cities.push_back({.emp_number = *number, .city = upper(city->city)});
             db.insertAll(prcity, cities);
             if (ownScreen) {
-                const std::string letter = upper(std::string(1, screenMark(applicant)));
+                const std::string letter = upper(screenMark(applicant));
                 Equery screen;
                 if (const auto defined = screens.find(letter); defined != screens.end())
                     screen = copyByName<Equery>(defined->second);

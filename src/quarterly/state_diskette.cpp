@@ -50,7 +50,7 @@ std::vector<std::string> wsreportLines(const Database& db)
 {
     std::vector<std::string> lines;
     db.from(wsreport).orderBy({rowId()}).each(
-        [&](const Wsreport& row) { lines.push_back(padded(row.rfeild, diskette::lineLength)); });
+        [&](const Wsreport& row) { lines.push_back(padded(ascii(row.rfeild), diskette::lineLength)); });
     return lines;
 }
 

@@ -17,7 +17,8 @@ std::optional<std::string> employerNumberProblem(const std::string& m_ein);
 /// when the employer number holds a dash, the tax table has no FICA row, or a value does not fit its field.
 std::vector<std::string> g12a12e(const Database& db, const diskette::Screen& screen);
 
-/// The lines of `wsreport`, in stored order.
+/// The lines of `wsreport`, in stored order, as the diskette holds them: folded to one byte a character as the
+/// records are, since a maintenance program may have edited the table as it edits any, then padded or cut to 128.
 std::vector<std::string> wsreportLines(const Database& db);
 
 /// Writes the lines as `w2report` into `driveA` when one diskette holds them, and otherwise into its sub-folders

@@ -70,7 +70,7 @@ std::vector<std::string> w2reportLines(const Database& db)
 {
     std::vector<std::string> lines;
     db.from(w2report).orderBy({rowId()}).each(
-        [&](const Wsreport& row) { lines.push_back(padded(row.rfeild, w2file::lineLength)); });
+        [&](const Wsreport& row) { lines.push_back(padded(ascii(row.rfeild), w2file::lineLength)); });
     return lines;
 }
 

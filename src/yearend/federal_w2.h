@@ -23,7 +23,8 @@ w2file::Inputs federalInputs(const Database& db, Date today);
 /// it was.
 w2file::File generateW2Disk(const Database& db, const w2file::Inputs& inputs);
 
-/// The lines of `w2report`, each of 128 characters, in the order written.
+/// The lines of `w2report`, in the order written, as the file holds them: folded to one byte a character as the
+/// records are, since a line corrected in the browse window may hold any letter, then padded or cut to 128.
 std::vector<std::string> w2reportLines(const Database& db);
 
 /// The totals that the paper summary prints: those of the file's 1T, 2T and 1F lines, read back from them.

@@ -28,6 +28,10 @@ TEST(WebAnswer, IsReadByItsStartAndLength)
         {"FEIN", Answer::Refused},
         {"FEIN or password wrong, and a long text after it", Answer::Refused},
         {"fein12345678", Answer::Ready},
+        // The length counts characters: eleven of two bytes and of four are still too few.
+        {"N\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9", Answer::NothingReady},
+        {"1234567890\U0001D54C", Answer::NothingReady},
+        {"1234567890\U0001D54Cx", Answer::Ready},
     };
     for (const auto& [answer, meaning] : cases)
         EXPECT_EQ(readAnswer(answer), meaning) << '"' << answer << '"';

@@ -1,6 +1,8 @@
 #include "data/company.h"
 #include "data/employees.h"
 #include "data/settings.h"
+#include "data/skill_screens.h"
+#include "data/skills.h"
 #include "outside/forms/screens.h"
 #include "outside/web_sample.h"
 #include "platform/core/files.h"
@@ -148,6 +150,50 @@ TEST_F(WebDownloadTest, ImportsADownloadAndTheRightClickAsksTheSecondServer)
     ASSERT_EQ(second.calls().size(), 1u);
     EXPECT_EQ(second.calls()[0].at("owner"), "123456789");
     EXPECT_EQ(first.calls().size(), 1u);
+}
+
+// The 10th character of the record id decides, counted in characters: a letter of two bytes or of four before it
+// moves no byte into its place, a letter of two bytes there is one character, from "A" on, and an id of nine
+// characters has a blank there however many bytes it takes.
+TEST_F(WebDownloadTest, TheRecordIdsTenthCharacterIsCountedInCharacters)
+{
+    Jskill screen;
+    screen.wskill = "A";
+    screen.title = "FORKLIFT SCREEN";
+    add(jskill, screen);
+    const struct {
+        std::string pk, recordid, letter; // no letter: the standard check list
+    } cases[] = {
+        {"1", "\u00C923456789A", "A"}, {"2", "\U0001D54C23456789A", "A"}, {"3", "123456789\u00E9", "\u00C9"},
+        {"4", "12345678\u00E95", ""},  {"5", "\U0001D54C23456QRS", ""},
+    };
+    std::vector<Values> applicants;
+    std::vector<CsvRow> skills;
+    for (const auto& c : cases) {
+        applicants.push_back({{"pk", c.pk}, {"recordid", c.recordid}, {"lname", "Case"}, {"fname", "No" + c.pk}});
+        skills.push_back({c.pk, "welder", "T"});
+        skills.push_back({c.pk, "L1", "T"});
+    }
+    openScreen();
+    answer = downloadText(currentForm(), applicants, skills, {});
+    download();
+    EXPECT_EQ(ui.answer(), "All Finished");
+    for (const auto& c : cases) {
+        const std::string number = "W0000000" + c.pk;
+        const auto own = db.find(equery, &Equery::emp_number, number);
+        const auto list = db.find(pallskill, &Pallskill::emp_number, number);
+        ASSERT_TRUE(list) << c.recordid;
+        if (c.letter.empty()) {
+            EXPECT_FALSE(own) << c.recordid;
+            EXPECT_TRUE(list->welder) << c.recordid;
+        } else {
+            ASSERT_TRUE(own) << c.recordid;
+            EXPECT_EQ(own->wskill, c.letter) << c.recordid;
+            EXPECT_EQ(own->title, c.letter == "A" ? "FORKLIFT SCREEN" : "") << c.recordid;
+            EXPECT_TRUE(own->l[0]) << c.recordid;
+            EXPECT_FALSE(list->welder) << c.recordid;
+        }
+    }
 }
 
 TEST_F(WebDownloadTest, AFailedCallIsReportedAndTheButtonComesBack)

@@ -3,6 +3,7 @@
 #include "data/payables.h"
 #include "data/tax_tables.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/store/query.h"
 #include "quarterly/forms/screens.h"
 #include "quarterly/state_reconciliation.h"
@@ -193,6 +194,23 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     ui.click("Screen");
     EXPECT_EQ(printed.last().layout, "mqsta");
     EXPECT_THAT(printed.last().text, HasSubstr("1,300.00"));
+}
+
+// Lines edited outside the screen, as a maintenance program edits any table, reach the diskette one byte a
+// character, 128 to a line: an accent its plain letter, a letter outside the Basic Multilingual Plane a blank.
+TEST_F(StateFileWindows, TheStateDisketteCopiesEditedLinesOneByteACharacter)
+{
+    std::vector<Wsreport> edited{{.rfeild = "2AM\u00DCNCHEN \U0001D54CLM" + std::string(115, 'X')},
+                                 {.rfeild = "2EK\u00D6LN"}};
+    db.insertAll(wsreport, edited);
+    open(screens::magqtr99CA, 0);
+    ui.willChooseFile(folder.path());
+    ui.click("COPY THE FILE TO DISKETTE");
+    EXPECT_EQ(ui.answer(), "This will require 1 disk");
+    EXPECT_EQ(ui.answer(), "Insert a blank formated diskette into \"Drive A\"");
+    EXPECT_EQ(ui.answer(), "All finished - Thank you");
+    EXPECT_THAT(recordsOf(readFile(folder / "w2report")),
+                ElementsAre("2AMUNCHEN  LM" + std::string(115, 'X'), padded("2EKOLN", 128)));
 }
 
 // The company's city, ZIP and ZIP extension stand where the layout places them when a letter before them takes more

@@ -280,6 +280,39 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
     EXPECT_THAT(printed.of("formw2").text, Not(HasSubstr("5000001")));
 }
 
+// A line corrected in the browse window is written as the records are, one byte a character: an accent its plain
+// letter, a letter outside the Basic Multilingual Plane a blank, and a line typed short filled to 128.
+TEST_F(W2Windows, ALineCorrectedInTheBrowseWindowIsCopiedOneByteACharacter)
+{
+    createData();
+    TempFolder driveA;
+    open(screens::w2fed);
+    ui.click("GENERATE W2 DISK");
+    const std::vector<std::string> generated = w2reportLines(db);
+    ASSERT_GE(generated.size(), 6u);
+    const std::string corrected =
+        left(generated[1], 2) + padded("M\u00DCNCHEN \U0001D54CLM", 25) + mid(generated[1], 27);
+    ASSERT_EQ(length(corrected), 128);
+    ui.click("BROWSE REPORT");
+    ui.grid().type(1, "Line", corrected);
+    ui.grid().type(5, "Line", "2E K\u00D6LN");
+    ui.close();
+    ui.click("COPY THE FILE TO DISKETTE");
+    ui.willChooseFile(driveA.path());
+    EXPECT_EQ(ui.answer("OK"), "This will require 1 disk");
+    ui.answer("OK");
+    EXPECT_EQ(ui.answer("OK"), "All finished - Thank you");
+    ui.click("EXIT");
+
+    const std::vector<std::string> records = recordsOf(readFile(driveA / "w2report"));
+    ASSERT_EQ(records.size(), generated.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i].size(), 128u) << "line " << i + 1;
+    EXPECT_EQ(records[1], left(generated[1], 2) + padded("MUNCHEN  LM", 25) + mid(generated[1], 27));
+    EXPECT_EQ(records[5], padded("2E KOLN", 128));
+    EXPECT_EQ(records[0], generated[0]);
+}
+
 TEST_F(W2Windows, ACopyToDisketteThatFailsAtAnyStepLeavesLastYearsFileWholeAndSaysSo)
 {
     createData();

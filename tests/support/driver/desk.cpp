@@ -306,11 +306,18 @@ void Desk::select(QComboBox* list, int position)
 
 void Desk::write(const std::string& text)
 {
-    for (const QChar letter : toQt(text)) {
-        if (letter == '\n')
+    const QString typed = toQt(text);
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        const QChar letter = typed[at];
+        if (letter == '\n') {
             press(Qt::SHIFT | Qt::Key_Return, "\r");
-        else
+        } else if (letter.isHighSurrogate() && at + 1 < typed.size() && typed[at + 1].isLowSurrogate()) {
+            // A character outside the Basic Multilingual Plane comes in one key event, as an input method gives it.
+            press(Qt::Key_unknown, typed.mid(at, 2));
+            ++at;
+        } else {
             press(static_cast<Qt::Key>(letter.toUpper().unicode()), letter);
+        }
     }
 }
 
