@@ -99,9 +99,12 @@ bool isAssetNumberTaken(const Database& db, const std::string& number, RowId own
 
 bool hasPostedEntries(const Database& db, const std::string& number)
 {
-    if (isBlank(number))
-        return false;
-    return db.from(gjadj).where(trimmed(col(&Gjadj::anumber)) == trimmed(number)).exists();
+    // The depreciation lines alone, as the accumulated depreciation counts them: those of an asset whose number is
+    // blank count too, while an entry keyed by hand carries no asset.
+    return db.from(gjadj)
+        .where(col(&Gjadj::depre) == Term(true))
+        .where(trimmed(col(&Gjadj::anumber)) == trimmed(number))
+        .exists();
 }
 
 Asset addAsset(const Database& db, Random& random, Date date)

@@ -34,9 +34,8 @@ std::vector<Gjadj> gengadj(std::vector<Asset>& assets, const std::vector<Gjadj>&
 /// Whether an asset other than the row `own` has this number, blanks around it aside. The Number box refuses such a
 /// number in the words of assetnumber::taken.
 bool isAssetNumberTaken(const Database& db, const std::string& number, RowId own);
-/// Whether stored journal entries carry this asset number. An asset whose depreciation has been posted keeps its
-/// number, in the words of assetnumber::posted, so that no entry is left under a number that no asset has; a blank
-/// number is carried by none.
+/// Whether stored depreciation lines carry this asset number, blank or not. An asset whose depreciation has been posted
+/// keeps its number, in the words of assetnumber::posted, so that no entry is left under a number that no asset has.
 bool hasPostedEntries(const Database& db, const std::string& number);
 namespace assetnumber {
 inline constexpr auto taken = "This number is already in the system!";

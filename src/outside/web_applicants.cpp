@@ -465,14 +465,16 @@ Answer readAnswer(const std::string& answer)
 
 Download cutDownload(const WebForm& form, const std::string& answer)
 {
+    // Each mark of tildes takes the one character after it along, however many bytes that character has.
     const std::size_t first = answer.find("~~");
-    const std::size_t second = first == std::string::npos ? first : answer.find("~~~", first + 3);
+    const std::string afterFirst = first == std::string::npos ? std::string() : mid(answer.substr(first + 2), 1);
+    const std::size_t second = first == std::string::npos ? first : afterFirst.find("~~~");
     if (first == std::string::npos || second == std::string::npos)
         throw Refusal("The web applicant service sent a download without the marks that divide its three parts. "
                       "Nothing has been written.");
     Download download;
-    download.sectionTexts = {answer.substr(0, first), answer.substr(first + 3, second - first - 3),
-                             second + 4 <= answer.size() ? answer.substr(second + 4) : std::string()};
+    download.sectionTexts = {answer.substr(0, first), afterFirst.substr(0, second),
+                             mid(afterFirst.substr(second + 3), 1)};
     download.applicants = readSection<MasterTable>(download.sectionTexts[0], form.masterColumns, true, "applicants");
     download.skills =
         readSection<SkillsTable>(download.sectionTexts[1], skillColumns, form.detailHeaders, "skill answers");

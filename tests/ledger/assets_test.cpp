@@ -284,6 +284,22 @@ TEST_F(AssetTest, TheNumberIsUniqueAndStaysWithItsDepreciationEntries)
     EXPECT_EQ(ui.text("Accumulated"), "50.00");
 }
 
+TEST_F(AssetTest, ABlankNumberThatItsDepreciationCarriesStaysAsWell)
+{
+    addAsset("", "SCANNER", "160", 1200, 200, 20);
+    Progress silent;
+    trial::runGettbal(db, {2026, 3, 1}, true, {2026, 3, 1}, silent);
+    ASSERT_EQ(entriesOf("").size(), 1u);
+    openAssets();
+    EXPECT_EQ(ui.text("Accumulated"), "50.00");
+    ui.type("Number", "40000000");
+    EXPECT_EQ(ui.message().title, "Number In Use");
+    ui.answer();
+    ui.keys("{Escape}");
+    EXPECT_EQ(db.from(asset).where(&Asset::number, "").count(), 1);
+    ui.close();
+}
+
 TEST_F(AssetTest, AddDrawsAFreeNumberAndFindGoesToTheRowChosen)
 {
     openAssets();

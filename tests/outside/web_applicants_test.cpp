@@ -66,6 +66,13 @@ TEST(WebAnswer, IsCutAtItsSeparatorsAndReadByTheContract)
     const Download headersOnly = cutDownload(currentForm(), "pk,lname\r\n~~\npk,skill,value\r\n~~~\npk,city");
     EXPECT_THAT(headersOnly.applicants, IsEmpty());
     EXPECT_THAT(headersOnly.skills, IsEmpty());
+    // A character of several bytes goes whole, and what follows it is whole text.
+    for (const std::string extra : {"é", "𝕌"}) {
+        const Download wide =
+            cutDownload(currentForm(), "pk,lname\r\n5,Roe~~" + extra + "pk,skill,value\r\n~~~" + extra);
+        EXPECT_EQ(wide.sectionTexts[1], "pk,skill,value\r\n") << extra;
+        EXPECT_EQ(wide.sectionTexts[2], "") << extra;
+    }
 }
 
 TEST(WebAnswer, RefusesAMalformedDownload)
