@@ -47,7 +47,8 @@ std::optional<Decimal> markup(Decimal percent)
     // The box opens on the markup as it stands, outside the range or with more places than it shows: only what is
     // typed is held to the range, and what nobody typed comes back as it went in.
     Decimal typed = percent;
-    const Field box = field(typed).limit(5).range(0, 999).spinner(0.5_d);
+    // Wide enough for a markup far beyond the range, such as 499,900.00 on a bill rate of 5,000.00 over 1.00.
+    const Field box = field(typed).limit(5).range(0, 999).spinner(0.5_d).characters(12);
     return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", box) ? std::optional(typed) : std::nullopt;
 }
 

@@ -102,7 +102,7 @@ TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
     EXPECT_EQ(ui.grid().count(), 0);
     ui.click("Get Data");
     EXPECT_THAT(ui.grid().rows(),
-                ElementsAre(Texts{"2026", "1", "180.00", "1.50"}, Texts{"2026", "2", "120.00", "1.00"}));
+                ElementsAre(Texts{"2026", "01", "180.00", "1.50"}, Texts{"2026", "02", "120.00", "1.00"}));
     EXPECT_EQ(ui.text("FTE"), "1");
     ui.picture("aca_large_employer");
 
@@ -114,7 +114,7 @@ TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
     ui.type("Hours", "60");
     ui.click("Get Data");
     EXPECT_THAT(ui.grid().rows(),
-                ElementsAre(Texts{"2026", "1", "120.00", "2.00"}, Texts{"2026", "2", "60.00", "1.00"}));
+                ElementsAre(Texts{"2026", "01", "120.00", "2.00"}, Texts{"2026", "02", "60.00", "1.00"}));
 }
 
 TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
@@ -124,7 +124,7 @@ TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
         add(prsnpsht, {.snp_number = std::to_string(employee), .snp_ckdate = {2026, 1, 16}, .snp_reghrs = 119.95_d});
     open(screens::aca_large_employer);
     ui.click("Get Data");
-    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "1", "1,319.45", "11.00"}));
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "01", "1,319.45", "11.00"}));
     EXPECT_EQ(ui.text("FTE"), "10");
 
     // At the threshold of the large-employer test: 49 employees at the figure and one of 119.52 are 49.996 full-time
@@ -135,7 +135,7 @@ TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
                        .snp_ckdate = {2026, 3, 13},
                        .snp_reghrs = employee == 50 ? 119.52_d : 120.00_d});
     ui.click("Get Data");
-    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "3", "5,999.52", "50.00"}));
+    EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"2026", "03", "5,999.52", "50.00"}));
     EXPECT_EQ(ui.text("FTE"), "49");
 
     // A second month at the figure: (49.996 + 50) / 2 = 49.998, still 49, where the rows' 50.00 and 50.00 give 50.
@@ -143,7 +143,7 @@ TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
         add(prsnpsht, {.snp_number = std::to_string(employee), .snp_ckdate = {2026, 4, 10}, .snp_reghrs = 120});
     ui.click("Get Data");
     EXPECT_THAT(ui.grid().rows(),
-                ElementsAre(Texts{"2026", "3", "5,999.52", "50.00"}, Texts{"2026", "4", "6,000.00", "50.00"}));
+                ElementsAre(Texts{"2026", "03", "5,999.52", "50.00"}, Texts{"2026", "04", "6,000.00", "50.00"}));
     EXPECT_EQ(ui.text("FTE"), "49");
 }
 

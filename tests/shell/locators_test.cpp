@@ -200,13 +200,18 @@ TEST_F(Prompts, TheMarkupConfirmedAsItOpenedLeavesTheRateWhateverItIs)
         Decimal pay, bill;
         std::string shown;
     };
-    const Case cases[] = {{100, 5'000, "4,900.00"}, {20, 15, "-25.00"}, {10, 109.95_d, "999.50"}, {3, 4, "33.33"}};
+    const Case cases[] = {{100, 5'000, "4,900.00"},
+                          {20, 15, "-25.00"},
+                          {10, 109.95_d, "999.50"},
+                          {3, 4, "33.33"},
+                          {1, 5'000, "499,900.00"}};
     const Called box = "Enter the % to markup the payrate:  ";
     Decimal rate;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.shown);
         run([&] { rate = markedUpRate(each.pay, each.bill); });
         EXPECT_EQ(ui.text(box), each.shown);
+        ui.picture("markup"); // the widest, last
         ui.keys("{Enter}");
         EXPECT_EQ(rate, each.bill);
     }

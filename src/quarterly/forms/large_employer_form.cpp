@@ -1,5 +1,7 @@
 #include "quarterly/forms/large_employer_form.h"
 
+#include "platform/core/text.h"
+
 namespace talvs::quarterly {
 
 LargeEmployerForm::LargeEmployerForm(Workstation& station) : Screen(station, "Large Employer Calculation")
@@ -12,12 +14,14 @@ LargeEmployerForm::LargeEmployerForm(Workstation& station) : Screen(station, "La
         Row{Fields{{"Hours", field(thehours_).blankZero().characters(10)}},
             Button{"Get Data", [this] { getData(); }}.primary(), Stretch{}},
         Grid{months_,
-             {column("Year", &Largeemployer::theyear), column("Month", &Largeemployer::themonth),
+             {column("Year", &Largeemployer::theyear),
+              column("Month", [](const Largeemployer& row) { return zeroFilled(row.themonth, 2); }).characters(6),
               column("Hours", &Largeemployer::thehours), column("FTE", &Largeemployer::fte)}}
             .unsorted()
             .rows(12)
             .whenEmpty("Press Get Data to work out the months."),
         Row{Stretch{}, Fields{{"FTE", shown([this] { return fte_; }).blankZero().characters(8)}}},
+        Row{Stretch{}, CloseButton{}},
     });
     setOpeningSize(520, 0);
 }
