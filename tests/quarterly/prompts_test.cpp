@@ -7,7 +7,9 @@
 namespace talvs::quarterly {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class QuarterlyPrompts : public OfficeTest {
 protected:
@@ -115,6 +117,8 @@ TEST_F(LargeEmployerWindow, GetDataFillsTheMonthsAndRefusesNoHours)
     ui.click("Get Data");
     EXPECT_THAT(ui.grid().rows(),
                 ElementsAre(Texts{"2026", "01", "120.00", "2.00"}, Texts{"2026", "02", "60.00", "1.00"}));
+    ui.click("Close");
+    EXPECT_THAT(ui.titles(), Not(Contains("Large Employer Calculation")));
 }
 
 TEST_F(LargeEmployerWindow, TheAverageIsOfTheQuotientsNotOfTheirTwoPlaces)
