@@ -62,14 +62,18 @@ struct StatusRule {
 
 } // namespace
 
-void rebuildPaidFlags(const Database& db)
+bool rebuildPaidFlags(const Database& db)
 {
     std::set<std::string> paid = numbersIn(db, prsnpsht);
+    const std::set<RowId> held = db.rowsLockedElsewhere(premploy);
+    bool leftAny = false;
     db.transaction([&] {
         std::vector<Premploy> changed;
         db.from(premploy).only({&Premploy::emp_number, &Premploy::cqual}).each([&](const Premploy& employee) {
             const bool flag = paid.contains(employee.emp_number);
-            if (employee.cqual != flag) {
+            if (employee.cqual != flag && held.contains(employee.rowId))
+                leftAny = true;
+            else if (employee.cqual != flag) {
                 changed.push_back(employee);
                 changed.back().cqual = flag;
             }
@@ -77,6 +81,7 @@ void rebuildPaidFlags(const Database& db)
         for (Premploy& employee : changed)
             db.overwrite(premploy, employee, {&Premploy::cqual});
     });
+    return !leftAny;
 }
 
 std::vector<PurgedPerson> purgeCandidates(const Database& db, const screens::PurgeCriteria& criteria, Date today,

@@ -12,8 +12,9 @@
 namespace talvs::maintenance {
 
 /// `waspaid`: sets `cqual` on every employee with a check in the history and clears it on the others. Only the flags
-/// that change are written.
-void rebuildPaidFlags(const Database& db);
+/// that change are written. A record that another workstation holds keeps its flag: false when one is left so. Throws
+/// InUse, writing none, when another workstation holds the whole table.
+bool rebuildPaidFlags(const Database& db);
 
 /// One person that the purge removes, as `weredele` and `lastdele.dbf` list them.
 struct PurgedPerson : Record {

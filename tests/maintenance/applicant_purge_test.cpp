@@ -206,6 +206,45 @@ TEST_F(ApplicantPurge, ALockElsewhereOrACancelChangesNothing)
     expectNoAccess();
 }
 
+// Another workstation holds an employee's record (100000001, whose flag the rebuild sets, or 100000002, whose flag
+// stays clear), or the whole employee table: every flag but the held ones is rebuilt, the purge stops at its locks
+// with its own message, and nothing else changes.
+TEST_F(ApplicantPurge, AHeldEmployeeKeepsItsFlagAndThePurgeStopsWithItsMessage)
+{
+    const Premploy changing = person("100000001", 400);
+    const Premploy unchanged = person("100000002", 400);
+    const Premploy paid = person("100000003", 400);
+    add(prsnpsht, {.snp_number = changing.emp_number});
+    add(prsnpsht, {.snp_number = paid.emp_number});
+    const std::string before = dump(db);
+    const Database other = db.connect();
+    struct Case {
+        const char* held; // an employee's number, or blank for the whole table
+        std::vector<bool> flags;
+    };
+    for (const Case& test : {Case{"100000001", {false, false, true}}, Case{"100000002", {true, false, true}},
+                             Case{"", {false, false, false}}}) {
+        db.from(premploy).update({{&Premploy::cqual, false}});
+        {
+            const Lock held = *test.held == 0
+                                  ? other.lockTable(premploy)
+                                  : other.lockRow(premploy, db.find(premploy, &Premploy::emp_number, test.held)->rowId);
+            ui.menu({"Maintenance", "Applicant Purge"});
+            EXPECT_EQ(ui.message().title, "One Or More Files Are In Use!!!") << test.held;
+            EXPECT_EQ(ui.answer(), "Sorry data cannot be purged at this time");
+        }
+        EXPECT_THAT(valuesOf(premploy, &Premploy::cqual), testing::ElementsAreArray(test.flags)) << test.held;
+        db.from(premploy).update({{&Premploy::cqual, false}});
+        EXPECT_EQ(dump(db), before) << "nothing but the flags has changed";
+    }
+    EXPECT_TRUE(rebuildPaidFlags(db));
+    const Lock held = other.lockRow(premploy, unchanged.rowId);
+    EXPECT_TRUE(rebuildPaidFlags(db)) << "a held flag that is right already";
+    db.from(premploy).where(rowId() == Term(changing.rowId)).update({{&Premploy::cqual, false}});
+    const Lock alsoHeld = other.lockRow(premploy, changing.rowId);
+    EXPECT_FALSE(rebuildPaidFlags(db)) << "a held flag left wrong";
+}
+
 // Clerks who press the purge at once: one of them gets through and purges, and each of the others is told that it
 // cannot be done now, however many they are.
 TEST_F(ApplicantPurge, OfClerksPressingAtOnceOneGetsThroughAndTheOthersAreTold)

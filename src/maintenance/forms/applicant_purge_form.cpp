@@ -120,8 +120,17 @@ std::optional<screens::PurgeCriteria> askPurgeCriteria(Workstation& /*station*/,
 void purgeApplicants(Workstation& station)
 {
     const Database db = station.db().asNewOwner();
-    rebuildPaidFlags(db);
+    // The flags are rebuilt for everyone whom no other workstation holds. Whatever is held keeps the purge out too, and
+    // its lock test says so; should the holder let go meanwhile, the locks let the rest be rebuilt.
+    bool rebuilt = false;
+    try {
+        rebuilt = rebuildPaidFlags(db);
+    } catch (const InUse&) {
+        // the whole table is held elsewhere: the lock test tells the clerk
+    }
     std::vector<Lock> locks = lockForPurge(db);
+    if (!rebuilt)
+        rebuildPaidFlags(db);
     if (!confirm("Are your sure you want to purge the employee data?", "Purge Employee Data"))
         return;
     const std::optional<screens::PurgeCriteria> criteria = askPurgeCriteria(station, {});
