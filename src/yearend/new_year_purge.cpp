@@ -90,6 +90,9 @@ std::string openCycleMessage(std::int64_t checks)
 Carry carryYear(const Database& db)
 {
     Carry carry;
+    // A record that another workstation holds is left as it is; the purge's lock test then stops the purge.
+    const Term freeEmployee = !rowId().in(db.rowsLockedElsewhere(premploy));
+    const Term freeCarried = !rowId().in(db.rowsLockedElsewhere(prevpay));
     db.transaction([&] {
         std::vector<Assignment> zeros;
         for (const ColumnRef& total : skillTotals())
@@ -97,7 +100,7 @@ Carry carryYear(const Database& db)
         db.from(prskill).update(zeros);
 
         const Term paid = db.from(prsnpsht).holds(&Check::snp_number, &Premploy::emp_number);
-        db.from(premploy).update({{&Premploy::cqual, paid}});
+        db.from(premploy).where(freeEmployee).update({{&Premploy::cqual, paid}});
         carry.paid = db.from(premploy).where(col(&Premploy::cqual)).count();
 
         std::vector<Prevpay> selection;
@@ -124,7 +127,7 @@ Carry carryYear(const Database& db)
         db.insertAll(prevpay2, selection);
         db.insertAll(prevpay, fresh);
         carry.carried = static_cast<std::int64_t>(fresh.size());
-        carry.dropped = db.from(prevpay).where(col(&Prevpay::cleared)).remove();
+        carry.dropped = db.from(prevpay).where(col(&Prevpay::cleared) && freeCarried).remove();
     });
     return carry;
 }

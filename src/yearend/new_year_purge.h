@@ -31,7 +31,8 @@ struct Carry {
 };
 /// In one transaction: the 18 period totals of every skill to zero; `cqual` of every person set when the history
 /// holds a check of theirs; the history's uncleared checks into `prevpay2` and, unless `prevpay` has the same check
-/// already, into `prevpay`; and the rows of `prevpay` that have cleared taken out.
+/// already, into `prevpay`; and the rows of `prevpay` that have cleared taken out. An employee or a `prevpay` row that
+/// another workstation holds is left as it is.
 Carry carryYear(const Database& db);
 
 /// The named lock and a lock of each whole table that the purge works on. Throws the purge's refusal, holding none,

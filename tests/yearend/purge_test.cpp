@@ -172,6 +172,45 @@ TEST_F(Purge, ATableInUseStopsThePurgeAfterTheCarry)
     EXPECT_EQ(db.from(prevpay).count(), 3) << "the carry stays done";
 }
 
+// Another workstation holds an employee's record: ANN's, whose flag the carry sets, or AMY's, whose flag stays clear.
+// The skill totals, the other flags and the carry are done, the held record is left as it is, and the purge stops at
+// its locks with its own message, before the criteria.
+TEST_F(Purge, AHeldEmployeeStopsThePurgeAfterEverythingElseOfTheCarry)
+{
+    const Database other = db.connect();
+    for (const Premploy* held : {&ann, &amy}) {
+        db.from(premploy).update({{&Premploy::cqual, false}});
+        db.from(prskill).update({{&Prskill::skill_yrh, 100}});
+        {
+            const Lock editing = other.lockRow(premploy, held->rowId);
+            startPurge();
+            EXPECT_EQ(ui.message().title, "One Or More Files Are In Use!!!") << held->emp_name;
+            EXPECT_EQ(ui.answer("OK"), "Sorry data cannot be purged at this time");
+        }
+        EXPECT_TRUE(offers.empty());
+        EXPECT_EQ(db.from(prskill).first()->skill_yrh, 0) << held->emp_name;
+        EXPECT_EQ(stored(premploy, ann).cqual, held != &ann);
+        EXPECT_TRUE(stored(premploy, bob).cqual);
+        EXPECT_FALSE(stored(premploy, amy).cqual);
+        EXPECT_EQ(db.from(prsnpsht).count(), 3);
+        EXPECT_EQ(db.from(premploy).count(), 4);
+        std::vector<std::string> carried;
+        db.from(prevpay).orderBy({&Prevpay::snp_check}).each([&](const Prevpay& row) {
+            carried.push_back(row.snp_number + " " + row.snp_check);
+        });
+        EXPECT_THAT(carried, ElementsAre("444444444 18", "111111111 5002", "333333333 5003"))
+            << "carried once, the cleared row taken out";
+    }
+
+    // A carried row that the bank reconciliation holds stays, cleared or not, and the purge goes on.
+    const Prevpay cleared = add(prevpay, {.snp_number = "555555555", .snp_check = "19", .cleared = true});
+    const Lock editing = other.lockRow(prevpay, cleared.rowId);
+    answer.reset();
+    startPurge();
+    EXPECT_EQ(offers.size(), 1U);
+    EXPECT_EQ(db.from(prevpay).count(), 4);
+}
+
 TEST_F(Purge, AnotherPurgeUnderWayStopsItToo)
 {
     const Database other = db.connect();
