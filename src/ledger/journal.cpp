@@ -578,13 +578,28 @@ void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, P
     }
 }
 
+namespace {
+
+InUse journalInUse()
+{
+    return InUse("Must have exclusive use to the GJ when recreating data", "error");
+}
+
+} // namespace
+
 Lock lockJournal(const Database& db)
 {
     try {
         return db.lock(generalJournalLock);
     } catch (const InUse&) {
-        throw InUse("Must have exclusive use to the GJ when recreating data", "error");
+        throw journalInUse();
     }
+}
+
+std::vector<Lock> lockJournalToRebuild(const Database& db)
+{
+    const TableInfo* const journal[] = {&gj};
+    return db.lockTables(generalJournalLock, journal, journalInUse());
 }
 
 std::vector<Gj> createData(const Database& db, const Cutoff& run, bool regenerate, Progress& progress)

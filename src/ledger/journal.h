@@ -74,8 +74,11 @@ void balancesAsOf(std::vector<Gl>& chart, std::vector<Gj>& journal, Date asOf, P
 /// Sums of one journal over a range of dates, both ends included.
 Decimal earnings(const std::vector<Gj>& journal, Date from, Date to);
 
-/// Takes the journal lock for Create Data; refused while another workstation has it.
+/// Takes the journal lock that keeps two rebuilds apart; refused while another workstation has it.
 Lock lockJournal(const Database& db);
+/// The journal lock and the whole journal, for a run that replaces it: refused, holding neither, while another
+/// workstation has the lock or holds any line, before anything is changed.
+std::vector<Lock> lockJournalToRebuild(const Database& db);
 
 /// Create Data after its questions, with the journal lock held. When `regenerate`, the journal is made afresh and
 /// replaces `gj`; otherwise `gj` stays as it is. Either way every balance is written as of the cut-off, in the same one

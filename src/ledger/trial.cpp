@@ -622,11 +622,22 @@ bool restatesEarnings(const Gj& line)
             (trimmed(line.cacct) == accounts::currentIncome && trimmed(line.cname) == "Current Earnings"));
 }
 
+/// A rebuild replaces the whole journal, so it has to have every line to itself; the balances alone only keep two runs
+/// apart.
+std::vector<Lock> journalLocks(const Database& db, bool regenerate)
+{
+    if (regenerate)
+        return lockJournalToRebuild(db);
+    std::vector<Lock> held;
+    held.push_back(lockJournal(db));
+    return held;
+}
+
 } // namespace
 
 Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange period, Progress& progress)
 {
-    const Lock held = lockJournal(db);
+    const std::vector<Lock> held = journalLocks(db, regenerate);
     Registers registers = loadRegisters(db);
     std::vector<Gl> chart = registers.chart;
     std::vector<Gj> journal;
@@ -656,7 +667,7 @@ Gettgl runGettgl(const Database& db, Date cutoff, bool regenerate, DateRange per
 
 std::vector<Gl> runGettbal(const Database& db, Date ddate, bool regenerate, Date asOf, Progress& progress)
 {
-    const Lock held = lockJournal(db);
+    const std::vector<Lock> held = journalLocks(db, regenerate);
     Registers registers = loadRegisters(db);
     std::vector<Gl> chart = registers.chart;
     std::vector<Gj> journal;

@@ -180,7 +180,7 @@ void BackOffice::afterWeek(const PayDates& week, const std::optional<PayDates>& 
 void BackOffice::close()
 {
     Progress silent;
-    const Lock lock = ledger::lockJournal(db_);
+    const std::vector<Lock> locks = ledger::lockJournalToRebuild(db_);
     ledger::createData(db_, {.cutoff = founding_.today, .currentStart = founding_.today.firstOfMonth()}, true, silent);
 }
 

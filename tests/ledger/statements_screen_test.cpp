@@ -192,6 +192,24 @@ TEST_F(StatementsScreenTest, CreateDataIsRefusedWhileAnotherWorkstationHasTheJou
     EXPECT_EQ(db.from(gj).count(), 0);
 }
 
+// A journal line that another workstation holds keeps Create Data out as the journal's lock does, before it asks
+// anything, and nothing changes.
+TEST_F(StatementsScreenTest, CreateDataIsRefusedWhileAnotherWorkstationHoldsAJournalLine)
+{
+    workedMonth();
+    openStatements();
+    typeFebruary();
+    createData({2026, 2, 28});
+    const std::string before = dump(db);
+    const Database other = db.connect();
+    const Lock held = other.lockRow(gj, db.from(gj).orderBy({rowId()}).first()->rowId);
+    ui.click("Create Data");
+    EXPECT_EQ(ui.message().title, "error");
+    EXPECT_EQ(ui.answer("OK"), "Must have exclusive use to the GJ when recreating data");
+    EXPECT_EQ(ui.title(), "Financial Statements and Functions");
+    EXPECT_EQ(dump(db), before);
+}
+
 TEST_F(StatementsScreenTest, TheChartsAndTheOtherScreensOpenByTheirKeys)
 {
     const auto& charts = standIn(screens::talvcrht);

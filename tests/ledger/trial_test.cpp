@@ -297,6 +297,38 @@ TEST_F(TrialTest, AnotherWorkstationsRebuildRefusesAndLeavesTheJournal)
     EXPECT_EQ(db.from(gj).count(), lines);
 }
 
+// A journal line that another workstation holds refuses both rebuilds with the journal's message, and the journal,
+// the chart and the assets stay as they were.
+TEST_F(TrialTest, AHeldJournalLineRefusesBothRebuildsAndChangesNothing)
+{
+    smallMonth();
+    Progress silent;
+    trial::runGettbal(db, {2026, 2, 28}, true, {2026, 2, 28}, silent);
+    const std::string before = dump(db);
+    const Database other = db.connect();
+    const Lock held = other.lockRow(gj, db.from(gj).orderBy({rowId()}).first()->rowId);
+
+    open(screens::gettgl);
+    ui.type("Date", "02/28/2026");
+    ui.click("Done");
+    EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
+    ui.type("Start Date", "01/01/2026");
+    ui.type("End Date", "02/28/2026");
+    ui.click("OK");
+    EXPECT_EQ(ui.message().title, "error");
+    EXPECT_EQ(ui.answer("OK"), "Must have exclusive use to the GJ when recreating data");
+    EXPECT_EQ(dump(db), before);
+
+    station.workingDate = {2026, 2, 28};
+    open(screens::gettbal);
+    EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
+    answerDate({2026, 2, 28});
+    EXPECT_EQ(ui.message().title, "error");
+    EXPECT_EQ(ui.answer("OK"), "Must have exclusive use to the GJ when recreating data");
+    EXPECT_EQ(dump(db), before);
+    EXPECT_THAT(printed.layouts(), testing::IsEmpty()) << "no trial balance is printed";
+}
+
 TEST_F(TrialTest, APayeeWithoutAnExpenseLedgerOwesAccountsPayable)
 {
     add(apcustmr, {.number = "V2", .name = "NO LEDGER"});

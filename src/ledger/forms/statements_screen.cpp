@@ -70,7 +70,7 @@ void StatementsScreen::saveDates() const
 
 void StatementsScreen::createData()
 {
-    const Lock lock = lockJournal(db());
+    const std::vector<Lock> locks = lockJournalToRebuild(db());
     end3_ = datepick(*this, end3_, "Please enter the End Date:");
     const bool regenerate = confirm("Do you want to recreate the General Journal", "Create General Journal");
     ProgressWindow progress("Please Wait While Working");
