@@ -100,6 +100,13 @@ void update(const Database& db, Accepting accepting, Progress& progress)
 
 void artset(const Database& db, Progress& progress)
 {
+    // The client names come first, row by row: a row that another workstation holds keeps its name, and when the
+    // whole ledger is held the lock below says so.
+    try {
+        invoicing::refreshClientNames(db, artrans, invoicing::readClients(db));
+    } catch (const InUse&) {
+        // the ledger is held whole elsewhere: the lock test tells the clerk
+    }
     update(db, Accepting::No, progress);
 }
 

@@ -63,6 +63,32 @@ TEST_F(Statements, ALockedLedgerChangesNothingAndIsNotCalledFinished)
     EXPECT_EQ(ui.title(), "");
 }
 
+// The names come before the lock: with one row held elsewhere, every other row takes its client's name, the held
+// one keeps its own, and nothing else changes.
+TEST_F(Statements, ARefusedLockLeavesTheNamesOfTheRowsNotHeldRewritten)
+{
+    const Artrans invoice = enter(acme, 1, "500", 100, 3, [](Artrans& row) { row.c_name = "ACME OLD"; });
+    const Artrans payment = enter(acme, 1, "101", 40, 1, [](Artrans& row) { row.c_name = "ACME OLD"; });
+    const Artrans other = enter(bolt, 2, "500", 80, 2, [](Artrans& row) { row.c_name = ""; });
+    const auto named = [&](const char* paymentName, const char* otherName) {
+        db.from(artrans).where(rowId() == Term(payment.rowId)).update({{&Artrans::c_name, paymentName}});
+        db.from(artrans).where(rowId() == Term(other.rowId)).update({{&Artrans::c_name, otherName}});
+    };
+    named("ACME TOOL", "BOLT WORKS");
+    const std::string expected = dump(db);
+    named("ACME OLD", "");
+
+    const Database elsewhere = db.connect();
+    const Lock editing = elsewhere.lockRow(artrans, invoice.rowId);
+    open(screens::update_statements);
+    EXPECT_EQ(ui.message().title, "File In Use!");
+    EXPECT_EQ(ui.answer(), "Unable to lock the AR Transaction file!!!");
+    EXPECT_EQ(stored(artrans, invoice).c_name, "ACME OLD");
+    EXPECT_EQ(stored(artrans, payment).c_name, "ACME TOOL");
+    EXPECT_EQ(stored(artrans, other).c_name, "BOLT WORKS");
+    EXPECT_EQ(dump(db), expected);
+}
+
 TEST_F(Statements, TheAmountDueIsTheOpenBalanceBeforeAndAfterAcceptance)
 {
     enter(acme, 4101, "500", 1000, 95, [](Artrans& row) { row.po_or_ref = "PO-4471"; });
