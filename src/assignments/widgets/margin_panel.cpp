@@ -59,7 +59,7 @@ Field MarginPanel::billRateBox()
 
 Field MarginPanel::fractionBox(Decimal& fraction)
 {
-    return entry(fraction).limit(6).places(5).tip("A fraction: 0.10000 is ten per cent");
+    return entry(fraction).mask("9.99999").tip("A fraction: 0.10000 is ten per cent");
 }
 
 Button MarginPanel::skillButton(Action then)

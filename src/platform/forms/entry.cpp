@@ -66,9 +66,10 @@ bool couldBecomeNumber(const EntryFormat& format, std::string text)
     const std::string whole = text.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
     constexpr int mostDigits = 18;
+    // Where no whole digit is shown (".9999"), a zero may still stand before the point.
+    const int wholeDigits = (format.width > 0 ? format.width : mostDigits) - format.places;
     return (whole + fraction == digitsOf(text)) && (point == std::string::npos || format.places > 0) &&
-           length(fraction) <= format.places &&
-           length(whole) <= std::max(1, (format.width > 0 ? format.width : mostDigits) - format.places);
+           length(fraction) <= format.places && (length(whole) <= wholeDigits || whole == "0");
 }
 
 Decimal parsedNumber(const EntryFormat& format, const std::string& typed)

@@ -126,7 +126,7 @@ Item ProfitScreen::figuresPanel()
         return shown(std::move(text)).characters(amountCharacters).named(name);
     };
     const auto factor = [this](Decimal& value, const std::string& name) {
-        return field(value).limit(7).places(5).characters(8).named(name).tip("A fraction: 0.15000 is 15 per cent");
+        return field(value).mask("9.99999").characters(8).named(name).tip("A fraction: 0.15000 is 15 per cent");
     };
     const auto isLoss = [this] { return figures_->profit().myprofit < 0; };
     return Group{

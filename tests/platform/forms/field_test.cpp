@@ -279,11 +279,11 @@ TEST_F(FieldTest, ANumbersMaskOfDigitsTakesNoSignAndNoMoreWholeDigitsThanItShows
     ui.grid().type(1, "Cost", "-3.4");
     EXPECT_EQ(stored("B").price, 3.4_d);
 
-    // A whole digit where the mask shows none is refused before anything is stored.
+    // Where the mask shows no whole digit, only a zero stands before the point.
     ui.type("Rate", "1.5");
-    EXPECT_EQ(ui.answer(), "Enter a number from 0 to 0.9999.");
-    ui.keys("{Escape}");
-    EXPECT_EQ(rate, 0.015_d);
+    EXPECT_EQ(ui.text("Rate"), "0.5000");
+    ui.type("Rate", "0.0765");
+    EXPECT_EQ(rate, 0.0765_d);
     ui.close();
 
     // A value beyond the mask's range that is only passed through is not written back.
