@@ -61,7 +61,7 @@ TEST_F(ProfitScreenTest, TypedFactorsLastUntilAPrintout)
     EXPECT_EQ(stored(prclient, db.from(prclient).first().value()).cldoll, 500);
 }
 
-TEST_F(ProfitScreenTest, TheFactorsTakeNoSignAndOneWholeDigit)
+TEST_F(ProfitScreenTest, TheFactorsAndTheAdditionalDollarsTakeNoSign)
 {
     openAcme();
     ui.type("OVR %", "-0.2");
@@ -71,6 +71,9 @@ TEST_F(ProfitScreenTest, TheFactorsTakeNoSignAndOneWholeDigit)
     ui.type("TAX %", "12.5");
     EXPECT_EQ(ui.text("TAX %"), "1.50000");
     EXPECT_EQ(ui.text("Tax amount"), "(1,462.50)");
+    // The additional dollars are a cost, typed without a sign.
+    ui.type("ADDITIONAL $", "-123456789");
+    EXPECT_EQ(ui.text("ADDITIONAL $"), "12,345,678.00");
 }
 
 TEST_F(ProfitScreenTest, OneOrderAndItsProfitPage)

@@ -140,7 +140,7 @@ Item ProfitScreen::figuresPanel()
             {"TAX %", factor(state.factors.addperc, "TAX %"), Stretch{},
              amount([this] { return asCost(figures_->profit().taxamp); }, "Tax amount")},
             {"ADDITIONAL $", Stretch{},
-             field(state.factors.adddoll).limit(12).characters(amountCharacters).named("ADDITIONAL $")},
+             field(state.factors.adddoll).mask("99,999,999.99").characters(amountCharacters).named("ADDITIONAL $")},
             {Label{"PROFIT"}.bold(), Stretch{},
              amount(
                  [this, isLoss] {
