@@ -212,12 +212,13 @@ TEST_F(PayScreens, TheFormulasConstantsTakeNoSignAndNoMoreDigitsThanTheirMasks)
     open(screens::prdeduct, who);
     ui.click("Adv");
     ui.tick("Use Advanced Calculation");
-    ui.type("Percent1", "-.1");
-    ui.type("Limit1", "-500");
-    ui.type("Amount1", "-25");
-    ui.type("Percent2", "12345.5");
-    ui.type("Limit2", "123456789");
-    ui.type("Amount2", "1,234,567.891");
+    for (const auto& [box, typed] : {std::pair("Percent1", "-.1"),
+                                     {"Limit1", "-500"},
+                                     {"Amount1", "-25"},
+                                     {"Percent2", "12345.5"},
+                                     {"Limit2", "123456789"},
+                                     {"Amount2", "1,234,567.891"}})
+        ui.type(box, typed);
     EXPECT_EQ(ui.text("Limit2"), "1,234,567.00");
     ui.close();
     const Prdeduct now = stored(prdeduct, row);
