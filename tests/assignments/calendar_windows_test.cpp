@@ -192,9 +192,19 @@ TEST_F(CalendarWindows, TheMarginPanelFollowsItsBoxesAndButtons)
     db.from(wkcodes).update({{&Wkcodes::wcrate, 0.05_d}});
     run([this] { add_emp(station, order.jobno, today); });
     ui.type("Unpaid Hours", "1");
-    ui.type("Pay Rate", "10");
-    ui.type("Bill Rate", "14");
+    ui.type("Pay Rate", "-10"); // rates take no sign
+    ui.type("Bill Rate", "-14");
     EXPECT_EQ(ui.text("PROFIT") + " " + ui.text("Markup %") + " " + ui.text("GM/GP %"), "2.20 40.00% 6.87");
+    // The factors take no sign and one whole digit.
+    ui.type("OVR %", "-0.2");
+    EXPECT_EQ(ui.text("OVR %") + " " + ui.text("Overhead amount"), "0.20000 22.40");
+    ui.type("TAX %", "12.5");
+    EXPECT_EQ(ui.text("TAX %"), "1.50000");
+    ui.type("ADDITIONAL $", "-5");
+    EXPECT_EQ(ui.text("ADDITIONAL $"), "5.00");
+    ui.type("OVR %", "0.1");
+    ui.type("TAX %", "0.12");
+    EXPECT_EQ(ui.text("PROFIT"), "2.20");
     ui.choose("Transcode", "OT");
     EXPECT_EQ(ui.text("Calc Pay Rate") + " " + ui.text("PROFIT"), "15.00 7.80");
     ui.choose("Transcode", "R");

@@ -27,6 +27,8 @@ TEST_F(Entries, PostAndExitWaitsForACodeAnAccountAndAnAmount)
     ui.click("Select Ledger Account");
     ui.pick("BANK INTEREST");
     EXPECT_FALSE(ui.isEnabled("Post & Exit")); // no amount yet
+    ui.type("Amount", "-123456789");
+    EXPECT_EQ(ui.text("Amount"), "-12,345,678.00"); // the mask's eight whole digits
     ui.type("Amount", "-12.34");
     EXPECT_TRUE(ui.isEnabled("Post & Exit"));
     ui.click("Select Transcode");

@@ -97,6 +97,13 @@ TEST_F(ClientMaster, WithNoClientShownOnlyAddWorks)
     EXPECT_TRUE(added.invoice && added.prstate && added.salestax && !added.financechg);
     EXPECT_EQ(added.staxper, 0.06_d);
     EXPECT_EQ(added.chgdaysold, 0);
+
+    // Its terms and rates take no sign.
+    ui.type("Terms Days", "-30");
+    ui.type("Sales tax rate", "-.07");
+    ui.type("Fin Chg (Dec)", "-.015");
+    const Arcustmr terms = findClient(db, shownNumber()).value();
+    EXPECT_EQ(std::tie(terms.chgdaysold, terms.staxper, terms.fchgrt), std::tuple(30, 0.07_d, 0.015_d));
 }
 
 TEST_F(ClientMaster, ATakenNumberIsDrawnAgain)

@@ -53,7 +53,7 @@ TEST_F(EmployeeFormTest, StoresEachBoxAsItIsLeft)
     ui.type("Email", "ann.young@example.com");
     ui.type({"Phone", 2}, "2155550111");
     ui.type("From", "0800am");
-    ui.type("Min. Rate", "14.5");
+    ui.type("Min. Rate", "-14.5"); // a rate takes no sign
     ui.choose("Referred", "NEWSPAPER");
     ui.tick("Part-time");
     ui.tick("E-Verify");

@@ -41,7 +41,10 @@ TEST_F(Pricing, TheWorksheetsMarkupReachesTheActiveSetAndTheOrder)
     ui.rightClick("Markup");
     ui.type("2nd Shift Pay Rate", "10");
     ui.click("2");
-    ui.type("2nd Shift Markup %", "5");
+    // A markup's mask holds three whole digits and no sign: -5 is taken as 5.
+    ui.type("2nd Shift Markup %", "1234.5");
+    EXPECT_EQ(ui.text("2nd Shift Markup %"), "123.50");
+    ui.type("2nd Shift Markup %", "-5");
     ui.picture("gmworkjob");
     ui.click(worksheet);
 

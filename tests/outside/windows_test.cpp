@@ -284,7 +284,7 @@ TEST_F(OutsideWindows, TheJobBoardGetsTheOrderAsQueryKeysEachEncoded)
               "START=03%2F02%2F2026&END=++%2F++%2F++++&RATE=++++0.00&FEE=++++0.00&NUMREQ=++5");
 
     // A rate typed under Temporary still goes after the switch to Direct Hire.
-    ui.type("RATE", "15.5");
+    ui.type("RATE", "-15.5"); // a rate takes no sign
     ui.choose("JOB TYPE", "Direct Hire");
     EXPECT_FALSE(ui.isEnabled("RATE"));
     ui.type("FEE", "1200");

@@ -75,6 +75,20 @@ TEST_F(Entry, PostsABillOnTheTermsOfThePayee)
     EXPECT_EQ(ui.text("Disc (decimal)"), "0.0200");
 }
 
+TEST_F(Entry, TheAmountKeepsItsSignAndEveryBoxTheDigitsOfItsMask)
+{
+    bill(-42, "-123456789.5");
+    ui.type("Disc (decimal)", "-1234.5");
+    EXPECT_EQ(ui.text("Invoice #") + " " + ui.text("Amount") + " " + ui.text("Disc (decimal)"),
+              "42 -12,345,678.50 123.5000");
+    ui.type("Disc (decimal)", "-.015");
+    EXPECT_THAT(post(), HasSubstr("Amount $-12345678.50"));
+    const Aptrans row = db.from(aptrans).first().value();
+    EXPECT_EQ(row.invoicenbr, 42);
+    EXPECT_EQ(row.amount, -12345678.5_d);
+    EXPECT_EQ(row.disc, 0.015_d);
+}
+
 TEST_F(Entry, RefusesAnIncompleteEntryAndWritesNothing)
 {
     ui.click("Received Discount");

@@ -175,10 +175,10 @@ TEST_F(PayablesTest, TheManualMenuPostsOneRowForEachEntry)
     ui.type("Amount", "7.50");
     ui.click("Select Transcode");
     ui.pick("DISCOUNT");
-    ui.type("Inv#", "44");
+    ui.type("Inv#", "-44");
     ui.click("Post & Exit");
     ui.click("Beginning Balance");
-    ui.type("Amount", "900");
+    ui.type("Amount", "-900"); // a balance in the payee's favour keeps its sign
     ui.click("Select Transcode");
     ui.pick("650");
     EXPECT_FALSE(ui.isEnabled("Post & Exit"));
@@ -194,10 +194,17 @@ TEST_F(PayablesTest, TheManualMenuPostsOneRowForEachEntry)
     EXPECT_EQ(rows[0].lednum, "520"); // the payee's, though the dialog shows none
     EXPECT_EQ(rows[0].ledname, "Received Discount");
     EXPECT_EQ(rows[1].transcode, "650");
+    EXPECT_EQ(rows[1].amount, -900);
     EXPECT_EQ(rows[1].lednum, "410");
     EXPECT_EQ(rows[1].invoicenbr, 0);
     EXPECT_TRUE(rows[1].duedate.empty());
     EXPECT_EQ(rows[1].comment, "");
+
+    // The rate's mask takes no sign and three whole digits.
+    ui.click("Invoice Received");
+    ui.type("Disc (decimal)", "-1234.5");
+    EXPECT_EQ(ui.text("Disc (decimal)"), "123.5000");
+    ui.click("Cancel");
 }
 
 } // namespace

@@ -85,6 +85,20 @@ TEST_F(Payees, AutoCheckSetsAutoInvoiceAlike)
     EXPECT_FALSE(stored(apcustmr, acme).pauto);
 }
 
+TEST_F(Payees, TermsAndTheAutomaticAmountTakeNoSign)
+{
+    openOn(acme);
+    ui.type("Net Days", "-10");
+    ui.type("Due Days", "-30");
+    ui.type("Disc", "-.02");
+    ui.type("Automatic amount", "-12345678.5");
+    const Apcustmr now = stored(apcustmr, acme);
+    EXPECT_EQ(now.netdays, 10);
+    EXPECT_EQ(now.due, 30);
+    EXPECT_EQ(now.disc, 0.02_d);
+    EXPECT_EQ(now.autoamt, 1234567.5_d);
+}
+
 TEST_F(Payees, DeletesOnlyAPayeeThatNothingNames)
 {
     add(acccheck, checkTo(zenith, 10, today, "XX"));

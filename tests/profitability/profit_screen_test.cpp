@@ -61,6 +61,21 @@ TEST_F(ProfitScreenTest, TypedFactorsLastUntilAPrintout)
     EXPECT_EQ(stored(prclient, db.from(prclient).first().value()).cldoll, 500);
 }
 
+TEST_F(ProfitScreenTest, TheFactorsAndTheAdditionalDollarsTakeNoSign)
+{
+    openAcme();
+    ui.type("OVR %", "-0.2");
+    EXPECT_EQ(ui.text("OVR %"), "0.20000");
+    EXPECT_EQ(ui.text("Overhead amount"), "(491.50)");
+    EXPECT_EQ(ui.text("PROFIT"), "356.75"); // 2,457.50 - 975.00 - 36.75 - 491.50 - 97.50 - 500.00
+    ui.type("TAX %", "12.5");
+    EXPECT_EQ(ui.text("TAX %"), "1.50000");
+    EXPECT_EQ(ui.text("Tax amount"), "(1,462.50)");
+    // The additional dollars are a cost, typed without a sign.
+    ui.type("ADDITIONAL $", "-123456789");
+    EXPECT_EQ(ui.text("ADDITIONAL $"), "12,345,678.00");
+}
+
 TEST_F(ProfitScreenTest, OneOrderAndItsProfitPage)
 {
     openAcme();

@@ -188,7 +188,8 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
 
     ui.click("PAPER  REPORT SUMMARY");
     ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
-    ui.type("STATE UNEMPLOYMENT RATE:", "2.95");
+    ui.type("STATE UNEMPLOYMENT RATE:", "-2.95");
+    EXPECT_EQ(ui.text("STATE UNEMPLOYMENT RATE:"), "2.9500");
     ui.choose("QUARTER NUMBER:", "1");
     ui.click("OK");
     ui.click("Screen");
@@ -303,6 +304,11 @@ TEST_F(StateFileWindows, StateInformationAddsAStateOnce)
     ui.close(); // no choice
     EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::stateid), ElementsAre("NV"));
     ui.grid().type(0, "State Employer ID", "NV-778");
+    // The rate's mask holds no sign and seven whole digits.
+    ui.grid().type(0, "State UI Rate", "-3.4");
+    EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::statuirate), ElementsAre(3.4_d));
+    ui.grid().type(0, "State UI Rate", "12345678.5");
+    EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::statuirate), ElementsAre(1234567.5_d));
     ui.picture("magstateinfo");
     ui.click("Del");
     EXPECT_EQ(ui.answer("OK"), "Are your sure you want to delete this record?");

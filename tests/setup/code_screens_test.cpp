@@ -76,7 +76,7 @@ TEST_F(CodeScreens, CellsCanBeTypedOnlyInEditMode)
     EXPECT_FALSE(ui.grid().isEditable(0, "Rate"));
 
     agreeTo("Edit");
-    ui.grid().type(0, "Rate", ".0425");
+    ui.grid().type(0, "Rate", "-.0425"); // a rate takes no sign
     EXPECT_EQ(db.find(wkcodes, &Wkcodes::wccode, "8292")->wcrate, 0.0425_d);
 
     EXPECT_EQ(agreeTo("Edit"), "Place this form in Lookup mode?");

@@ -27,6 +27,28 @@ TEST_F(CompanyForm, EachBoxIsStoredAsItIsLeft)
     EXPECT_EQ(company().fchgrt, 0.015_d);
 }
 
+TEST_F(CompanyForm, AMaskedBoxTakesNoSignAndNoMoreDigitsThanItsMaskShows)
+{
+    const std::vector<std::pair<std::string, std::string>> typed = {
+        {"Finance ChargeTerms", "-5"}, {"Drug Screen", "-30"},      {"Local Check", "-1"},
+        {"State Check", "-2"},         {"Unemp. Flag", "-30"},      {"Finance Charge Rate", "-.015"},
+        {"Payroll Taxes", "-.0765"},   {"Additional Dollars", "-5"}};
+    for (const auto& [box, text] : typed)
+        ui.type(box, text);
+    const Prclient stored = company();
+    EXPECT_EQ(std::vector({stored.fterm, stored.ds, stored.lp, stored.sp, stored.lump}),
+              std::vector<std::int64_t>({5, 30, 1, 2, 30}));
+    EXPECT_EQ(stored.fchgrt, 0.015_d);
+    EXPECT_EQ(stored.cltaxes, 0.0765_d);
+    EXPECT_EQ(stored.cldoll, -5) << "a plain number takes any value";
+    EXPECT_EQ(ui.text("Payroll Taxes"), "0.0765");
+
+    ui.type("Drug Screen", "1234");
+    ui.type("Payroll Taxes", "1.5");
+    EXPECT_EQ(company().ds, 123);
+    EXPECT_EQ(company().cltaxes, 0.5_d);
+}
+
 TEST_F(CompanyForm, TwoAdministratorsEachKeepTheirOwnFields)
 {
     ui.type("Federal ID", "98-7654321");

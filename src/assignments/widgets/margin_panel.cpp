@@ -48,18 +48,19 @@ Field MarginPanel::entry(Decimal& term)
 Field MarginPanel::payRateBox()
 {
     return entry(terms.payrate)
+        .atLeast(0)
         .named("Pay Rate")
         .tip("Payrate for the job - If Greater then 99 will generate a Perm Placement Timecard");
 }
 
 Field MarginPanel::billRateBox()
 {
-    return entry(terms.billrate).named("Bill Rate").tip("Bill rate for the job");
+    return entry(terms.billrate).atLeast(0).named("Bill Rate").tip("Bill rate for the job");
 }
 
 Field MarginPanel::fractionBox(Decimal& fraction)
 {
-    return entry(fraction).limit(6).places(5).tip("A fraction: 0.10000 is ten per cent");
+    return entry(fraction).mask("9.99999").tip("A fraction: 0.10000 is ten per cent");
 }
 
 Button MarginPanel::skillButton(Action then)
@@ -107,7 +108,7 @@ Item MarginPanel::statement(Costs costs)
                {"WORKER COMP", Stretch{}, costBox(figures_.tworkcom, "WORKER COMP", costs)},
                {"OVR %", fractionBox(terms.addbperc), Stretch{}, costBox(figures_.ovramt, "Overhead amount", costs)},
                {"TAX %", fractionBox(terms.addperc), Stretch{}, costBox(figures_.taxamp, "Tax amount", costs)},
-               {"ADDITIONAL $", Stretch{}, entry(terms.adddoll).limit(10).characters(amountCharacters)},
+               {"ADDITIONAL $", Stretch{}, entry(terms.adddoll).mask("99,999,999.99").characters(amountCharacters)},
                {Label{"PROFIT"}.bold().named("Profit line"), Stretch{}, amountBox(profit, "PROFIT", isLoss)}},
         Row{Stretch{}, Fields{{"Markup %", markupButton}, {"GM/GP %", targetButton}}.across(2)}};
 }

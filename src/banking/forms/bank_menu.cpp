@@ -36,7 +36,7 @@ public:
             {"Date", postingDateField(station, field(entry_.date).accept([this](Value& date) {
                  return date = within90Days(station_, date.date()), true;
              }))},
-            {"Amount", field(entry_.amount).named("Amount")},
+            {"Amount", field(entry_.amount).mask("-99,999,999.99").named("Amount")},
             {Button{"Select Transcode", [this, transfer, asCheck] { chooseCode(transfer || asCheck); }},
              shown([this] { return entry_.codeText; }).named("Code text").characters(30)},
             {Button{transfer ? "Select Receiving Bank" : "Select Ledger Account",

@@ -155,11 +155,11 @@ Item ClientForm::termsCard()
                  .named("Invoice Ledger #")
                  .characters(24)
                  .onRightClick("clear", [this] { setLedger({}); })},
-            {"Terms Days", field(client_, &C::chgdaysold).tip("Enter payment terms for this client.")},
+            {"Terms Days", field(client_, &C::chgdaysold).atLeast(0).tip("Enter payment terms for this client.")},
             {tick("Sales Tax % (Dec)", client_, &C::salestax),
-             field(client_, &C::staxper).named("Sales tax rate").tip("Entered as a Decimal Value")},
-            {tick("Finance Charge", client_, &C::financechg), field(client_, &C::fchgrt).named("Fin Chg (Dec)"),
-             Label{"Fin Chg (Dec)"}.tone(Tone::Muted)},
+             field(client_, &C::staxper).atLeast(0).named("Sales tax rate").tip("Entered as a Decimal Value")},
+            {tick("Finance Charge", client_, &C::financechg),
+             field(client_, &C::fchgrt).atLeast(0).named("Fin Chg (Dec)"), Label{"Fin Chg (Dec)"}.tone(Tone::Muted)},
         },
     };
 }

@@ -142,7 +142,7 @@ Item EmployeeForm::applicationCard()
             {"Referred", box(&E::hearof, "Click the down arrow to select how the employee was referred")
                              .characters(textWidth)
                              .choices([this] { return referralSources(db()); })},
-            {"Min. Rate", box(&E::emp_min_ra, "Minimum acceptable payrate").dollars().blankZero()},
+            {"Min. Rate", box(&E::emp_min_ra, "Minimum acceptable payrate").atLeast(0).dollars().blankZero()},
         },
     };
 }

@@ -60,7 +60,7 @@ Item DefaultRatesForm::setsCard()
             pressed_ = &set;
         };
         boxes.emplace_back(set.payCaption, field(owner_, set.pay).atLeast(0).tip(payTip));
-        boxes.emplace_back(set.markupCaption, field(owner_, set.markup).atLeast(0).tip(markupTip),
+        boxes.emplace_back(set.markupCaption, field(owner_, set.markup).mask("999.99").tip(markupTip),
                            Button{set.letter, choose}
                                .tip("Make this the active set")
                                .tone([this, &set] { return pressed_ == &set ? Tone::Accent : Tone::Normal; })

@@ -44,7 +44,7 @@ JobBoardForm::JobBoardForm(Workstation& station, const std::string& jobno)
                    {"AREA CODE", field(posting_.jobac, Unstored::Export).limit(3).characters(5)}},
             Fields{{"START DATE", field(posting_.start)},
                    {"END DATE", field(posting_.end)},
-                   {"RATE", field(posting_.rate).limit(11).enabledIf(paid)},
+                   {"RATE", field(posting_.rate).limit(11).atLeast(0).enabledIf(paid)},
                    {"FEE", field(posting_.fee).enabledIf([paid] { return !paid(); })},
                    {"NUMBER REQUIRED", field(posting_.numreq).limit(3).characters(5)}}},
         Fields{{"EMPLOYER DESCRIPTION", field(posting_.empdescr, Unstored::Export).limit(400).lines(3)},

@@ -68,12 +68,11 @@ Item EntryForm::entryBoxes()
             {"Date", postingDateField(*this, field(entry_.date).accept(questionFarDate)).as(date_)},
             {"Amount", Label{"$"}.tone(Tone::Muted),
              field(entry_.amount)
-                 .mask("99,999,999.99")
-                 .range(-99'999'999.99_d, 99'999'999.99_d)
+                 .mask("-99,999,999.99") // a credit is typed with its sign
                  .onLeave([this] { refillDiscount(entry_); })
                  .named("Amount")
                  .as(amount_)},
-            {"Invoice #", field(entry_.invoice).limit(10).range(0, 9'999'999'999_d).blankZero().as(invoice_)},
+            {"Invoice #", field(entry_.invoice).mask("9999999999").blankZero().as(invoice_)},
             {"Code", Button{"Transaction Code", [this] { pickCode(); }}.as(code_),
              shown([this] { return entry_.codeText; }).named("Code text").characters(30)},
             {"Ledger",
@@ -89,8 +88,6 @@ Item EntryForm::entryBoxes()
              dateField(*this, field(entry_.discountDate)).named("Disc Date").visibleIf(notDeposit)},
             {Label{"Disc (decimal)"}.visibleIf(notDeposit), field(entry_.rate)
                                                                 .mask("999.9999")
-                                                                .places(4)
-                                                                .atLeast(0)
                                                                 .named("Disc (decimal)")
                                                                 .onLeave([this] { refillDiscount(entry_); })
                                                                 .visibleIf(notDeposit)},

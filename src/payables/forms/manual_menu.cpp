@@ -47,20 +47,20 @@ bool askManualEntry(Screen& screen, const ManualKind& kind, ManualEntry& entry)
     std::vector<Labelled> lines{
         {"Entry", shown([caption = std::string(kind.caption)] { return caption; }).characters(30)},
         {"Date", dateField(screen, field(entry.date))},
-        {"Amount", field(entry.amount).mask("99,999,999.99")},
+        {"Amount", field(entry.amount).mask("-99,999,999.99")},
         {"Comment", field(entry.comment, &Aptrans::ledname).characters(36)},
         {"Transcode", Button{"Select Transcode", pickCode},
          shown([&entry] { return entry.codeText; }).named("Code text").characters(30)},
     };
     if (kind.row != ManualRow::ChargedToAp && kind.row != ManualRow::BeginningBalance)
-        lines.push_back({kind.hasInvoice ? "Invoice #" : "Inv#", field(entry.invoice).limit(10).blankZero()});
+        lines.push_back({kind.hasInvoice ? "Invoice #" : "Inv#", field(entry.invoice).mask("9999999999").blankZero()});
     if (kind.ledgers)
         lines.push_back({"Ledger", Button{"Select Ledger Account", pickLedger},
                          shown([&entry] { return entry.ledgerName; }).named("Ledger name").characters(30)});
     if (kind.hasInvoice) {
         lines.push_back({"Due Date", dateField(screen, field(entry.dueDate))});
         lines.push_back({"Disc Date", dateField(screen, field(entry.discountDate))});
-        lines.push_back({"Disc (decimal)", field(entry.rate).mask("999.9999").places(4).atLeast(0)});
+        lines.push_back({"Disc (decimal)", field(entry.rate).mask("999.9999")});
     }
     dialog.setContents(
         Column{Fields{lines}, Row{Stretch{}, CloseButton{"Cancel"},

@@ -99,9 +99,10 @@ Item PayeeForm::termsCard()
     return Group{
         "Terms",
         Fields{
-            {"Net Days", field(payee_, &P::netdays).tip("Days from an invoice's entry to its discount date")},
-            {"Due Days", field(payee_, &P::due).tip("Days from an invoice's entry to its due date")},
-            {"Disc ", field(payee_, &P::disc).range(0, 0.9999_d).named("Disc").tip("A rate below 1: 0.0200 is 2%")},
+            {"Net Days",
+             field(payee_, &P::netdays).atLeast(0).tip("Days from an invoice's entry to its discount date")},
+            {"Due Days", field(payee_, &P::due).atLeast(0).tip("Days from an invoice's entry to its due date")},
+            {"Disc ", field(payee_, &P::disc).mask(".9999").named("Disc").tip("A rate below 1: 0.0200 is 2%")},
         },
         tick("No automatic check from payroll", payee_, &P::creafpay).enabledWith(Right::NoAutoCheckFromPayroll),
     };
@@ -113,7 +114,7 @@ Item PayeeForm::automaticCard()
     return Group{
         "Auto Payable",
         Row{tick("Auto Check", payee_, &P::pauto).onChange(sameInvoice), tick("Auto Invoice", payee_, &P::invoice)},
-        Fields{{"Amount", field(payee_, &P::autoamt).atLeast(0).named("Automatic amount")},
+        Fields{{"Amount", field(payee_, &P::autoamt).mask("9999999.99").named("Automatic amount")},
                {"Period",
                 field(payee_, &P::autocode).radiosInRow({{"W", "Weekly"}, {"M", "Monthly"}, {"Q", "Quarterly"}})}},
     };

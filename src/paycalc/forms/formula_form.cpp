@@ -120,22 +120,24 @@ Item FormulaForm::formula()
     const auto named = [this](const char* name, Decimal Prdeduct::*column) {
         return field(deduction_, column).characters(12).named(name);
     };
-    const auto constant = [&](const char* name, Decimal Prdeduct::*column) {
-        return Labelled{FormulaName{name, formula_}, named(name, column).enabledIf(lightcalc)};
+    const auto constant = [&](const char* name, Decimal Prdeduct::*column, const char* mask) {
+        return Labelled{FormulaName{name, formula_}, named(name, column).mask(mask).enabledIf(lightcalc)};
     };
-    return Group{"Formula",
-                 field(deduction_, &Prdeduct::formula1)
-                     .lines(3)
-                     .named("Formula")
-                     .enabledIf(lightcalc)
-                     .onRightClick("Expression Builder", [this] { buildFormula(); })
-                     .as(formula_),
-                 Row{Fields{constant("Percent1", &Prdeduct::percent1), constant("Limit1", &Prdeduct::limit1),
-                            constant("Amount1", &Prdeduct::amount1), constant("Percent2", &Prdeduct::percent2),
-                            constant("Limit2", &Prdeduct::limit2), constant("Amount2", &Prdeduct::amount2)}
-                         .across(3),
-                     Stretch{},
-                     Fields{{FormulaName{"TGross", formula_}, named("TGross", &Prdeduct::tgross).readOnly()}}}};
+    const char* percent = "999.9999";
+    const char* amount = "9,999,999.99";
+    return Group{
+        "Formula",
+        field(deduction_, &Prdeduct::formula1)
+            .lines(3)
+            .named("Formula")
+            .enabledIf(lightcalc)
+            .onRightClick("Expression Builder", [this] { buildFormula(); })
+            .as(formula_),
+        Row{Fields{constant("Percent1", &Prdeduct::percent1, percent), constant("Limit1", &Prdeduct::limit1, amount),
+                   constant("Amount1", &Prdeduct::amount1, amount), constant("Percent2", &Prdeduct::percent2, percent),
+                   constant("Limit2", &Prdeduct::limit2, amount), constant("Amount2", &Prdeduct::amount2, amount)}
+                .across(3),
+            Stretch{}, Fields{{FormulaName{"TGross", formula_}, named("TGross", &Prdeduct::tgross).readOnly()}}}};
 }
 
 Item FormulaForm::base()

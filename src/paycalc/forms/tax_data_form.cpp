@@ -76,7 +76,7 @@ Labelled TaxDataForm::taxCode(const std::string& caption, ScreenKey<std::string,
 Item TaxDataForm::w4Steps()
 {
     const auto step = [this](Decimal Premploy::*column, const char* tip) {
-        return field(employee_, column).limit(8).characters(10).tip(tip);
+        return field(employee_, column).mask("999999.99").characters(10).tip(tip);
     };
     return Group{"W4 2020 +  Steps", tick("Step 2 c", employee_, &Premploy::step_2c).skipped(),
                  Fields{{"Step 3", step(&Premploy::step_3, "Credits for the year")},

@@ -66,9 +66,10 @@ bool couldBecomeNumber(const EntryFormat& format, std::string text)
     const std::string whole = text.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
     constexpr int mostDigits = 18;
+    // Where no whole digit is shown (".9999"), a zero may still stand before the point.
+    const int wholeDigits = (format.width > 0 ? format.width : mostDigits) - format.places;
     return (whole + fraction == digitsOf(text)) && (point == std::string::npos || format.places > 0) &&
-           length(fraction) <= format.places &&
-           length(whole) <= std::max(1, (format.width > 0 ? format.width : mostDigits) - format.places);
+           length(fraction) <= format.places && (length(whole) <= wholeDigits || whole == "0");
 }
 
 Decimal parsedNumber(const EntryFormat& format, const std::string& typed)
@@ -204,6 +205,28 @@ Value EntryFormat::parse(const std::string& typed) const
     }
     const std::string text = upperCase ? upper(typed) : typed;
     return trimmed ? talvs::trimmed(text) : kind == Kind::Text ? trimmedRight(text) : text;
+}
+
+void EntryFormat::settleNumberMask()
+{
+    if (!isNumeric() || mask.empty())
+        return;
+    const bool signedMask = mask.starts_with('-');
+    const std::string digits = signedMask ? mask.substr(1) : mask;
+    const std::size_t point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    const auto nines = [](const std::string& part) { return std::ranges::count(part, '9'); };
+    if (nines(whole) + std::ranges::count(whole, ',') != length(whole) || nines(fraction) != length(fraction) ||
+        nines(whole) + nines(fraction) == 0 || (kind == Kind::Integer && !fraction.empty()))
+        throw Error("\"" + mask + "\" is no mask of a number.");
+    places = static_cast<int>(nines(fraction));
+    width = static_cast<int>(nines(whole)) + places;
+    const Decimal highestSpelt = *Decimal::parse(replaced(digits, ",", "").insert(0, "0"));
+    if (!highest)
+        highest = highestSpelt;
+    if (!lowest)
+        lowest = signedMask ? -highestSpelt : Decimal();
 }
 
 void EntryFormat::govern(QLineEdit* box) const

@@ -14,7 +14,8 @@ struct EntryFormat {
     Kind kind = Kind::Text;
     int width = 0; // characters, or all the digits of a number; 0 for no limit
     int places = 0;
-    std::string mask; // 9 a digit, A a letter in upper case, ! anything in upper case, X anything
+    std::string mask; // 9 a digit, A a letter in upper case, ! anything in upper case, X anything; of a number, see
+                      // settleNumberMask()
     Literals literals = Literals::Stored;
     bool upperCase = false;
     bool digitsOnly = false;
@@ -31,6 +32,11 @@ struct EntryFormat {
     static EntryFormat of(const Value& sample);
 
     bool isNumeric() const { return kind == Kind::Number || kind == Kind::Integer; }
+    /// A number's mask is made of digits, an optional point and grouping commas ("999", ".9999", "9,999,999.99"), and
+    /// a leading minus where the value may be below zero. It gives the digits before and after the point and, unless
+    /// atLeast() or range() says otherwise, the range: from 0 (or the lowest negative the mask spells) to the highest
+    /// it spells. Run once the kind is known; a number's mask of another shape is a fault of the code that gave it.
+    void settleNumberMask();
     /// About how many characters the longest usual value takes.
     int characters() const;
     /// The value as it is read, and as it is offered for typing.
@@ -52,6 +58,7 @@ public:
     Self& digitsOnly() { return me().format().digitsOnly = true, me(); }
     /// Stored without leading blanks as well.
     Self& trimmed() { return me().format().trimmed = true, me(); }
+    /// On a text, how it is typed and what of it is stored; on a number, its digits and range (settleNumberMask()).
     Self& mask(std::string pattern, Literals literals = Literals::Stored)
     {
         me().format().mask = std::move(pattern);

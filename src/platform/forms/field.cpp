@@ -132,6 +132,7 @@ QWidget* Field::build(Form& form) const
 {
     // What the box feeds bounds it, whatever limit its code gives: a narrower one holds, a wider one does not.
     Options options = options_;
+    options.format.settleNumberMask();
     int& width = options.format.width;
     if (isText(options.format.kind) && options.holds > 0 && (width <= 0 || width > options.holds))
         width = options.holds;

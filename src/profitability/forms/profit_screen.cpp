@@ -126,7 +126,7 @@ Item ProfitScreen::figuresPanel()
         return shown(std::move(text)).characters(amountCharacters).named(name);
     };
     const auto factor = [this](Decimal& value, const std::string& name) {
-        return field(value).limit(7).places(5).characters(8).named(name).tip("A fraction: 0.15000 is 15 per cent");
+        return field(value).mask("9.99999").characters(8).named(name).tip("A fraction: 0.15000 is 15 per cent");
     };
     const auto isLoss = [this] { return figures_->profit().myprofit < 0; };
     return Group{
@@ -140,7 +140,7 @@ Item ProfitScreen::figuresPanel()
             {"TAX %", factor(state.factors.addperc, "TAX %"), Stretch{},
              amount([this] { return asCost(figures_->profit().taxamp); }, "Tax amount")},
             {"ADDITIONAL $", Stretch{},
-             field(state.factors.adddoll).limit(12).characters(amountCharacters).named("ADDITIONAL $")},
+             field(state.factors.adddoll).mask("99,999,999.99").characters(amountCharacters).named("ADDITIONAL $")},
             {Label{"PROFIT"}.bold(), Stretch{},
              amount(
                  [this, isLoss] {

@@ -26,11 +26,7 @@ BenefitForm::BenefitForm(Workstation& station) : Screen(station, "Enter Benefit 
         tiles.insert(
             tiles.end(),
             {field(benefit.name, Unstored::QuerySetting).limit(20).characters(20).named("Benefit Name " + number),
-             field(benefit.hours)
-                 .range(0, Decimal::fromScaled(9'999'999, 2))
-                 .places(2)
-                 .characters(8)
-                 .named("Required Hours " + number),
+             field(benefit.hours).mask("99999.99").characters(8).named("Required Hours " + number),
              field(benefit.regular).caption("REG"), field(benefit.overtime).caption("OT"),
              field(benefit.doubleTime).caption("DT"),
              dateField(*this, field(benefit.weeks.first)).named("Start " + number),

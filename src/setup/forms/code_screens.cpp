@@ -66,7 +66,8 @@ CodeTable compCodes()
     return {.caption = "Workers Compensation Codes",
             .table = &wkcodes,
             .columns = {column("Code", &Wkcodes::wccode), column("Text", &Wkcodes::wctext),
-                        column("Rate", &Wkcodes::wcrate), column("Emp Rate", &Wkcodes::werate).unsorted()},
+                        column("Rate", &Wkcodes::wcrate).atLeast(0),
+                        column("Emp Rate", &Wkcodes::werate).atLeast(0).unsorted()},
             .layout = "wCDE"};
 }
 

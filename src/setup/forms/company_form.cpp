@@ -112,12 +112,12 @@ Item CompanyForm::localTax()
 
 Item CompanyForm::financeCharges()
 {
-    return Group{
-        "Finance Charge Defaults",
-        Fields{
-            {"Finance Charge Rate", figure(&Prclient::fchgrt).tip("A fraction: .0150 for 1.5%")},
-            {"Finance ChargeTerms", figure(&Prclient::fterm).tip("Days before an invoice draws finance charges")},
-        }};
+    return Group{"Finance Charge Defaults",
+                 Fields{
+                     {"Finance Charge Rate", figure(&Prclient::fchgrt).mask(".9999").tip("A fraction: .0150 for 1.5%")},
+                     {"Finance ChargeTerms",
+                      figure(&Prclient::fterm).mask("999").tip("Days before an invoice draws finance charges")},
+                 }};
 }
 
 Item CompanyForm::grossMargin()
@@ -125,7 +125,7 @@ Item CompanyForm::grossMargin()
     return Group{"Gross Margin / Gross Profit",
                  Fields{
                      {"Overhead ", figure(&Prclient::clover).tip("A fraction of billing")},
-                     {"Payroll Taxes", figure(&Prclient::cltaxes).tip("A fraction of pay")},
+                     {"Payroll Taxes", figure(&Prclient::cltaxes).mask(".9999").tip("A fraction of pay")},
                      {"Additional Dollars", figure(&Prclient::cldoll).tip("Taken off each profit figure")},
                  }};
 }
@@ -134,9 +134,9 @@ Item CompanyForm::screenings()
 {
     const Label days = aside("Days Valid");
     return Group{"Drug / Police Check", Fields{
-                                            {"Drug Screen", box(&Prclient::ds), days},
-                                            {"Local Check", box(&Prclient::lp), days},
-                                            {"State Check", box(&Prclient::sp), days},
+                                            {"Drug Screen", box(&Prclient::ds).mask("999"), days},
+                                            {"Local Check", box(&Prclient::lp).mask("999"), days},
+                                            {"State Check", box(&Prclient::sp).mask("999"), days},
                                         }};
 }
 
@@ -173,6 +173,7 @@ Item CompanyForm::options()
                         {"Net Pay Flag", box(&Prclient::ovrnet).tip("Checks above this amount are flagged")},
                         {"Unemp. Flag",
                          box(&Prclient::lump)
+                             .mask("999")
                              .tip("Ending an assignment of more days than this sets the employee's unemployment flag")}}
                      .across(3)};
 }

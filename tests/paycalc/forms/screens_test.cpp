@@ -206,6 +206,26 @@ TEST_F(PayScreens, TheEditorKeepsAFormula)
     EXPECT_TRUE(now.nontaxable && now.lregpay && now.lded7 && now.percent1 == 0.1_d);
 }
 
+TEST_F(PayScreens, TheFormulasConstantsTakeNoSignAndNoMoreDigitsThanTheirMasks)
+{
+    const Prdeduct row = addDeduction("Y");
+    open(screens::prdeduct, who);
+    ui.click("Adv");
+    ui.tick("Use Advanced Calculation");
+    for (const auto& [box, typed] : {std::pair("Percent1", "-.1"),
+                                     {"Limit1", "-500"},
+                                     {"Amount1", "-25"},
+                                     {"Percent2", "12345.5"},
+                                     {"Limit2", "123456789"},
+                                     {"Amount2", "1,234,567.891"}})
+        ui.type(box, typed);
+    EXPECT_EQ(ui.text("Limit2"), "1,234,567.00");
+    ui.close();
+    const Prdeduct now = stored(prdeduct, row);
+    EXPECT_EQ(std::vector({now.percent1, now.limit1, now.amount1, now.percent2, now.limit2, now.amount2}),
+              std::vector({0.1_d, 500.0_d, 25.0_d, 123.5_d, 1234567.0_d, 1234567.89_d}));
+}
+
 TEST_F(PayScreens, TaxDataMakesItsRowsOnceAndTidiesOnlyWhatWasTyped)
 {
     db.from(benefit).remove();
@@ -219,6 +239,7 @@ TEST_F(PayScreens, TaxDataMakesItsRowsOnceAndTidiesOnlyWhatWasTyped)
     ui.type("ST Code/DEP Exemptions", "7");
     ui.choose("Pay Cycle", "Bi Weekly");
     ui.type("Step 4 c", "12.5");
+    ui.type("Step 3", "-2000");
     ui.tick("Signed");
     ui.tick("Online W2");
     ui.picture("paydata");
@@ -226,6 +247,7 @@ TEST_F(PayScreens, TaxDataMakesItsRowsOnceAndTidiesOnlyWhatWasTyped)
     const Premploy now = stored(premploy, ann);
     EXPECT_EQ(now.emp_fedded + "|" + now.emp_sttded + "|" + now.emp_freqny, "|07|B");
     EXPECT_EQ(now.step_4c, 12.5_d);
+    EXPECT_EQ(now.step_3, 2000) << "a credit for the year is typed without a sign";
     EXPECT_TRUE(hiringCredit(db, ann.emp_number).eligible && extraFacts(db, ann.emp_number).log5);
 }
 

@@ -242,6 +242,68 @@ TEST_F(FieldTest, AValueThatTheBoxWouldNotTakeComesBackAsItWasUnlessSomethingIsT
     ui.close();
 }
 
+TEST_F(FieldTest, ANumbersMaskOfDigitsTakesNoSignAndNoMoreWholeDigitsThanItShows)
+{
+    std::int64_t days = 0;
+    Decimal rate, factor, credit;
+    open([&](PartsForm& form) {
+        return Column{
+            Fields{{"Days", field(days).mask("999")},
+                   {"Rate", field(rate).mask(".9999")},
+                   {"Factor", field(factor).mask("9.99999")},
+                   {"Price", field(form.rows, &Part::price).mask("9,999,999.99")},
+                   {"Credit", field(credit).mask("-99,999,999.99")}},
+            Grid{form.rows, {column("Code", &Part::code), column("Cost", &Part::price).mask("9999999.99")}}.editable()};
+    });
+    struct Case {
+        std::string box, typed, shown;
+    };
+    // The sign and the digits past the mask are not taken as they are typed.
+    const std::vector<Case> cases = {{"Days", "-5", "5"},
+                                     {"Days", "1234", "123"},
+                                     {"Rate", "-.015", "0.0150"},
+                                     {"Factor", "-0.2", "0.20000"},
+                                     {"Factor", "12.5", "1.50000"},
+                                     {"Price", "-3.4", "3.40"},
+                                     {"Price", "12345678.5", "1,234,567.50"},
+                                     {"Credit", "-25", "-25.00"}};
+    for (const Case& each : cases) {
+        ui.type(each.box, each.typed);
+        EXPECT_EQ(ui.text(each.box), each.shown) << each.box << " " << each.typed;
+    }
+    EXPECT_EQ(days, 123);
+    EXPECT_EQ(rate, 0.015_d);
+    EXPECT_EQ(factor, 1.5_d);
+    EXPECT_EQ(credit, -25);
+    EXPECT_EQ(stored("A").price, 1234567.5_d);
+    ui.grid().type(1, "Cost", "-3.4");
+    EXPECT_EQ(stored("B").price, 3.4_d);
+
+    // Where the mask shows no whole digit, only a zero stands before the point.
+    ui.type("Rate", "1.5");
+    EXPECT_EQ(ui.text("Rate"), "0.5000");
+    ui.type("Rate", "0.0765");
+    EXPECT_EQ(rate, 0.0765_d);
+    ui.close();
+
+    // A value beyond the mask's range that is only passed through is not written back.
+    db.from(parts).update({{&Part::price, -1250.57_d}});
+    open([](PartsForm& form) {
+        return Column{
+            Fields{{"Price", field(form.rows, &Part::price).mask("999.99")}, {"Name", field(form.rows, &Part::name)}},
+            Grid{form.rows, {column("Cost", &Part::price).mask("999.99"), column("Code", &Part::code)}}.editable()};
+    });
+    ui.click("Price");
+    ui.keys("{Tab}");
+    ui.grid().click(0, "Cost");
+    ui.keys("{Tab}");
+    EXPECT_EQ(stored("A").price, -1250.57_d);
+    ui.close();
+
+    EntryFormat phone{.kind = Kind::Number, .mask = "(999)999-9999"};
+    EXPECT_THROW(phone.settleNumberMask(), Error);
+}
+
 TEST_F(FieldTest, RefusingBoxHoldsAgainstEveryWayOut)
 {
     open([&](PartsForm& form) {

@@ -74,6 +74,7 @@ void ShownColumn::adopt(const EntryFormat& natural)
     format.kind = natural.kind;
     format.width = wishes.width < 0 ? natural.width : wishes.width;
     format.places = wishes.places < 0 ? natural.places : wishes.places;
+    format.settleNumberMask();
 }
 
 std::string ShownColumn::display(const Value& held) const
