@@ -17,6 +17,22 @@ protected:
         betaCheck = add(acccheck, checkTo(beta, 0.45_d, today, checkorigin::checkWriter));
     }
     void openOn(RowId check) { open(screens::wcheck, check); }
+    /// The check writer's Add, up to the invoice selection of the payee.
+    GridDriver selectInvoicesOf(const std::string& payee)
+    {
+        openOn(0);
+        ui.click("Add");
+        ui.answer();
+        ui.pick(payee);
+        return ui.grid("Invoices");
+    }
+    /// BETA owes invoice 30 (100.00), 31 (40.00) and 32 (30.00).
+    void betaOwesThree()
+    {
+        enter(beta, 30, "500", 100.00_d, 9);
+        enter(beta, 31, "500", 40.00_d, 7);
+        enter(beta, 32, "500", 30.00_d, 6);
+    }
 
     Apcustmr acme, beta;
     Cacct second;
@@ -202,11 +218,7 @@ TEST_F(CheckWriterWindow, SplittingAnOverpaymentInTheSelection)
 {
     enter(beta, 0, "100", 250.00_d, 5);
     enter(beta, 12, "500", 400.00_d, 3);
-    openOn(0);
-    ui.click("Add");
-    ui.answer();
-    ui.pick("BETA SERVICES");
-    GridDriver invoices = ui.grid("Invoices");
+    GridDriver invoices = selectInvoicesOf("BETA SERVICES");
     invoices.click(invoices.rowOf("12"), "Invoice#");
     EXPECT_FALSE(ui.isEnabled("Split Overpayment"));
     invoices.click(invoices.rowOf("0"), "Invoice#");
@@ -232,15 +244,9 @@ TEST_F(CheckWriterWindow, ASplitOverpaymentFollowsTheOrderThatTheListShows)
     for (const auto& [sorted, shown, written] : cases) {
         SCOPED_TRACE(sorted ? "sorted by Amount" : "as built");
         db.from(aptrans).remove();
-        enter(beta, 30, "500", 100.00_d, 9);
+        betaOwesThree();
         enter(beta, 30, "100", 150.00_d, 8);
-        enter(beta, 31, "500", 40.00_d, 7);
-        enter(beta, 32, "500", 30.00_d, 6);
-        openOn(0);
-        ui.click("Add");
-        ui.answer();
-        ui.pick("BETA SERVICES");
-        GridDriver invoices = ui.grid("Invoices");
+        GridDriver invoices = selectInvoicesOf("BETA SERVICES");
         if (sorted)
             invoices.clickHeader("Amount");
         EXPECT_EQ(invoices.column("Invoice#"), shown);
@@ -266,14 +272,8 @@ TEST_F(CheckWriterWindow, ASplitOverpaymentFollowsTheOrderThatTheListShows)
 // The list is rebuilt from the selection after each tick; the row that was ticked stays current.
 TEST_F(CheckWriterWindow, ATickAndPayAllStayOnTheirRow)
 {
-    enter(beta, 30, "500", 100.00_d, 9);
-    enter(beta, 31, "500", 40.00_d, 7);
-    enter(beta, 32, "500", 30.00_d, 6);
-    openOn(0);
-    ui.click("Add");
-    ui.answer();
-    ui.pick("BETA SERVICES");
-    GridDriver invoices = ui.grid("Invoices");
+    betaOwesThree();
+    GridDriver invoices = selectInvoicesOf("BETA SERVICES");
     invoices.click(2, "Pay");
     EXPECT_EQ(ui.grid("Invoices").current(), 2);
     EXPECT_EQ(ui.text("Amount Of Check"), "30.00");
