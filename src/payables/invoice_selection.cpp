@@ -6,6 +6,7 @@
 #include "platform/store/query.h"
 
 #include <algorithm>
+#include <map>
 
 namespace talvs::payables {
 
@@ -129,6 +130,19 @@ void InvoiceSelection::clearAll()
     amount_ = 0;
 }
 
+std::vector<std::size_t> InvoiceSelection::inOrder(const std::vector<RowId>& shown) const
+{
+    std::map<RowId, std::size_t> places;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        places.emplace(rows_[i].rowId, i);
+    std::vector<std::size_t> order;
+    for (const RowId id : shown) {
+        if (const auto found = places.find(id); found != places.end())
+            order.push_back(found->second);
+    }
+    return order;
+}
+
 void InvoiceSelection::recount()
 {
     amount_ = 0;
@@ -138,7 +152,7 @@ void InvoiceSelection::recount()
     }
 }
 
-std::size_t InvoiceSelection::split(const Database& db, std::size_t row)
+std::size_t InvoiceSelection::split(const Database& db, std::size_t row, const std::vector<RowId>& shown)
 {
     if (!overpaid(row))
         throw Refusal("Not an overpayment!", "Error");
@@ -181,7 +195,9 @@ std::size_t InvoiceSelection::split(const Database& db, std::size_t row)
             written.push_back(next);
             left = moving;
         }
-        for (std::size_t i = 0; i < rows_.size() && left > 0; ++i) {
+        for (const std::size_t i : inOrder(shown)) {
+            if (left <= 0)
+                break;
             const SelectionRow& other = rows_[i];
             if (other.invoicenbr == invoice || !isCharge(other.transcode) || other.amount <= 0)
                 continue;

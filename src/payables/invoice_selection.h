@@ -43,14 +43,18 @@ public:
     /// Whether "Split Overpayment" may be used on the row.
     bool overpaid(std::size_t row) const { return rows_.at(row).amount < 0; }
     /// "Split Overpayment": moves the overpayment of the row's invoice onto the payee's other open invoices, in the
-    /// ledger itself, in one transaction. Returns the row that is current afterwards.
-    std::size_t split(const Database& db, std::size_t row);
+    /// ledger itself, in one transaction. `shown` holds the row ids of the listed rows in the order that the list
+    /// shows them, sorted by a heading or not: the other invoices take the overpayment in that order, and a row left
+    /// out of it takes none. Returns the row that is current afterwards.
+    std::size_t split(const Database& db, std::size_t row, const std::vector<RowId>& shown);
 
     /// The invoices ticked and what the check pays on each, in ascending invoice number.
     std::vector<InvoiceItem> ticked() const;
 
 private:
     void recount();
+    /// The places in rows() of those row ids, in their order.
+    std::vector<std::size_t> inOrder(const std::vector<RowId>& shown) const;
 
     std::string payee_;
     std::vector<SelectionRow> rows_;

@@ -39,7 +39,8 @@ Decimal markupOver(Decimal billed, Decimal paid, Decimal cost)
     return ((billed / cost - 1) * 100).rounded(4);
 }
 
-std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& request, const Factors& factors)
+std::optional<std::vector<SalesLine>> salesLines(const Database& db, const SalesRequest& request,
+                                                 const Factors& factors)
 {
     const Lookups lookups = Lookups::read(db);
     const auto chosen = db.from(arinvbak).where(col(&Arinvrcd::transcode).in(request.codes) &&
@@ -58,7 +59,7 @@ std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& reques
         line.salescode = client->csalesman;
     });
     if (lines.empty())
-        return lines;
+        return std::nullopt;
     // Each line's place by client, job order, employee and run date, taken before the invoice's date replaces the
     // run's: within a group and client, lines of an invoice keep that order.
     std::vector<std::size_t> byName(lines.size());

@@ -51,8 +51,10 @@ struct SalesRequest {
     std::string client;   // blank for all
 };
 
-/// The rows that take part, completed and in print order; none when no line was selected.
-std::vector<SalesLine> salesLines(const Database& db, const SalesRequest& request, const Factors& factors);
+/// The rows that take part, completed and in print order. Nothing when no line was selected at all; no rows when
+/// lines were selected but none is of the one staffer or salesperson chosen.
+std::optional<std::vector<SalesLine>> salesLines(const Database& db, const SalesRequest& request,
+                                                 const Factors& factors);
 
 /// The markup of some sums over the cost, in per cent to four places; noFigure without pay or billing.
 Decimal markupOver(Decimal billed, Decimal paid, Decimal cost);

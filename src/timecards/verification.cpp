@@ -5,6 +5,8 @@
 #include "data/timecards.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
+
 namespace talvs::timecards {
 namespace {
 
@@ -47,14 +49,11 @@ bool TaxGaps::anyFoundIn(const Premploy& employee) const
            (noloc && isBlank(employee.emp_lctax)) || (nounp && isBlank(employee.emp_uetax));
 }
 
-Report verificationList(const Database& db, const std::vector<UnpaidLine>& lines)
+Report verificationList(const Database& db, std::vector<UnpaidLine> lines)
 {
-    std::set<std::string> listed;
-    std::vector<UnpaidLine> firstLines;
-    std::ranges::copy_if(lines, std::back_inserter(firstLines),
-                         [&](const UnpaidLine& line) { return listed.insert(line.employee).second; });
-    const auto employees = db.from(premploy).where(col(&Premploy::emp_number).in(listed));
-    return Report{"PREPAY", firstLines}.relate("premploy", employees.all(), &Premploy::emp_number, "employee");
+    std::ranges::stable_sort(lines, {}, &UnpaidLine::emplname);
+    const auto employees = db.from(premploy).where(col(&Premploy::emp_number).in(employeesOf(lines)));
+    return Report{"PREPAY", std::move(lines)}.relate("premploy", employees.all(), &Premploy::emp_number, "employee");
 }
 
 Report deductionList(const Database& db, const std::vector<UnpaidLine>& lines)

@@ -33,8 +33,9 @@ struct TaxGaps {
     bool anyFoundIn(const Premploy& employee) const;
 };
 
-/// The tax set-up of the lines' employees, each once.
-Report verificationList(const Database& db, const std::vector<UnpaidLine>& lines);
+/// The tax set-up of the lines' employees, one row per line in name order: an employee with three lines prints three
+/// times.
+Report verificationList(const Database& db, std::vector<UnpaidLine> lines);
 /// All the deductions of the lines' employees, by employee number.
 Report deductionList(const Database& db, const std::vector<UnpaidLine>& lines);
 

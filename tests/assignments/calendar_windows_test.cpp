@@ -263,6 +263,33 @@ TEST_F(CalendarWindows, TheMarkupConfirmedAsItOpenedLeavesTheShiftsBillRate)
     }
 }
 
+// The employees ticked fill the day's shifts in the order that the list shows: by a heading that the clerk clicked
+// (BROWN, without an assignment on the order yet, has no job number and comes first), or by name as it opens.
+TEST_F(CalendarWindows, FillTakesTheEmployeesInTheOrderThatTheListShows)
+{
+    addAssignment(ann, order);
+    for (const bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted ? "sorted by Joborder #" : "by name");
+        db.from(assg_appt).remove();
+        addShift(order, 11, hours(8, 17));
+        addShift(order, 11, hours(8, 17));
+        openMonth();
+        clickDay(11);
+        ui.click("Fill");
+        ui.keys("2{Enter}");
+        if (sorted)
+            ui.grid().clickHeader("Joborder #");
+        EXPECT_EQ(ui.grid().column("Employee"),
+                  sorted ? Texts({"BROWN, BOB", "ADAMS, ANN"}) : Texts({"ADAMS, ANN", "BROWN, BOB"}));
+        ui.grid().click(0, "Multi");
+        ui.grid().click(1, "Multi");
+        ui.click("DONE");
+        EXPECT_THAT(shifts(), sorted ? ElementsAre("11 08:00-17:00 222222222", "11 08:00-17:00 111111111")
+                                     : ElementsAre("11 08:00-17:00 111111111", "11 08:00-17:00 222222222"));
+        ui.close();
+    }
+}
+
 TEST_F(CalendarWindows, FillChecksTheDaysAndCountsEachEmployeeOnce)
 {
     addEmployee("333333333", "CHIEF, CY", [](Premploy& row) { row.pcycle = staffCycle; });

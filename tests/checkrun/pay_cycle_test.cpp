@@ -125,9 +125,13 @@ TEST_F(PayCycleWindow, ChecksAreNumberedByEveryPrintAndMarkedOnlyOnPaper)
     EXPECT_EQ(db.from(prsnapc).first()->snp_check, "      1006");
     ui.picture("pay_processor");
 
+    // Nothing is left to print: the form prints over no check, which spoils no sheet and says so on the screen.
     printed.clear();
     printChecks("Printer");
     EXPECT_THAT(printed.all(), IsEmpty());
+    EXPECT_EQ(ui.text("Check #"), "1007");
+    printChecks("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("There is nothing to print."));
     EXPECT_EQ(ui.text("Check #"), "1007");
 
     ui.click("RESET CHECK PRINTED");

@@ -29,6 +29,14 @@ protected:
         ADD_FAILURE() << "invoice " << invoice << " is not listed";
         return 0;
     }
+    /// The row ids of the listed rows, in the order in which the selection holds them.
+    static std::vector<RowId> asListed(const InvoiceSelection& selection)
+    {
+        std::vector<RowId> ids;
+        for (const SelectionRow& row : selection.rows())
+            ids.push_back(row.rowId);
+        return ids;
+    }
     std::vector<std::string> payments(const Apcustmr& payee)
     {
         std::vector<std::string> rows;
@@ -292,9 +300,9 @@ TEST_F(CheckQueue, SplittingAnOverpaymentMovesItOntoOpenInvoices)
     InvoiceSelection selection = InvoiceSelection::of(db, payee.number);
     selection.tick(rowOf(selection, 31), true);
     EXPECT_EQ(selection.amountOfCheck(), 40.00_d);
-    EXPECT_THROW(selection.split(db, rowOf(selection, 31)), Refusal);
+    EXPECT_THROW(selection.split(db, rowOf(selection, 31), asListed(selection)), Refusal);
 
-    const std::size_t current = selection.split(db, rowOf(selection, 30));
+    const std::size_t current = selection.split(db, rowOf(selection, 30), asListed(selection));
     EXPECT_EQ(selection.rows()[current].invoicenbr, 30);
     EXPECT_EQ(selection.rows()[rowOf(selection, 30)].amount, -25.00_d);
     EXPECT_EQ(selection.rows()[rowOf(selection, 31)].amount, 0.00_d);
@@ -314,7 +322,7 @@ TEST_F(CheckQueue, APaymentWithoutChargesIsMovedWholeAndLeavesTheList)
     enter(payee, 12, "500", 400.00_d, 3);
     InvoiceSelection selection = InvoiceSelection::of(db, payee.number);
     EXPECT_EQ(selection.rows()[rowOf(selection, 0)].amount, -250.00_d);
-    EXPECT_EQ(selection.split(db, rowOf(selection, 0)), 0u);
+    EXPECT_EQ(selection.split(db, rowOf(selection, 0), asListed(selection)), 0u);
     ASSERT_EQ(selection.rows().size(), 1u);
     EXPECT_EQ(selection.rows()[0].amount, 150.00_d);
     EXPECT_THAT(payments(payee), ElementsAre("500 12 400.00", "100 12 250.00 Overpayment From Invoice:0 Amt:250.00"));

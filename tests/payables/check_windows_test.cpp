@@ -90,6 +90,17 @@ TEST_F(CheckWindows, APrintedCheckIsRefusedToPaperButGoesToTheScreen)
     ui.click("Screen");
     EXPECT_THAT(printed.last().text, HasSubstr("No. 880"));
     EXPECT_EQ(db.from(acccheck).first()->ckdate, today - 3);
+
+    // With no check left unprinted the form prints over none: no sheet reaches the printer, the screen says so.
+    const std::size_t prints = printed.all().size();
+    ui.click("Print Checks");
+    ui.click("Printer");
+    EXPECT_EQ(printed.all().size(), prints);
+    ui.click("Print Checks");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().text, HasSubstr("There is nothing to print."));
+    EXPECT_EQ(ui.text("CHECK NUMBER"), "900");
+    EXPECT_EQ(db.from(acccheck).first()->cknumber, "880");
 }
 
 TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)

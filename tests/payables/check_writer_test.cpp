@@ -17,6 +17,22 @@ protected:
         betaCheck = add(acccheck, checkTo(beta, 0.45_d, today, checkorigin::checkWriter));
     }
     void openOn(RowId check) { open(screens::wcheck, check); }
+    /// The check writer's Add, up to the invoice selection of the payee.
+    GridDriver selectInvoicesOf(const std::string& payee)
+    {
+        openOn(0);
+        ui.click("Add");
+        ui.answer();
+        ui.pick(payee);
+        return ui.grid("Invoices");
+    }
+    /// BETA owes invoice 30 (100.00), 31 (40.00) and 32 (30.00).
+    void betaOwesThree()
+    {
+        enter(beta, 30, "500", 100.00_d, 9);
+        enter(beta, 31, "500", 40.00_d, 7);
+        enter(beta, 32, "500", 30.00_d, 6);
+    }
 
     Apcustmr acme, beta;
     Cacct second;
@@ -202,11 +218,7 @@ TEST_F(CheckWriterWindow, SplittingAnOverpaymentInTheSelection)
 {
     enter(beta, 0, "100", 250.00_d, 5);
     enter(beta, 12, "500", 400.00_d, 3);
-    openOn(0);
-    ui.click("Add");
-    ui.answer();
-    ui.pick("BETA SERVICES");
-    GridDriver invoices = ui.grid("Invoices");
+    GridDriver invoices = selectInvoicesOf("BETA SERVICES");
     invoices.click(invoices.rowOf("12"), "Invoice#");
     EXPECT_FALSE(ui.isEnabled("Split Overpayment"));
     invoices.click(invoices.rowOf("0"), "Invoice#");
@@ -218,6 +230,56 @@ TEST_F(CheckWriterWindow, SplittingAnOverpaymentInTheSelection)
     ui.close();
     EXPECT_EQ(ui.text("Amount"), "150.00");
     EXPECT_EQ(payeeBalance(db, beta.number, 12), 150.00_d);
+}
+
+// BETA is owed invoice 30 (100.00, paid 150.00), 31 (40.00) and 32 (30.00). The overpayment of 50.00 goes to the
+// other invoices in the order that the list shows at the moment of the split: sorted by "Amount", 32 takes 30.00 and
+// 31 the 20.00 left; in the order of invoice numbers, 31 takes 40.00 and 32 10.00.
+TEST_F(CheckWriterWindow, ASplitOverpaymentFollowsTheOrderThatTheListShows)
+{
+    const std::vector<std::tuple<bool, Texts, Texts>> cases{
+        {true, {"30", "32", "31"}, {"100 30 100.00", "100 32 30.00", "100 31 20.00"}},
+        {false, {"30", "31", "32"}, {"100 30 100.00", "100 31 40.00", "100 32 10.00"}},
+    };
+    for (const auto& [sorted, shown, written] : cases) {
+        SCOPED_TRACE(sorted ? "sorted by Amount" : "as built");
+        db.from(aptrans).remove();
+        betaOwesThree();
+        enter(beta, 30, "100", 150.00_d, 8);
+        GridDriver invoices = selectInvoicesOf("BETA SERVICES");
+        if (sorted)
+            invoices.clickHeader("Amount");
+        EXPECT_EQ(invoices.column("Invoice#"), shown);
+        invoices.click(invoices.rowOf("30"), "Invoice#");
+        ui.click("Split Overpayment");
+        EXPECT_EQ(ui.answer("OK"), "Are you sure you want to continue?");
+
+        Texts payments;
+        db.from(aptrans).where(&Aptrans::transcode, "100").orderBy({rowId()}).each([&](const Aptrans& row) {
+            payments.push_back("100 " + std::to_string(row.invoicenbr) + " " + row.amount.text(2));
+        });
+        EXPECT_EQ(payments, written);
+        // Invoice 30 is settled and leaves the list; the others show what they still owe.
+        const GridDriver after = ui.grid("Invoices");
+        EXPECT_EQ(after.column("Invoice#"), Texts(shown.begin() + 1, shown.end()));
+        EXPECT_EQ(after.cell(after.rowOf("31"), "Amount"), sorted ? "20.00" : "0.00");
+        EXPECT_EQ(after.cell(after.rowOf("32"), "Amount"), sorted ? "0.00" : "20.00");
+        ui.close();
+        ui.close(); // the check writer, which had nothing to write
+    }
+}
+
+// The list is rebuilt from the selection after each tick; the row that was ticked stays current.
+TEST_F(CheckWriterWindow, ATickAndPayAllStayOnTheirRow)
+{
+    betaOwesThree();
+    GridDriver invoices = selectInvoicesOf("BETA SERVICES");
+    invoices.click(2, "Pay");
+    EXPECT_EQ(ui.grid("Invoices").current(), 2);
+    EXPECT_EQ(ui.text("Amount Of Check"), "30.00");
+    ui.click("Pay All Unpaid Invoices");
+    EXPECT_EQ(ui.grid("Invoices").current(), 2);
+    EXPECT_EQ(ui.text("Amount Of Check"), "170.00");
 }
 
 } // namespace

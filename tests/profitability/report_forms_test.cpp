@@ -275,6 +275,41 @@ TEST_F(ReportForms, SalesByInvoiceOfOneSalesperson)
     EXPECT_THAT(onScreen().text, HasSubstr("Nothing was invoiced in this period."));
 }
 
+// Lines are selected, but none is of the staffer or the salesperson chosen: the report prints with no rows.
+TEST_F(ReportForms, SalesByInvoiceOfSomeoneWithoutLinesPrintsEmpty)
+{
+    add(arslsman, {.code = "J", .name = "JONES"});
+    add(arslsman, {.code = "K", .name = "KING"});
+    db.from(arcustmr).where(&Arcustmr::number, acme.number).update({{&Arcustmr::csalesman, "K"}});
+    addUser("KIM");
+    line(101, job1, "R", 40, 10, 15, "ADAMS", [](Arinvrcd& row) { row.batchdate = Date{2026, 1, 15}; });
+    const auto choose = [&](const char* mode) {
+        open(screens::newsales);
+        if (mode)
+            ui.click(mode);
+        ui.pick(mode ? "JONES" : "KIM");
+    };
+    for (const char* mode : {"One Sales Person", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(mode ? mode : "one staffer");
+        choose(mode);
+        EXPECT_EQ(ui.title(), (mode ? "JONES" : "KIM") + std::string(" -- Sales Report"));
+        period("01/01/2026", "01/31/2026");
+        for (const char* report : {"Full Report", "Summary Report"}) {
+            ui.click(report);
+            const PrintCapture::Printout& empty = onScreen();
+            EXPECT_THAT(empty.text, HasSubstr("Nothing was invoiced in this period."));
+            EXPECT_THAT(empty.text, Not(HasSubstr("ACME TOOL")));
+        }
+        // No line at all in the period: the message, and nothing is offered.
+        period("02/01/2026", "02/28/2026");
+        const std::size_t prints = printed.all().size();
+        ui.click("Full Report");
+        EXPECT_EQ(ui.answer("OK"), "No Information To Report");
+        EXPECT_EQ(printed.all().size(), prints);
+        ui.close();
+    }
+}
+
 TEST_F(ReportForms, ReportByClosedEndsTheRun)
 {
     open(screens::newsales);

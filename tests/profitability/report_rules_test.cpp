@@ -189,7 +189,8 @@ protected:
     std::vector<SalesLine> lines(SalesMode mode = SalesMode::AllStaffers, bool summary = false)
     {
         return salesLines(db, {.mode = mode, .summary = summary, .codes = salesCodes, .period = {today, today}},
-                          Factors::of(db));
+                          Factors::of(db))
+            .value();
     }
 };
 
@@ -241,7 +242,7 @@ TEST_F(SalesRules, PayWithoutBillingAndNonTaxablePay)
     EXPECT_EQ(shown.iavg, 8.9918_d);
     EXPECT_EQ(shown.i2avg, 4.712_d);
 
-    rows = salesLines(db, {.codes = {"R"}, .period = {today, today}}, Factors::of(db));
+    rows = salesLines(db, {.codes = {"R"}, .period = {today, today}}, Factors::of(db)).value();
     EXPECT_EQ(rows[0].savg, noFigure); // no billing at all
 }
 
@@ -270,16 +271,17 @@ TEST_F(SalesRules, StaffersAndSalespeople)
         bySalesperson.push_back(row.tookit + "|" + row.emplname + " " + row.comm.text(2));
     EXPECT_THAT(bySalesperson, ElementsAre("|FROST 0.00", "JONES|ADAMS 0.05", "JONES|BAKER 0.05"));
 
-    EXPECT_EQ(salesLines(
-                  db, {.mode = SalesMode::OneStaffer, .theans = "BLANK", .codes = salesCodes, .period = {today, today}},
-                  Factors::of(db))
-                  .size(),
-              1U);
-    EXPECT_EQ(salesLines(
-                  db, {.mode = SalesMode::OneSalesperson, .mycode = "J", .codes = salesCodes, .period = {today, today}},
-                  Factors::of(db))
-                  .size(),
-              2U);
+    // One person's lines, or none of them: an empty report, which only a selection without any line is not.
+    const auto ofOne = [&](SalesRequest request) {
+        request.codes = salesCodes, request.period = {today, today};
+        const auto rows = salesLines(db, request, Factors::of(db));
+        return rows ? std::optional(rows->size()) : std::nullopt;
+    };
+    EXPECT_EQ(ofOne({.mode = SalesMode::OneStaffer, .theans = "BLANK"}), 1U);
+    EXPECT_EQ(ofOne({.mode = SalesMode::OneStaffer, .theans = "Kim"}), 0U);
+    EXPECT_EQ(ofOne({.mode = SalesMode::OneSalesperson, .mycode = "J"}), 2U);
+    EXPECT_EQ(ofOne({.mode = SalesMode::OneSalesperson, .mycode = "Q"}), 0U);
+    EXPECT_EQ(ofOne({.mode = SalesMode::OneSalesperson, .mycode = "J", .client = "10009"}), std::nullopt);
 }
 
 TEST_F(Rules, GrossSalesByCodeClientAndEmployee)

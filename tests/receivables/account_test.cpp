@@ -54,20 +54,24 @@ TEST_F(Account, ShowsAndPrintsANewPaymentAsAPayment)
     EXPECT_THAT(ui.grid().column("On Stm."), ElementsAre("No", "No", "No", "Yes", "Yes", "Yes"));
 }
 
-TEST_F(Account, RereadsAnInvoiceThatWasEdited)
+TEST_F(Account, RereadsAnInvoiceThatWasEditedAndStaysOnIt)
 {
-    enter(acme, 1, "500", 106, 5, [](Artrans& row) { row.satax = 6; });
-    add(arinvbak, {.invcenbr = 1, .transcode = "R", .billrate = 10, .units = 10, .emplname = "SMITH"});
-    add(arinvbak, {.invcenbr = 1, .transcode = "ST", .units = 0.06_d, .emplname = "ZZZZZZZZZ"});
+    enter(acme, 1, "500", 50, 9);
+    enter(acme, 2, "500", 106, 5, [](Artrans& row) { row.satax = 6; });
+    add(arinvbak, {.invcenbr = 2, .transcode = "R", .billrate = 10, .units = 10, .emplname = "SMITH"});
+    add(arinvbak, {.invcenbr = 2, .transcode = "ST", .units = 0.06_d, .emplname = "ZZZZZZZZZ"});
     openAccount(acme);
-    ui.grid().rightClick(0, "Inv #");
+    const int edited = ui.grid().rowOf("106.00");
+    ASSERT_EQ(edited, 1);
+    ui.grid().rightClick(edited, "Inv #");
     ui.grid().type(0, "Hrs", "20");
     ui.type("PO#", "NEW");
     ui.answer("OK");
     ui.close();
+    EXPECT_EQ(ui.grid().current(), edited);
     EXPECT_EQ(ui.text("Sub.Total"), "200.00");
     EXPECT_EQ(ui.text({"Sales Tax", 2}), "12.00");
-    EXPECT_EQ(ui.grid().cell(0, "PO"), "NEW");
+    EXPECT_EQ(ui.grid().cell(edited, "PO"), "NEW");
 }
 
 TEST_F(Account, WithoutRowsStillKeepsTheClientAndTestsEachRight)

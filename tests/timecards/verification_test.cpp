@@ -66,13 +66,37 @@ TEST_F(VerificationTest, AMendedEmployeeLeavesTheFilteredListOnTheNextMove)
     EXPECT_EQ(names().size(), 3U);
 }
 
+// The verification list prints a row per unpaid line, as the list holds them, and under its filter; the deduction
+// list prints each employee once.
 TEST_F(VerificationTest, PrintsTheSetUpsAndTheDeductions)
 {
+    addPostedTime(annsWork, 2); // ADAMS has three unpaid lines
     open(screens::prepayck);
     ui.click("Print");
     ui.click("Screen");
-    EXPECT_EQ(printed.of("prepay").line("Employees:"), "Employees: 2");
+    const auto rowsOf = [](const std::string& text, const std::string& name) {
+        std::size_t rows = 0;
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+            ++rows;
+        return rows;
+    };
+    const std::string& list = printed.of("prepay").text;
+    EXPECT_EQ(rowsOf(list, "ADAMS, ANN"), 3U);
+    EXPECT_EQ(rowsOf(list, "BROWN, BOB"), 1U);
+    EXPECT_LT(list.rfind("ADAMS, ANN"), list.find("BROWN, BOB"));
+    EXPECT_EQ(printed.last().line("Unpaid lines:"), "Unpaid lines: 4");
     EXPECT_THAT(printed.last().line("ADAMS"), HasSubstr("111-11-1111 W Yes Yes"));
+
+    db.from(premploy).where(&Premploy::emp_number, bob.emp_number).update({{&Premploy::emp_sick, false}});
+    for (const char* box : {"No FICA", "No Federal", "No State", "No Local", "No Unemployment"})
+        ui.tick(box, false);
+    ui.tick("Set Filter");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_EQ(rowsOf(printed.last().text, "ADAMS, ANN"), 0U);
+    EXPECT_EQ(printed.last().line("Unpaid lines:"), "Unpaid lines: 1");
+    ui.tick("Set Filter", false);
+
     ui.rightClick("Print");
     ui.click("Screen");
     EXPECT_THAT(printed.of("empded1").text,

@@ -241,6 +241,20 @@ public:
 
     const Candidate& current() const { return *rows_; }
 
+    /// The employees ticked, each once, in the order that the list shows them, sorted by a heading or not.
+    std::vector<std::string> chosen() const
+    {
+        std::vector<std::string> numbers;
+        for (const Candidate& row : rows_.rows()) {
+            if (row.mycheck && std::ranges::find(numbers, row.emp_number) == numbers.end())
+                numbers.push_back(row.emp_number);
+        }
+        return numbers;
+    }
+
+private:
+    using TickedRow = std::tuple<std::string, std::string, std::int64_t>; // name, number and assignment
+
     /// An employee counts once, on however many rows.
     std::vector<std::string> ticked() const
     {
@@ -251,9 +265,6 @@ public:
         }
         return numbers;
     }
-
-private:
-    using TickedRow = std::tuple<std::string, std::string, std::int64_t>; // name, number and assignment
 
     std::string hint() const
     {
@@ -390,7 +401,7 @@ std::optional<Candidate> schd_emp(Workstation& station, const std::string& jobno
 std::vector<std::string> rschd_emp(Workstation& station, const std::string& jobno, int wanted)
 {
     ScheduleDialog dialog(station, jobno, wanted);
-    return dialog.exec() ? dialog.ticked() : std::vector<std::string>();
+    return dialog.exec() ? dialog.chosen() : std::vector<std::string>();
 }
 
 void showConflicts(Workstation& station, const Conflicts& conflicts)

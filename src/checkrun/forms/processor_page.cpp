@@ -185,10 +185,10 @@ void ProcessorPage::printCurrentCheck()
 
 void ProcessorPage::send(CheckPrint& print, const PrintTarget& target)
 {
+    // A run with no check left to print prints the form over none: the preview says so, and no sheet reaches the
+    // printer.
     if (target.isNowhere())
         return;
-    if (print.empty())
-        return notify("There are no checks left to print.");
     if (Report report = print.report(); chooseForm(screen_, FormFamily::Check, report))
         print.record(screen_.printTo(target, std::move(report)).printed);
 }

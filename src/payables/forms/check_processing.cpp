@@ -141,8 +141,7 @@ void CheckProcessing::printChecks()
     const std::optional<std::int64_t> first = firstNumber();
     if (!first)
         return;
-    if (std::ranges::all_of(queuedChecks(db(), bank_), &Acccheck::printit))
-        throw Refusal("There are no unprinted checks in this list.", "Print Checks");
+    // With every check printed the form prints over none: the preview says so, and no sheet reaches the printer.
     const PrintTarget target = askPrintTarget();
     if (target.isNowhere())
         return;

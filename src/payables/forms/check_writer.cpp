@@ -302,7 +302,8 @@ std::size_t InvoiceSelectionView::current() const
 void InvoiceSelectionView::show(std::optional<RowId> row)
 {
     rows_.assign(selection_.rows());
-    if (!row || !rows_.goTo(*row))
+    // The rows carry the ledger's row ids, which are not the keys that the list gives its copies.
+    if (!row || !rows_.find(rowId() == *row))
         rows_.first();
 }
 
@@ -312,7 +313,11 @@ void InvoiceSelectionView::split()
         throw Refusal("Not an overpayment!", "Error");
     if (!confirm("Are you sure you want to continue?", "Split This Overpayment?"))
         return;
-    const std::size_t now = selection_.split(db(), current());
+    // The other invoices take the overpayment in the order that the list shows, however a heading sorted it.
+    std::vector<RowId> shown;
+    for (const SelectionRow& listed : rows_.rows())
+        shown.push_back(listed.rowId);
+    const std::size_t now = selection_.split(db(), current(), shown);
     show(now < selection_.rows().size() ? std::optional(selection_.rows()[now].rowId) : std::nullopt);
 }
 

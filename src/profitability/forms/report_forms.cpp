@@ -248,14 +248,15 @@ void SalesReportForm::print(bool summary)
     SalesRequest request = request_;
     request.summary = summary;
     request.codes = chosen(codes_);
-    std::vector<SalesLine> lines = salesLines(db(), request, factors);
-    if (lines.empty())
+    // Only a selection without any line is refused; lines of other staffers or salespeople print an empty report.
+    std::optional<std::vector<SalesLine>> lines = salesLines(db(), request, factors);
+    if (!lines)
         throw Refusal("No Information To Report", "No Matching Data");
     const PrintTarget target = askPrintTarget();
     station().reportDates = request.period;
     if (target.isNowhere())
         return;
-    printTo(target, salesReport(std::move(lines), request, factors));
+    printTo(target, salesReport(std::move(*lines), request, factors));
 }
 
 void newsales(Workstation& station)

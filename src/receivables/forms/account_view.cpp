@@ -143,9 +143,10 @@ void AccountView::rereadInvoice(std::int64_t number)
     copy->satax = edited->satax;
     copy->po_or_ref = edited->po_or_ref;
 
-    const RowId current = rows_.key();
+    // The list's copies are new after show(): the row is found again by the ledger row that it copies.
+    const RowId current = rows_->rowId;
     show(account_);
-    rows_.goTo(current);
+    rows_.find(rowId() == current);
 }
 
 } // namespace talvs::receivables

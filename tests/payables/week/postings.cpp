@@ -92,9 +92,12 @@ void overpayVendor(Clerk& clerk)
 void splitOverpayment(Clerk& clerk)
 {
     payables::InvoiceSelection selection = payables::InvoiceSelection::of(clerk.db(), firstVendor(clerk.db()).number);
+    std::vector<RowId> shown;
+    for (const payables::SelectionRow& listed : selection.rows())
+        shown.push_back(listed.rowId);
     for (std::size_t row = 0; row < selection.rows().size(); ++row)
         if (selection.overpaid(row))
-            return void(selection.split(clerk.db(), row));
+            return void(selection.split(clerk.db(), row, shown));
 }
 
 /// The first vendor pays 150.00 each week by itself.
