@@ -75,7 +75,8 @@ std::string CalendarScope::caption(const Database& db) const
     if (of == Of::Client)
         return clientName(db, key) + " -- " + key;
     const Joborder order = findJobOrder(db, key).value_or(Joborder{});
-    return joinedFilled({clientName(db, order.custno), trimmed(order.title), key}, " -- ");
+    // A blank title keeps its place between the separators.
+    return clientName(db, order.custno) + " -- " + trimmed(order.title) + " -- " + key;
 }
 
 std::string DayCount::text() const

@@ -86,7 +86,8 @@ Acccheck checkTo(const Apcustmr& payee, Decimal amount, Date date, std::string o
 
 std::string checkmemo::automaticPayment(const MemoHeading& heading, const InvoiceItem& item)
 {
-    return barredLines(trimmed(heading.ledgerNumber), heading) + invoiceBlock({item});
+    // As the run gives it: the account's number without surrounding blanks, or ten blanks when there is none.
+    return barredLines(heading.ledgerNumber, heading) + invoiceBlock({item});
 }
 
 std::string checkmemo::checkWriter(const MemoHeading& heading, const std::vector<InvoiceItem>& items)

@@ -74,6 +74,7 @@ struct MemoHeading {
 
 /// A memo is lines ended by carriage returns: a heading in the form of its writer, then for most an invoice block.
 namespace checkmemo {
+/// Its ledger number stands as the run gives it, ten blanks included.
 std::string automaticPayment(const MemoHeading& heading, const InvoiceItem& item);
 std::string checkWriter(const MemoHeading& heading, const std::vector<InvoiceItem>& items);
 std::string transactionEntry(const MemoHeading& heading, const std::string& comment, const InvoiceItem& item);

@@ -291,8 +291,9 @@ Report apalist(const Database& db)
 Report palist(const Database& db, const Acccheck& check)
 {
     std::vector<Aplist> rows = db.from(aplist).where(&Aplist::apcode, check.number).all();
+    // One employee's rows by the text of their check date, month first.
     std::ranges::stable_sort(rows, {},
-                             [](const Aplist& row) { return std::pair(std::string(row.ded_name), row.ckdate); });
+                             [](const Aplist& row) { return std::pair(std::string(row.ded_name), row.ckdate.text()); });
     return Report{"palist", std::move(rows)}.set("apinfo", trimmedRight(check.name) + " - Deduction List");
 }
 

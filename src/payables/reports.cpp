@@ -242,7 +242,9 @@ Report chargesReport(const Database& db, DateRange period, bool everyCharge)
     });
     std::ranges::stable_sort(rows, [everyCharge](const Apexp& a, const Apexp& b) {
         const auto key = [everyCharge](const Apexp& row) {
-            return std::tuple(row.ledger, everyCharge ? std::string(row.c_name) : upper(row.c_name), row.transdate);
+            // The date by its text, month first: one payee's charges of one month and day in two years together.
+            return std::tuple(row.ledger, everyCharge ? std::string(row.c_name) : upper(row.c_name),
+                              row.transdate.text());
         };
         return key(a) < key(b);
     });
@@ -341,8 +343,9 @@ Report erHealth(const Database& db, DateRange period)
         if (line.eeamount != 0 || line.eramount != 0)
             lines.push_back(std::move(line));
     });
+    // The check date by its text, month first, as the charges by ledger go.
     std::ranges::stable_sort(
-        lines, {}, [](const ErHealth& line) { return std::tuple(std::string(line.emp_name), line.snp_ckdate); });
+        lines, {}, [](const ErHealth& line) { return std::tuple(std::string(line.emp_name), line.snp_ckdate.text()); });
     return Report{"er_health", std::move(lines)}.set("sdate", period.first).set("fdate", period.last);
 }
 

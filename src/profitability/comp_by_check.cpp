@@ -22,9 +22,11 @@ std::vector<WcpayLine> compByCheck(const Database& db, DateRange period)
             const Decimal rate = code->second.wcrate;
             line.wctext = code->second.wctext;
             line.wcrate = rate;
-            line.wcrcost = rate * (line.snp_regpay + line.snp_skpay + line.snp_vcpay + line.holpay + line.snp_othpay);
-            line.wcocost = rate * (line.snp_otpay / 1.5_d);
-            line.wcdcost = rate * (line.snp_dtpay / 2);
+            // Each cost is kept to its four places, so that every total is the sum of the lines printed.
+            line.wcrcost =
+                (rate * (line.snp_regpay + line.snp_skpay + line.snp_vcpay + line.holpay + line.snp_othpay)).rounded(4);
+            line.wcocost = (rate * (line.snp_otpay / 1.5_d)).rounded(4);
+            line.wcdcost = (rate * (line.snp_dtpay / 2)).rounded(4);
         }
         lines.push_back(std::move(line));
     });

@@ -58,15 +58,21 @@ Item ContactLog::grid(const GridColumns& extra)
     const auto documentWash = [type = &entries_.type(), document = columns_.document](const Record& entry) {
         return (*type)[document].get(entry).empty() ? Tone::Normal : Tone::Alert;
     };
+    GridColumn notes = column(columns_.notesHeading, columns_.notes)
+                           .lines(2)
+                           .sortedBy(columns_.notesSort ? Order{col(columns_.notes)} : Order{})
+                           .wash(documentWash);
+    // A note of a given width fits its box, and has no larger window.
+    if (columns_.notesWidth > 0)
+        notes.limit(columns_.notesWidth);
+    else
+        notes.accept([this](Value& note) { return cutLongNote(note); }).onRightClick(enlargeHint, [this] {
+            enlargeNotes();
+        });
     GridColumns columns{
         dateColumn("Date", columns_.date).sortedBy({col(columns_.date), col(columns_.time)}),
         column("Time", columns_.time),
-        column(columns_.notesHeading, columns_.notes)
-            .lines(2)
-            .sortedBy(columns_.notesSort ? Order{col(columns_.notes)} : Order{})
-            .wash(documentWash)
-            .accept([this](Value& note) { return cutLongNote(note); })
-            .onRightClick(enlargeHint, [this] { enlargeNotes(); }),
+        notes,
         column(columns_.initialsHeading, columns_.initials)
             .readOnly()
             .sortedBy({upper(col(columns_.initials))})
@@ -102,10 +108,12 @@ Item ContactLog::entryCard(const Extras& extras)
         Stretch{},
     }};
     lines.insert(lines.end(), extras.details.begin(), extras.details.end());
-    lines.push_back(
-        field(entries_, columns_.notes).named("Comment").lines(4).as(notes_).onRightClick(enlargeHint, [this] {
-            enlargeNotes();
-        }));
+    Field notes = field(entries_, columns_.notes).named("Comment").lines(4).as(notes_);
+    if (columns_.notesWidth > 0)
+        notes.limit(columns_.notesWidth);
+    else
+        notes.onRightClick(enlargeHint, [this] { enlargeNotes(); });
+    lines.push_back(notes);
     lines.push_back(documentRow(extras.unnamedDocument));
     return Group{"", Column{lines}};
 }

@@ -15,6 +15,7 @@ protected:
         const char* notesHeading;
         const char* initialsHeading;
         bool notesSort = false; // whether a click on the notes heading orders the entries by their notes
+        int notesWidth = 0;     // the most characters that a note takes, in its box and its cell; 0 for no width
     };
 
     struct Tips {

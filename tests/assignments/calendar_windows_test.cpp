@@ -102,6 +102,16 @@ TEST_F(CalendarWindows, TheMonthCountsAndColoursItsOwnDays)
     EXPECT_EQ(month().marks().size(), marks.size());
 }
 
+TEST_F(CalendarWindows, ABlankTitleKeepsItsPlaceInTheCaptionAndThePrintedTitle)
+{
+    const Joborder untitled = addJobOrder(*findClient(db, order.custno));
+    openMonth(screens::calendar_mode::jobOrder, untitled.jobno);
+    EXPECT_EQ(ui.title(), "ACME TOOL WORKS --  -- 10001-0002");
+    ui.click("Print");
+    ui.click("Screen");
+    EXPECT_THAT(printed.last().pages, ElementsAre(HasSubstr("ACME TOOL WORKS --  -- 10001-0002")));
+}
+
 TEST_F(CalendarWindows, EachModeHasItsOwnButtonsAndTheEmployeesAddsUpHours)
 {
     add(assg_appt, shiftOf(elsewhere, 11, hours(22, 6)), [&](AssgAppt& shift) {

@@ -61,6 +61,37 @@ TEST_F(EmployeeSubScreens, IndustrialTicksAreWrittenAtOnceUnlessTheRowIsHeld)
     EXPECT_FALSE(own(pallskill).welder);
 }
 
+TEST_F(EmployeeSubScreens, AChangeRefusedBecauseTheRowIsHeldPutsTheCursorInTheFirstBox)
+{
+    struct Case {
+        const char* button;
+        std::function<Lock()> hold;
+        Called changed;
+        std::string first;
+    };
+    const Case cases[] = {
+        {"INDU", [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); }, "Welder", "Carpenter"},
+        {"CLER", [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); }, "Payroll", "WPM speed"},
+        {"HIST",
+         [&] { return db.connect().lockRow(premploy, own(premploy).rowId); },
+         {"Eligible For Rehire", 3},
+         "FROM"},
+    };
+    open(screens::employee, {number});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        ui.click(each.button);
+        {
+            const Lock held = each.hold();
+            ui.click(each.changed);
+            EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+            EXPECT_EQ(ui.focused(), each.first);
+            EXPECT_FALSE(ui.isTicked(each.changed));
+        }
+        ui.close();
+    }
+}
+
 TEST_F(EmployeeSubScreens, NoSkillScreenOpensWithoutACheckListRow)
 {
     db.remove(pallskill, own(pallskill));

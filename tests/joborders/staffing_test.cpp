@@ -153,6 +153,26 @@ TEST_F(Staffing, AddsAndFindsByHand)
     EXPECT_THAT(names(), ElementsAre("BAKER, BOB", "ZORN, ZOE"));
 }
 
+TEST_F(Staffing, TheFindListOrdersStartsByTheirTextMonthFirst)
+{
+    const Prassign december = list(order, "111111111", "ADAMS, ANN", status::available);
+    const Prassign january =
+        addAssignment(*findEmployee(db, "111111111"), order, [](Prassign& row) { row.emp_status = status::pending; });
+    list(order, "222222222", "BAKER, BOB", status::available);
+    db.from(prassign).where(rowId() == december.rowId).update({{&Prassign::startdate, Date(2026, 12, 1)}});
+    db.from(prassign).where(rowId() == january.rowId).update({{&Prassign::startdate, Date(2027, 1, 5)}});
+    openOrders();
+
+    ui.click("Fnd");
+    EXPECT_THAT(ui.grid().column("Start Date"), ElementsAre("01/05/2027", "12/01/2026", order.startdate.text()));
+    EXPECT_THAT(ui.grid().column("Status"), ElementsAre("PEN", "AVL", "AVL"));
+    ui.grid().doubleClick(0);
+    EXPECT_EQ(ui.grid().cell(ui.grid().current(), "J"), "PEN");
+    ui.click("Fnd");
+    ui.grid().doubleClick(1);
+    EXPECT_EQ(ui.grid().cell(ui.grid().current(), "J"), "AVL");
+}
+
 TEST_F(Staffing, RemovesUnworkedLinesThatAreNotInUse)
 {
     int number = 100'000'000;

@@ -180,5 +180,27 @@ TEST_F(CheckWindows, AWeeklyRunQueuesTheAutomaticPayees)
     EXPECT_THAT(printed.of("pckreg").line("CITY PROPERTIES"), HasSubstr("150.00"));
 }
 
+TEST_F(CheckWindows, AnAutomaticPayeeWithoutALedgerAccountHeadsItsMemoWithTenBlanks)
+{
+    addPayee("5550000003", "HARBOR LEASING", [](Apcustmr& payee) {
+        payee.pauto = true;
+        payee.autoamt = 80.00_d;
+        payee.lednum = "999";
+        payee.ledname = "LEASES";
+    });
+    ui.click("Weekly Payments");
+    ui.answer();
+    const std::string heading = std::string(10, ' ') + " | LEASES | 03/11/2026 | \rHARBOR LEASING\r";
+    EXPECT_THAT(db.from(acccheck).first()->desc, testing::StartsWith(heading));
+
+    ui.type("CHECK NUMBER", "6001");
+    ui.click("Print Checks");
+    ui.click("Printer");
+    EXPECT_THAT(printed.last().text, HasSubstr("\n " + std::string(10, ' ') + " | LEASES | 03/11/2026 |"));
+    ui.click("APPEND PRINTED CHECKS TO PAYABLE HISTORY");
+    ui.answer();
+    EXPECT_THAT(db.from(apsnpsht).where(&Apsnpsht::name, "HARBOR LEASING").first()->desc, testing::StartsWith(heading));
+}
+
 } // namespace
 } // namespace talvs::payables

@@ -209,8 +209,8 @@ TEST_F(CheckWriterWindow, TheDeductionListIsEditedAndPrinted)
     ui.click("Screen");
     const auto& list = printed.of("palist");
     EXPECT_THAT(list.text, HasSubstr("ACME SUPPLY - Deduction List"));
-    // December's check before January's, by the date itself
-    EXPECT_LT(list.text.find("12/19/2025"), list.text.find("01/02/2026"));
+    // One employee's checks by the month-first text of their date: January's before December's of the year before
+    EXPECT_LT(list.text.find("01/02/2026"), list.text.find("12/19/2025"));
     EXPECT_EQ(db.from(aplist).where(&Aplist::apcode, acme.number).count(), 3);
 }
 

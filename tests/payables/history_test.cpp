@@ -136,6 +136,20 @@ TEST_F(Diary, AddsStampedRowsAndMakesTheirAppointments)
     EXPECT_FALSE(db.from(apcontac).exists());
 }
 
+TEST_F(Diary, ANoteTakesAHundredCharactersInItsBoxAndItsCell)
+{
+    std::string typed;
+    for (int i = 0; typed.size() < 150; ++i)
+        typed += "CALL " + std::to_string(i) + " ";
+    typed.resize(150);
+    ui.click("Add Comment");
+    ui.type("Comment", typed);
+    EXPECT_EQ(db.from(apcontac).first()->action, typed.substr(0, 100));
+
+    ui.grid().type(0, "Action", std::string(150, 'X'));
+    EXPECT_EQ(db.from(apcontac).first()->action, std::string(100, 'X'));
+}
+
 TEST_F(PayablesTest, TheDiaryHeadingsOrderThePayeesRowsAndMakeTheLastCurrent)
 {
     const Apcustmr acme = addPayee("5550000001", "ACME SUPPLY");

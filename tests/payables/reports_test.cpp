@@ -41,7 +41,7 @@ TEST_F(Reports, BalanceReportAsksTheDayAndLeavesOutTheTwins)
     EXPECT_EQ(db.find(apcustmr, &Apcustmr::number, std::string("1000"))->currchg, 7);
 }
 
-TEST_F(Reports, ChargesByLedgerGroupsByTheNameInCapitalsAndOrdersByTheDate)
+TEST_F(Reports, ChargesByLedgerGroupsByTheNameInCapitalsAndOrdersByTheDatesText)
 {
     enter(acme, 1, "500", 10, 70, [](Aptrans& row) { row.lednum = "520", row.ledname = "Office Supplies"; });
     enter(acme, 2, "500", 20, 5, [](Aptrans& row) { row.lednum = "5220", row.ledname = "OFFICE SUPPLIES"; });
@@ -55,7 +55,8 @@ TEST_F(Reports, ChargesByLedgerGroupsByTheNameInCapitalsAndOrdersByTheDate)
     EXPECT_EQ(page.line("Total OFFICE SUPPLIES"), "Total OFFICE SUPPLIES 30.00");
     EXPECT_EQ(page.line("Total RENT"), "Total RENT 30.00");
     EXPECT_EQ(page.line("All accounts"), "All accounts 60.00");
-    EXPECT_LT(page.text.find((today - 70).text()), page.text.find((today - 5).text()));
+    // One payee's charges by the month-first text of their date: 03/06/2026 before 12/31/2025
+    EXPECT_LT(page.text.find("\n " + (today - 5).text()), page.text.find("\n " + (today - 70).text()));
 
     // The stand-alone run lists every charge, one without an account under its payee's
     open(screens::apexpled);
@@ -118,7 +119,7 @@ TEST_F(Reports, CheckRegisterOrdersByAccountDateAndCheckNumber)
     EXPECT_EQ(page.line("Total FIRST CITY CHECKING"), "Total FIRST CITY CHECKING 40.00");
 }
 
-TEST_F(Reports, HealthContributionsAskThePrintTargetAndOrderByTheDate)
+TEST_F(Reports, HealthContributionsAskThePrintTargetAndOrderByTheDatesText)
 {
     db.transaction([&] {
         auto x = db.find(prdedtxt, &Prdedtxt::t_dedcode, std::string("X"));
@@ -144,7 +145,7 @@ TEST_F(Reports, HealthContributionsAskThePrintTargetAndOrderByTheDate)
     choosePeriod({2025, 12, 1}, {2026, 1, 31});
     EXPECT_EQ(ui.title(), "Print Options");
     const auto& page = preview();
-    EXPECT_LT(page.text.find("12/15/2025"), page.text.find("01/05/2026"));
+    EXPECT_LT(page.text.find("01/05/2026"), page.text.find("12/15/2025")) << "month first";
     EXPECT_EQ(page.line("XXX-XX-6789 12/15/2025"), "BAKER, ANN XXX-XX-6789 12/15/2025 20.00 60.00 80.00");
     EXPECT_THAT(page.text, testing::Not(HasSubstr("CRUZ")));
     EXPECT_EQ(page.line("All employees"), "All employees 45.00 120.00 165.00");

@@ -227,6 +227,25 @@ TEST_F(ReportForms, CompByCheck)
               "3365 WELDING rate 0.0500 0.00 300.00 0.00 0.00 300.00 0.0000 10.0000 0.0000 10.0000");
 }
 
+// Each cost is kept to four places as the line is made: 0.05 x 100.00 / 1.5 = 3.33333 is 3.3333, and three of them
+// add up to 9.9999, under the code and under all codes.
+TEST_F(ReportForms, CompByCheckTotalsTheCostsItPrints)
+{
+    for (int day = 0; day < 3; ++day) {
+        add(prsnpsht, {.snp_number = "1000A", .snp_ename = "ADAMS", .snp_mskill = "WELD", .snp_ckdate = today - day},
+            [](Check& c) { c.snp_otpay = 100, c.snp_gross = 100; });
+    }
+    open(screens::wcpay);
+    chooseRange((today - 7).text(), today.text());
+    ui.click("Screen");
+    ui.answer("Cancel");
+    const PrintCapture::Printout& detail = printed.last();
+    for (int day = 0; day < 3; ++day)
+        EXPECT_THAT(detail.line("ADAMS " + (today - day).text()), testing::EndsWith(" 0.0000 3.3333 0.0000 3.3333"));
+    EXPECT_EQ(detail.line("3365: 3 checks"), "3365: 3 checks 0.00 300.00 0.00 0.00 300.00 0.0000 9.9999 0.0000 9.9999");
+    EXPECT_EQ(detail.line("All codes"), "All codes 0.00 300.00 0.00 0.00 300.00 0.0000 9.9999 0.0000 9.9999");
+}
+
 TEST_F(ReportForms, SalesByInvoiceOfAllStaffers)
 {
     changeCompany([](Prclient& company) { company.clover = 0.10_d, company.cltaxes = 0.12_d, company.cldoll = 0; });

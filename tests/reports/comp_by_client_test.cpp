@@ -74,6 +74,23 @@ TEST_F(CompByClient, TheLayoutsCostThePayFromTheRate)
     EXPECT_EQ(summary.line("All clients"), detail.line("All clients"));
 }
 
+// 0.05 x 100.00 / 1.5 = 3.33333 prints 3.3333 on each line, and three such lines add up to 9.9999.
+TEST_F(CompByClient, EachTotalIsTheSumOfTheCostsPrinted)
+{
+    const Arcustmr carey = addClient("20400", "CAREY LEASING");
+    for (int day = 2; day <= 4; ++day)
+        check(bob, {2026, 3, day}, carey.number, "WELD", [](Check& c) { c.snp_otpay = 100, c.snp_gross = 100; });
+    open(screens::wcclient);
+    period(march);
+    onScreen();
+    const PrintCapture::Printout detail = printed.of("wcclient");
+    EXPECT_THAT(detail.line("03/02/2026"), testing::EndsWith(" 0.0000 0.0000 3.3333 0.0000 3.3333"));
+    EXPECT_EQ(detail.line("3365: 3 checks"),
+              "3365: 3 checks 0.00 0.00 300.00 0.00 0.00 300.00 0.0000 0.0000 9.9999 0.0000 9.9999");
+    EXPECT_EQ(detail.line("All clients"),
+              "All clients 530.00 40.00 450.00 200.00 30.00 1,250.00 21.5000 2.0000 14.9999 5.0000 43.4999");
+}
+
 TEST_F(CompByClient, CutsTheClientsNameToTwentyFiveCharactersNotBytes)
 {
     const Arcustmr cafe = addClient("20200", "CAF\u00C9 REN\u00C9 ET FILS DE C\u00D4TE D AZUR");

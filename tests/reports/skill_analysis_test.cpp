@@ -156,5 +156,22 @@ TEST_F(SkillAnalyses, TheScreensKeepTheirPeriodsAndPrint)
     EXPECT_LT(printed.of("wcsumm").text.find("WELDING"), printed.of("wcsumm").text.find("CLERICAL OFFICE"));
 }
 
+// Each cost is rounded to the cent that it prints: 0.05 x 10.10 = 0.505 is 0.51 on each of the two skills, and their
+// code totals 1.02, not the 1.01 of the costs unrounded.
+TEST_F(SkillAnalyses, TheCompCodesCostIsTheSumOfItsSkillsCosts)
+{
+    add(prskill, {.skill_code = "WLD2", .skill_text = "WELDER TWO", .wccode = "3399"});
+    line("WLDR", "R", 1, 10.10_d, day);
+    line("WLD2", "R", 1, 10.10_d, day);
+    storePeriods(db, SkillAnalysis::WorkersComp, periods);
+    open(screens::wcdates);
+    ui.click("OK");
+    onScreen();
+    const PrintCapture::Printout comp = printed.of("wcsumm");
+    EXPECT_THAT(comp.line("WLDR WELDER"), testing::EndsWith(" 0.51"));
+    EXPECT_THAT(comp.line("WLD2 WELDER TWO"), testing::EndsWith(" 0.51"));
+    EXPECT_THAT(comp.line("3399 WELDING 2"), testing::EndsWith(" 1.02"));
+}
+
 } // namespace
 } // namespace talvs::reports

@@ -7,6 +7,7 @@ namespace talvs::employees {
 WorkHistoryForm::WorkHistoryForm(Workstation& station, const screens::EmployeeRef& employee)
     : EmployeeScreen(station, "Employment History", employee), employee_(*this, premploy, {}, own())
 {
+    employee_.onHeldElsewhere([this] { firstFrom_.focus(); });
     Items jobs;
     for (int job = 0; job < Premploy::priorJobs; ++job)
         jobs.push_back(priorJob(job));
@@ -19,8 +20,8 @@ Item WorkHistoryForm::priorJob(int job)
     return Group{
         "Employer " + std::to_string(job + 1),
         Fields{
-            {"FROM", dateField(*this, box(&Premploy::p_from_)), Label{"TO"}.tone(Tone::Muted),
-             dateField(*this, box(&Premploy::p_to_).named("TO"))},
+            {"FROM", dateField(*this, job == 0 ? box(&Premploy::p_from_).as(firstFrom_) : box(&Premploy::p_from_)),
+             Label{"TO"}.tone(Tone::Muted), dateField(*this, box(&Premploy::p_to_).named("TO"))},
             {"NAME", box(&Premploy::p_empl_)},
             {"ADDRESS/PHONE", box(&Premploy::p_addr_)},
             {"SUPERVISOR", box(&Premploy::p_super_)},

@@ -15,6 +15,7 @@ private:
     Item priorJob(int job);
 
     Cursor<Premploy> employee_;
+    Handle firstFrom_; // employer 1's FROM, where a change refused because the record is held puts the cursor
 };
 
 /// A memo of the master record that is kept as a table: a line an entry, with tabs between its columns.

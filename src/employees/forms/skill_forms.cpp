@@ -28,6 +28,7 @@ const SkillGroup& groupOf(const std::vector<SkillSection>& sections, std::string
 SkillScreen::SkillScreen(Workstation& station, const std::string& caption, const screens::EmployeeRef& employee)
     : EmployeeScreen(station, caption, employee), skills_(*this, pallskill, {}, own())
 {
+    skills_.onHeldElsewhere([this] { firstBox_.focus(); });
     if (skills_.hasRow())
         return;
     ProgressWindow progress;
@@ -38,7 +39,9 @@ SkillScreen::SkillScreen(Workstation& station, const std::string& caption, const
 
 Item SkillScreen::card(const std::vector<SkillSection>& sections, std::string_view caption, int across)
 {
-    return Group{std::string(caption), skillControls(skills_, groupOf(sections, caption), across)};
+    Handle* first = std::exchange(firstCardMade_, true) ? nullptr : &firstBox_;
+    return Group{std::string(caption),
+                 skillControls(skills_, groupOf(sections, caption), across, &SkillItem::caption, first)};
 }
 
 Button SkillScreen::optionalSkillsButton(std::string tip)

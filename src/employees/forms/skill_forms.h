@@ -10,11 +10,15 @@ class SkillScreen : public EmployeeScreen {
 protected:
     SkillScreen(Workstation& station, const std::string& caption, const screens::EmployeeRef& employee);
 
-    /// The group of the catalogue with that caption, as a card.
+    /// The group of the catalogue with that caption, as a card. The first card made holds the screen's first box.
     Item card(const std::vector<SkillSection>& sections, std::string_view caption, int across = 1);
     Button optionalSkillsButton(std::string tip);
 
     Cursor<Pallskill> skills_;
+
+private:
+    Handle firstBox_; // where a change refused because the row is held elsewhere puts the cursor
+    bool firstCardMade_ = false;
 };
 
 /// `i_skills`: the industrial check list.

@@ -6,7 +6,7 @@ namespace talvs::employees {
 
 namespace {
 
-Item speedTests(AnyCursor& skills, const std::vector<SpeedTest>& tests)
+Item speedTests(AnyCursor& skills, const std::vector<SpeedTest>& tests, Handle* first)
 {
     constexpr int digits = 5;
     Items cells{Label{""}, Label{"SPEED"}, Label{"ERR."}, Label{"%"}};
@@ -14,17 +14,22 @@ Item speedTests(AnyCursor& skills, const std::vector<SpeedTest>& tests)
         const auto box = [&](std::int64_t FixedSkills::*column, const char* what) {
             return field(skills, column).atLeast(0).characters(digits).named(test.caption + what);
         };
-        cells.insert(cells.end(), {Label{test.caption}, box(test.speed, " speed"), box(test.errors, " errors"),
-                                   box(test.percent, " percent")});
+        Field speed = box(test.speed, " speed");
+        if (first && &test == &tests.front())
+            speed.as(*first);
+        cells.insert(cells.end(),
+                     {Label{test.caption}, speed, box(test.errors, " errors"), box(test.percent, " percent")});
     }
     return Tiles{4, cells};
 }
 
-Item counts(AnyCursor& skills, const SkillGroup& group, int across)
+Item counts(AnyCursor& skills, const SkillGroup& group, int across, Handle* first)
 {
     std::vector<Labelled> lines;
     for (const SkillCount& count : group.counts) {
         Field box = field(skills, count.column).atLeast(0);
+        if (first && &count == &group.counts.front())
+            box.as(*first);
         if (count.caption.empty())
             return box.named(group.caption);
         lines.emplace_back(count.caption, box);
@@ -34,15 +39,20 @@ Item counts(AnyCursor& skills, const SkillGroup& group, int across)
 
 } // namespace
 
-Item skillControls(AnyCursor& skills, const SkillGroup& group, int across, std::string SkillItem::*caption)
+Item skillControls(AnyCursor& skills, const SkillGroup& group, int across, std::string SkillItem::*caption,
+                   Handle* first)
 {
     if (!group.tests.empty())
-        return speedTests(skills, group.tests);
+        return speedTests(skills, group.tests, first);
     if (!group.counts.empty())
-        return counts(skills, group, across);
+        return counts(skills, group, across, first);
     Items ticks;
-    for (const SkillItem& item : group.items)
-        ticks.push_back(tick(item.*caption, skills, item.column));
+    for (const SkillItem& item : group.items) {
+        Field box = tick(item.*caption, skills, item.column);
+        if (first && &item == &group.items.front())
+            box.as(*first);
+        ticks.push_back(box);
+    }
     return Tiles{across, ticks}.downwards();
 }
 

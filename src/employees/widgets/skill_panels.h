@@ -6,9 +6,10 @@
 // The controls of the skill screens. They work over an employee's rows and over a job order's criteria alike.
 namespace talvs::employees {
 
-/// The ticks, counts or speed tests of one group of the catalogue, bound to a cursor over FixedSkills.
+/// The ticks, counts or speed tests of one group of the catalogue, bound to a cursor over FixedSkills. `first`, when
+/// given, is attached to the group's first box.
 Item skillControls(AnyCursor& skills, const SkillGroup& group, int across = 1,
-                   std::string SkillItem::*caption = &SkillItem::caption);
+                   std::string SkillItem::*caption = &SkillItem::caption, Handle* first = nullptr);
 
 /// The caption and the ten items of one section (from 0) of a cursor over TickedScreen. An unused item shows dashes.
 LiveText customSectionCaption(AnyCursor& screen, int section);

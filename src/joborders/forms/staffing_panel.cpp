@@ -221,8 +221,12 @@ void StaffingPanel::findemp()
         return;
     const GridColumns columns{column("Name", &Line::emp_name), column("Number", &Line::emp_number),
                               column("Start Date", &Line::startdate), column("Status", &Line::job_status)};
-    const auto picked = Picker{"Locate An Employee", list_, columns}
-                            .orderBy({&Line::emp_name, &Line::startdate})
+    // By name, and then by the start date's text, month first: a December start lists after a January one of the
+    // next year. Equal names keep the order given to them here.
+    StaffingList byName = list_;
+    std::ranges::stable_sort(byName, {}, [](const Line& line) { return line.startdate.text(); });
+    const auto picked = Picker{"Locate An Employee", byName, columns}
+                            .orderBy({&Line::emp_name})
                             .startAt(&Line::assignment, lines_->assignment)
                             .closeBoxCancels()
                             .pick(&Line::assignment);

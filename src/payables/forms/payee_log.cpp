@@ -7,10 +7,14 @@
 
 namespace talvs::payables {
 
+namespace {
+constexpr int noteWidth = 100; // what a clerk types into a diary entry
+} // namespace
+
 PayeeLog::PayeeLog(Workstation& station, const Picked& payee)
     : ContactLog(station, payee.name, apcontac,
                  {&Apcontac::number, &Apcontac::date, &Apcontac::ctime, &Apcontac::intial, &Apcontac::action,
-                  &Apcontac::callback, &Apcontac::prdocname, &Apcontac::docdesc, "Action", "Initial", true},
+                  &Apcontac::callback, &Apcontac::prdocname, &Apcontac::docdesc, "Action", "Initial", true, noteWidth},
                  payee.number),
       number_(payee.number),
       payee_(*this, apcustmr, {}, col(&Apcustmr::number) == payee.number)

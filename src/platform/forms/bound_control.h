@@ -3,6 +3,8 @@
 #include "platform/forms/field.h"
 #include "platform/forms/form.h"
 
+class QPlainTextEdit;
+
 namespace talvs {
 
 /// What the widgets of a Field have in common: when a value is shown, locked, checked and stored.
@@ -61,6 +63,10 @@ QWidget* makeRadios(Form& form, const Field::Options& options);
 /// Only the first change is refused when the row is held elsewhere. A later one finds the lock lost while the user was
 /// in another window; that typing stays, and the refusal comes when it is to be stored.
 void lockForTyping(AnyCursor& cursor, bool isFirstChange);
+
+/// Whether a box of several lines holds no more than `limit` characters (0 for no limit). When it holds more, what was
+/// typed or pasted past that is taken back: `fitting`, the text as it last fitted, comes back under `quiet`.
+bool keepsWithinLimit(QPlainTextEdit* box, int limit, QString& fitting, bool& quiet);
 
 /// The width that so many characters of data take in the widget's font.
 int widthOfCharacters(const QWidget* widget, int count);

@@ -27,6 +27,7 @@ struct AnyCursor::State {
     std::int64_t seenChanges = 0;
     std::int64_t revision = 0;
     std::vector<Action> moveActions;
+    std::vector<Action> heldActions;
     std::vector<Action> followers;
 
     RowSource& source() { return *list.source; }
@@ -421,7 +422,14 @@ void AnyCursor::lock()
 {
     if (!hasRow() || isLocked())
         return;
-    Lock taken = state_->source().lock(key());
+    Lock taken;
+    try {
+        taken = state_->source().lock(key());
+    } catch (const InUse&) {
+        for (const Action& action : state_->heldActions)
+            action();
+        throw;
+    }
     if (!state_->load(key()))
         throw Stale("This record has been deleted by another user.", "Record Deleted");
     state_->lock = std::move(taken);
@@ -470,6 +478,11 @@ void AnyCursor::catchUpRows()
 void AnyCursor::onMove(Action action)
 {
     state_->moveActions.push_back(std::move(action));
+}
+
+void AnyCursor::onHeldElsewhere(Action action)
+{
+    state_->heldActions.push_back(std::move(action));
 }
 
 std::int64_t AnyCursor::revision() const

@@ -123,6 +123,9 @@ public:
 
     /// Runs whenever another row, or none, has become current.
     void onMove(Action action);
+    /// Runs when the current row's lock is refused because another window or workstation holds it, before the
+    /// refusal is told.
+    void onHeldElsewhere(Action action);
     /// Grows whenever the rows or their order may have changed, so that a grid knows when to lay itself out again.
     std::int64_t revision() const;
 

@@ -256,23 +256,8 @@ private:
         fitting_ = box_->toPlainText();
     }
 
-    /// A memo that feeds a column keeps no more than it holds: what is typed or pasted past that is taken back.
-    bool fits()
-    {
-        const int limit = options_.format.width;
-        const QString text = box_->toPlainText();
-        if (limit <= 0 || length(trimmedRight(text.toStdString())) <= limit) {
-            fitting_ = text;
-            return true;
-        }
-        const QScopedValueRollback showing(showing_, true);
-        const int position = box_->textCursor().position() - static_cast<int>(text.size() - fitting_.size());
-        box_->setPlainText(fitting_);
-        QTextCursor cursor = box_->textCursor();
-        cursor.setPosition(std::clamp(position, 0, static_cast<int>(fitting_.size())));
-        box_->setTextCursor(cursor);
-        return false;
-    }
+    /// A memo that feeds a column keeps no more than it holds.
+    bool fits() { return keepsWithinLimit(box_, options_.format.width, fitting_, showing_); }
 
     Value read() const override
     {
@@ -296,6 +281,22 @@ private:
 };
 
 } // namespace
+
+bool keepsWithinLimit(QPlainTextEdit* box, int limit, QString& fitting, bool& quiet)
+{
+    const QString text = box->toPlainText();
+    if (limit <= 0 || length(trimmedRight(text.toStdString())) <= limit) {
+        fitting = text;
+        return true;
+    }
+    const QScopedValueRollback restoring(quiet, true);
+    const int position = box->textCursor().position() - static_cast<int>(text.size() - fitting.size());
+    box->setPlainText(fitting);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(std::clamp(position, 0, static_cast<int>(fitting.size())));
+    box->setTextCursor(cursor);
+    return false;
+}
 
 QWidget* makeTextBox(Form& form, const Field::Options& options)
 {

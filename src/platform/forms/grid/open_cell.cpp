@@ -1,5 +1,6 @@
 #include "platform/forms/grid/open_cell.h"
 
+#include "platform/forms/bound_control.h"
 #include "platform/forms/grid/painting.h"
 #include "platform/forms/theme.h"
 #include "platform/printing/windows/box_feeds.h"
@@ -26,7 +27,11 @@ OpenCell::OpenCell(const ShownColumn& column, QWidget* viewport, Action edited) 
     } else if (column.lines > 1 || column.format.kind == Kind::Memo) {
         auto* memo = new QPlainTextEdit(viewport);
         memo->document()->setDocumentMargin(2);
-        connection_ = QObject::connect(memo, &QPlainTextEdit::textChanged, memo, changed);
+        connection_ = QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this, memo, changed] {
+            // A cell of several lines keeps no more than its column's width.
+            if (!showing_ && keepsWithinLimit(memo, column_.format.width, fitting_, showing_))
+                changed();
+        });
         box_ = memo;
     } else {
         auto* line = new QLineEdit(viewport);
@@ -70,6 +75,7 @@ void OpenCell::show(const Value& value)
         list->setCurrentIndex(static_cast<int>(std::ranges::find(entries_, value, &Choice::value) - entries_.begin()));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box_)) {
         memo->setPlainText(toQt(value.display()));
+        fitting_ = memo->toPlainText();
         memo->selectAll();
     } else if (auto* line = qobject_cast<QLineEdit*>(box_)) {
         line->setText(value == Value() ? QString() : toQt(column_.format.editable(value)));

@@ -33,6 +33,7 @@ private:
     QPointer<QWidget> box_;
     QMetaObject::Connection connection_;
     Choices entries_;
+    QString fitting_; // the text of several lines as it last fitted
     bool isEdited_ = false;
     bool droppedDown_ = false;
     bool showing_ = false;
