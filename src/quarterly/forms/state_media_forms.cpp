@@ -333,13 +333,24 @@ NevadaForm::NevadaForm(Workstation& station, int qmonth)
 
 MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarterly Mag Media State")
 {
+    // The number keeps the focus while it holds a dash, however the clerk tries to leave it.
+    const Field employerNumber = field(inputs_.m_ein, Unstored::Export)
+                                     .limit(12)
+                                     .characters(14)
+                                     .named("Employer Number")
+                                     .accept([](const Value& typed) {
+                                         const auto problem = employerNumberProblem(typed.text());
+                                         if (problem)
+                                             warn(*problem, "Employer Number");
+                                         return !problem;
+                                     })
+                                     .as(einBox_);
     inputs_.m_ein = readCompany(db()).clt_sid;
     setContents(Column{
         Fields{
             {"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)",
              field(inputs_.m_date, Unstored::Export).mask("9999").characters(6)},
-            {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
-             field(inputs_.m_ein, Unstored::Export).limit(12).characters(14).named("Employer Number").as(einBox_)},
+            {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)", employerNumber},
             {"SELECT WAGE PLAN CODE: (CA only)",
              field(inputs_.m_wage, Unstored::Export).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
         Tiles{2,
