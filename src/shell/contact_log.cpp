@@ -65,7 +65,7 @@ Item ContactLog::grid(const GridColumns& extra)
             .lines(2)
             .sortedBy(columns_.notesSort ? Order{col(columns_.notes)} : Order{})
             .wash(documentWash)
-            .accept([this](Value& note) { return cutLongNote(note); })
+            .acceptChange([this](Value& note) { return cutLongNote(note); })
             .onRightClick(enlargeHint, [this] { enlargeNotes(); }),
         column(columns_.initialsHeading, columns_.initials)
             .readOnly()
@@ -133,7 +133,7 @@ Item ContactLog::documentRow(const std::string& unnamedDocument)
 /// A longer note that was stored through the large box stays whole while the cell does not change it.
 bool ContactLog::cutLongNote(Value& note) const
 {
-    if (length(note.text()) > longestCellNote && note != entries_.get(columns_.notes)) {
+    if (length(note.text()) > longestCellNote) {
         note = left(note.text(), longestCellNote);
         complain("Length has exceeded 7000 characters, Truncating", "Error");
     }

@@ -99,6 +99,19 @@ TEST_F(Entries, EachEntryStartsOnTheDateTheOneBeforeLeft)
     ui.click("Cancel");
 }
 
+TEST_F(Entries, AKeptFarDateDatesTheBankRow)
+{
+    ui.click("Deposit Income");
+    const Date far = keepFarDate("Date");
+    ui.click("Select Transcode");
+    ui.pick("INTEREST EARNED");
+    ui.click("Select Ledger Account");
+    ui.pick("BANK INTEREST");
+    ui.type("Amount", "1.25");
+    ui.click("Post & Exit");
+    EXPECT_EQ(rowsOf(first).at(0).ckdate, far);
+}
+
 TEST_F(Entries, AWithdrawalKeepsItsCheckNumber)
 {
     add(gl, {.glno = "910", .name = "OWNER DRAWING", .gltype = "DRAWING"});
