@@ -64,6 +64,18 @@ TEST(ManualEntries, EachModeStoresItsPairs)
 
 using EntriesScreenTest = LedgerTest;
 
+/// Keys 100.00 from OPERATING CASH to TEMPORARY PAY, as a debit entry.
+void keyPayFromCash(Driver& ui)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY PAY");
+    ui.type("da1", "100");
+    ui.rightClick("c1");
+    ui.pick("OPERATING CASH");
+    ui.type("ca1", "100");
+}
+
 TEST_F(EntriesScreenTest, APostStoresEveryRowOrNone)
 {
     const ManualEntry entry =
@@ -127,13 +139,7 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
 TEST_F(EntriesScreenTest, TheDescriptionsTakeFortyCharacters)
 {
     open(screens::mgjcre);
-    ui.choose("Mode", "DEBIT");
-    ui.rightClick("d1");
-    ui.pick("TEMPORARY PAY");
-    ui.type("da1", "100");
-    ui.rightClick("c1");
-    ui.pick("OPERATING CASH");
-    ui.type("ca1", "100");
+    keyPayFromCash(ui);
     ui.type("Debit Description", std::string(61, 'd'));
     ui.type("Credit Description", std::string(45, 'c'));
     EXPECT_EQ(ui.text("Debit Description"), std::string(40, 'd'));
@@ -170,13 +176,7 @@ TEST_F(EntriesScreenTest, AKeptOrPickedDateIsNotQuestionedAgain)
     EXPECT_EQ(ui.message().text, "") << "a date taken from the dialog is not questioned here";
 
     const Date far = keepFarDate("Date");
-    ui.choose("Mode", "DEBIT");
-    ui.rightClick("d1");
-    ui.pick("TEMPORARY PAY");
-    ui.type("da1", "100");
-    ui.rightClick("c1");
-    ui.pick("OPERATING CASH");
-    ui.type("ca1", "100");
+    keyPayFromCash(ui);
     ui.click("Post this Transaction");
     ui.answer("OK");
     EXPECT_EQ(db.from(gjadj).where(&Gjadj::damount, 100).first()->date, far);

@@ -169,6 +169,13 @@ TEST_F(StateFileWindows, AnEmployerNumberWithADashKeepsTheFocusByTabAndByClick)
     EXPECT_EQ(ui.message().text, "");
     ui.click(month);
     EXPECT_EQ(ui.focused(), month);
+
+    // The close box still closes the window: nothing of the number is kept
+    ui.type("Employer Number", "12-345678");
+    ui.answer();
+    ui.close();
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_THAT(ui.titles(), testing::Not(testing::Contains("Quarterly Mag Media State")));
 }
 
 TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)

@@ -18,6 +18,8 @@
 #include "reports/new_hires.h"
 #include "shell/dates.h"
 
+#include <QScopedValueRollback>
+
 namespace talvs::quarterly {
 
 namespace {
@@ -333,16 +335,17 @@ NevadaForm::NevadaForm(Workstation& station, int qmonth)
 
 MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarterly Mag Media State")
 {
-    // The number keeps the focus while it holds a dash, however the clerk tries to leave it.
+    // The number keeps the focus while it holds a dash, by Tab or by a click elsewhere in the window; the window's
+    // close box still closes it, since nothing of the box is kept.
     const Field employerNumber = field(inputs_.m_ein, Unstored::Export)
                                      .limit(12)
                                      .characters(14)
                                      .named("Employer Number")
-                                     .accept([](const Value& typed) {
+                                     .accept([this](const Value& typed) {
                                          const auto problem = employerNumberProblem(typed.text());
-                                         if (problem)
+                                         if (problem && !closing_)
                                              warn(*problem, "Employer Number");
-                                         return !problem;
+                                         return !problem || closing_;
                                      })
                                      .as(einBox_);
     inputs_.m_ein = readCompany(db()).clt_sid;
@@ -361,6 +364,12 @@ MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarter
                Button{"BROWSE REPORT", [this] { browse(); }}, Button{"EXIT", [this] { cancel(); }}}},
     });
     setOpeningSize(620, 0);
+}
+
+void MagMediaForm::closeEvent(QCloseEvent* event)
+{
+    const QScopedValueRollback closing(closing_, true);
+    Screen::closeEvent(event);
 }
 
 void MagMediaForm::createData()
