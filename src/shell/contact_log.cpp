@@ -66,7 +66,7 @@ Item ContactLog::grid(const GridColumns& extra)
     if (columns_.notesWidth > 0)
         notes.limit(columns_.notesWidth);
     else
-        notes.accept([this](Value& note) { return cutLongNote(note); }).onRightClick(enlargeHint, [this] {
+        notes.acceptChange([this](Value& note) { return cutLongNote(note); }).onRightClick(enlargeHint, [this] {
             enlargeNotes();
         });
     GridColumns columns{
@@ -141,7 +141,7 @@ Item ContactLog::documentRow(const std::string& unnamedDocument)
 /// A longer note that was stored through the large box stays whole while the cell does not change it.
 bool ContactLog::cutLongNote(Value& note) const
 {
-    if (length(note.text()) > longestCellNote && note != entries_.get(columns_.notes)) {
+    if (length(note.text()) > longestCellNote) {
         note = left(note.text(), longestCellNote);
         complain("Length has exceeded 7000 characters, Truncating", "Error");
     }

@@ -54,11 +54,7 @@ public:
     {
         Field box = field(date_).onReturn([this] { accept(); });
         if (purpose == Purpose::PostingDate) {
-            box.accept([this, &station](Value& typed) {
-                if (typed.date() != date_)
-                    typed = within90Days(station, typed.date());
-                return true;
-            });
+            box.acceptChange([&station](Value& typed) { return typed = within90Days(station, typed.date()), true; });
         }
         setContents(Column{
             Label{[this] { return longDate(date_); }}.heading(),

@@ -30,7 +30,7 @@ Field documentField(Field box)
 {
     // A path may be typed: what the column holds bounds only its bare name, which is all that is kept.
     box.format().bareName = true;
-    return box.accept([](Value& name) {
+    return box.acceptChange([](Value& name) {
         name = withExtension(name.text(), documentExtension);
         return true;
     });

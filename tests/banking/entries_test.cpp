@@ -10,6 +10,17 @@ class Entries : public BankingTest {
 protected:
     Entries() { open(screens::bkmisc, first.number); }
 
+    /// Posts the open entry as bank interest of this amount.
+    void postInterest(const char* amount)
+    {
+        ui.click("Select Transcode");
+        ui.pick("INTEREST EARNED");
+        ui.click("Select Ledger Account");
+        ui.pick("BANK INTEREST");
+        ui.type("Amount", amount);
+        ui.click("Post & Exit");
+    }
+
     std::vector<Apsnpsht> rowsOf(const Cacct& account) const
     {
         return db.from(apsnpsht).where(&Apsnpsht::bank_acct, account.number).all();
@@ -88,17 +99,20 @@ TEST_F(Entries, EachEntryStartsOnTheDateTheOneBeforeLeft)
     ui.click("Deposit Income");
     EXPECT_EQ(ui.text("Date"), today.text());
     ui.type("Date", statement.text());
-    ui.click("Select Transcode");
-    ui.pick("INTEREST EARNED");
-    ui.click("Select Ledger Account");
-    ui.pick("BANK INTEREST");
-    ui.type("Amount", "1.25");
-    ui.click("Post & Exit");
+    postInterest("1.25");
     EXPECT_EQ(rowsOf(first).at(0).ckdate, statement);
 
     ui.click("Bank Charges");
     EXPECT_EQ(ui.text("Date"), statement.text());
     ui.click("Cancel");
+}
+
+TEST_F(Entries, AKeptFarDateDatesTheBankRow)
+{
+    ui.click("Deposit Income");
+    const Date far = keepFarDate("Date");
+    postInterest("1.25");
+    EXPECT_EQ(rowsOf(first).at(0).ckdate, far);
 }
 
 TEST_F(Entries, AWithdrawalKeepsItsCheckNumber)

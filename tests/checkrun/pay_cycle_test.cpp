@@ -75,6 +75,23 @@ TEST_F(PayCycleWindow, PreviewCorrectsACheckAndWorksOutItsNetPay)
     EXPECT_EQ(ui.grid().count(), 0);
 }
 
+TEST_F(PayCycleWindow, AKeptFarDateIsNotQuestionedAgain)
+{
+    const Check check = addCheck(ann);
+    openPage("Preview Checks");
+    const Date far = keepFarDate("Check Date");
+    keepFarDate("Wkend Date");
+    EXPECT_EQ(stored(prsnapc, check).snp_ckdate, far);
+    EXPECT_EQ(stored(prsnapc, check).snp_wkend, far);
+
+    ui.page("Pay Processor");
+    keepFarDate("Check Date");
+    EXPECT_EQ(db.get(ckdate::cc_check), far);
+    ui.type("Check Date", (today - 101).text());
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: 11/30/2025");
+    EXPECT_EQ(db.get(ckdate::cc_check), far) << "Cancel puts back the date the box had";
+}
+
 TEST_F(PayCycleWindow, DeleteCheckMovesOnWhateverTheAnswer)
 {
     for (const Premploy& employee : {ann, bob, sue})

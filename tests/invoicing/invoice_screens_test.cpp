@@ -82,6 +82,18 @@ TEST_F(InvoiceScreens, GeneratesAndLeavesLaterTimeForTheNextRun)
     ui.picture("invoice");
 }
 
+TEST_F(InvoiceScreens, AKeptFarRunDateDatesTheInvoices)
+{
+    postWeek();
+    open(screens::invoice);
+    const Date far = keepFarDate("TODAY'S DATE");
+    ui.click("GENERATE INVOICES");
+    EXPECT_EQ(ui.answer("OK"), "Are you ready to generate the new invoices?");
+    EXPECT_EQ(ui.title(), "Invoice Total Window");
+    ui.click("OK");
+    EXPECT_EQ(ledgerRow(1).transdate, far);
+}
+
 TEST_F(InvoiceScreens, OpeningRewritesOnlyTheClientNamesThatChanged)
 {
     postWeek();

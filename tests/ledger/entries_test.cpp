@@ -64,6 +64,18 @@ TEST(ManualEntries, EachModeStoresItsPairs)
 
 using EntriesScreenTest = LedgerTest;
 
+/// Keys 100.00 from OPERATING CASH to TEMPORARY PAY, as a debit entry.
+void keyPayFromCash(Driver& ui)
+{
+    ui.choose("Mode", "DEBIT");
+    ui.rightClick("d1");
+    ui.pick("TEMPORARY PAY");
+    ui.type("da1", "100");
+    ui.rightClick("c1");
+    ui.pick("OPERATING CASH");
+    ui.type("ca1", "100");
+}
+
 TEST_F(EntriesScreenTest, APostStoresEveryRowOrNone)
 {
     const ManualEntry entry =
@@ -127,13 +139,7 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
 TEST_F(EntriesScreenTest, TheDescriptionsTakeFortyCharacters)
 {
     open(screens::mgjcre);
-    ui.choose("Mode", "DEBIT");
-    ui.rightClick("d1");
-    ui.pick("TEMPORARY PAY");
-    ui.type("da1", "100");
-    ui.rightClick("c1");
-    ui.pick("OPERATING CASH");
-    ui.type("ca1", "100");
+    keyPayFromCash(ui);
     ui.type("Debit Description", std::string(61, 'd'));
     ui.type("Credit Description", std::string(45, 'c'));
     EXPECT_EQ(ui.text("Debit Description"), std::string(40, 'd'));
@@ -154,6 +160,36 @@ TEST_F(EntriesScreenTest, AnEntryDateFarFromTodayIsQuestioned)
     EXPECT_EQ(ui.message().title, "Continue");
     EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: " + (today + 91).text());
     EXPECT_EQ(ui.text("Date"), today.text());
+}
+
+TEST_F(EntriesScreenTest, AKeptOrPickedDateIsNotQuestionedAgain)
+{
+    stored({2026, 3, 1}, {"510", "TEMPORARY PAY"}, {"100", "OPERATING CASH"}, 10, "");
+    open(screens::mgjcre);
+    ui.rightClick("Date");
+    EXPECT_EQ(ui.title(), "Choose A Date");
+    ui.keys("{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{"
+            "Enter}");
+    EXPECT_EQ(ui.text("Date"), "07/08/2026");
+    ui.click("Date");
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.message().text, "") << "a date taken from the dialog is not questioned here";
+
+    const Date far = keepFarDate("Date");
+    keyPayFromCash(ui);
+    ui.click("Post this Transaction");
+    ui.answer("OK");
+    EXPECT_EQ(db.from(gjadj).where(&Gjadj::damount, 100).first()->date, far);
+
+    // The stored row's date: kept, then another far date given up for today's
+    ui.click("Find");
+    ui.pick("10.00");
+    ASSERT_EQ(ui.text("Debit Amount"), "10.00");
+    keepFarDate("Date Of Transaction");
+    EXPECT_EQ(db.from(gjadj).where(&Gjadj::damount, 10).first()->date, far);
+    ui.type("Date Of Transaction", (today - 101).text());
+    EXPECT_EQ(ui.answer("Cancel"), "Date outside 90 day range: 11/30/2025");
+    EXPECT_EQ(db.from(gjadj).where(&Gjadj::damount, 10).first()->date, today);
 }
 
 TEST_F(EntriesScreenTest, ChangingTheModeZeroesTheHiddenRowsAndKeepsTheirAccounts)

@@ -103,6 +103,17 @@ TEST_F(CheckWindows, APrintedCheckIsRefusedToPaperButGoesToTheScreen)
     EXPECT_EQ(db.from(acccheck).first()->cknumber, "880");
 }
 
+TEST_F(CheckWindows, AKeptFarCheckDateDatesThePrintedChecks)
+{
+    add(acccheck, checkTo(acme, 75.00_d, today - 3, checkorigin::entry));
+    ui.run([] {});
+    ui.type("CHECK NUMBER", "900");
+    const Date far = keepFarDate("CHECK DATE");
+    ui.click("Print Checks");
+    ui.click("Printer");
+    EXPECT_EQ(db.from(acccheck).first()->ckdate, far);
+}
+
 TEST_F(CheckWindows, ABankChoicePrintsAndPostsOnlyItsOwnChecks)
 {
     const Apcustmr other = addPayee("5550000009", "ZETA SUPPLY", [](Apcustmr& payee) {

@@ -65,6 +65,13 @@ TEST_F(CheckWriterWindow, AFarCheckDateIsQuestionedAndAnEmptyOneIsToday)
     EXPECT_EQ(ui.text("Check Date"), today.text());
 }
 
+TEST_F(CheckWriterWindow, AKeptFarCheckDateIsNotQuestionedAgain)
+{
+    openOn(acmeCheck.rowId);
+    const Date far = keepFarDate("Check Date");
+    EXPECT_EQ(db.reread(acccheck, acmeCheck.rowId)->ckdate, far);
+}
+
 TEST_F(CheckWriterWindow, AnAddWithNothingTickedLeavesNoCheck)
 {
     enter(acme, 17, "500", 400.00_d);

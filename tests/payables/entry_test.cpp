@@ -116,6 +116,14 @@ TEST_F(Entry, AsksOfADateMoreThanNinetyDaysAway)
     EXPECT_EQ(db.from(aptrans).first()->transdate, today - 120);
 }
 
+TEST_F(Entry, AKeptFarDateDatesTheBill)
+{
+    const Date far = keepFarDate("Date");
+    bill(9, "5");
+    post();
+    EXPECT_EQ(db.from(aptrans).first()->transdate, far);
+}
+
 TEST_F(Entry, WriteTheCheckAddsTheBillsOfThePayeeToItsUnprintedCheck)
 {
     bill(11, "100.00");

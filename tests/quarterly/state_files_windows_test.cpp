@@ -152,6 +152,32 @@ TEST_F(StateFileWindows, AFileThatCannotBeWrittenIsNamedAndTheOldOneStays)
     EXPECT_FALSE(std::filesystem::exists(folder / "missing" / "W2REPORT"));
 }
 
+TEST_F(StateFileWindows, AnEmployerNumberWithADashKeepsTheFocusByTabAndByClick)
+{
+    open(screens::magqtr99CA, 0);
+    const std::string month = "ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)";
+    ui.type("Employer Number", "12-345678");
+    EXPECT_EQ(ui.message().title, "Employer Number");
+    EXPECT_EQ(ui.answer(), "Enter the employer identification number without dashes.");
+    EXPECT_EQ(ui.focused(), "Employer Number");
+    ui.click(month);
+    EXPECT_EQ(ui.answer(), "Enter the employer identification number without dashes.");
+    EXPECT_EQ(ui.focused(), "Employer Number");
+    EXPECT_EQ(ui.text("Employer Number"), "12-345678");
+
+    ui.type("Employer Number", "12345678");
+    EXPECT_EQ(ui.message().text, "");
+    ui.click(month);
+    EXPECT_EQ(ui.focused(), month);
+
+    // The close box still closes the window: nothing of the number is kept
+    ui.type("Employer Number", "12-345678");
+    ui.answer();
+    ui.close();
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_THAT(ui.titles(), testing::Not(testing::Contains("Quarterly Mag Media State")));
+}
+
 TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
 {
     changeCompany([](Prclient& company) { company.clt_sid = "1234-5678"; });

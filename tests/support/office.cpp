@@ -32,4 +32,18 @@ void OfficeTest::expectNoAccess(std::source_location where)
     EXPECT_EQ(ui.answer("OK"), "You are not authorized entry into this area");
 }
 
+Date OfficeTest::keepFarDate(const Called& box, std::source_location where)
+{
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "a far date kept");
+    const Date far = today - 100;
+    ui.type(box, far.text());
+    EXPECT_EQ(ui.message().title, "Continue");
+    EXPECT_EQ(ui.answer("OK"), "Date outside 90 day range: " + far.text());
+    ui.click(box);
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.message().text, "") << "a date kept is not asked of again";
+    EXPECT_EQ(ui.text(box), far.text());
+    return far;
+}
+
 } // namespace talvs

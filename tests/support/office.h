@@ -54,6 +54,9 @@ protected:
 
     /// Expects the common refusal to be up, and dismisses it.
     void expectNoAccess(std::source_location where = std::source_location::current());
+    /// Types a posting date 100 days before today (12/01/2025) into the box and keeps it with OK at the question;
+    /// then enters the box and leaves it by Tab, which asks nothing again and leaves the date as it was kept.
+    Date keepFarDate(const Called& box, std::source_location where = std::source_location::current());
 
     TempFolder homeFolder;
     TempFolder documents; // the workstation's documentsFolder

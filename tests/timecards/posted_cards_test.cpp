@@ -55,6 +55,14 @@ TEST_F(PostedCardsTest, ADeductionLineKeepsItsKeyedAmountAsOneUnitThatIsNotBille
     EXPECT_FALSE(ui.isEnabled("HOURS"));
 }
 
+TEST_F(PostedCardsTest, AKeptFarDateIsNotQuestionedAgain)
+{
+    openPage();
+    const Date far = keepFarDate("BATCH DATE");
+    keepFarDate("WK END DATE");
+    EXPECT_EQ(db.from(postempt).where(&Postempt::batchdate, far).where(&Postempt::wkenddate, far).count(), 1);
+}
+
 TEST_F(PostedCardsTest, QualifyingTransactionsAreTheUnpaidOnes)
 {
     openPage();

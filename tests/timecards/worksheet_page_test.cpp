@@ -327,6 +327,18 @@ TEST_F(WorksheetPageTest, AFarDateIsQuestionedAndFallsBackToTheCycles)
     EXPECT_EQ(bobsCard().batchdate, checkDate);
 }
 
+TEST_F(WorksheetPageTest, AKeptFarDateIsNotQuestionedAgain)
+{
+    openWorksheet();
+    const Date far = keepFarDate("BATCH DATE");
+    keepFarDate("WK END DATE");
+    EXPECT_EQ(bobsCard().batchdate, far);
+    EXPECT_EQ(bobsCard().wkenddate, far);
+    ui.type("WK END DATE", (today - 101).text());
+    ui.answer("Cancel");
+    EXPECT_EQ(bobsCard().wkenddate, weekEnding);
+}
+
 TEST_F(WorksheetPageTest, ALongTimecardNumberIsShownAndKeptWhole)
 {
     openWorksheet();

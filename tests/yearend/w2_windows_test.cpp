@@ -114,6 +114,21 @@ TEST_F(W2Windows, TheStateChooserOpensWithNoStateChosenAndAsksForOne)
     EXPECT_EQ(ui.title(), "W2 MAGNETIC MEDIA");
 }
 
+TEST_F(W2Windows, OnlyAnotherPaymentYearProposesItsChecksAgain)
+{
+    open(screens::magw201fd);
+    ui.type("Payment Year", "2026");
+    ASSERT_TRUE(ui.isTicked("This year's check history"));
+    ui.choose("Checks Of The Year", "The year copy that the purge left");
+    ui.click("Payment Year");
+    ui.keys("{Tab}");
+    ui.type("Payment Year", "2026");
+    EXPECT_TRUE(ui.isTicked("The year copy that the purge left")) << "the clerk's choice stands";
+    ui.type("Payment Year", "2025");
+    ui.type("Payment Year", "2026");
+    EXPECT_TRUE(ui.isTicked("This year's check history"));
+}
+
 TEST_F(W2Windows, CreateW2DataFillsTheTotalsThatTheW2FormsPrint)
 {
     open(screens::magw201fd);

@@ -33,7 +33,7 @@ public:
         const bool transfer = accounts == nullptr;
         std::vector<Labelled> fields{
             {"", shown([this] { return title_; }).named("Title").characters(30).bold()},
-            {"Date", postingDateField(station, field(entry_.date).accept([this](Value& date) {
+            {"Date", postingDateField(station, field(entry_.date).acceptChange([this](Value& date) {
                  return date = within90Days(station_, date.date()), true;
              }))},
             {"Amount", field(entry_.amount).mask("-99,999,999.99").named("Amount")},

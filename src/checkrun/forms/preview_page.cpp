@@ -38,7 +38,7 @@ Item PreviewPage::heading()
     return Row{Label{name}.heading(), Stretch{},
                Fields{{"Wkend Date", dateBox(&Check::snp_wkend, &PayDates::weekEnding)},
                       {"Check Date", dateBox(&Check::snp_ckdate, &PayDates::checkDate)},
-                      {"Check #", boxes_.box(&Check::snp_check).accept(rightAligned).enabledIf([this] {
+                      {"Check #", boxes_.box(&Check::snp_check).acceptChange(rightAligned).enabledIf([this] {
                            return !screen_.can(Right::CheckNumberEditingOff);
                        }),
                        tick("Printed", checks_, &Check::void_)}}
@@ -48,7 +48,7 @@ Item PreviewPage::heading()
 /// A far-off date that the clerk does not confirm gives way to the run's.
 Field PreviewPage::dateBox(const ColumnRef& column, Date PayDates::*ofRun)
 {
-    return postingDateField(screen_, boxes_.box(column).accept([this, ofRun](Value& typed) {
+    return postingDateField(screen_, boxes_.box(column).acceptChange([this, ofRun](Value& typed) {
         if (within90Days(screen_, typed.date()) != typed.date())
             typed = cycle_.dates().*ofRun;
         return true;

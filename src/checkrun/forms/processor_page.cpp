@@ -58,26 +58,25 @@ Field ProcessorPage::dateBox(Date PayDates::*date, void (timecards::PayCycle::*s
     };
     return postingDateField(screen_, field([this, date] { return Value(cycle_.dates().*date); },
                                            [this, save](const Value& typed) { (cycle_.*save)(typed.date()); })
-                                         .accept(confirmed)
+                                         .acceptChange(confirmed)
                                          .onLeave([this] { cycle_.ensureDates(); }));
 }
 
 Item ProcessorPage::grid()
 {
-    return Grid{
-        checks_,
-        {column("Done", &Check::void_)
-             .onClick([this] { checks_.set(&Check::void_, true); })
-             .onRightClick("Mark as not printed", [this] { checks_.set(&Check::void_, false); }),
-         buttonColumn("Print", "Print", [this] { printCurrentCheck(); }).enabledIf([this] {
-             return screen_.can(Right::PrintPaychecks);
-         }),
-         column("Name", &Check::snp_ename).characters(26), column("Net Pay", &Check::snp_net),
-         column("Check#", &Check::snp_check).editableIf([this] { return editingNumbers_; }).accept([](Value& typed) {
-             return typed = storedCheckNumber(typed.text()), true;
-         }),
-         column("Mail", &Check::mail).characters(6).editable(),
-         column("Timecard Company", &Check::snp_timcrd).characters(30)}}
+    return Grid{checks_,
+                {column("Done", &Check::void_)
+                     .onClick([this] { checks_.set(&Check::void_, true); })
+                     .onRightClick("Mark as not printed", [this] { checks_.set(&Check::void_, false); }),
+                 buttonColumn("Print", "Print", [this] { printCurrentCheck(); }).enabledIf([this] {
+                     return screen_.can(Right::PrintPaychecks);
+                 }),
+                 column("Name", &Check::snp_ename).characters(26), column("Net Pay", &Check::snp_net),
+                 column("Check#", &Check::snp_check)
+                     .editableIf([this] { return editingNumbers_; })
+                     .acceptChange([](Value& typed) { return typed = storedCheckNumber(typed.text()), true; }),
+                 column("Mail", &Check::mail).characters(6).editable(),
+                 column("Timecard Company", &Check::snp_timcrd).characters(30)}}
         .named("Checks")
         .unsorted()
         .whenEmpty("No checks have been calculated");

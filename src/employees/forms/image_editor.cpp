@@ -145,7 +145,7 @@ Item ImageEditor::scannerCard()
     return Group{
         "Scanner",
         field(option_).radios(options).named("Page option"),
-        Fields{{"New File Name", field(newName_, &Premploy::resname).limit(40).characters(24).accept(nameTiff)}},
+        Fields{{"New File Name", field(newName_, &Premploy::resname).limit(40).characters(24).acceptChange(nameTiff)}},
         Row{Stretch{},
             Button{"Start Scan", [this] { startScan(); }}
                 .tip("Scan into the file shown, with the settings last used")

@@ -54,19 +54,20 @@ InvoiceRunScreen::InvoiceRunScreen(Workstation& station)
       totals_(savedRunTotals(db()))
 {
     const auto questionFarDate = [this](Value& date) { return date = within90Days(*this, date.date()), true; };
-    layOut(Column{Group{"Bill the posted time",
-                        Fields{{runDateLabel,
-                                postingDateField(
-                                    *this, field(runDate_).tip("The date of the invoices").accept(questionFarDate))}},
-                        Tiles{2,
-                              {Button{"&QUALIFYING TRANSACTION", [this] { printQualifyingTime(); }}
-                                   .tip("Prints the time that waits to be billed")
-                                   .needs(Right::QualifyingTransactions),
-                               Button{"&GENERATE INVOICES", [this] { generate(); }}.primary()}}},
-                  Group{"Latest run", totalLine(Label{[this] { return invoicesLine(totals_); }}.bold()),
-                        totalLine(Label{[this] { return payNoBillLine(totals_); }}),
-                        totalLine(Label{[this] { return "SALES TAX " + amountText(totals_.salesTax); }}),
-                        totalLine(Label{[this] { return "TAXABLE AMOUNT IS $" + amountText(totals_.taxable); }})}});
+    layOut(Column{
+        Group{"Bill the posted time",
+              Fields{{runDateLabel,
+                      postingDateField(*this,
+                                       field(runDate_).tip("The date of the invoices").acceptChange(questionFarDate))}},
+              Tiles{2,
+                    {Button{"&QUALIFYING TRANSACTION", [this] { printQualifyingTime(); }}
+                         .tip("Prints the time that waits to be billed")
+                         .needs(Right::QualifyingTransactions),
+                     Button{"&GENERATE INVOICES", [this] { generate(); }}.primary()}}},
+        Group{"Latest run", totalLine(Label{[this] { return invoicesLine(totals_); }}.bold()),
+              totalLine(Label{[this] { return payNoBillLine(totals_); }}),
+              totalLine(Label{[this] { return "SALES TAX " + amountText(totals_.salesTax); }}),
+              totalLine(Label{[this] { return "TAXABLE AMOUNT IS $" + amountText(totals_.taxable); }})}});
 }
 
 void InvoiceRunScreen::printQualifyingTime()

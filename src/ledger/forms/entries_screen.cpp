@@ -36,7 +36,7 @@ std::string accountTip(const std::optional<Gl>& account)
 /// The stored row's date, questioned when it is typed more than 90 days from today.
 Field typedDate(Workstation& station, Field box)
 {
-    return postingDateField(station, box.accept([&station](Value& value) {
+    return postingDateField(station, box.acceptChange([&station](Value& value) {
         value = Value(within90Days(station, value.as<Date>()));
         return true;
     }));

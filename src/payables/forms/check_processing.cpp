@@ -30,7 +30,7 @@ Item CheckProcessing::settings()
     const Field date = postingDateField(
         *this, field([this] { return Value(checkDate_); },
                      [this](const Value& typed) { checkDate_ = typed.empty() ? today() : typed.date(); })
-                   .accept([this](Value& typed) {
+                   .acceptChange([this](Value& typed) {
                        if (!typed.empty())
                            typed = within90Days(*this, typed.date());
                        return true;
@@ -53,7 +53,7 @@ Item CheckProcessing::grid()
                  buttonColumn("Print", "Print", [this] { printCurrentCheck(); }).needs(Right::PrintApChecks),
                  column("Name", &Acccheck::name).readOnly().characters(30),
                  column("Amount", &Acccheck::amount).readOnly(),
-                 column("CK #", &Acccheck::cknumber).editable().accept([](Value& typed) {
+                 column("CK #", &Acccheck::cknumber).editable().acceptChange([](Value& typed) {
                      return typed = trimmed(typed.text()), true;
                  })}}
         .named("Checks")

@@ -29,18 +29,19 @@ Item CheckWriter::check()
         typed = typed.empty() ? today() : within90Days(*this, typed.date());
         return true;
     };
-    return Group{"",
-                 Fields{{"Check Number", box(&Acccheck::cknumber).trimmed()},
-                        {"Check Date", postingDateField(*this, box(&Acccheck::ckdate).accept(checkDate)).as(dateBox_)},
-                        {"Amount", box(&Acccheck::amount).characters(12).onLeave([this] { digitsShown_ = false; })}}
-                     .across(3),
-                 Label{[this] { return amountInWords(); }}.bold().named("Words"),
-                 Fields{{"", shown([this] {
-                                 if (!checks_.hasRow())
-                                     return std::string();
-                                 return digitsShown_ ? checkrun::sumLine(checks_->amount) : amountInWords();
-                             }).named("THE SUM OF")}},
-                 Fields{{"Memo", box(&Acccheck::desc).lines(7).fixedPitch()}}};
+    return Group{
+        "",
+        Fields{{"Check Number", box(&Acccheck::cknumber).trimmed()},
+               {"Check Date", postingDateField(*this, box(&Acccheck::ckdate).acceptChange(checkDate)).as(dateBox_)},
+               {"Amount", box(&Acccheck::amount).characters(12).onLeave([this] { digitsShown_ = false; })}}
+            .across(3),
+        Label{[this] { return amountInWords(); }}.bold().named("Words"),
+        Fields{{"", shown([this] {
+                        if (!checks_.hasRow())
+                            return std::string();
+                        return digitsShown_ ? checkrun::sumLine(checks_->amount) : amountInWords();
+                    }).named("THE SUM OF")}},
+        Fields{{"Memo", box(&Acccheck::desc).lines(7).fixedPitch()}}};
 }
 
 std::string CheckWriter::amountInWords() const

@@ -65,7 +65,7 @@ Item EntryForm::entryBoxes()
     return Group{
         "Transaction",
         Fields{
-            {"Date", postingDateField(*this, field(entry_.date).accept(questionFarDate)).as(date_)},
+            {"Date", postingDateField(*this, field(entry_.date).acceptChange(questionFarDate)).as(date_)},
             {"Amount", Label{"$"}.tone(Tone::Muted),
              field(entry_.amount)
                  .mask("-99,999,999.99") // a credit is typed with its sign

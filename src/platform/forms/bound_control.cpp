@@ -90,7 +90,8 @@ bool BoundControl::offer(const std::optional<Value>& entered)
 bool BoundControl::isAccepted(Value& value)
 {
     const QScopedValueRollback ruling(ruling_, true);
-    const bool accepted = !options_.accept || options_.accept(value);
+    const bool unchanged = options_.acceptsChangesOnly && value == options_.binding.get();
+    const bool accepted = !options_.accept || unchanged || options_.accept(value);
     if (typedInRow_ != currentRow())
         contents_ = Contents::Stored;
     return accepted;

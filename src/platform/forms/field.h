@@ -95,6 +95,7 @@ public:
         bool advanceWhenFull = false;
         Decimal step;
         Acceptance accept;
+        bool acceptsChangesOnly = false;
         std::string feeds; // what the box says it feeds; empty when it says nothing
         int holds = 0;     // the most characters that that takes; 0 for no limit
         Action onEnter, onChange, onLeave, onReturn, onDoubleClick;
@@ -140,8 +141,17 @@ public:
     Field& skipped() { return options_.skipped = true, *this; }
     Field& advanceWhenFull() { return options_.advanceWhenFull = true, *this; }
 
-    /// Runs whenever the box is left, changed or not, before anything is stored.
+    /// Runs whenever the box is left, changed or not, before anything is stored: a rule that refuses a wrong value,
+    /// which then keeps the focus however the box was reached.
     Field& accept(Acceptance rule) { return options_.accept = std::move(rule), *this; }
+    /// Runs when the box is left holding another value than the one stored, before it is stored: a rule that asks a
+    /// question or rewrites the value does so once for each change, and never over a value already stored, such as
+    /// one kept after its question or taken from a dialog.
+    Field& acceptChange(Acceptance rule)
+    {
+        options_.acceptsChangesOnly = true;
+        return accept(std::move(rule));
+    }
     Field& onEnter(Action action) { return options_.onEnter = std::move(action), *this; }
     /// Runs after the user has stored another value.
     Field& onChange(Action action) { return options_.onChange = std::move(action), *this; }

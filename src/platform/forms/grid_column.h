@@ -88,6 +88,7 @@ public:
         std::optional<Order> order; // empty for no sorting
         std::vector<int> needs;
         Acceptance accept;
+        bool acceptsChangesOnly = false;
         std::string rightClickName, headerRightClickName;
         Action onEnter, onChange, onLeave, onClick, onDoubleClick, onRightClick, onHeaderClick, onHeaderRightClick;
         CellHandle* handle = nullptr;
@@ -124,6 +125,13 @@ public:
     /// stored and the cell stays open, showing the value as the rule left it. If the rule emptied the cell and the
     /// user leaves it so, the stored value stands.
     GridColumn& accept(Acceptance rule) { return options_.accept = std::move(rule), *this; }
+    /// Runs when an editable cell is left holding another value than the one stored, before it is stored: a rule
+    /// that asks a question or rewrites the value does so once for each change.
+    GridColumn& acceptChange(Acceptance rule)
+    {
+        options_.acceptsChangesOnly = true;
+        return accept(std::move(rule));
+    }
     GridColumn& onEnter(Action action) { return options_.onEnter = std::move(action), *this; }
     /// Runs after the user has stored another value, or ticked the box.
     GridColumn& onChange(Action action) { return options_.onChange = std::move(action), *this; }

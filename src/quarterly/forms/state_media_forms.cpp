@@ -18,6 +18,8 @@
 #include "reports/new_hires.h"
 #include "shell/dates.h"
 
+#include <QScopedValueRollback>
+
 namespace talvs::quarterly {
 
 namespace {
@@ -333,13 +335,25 @@ NevadaForm::NevadaForm(Workstation& station, int qmonth)
 
 MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarterly Mag Media State")
 {
+    // The number keeps the focus while it holds a dash, by Tab or by a click elsewhere in the window; the window's
+    // close box still closes it, since nothing of the box is kept.
+    const Field employerNumber = field(inputs_.m_ein, Unstored::Export)
+                                     .limit(12)
+                                     .characters(14)
+                                     .named("Employer Number")
+                                     .accept([this](const Value& typed) {
+                                         const auto problem = employerNumberProblem(typed.text());
+                                         if (problem && !closing_)
+                                             warn(*problem, "Employer Number");
+                                         return !problem || closing_;
+                                     })
+                                     .as(einBox_);
     inputs_.m_ein = readCompany(db()).clt_sid;
     setContents(Column{
         Fields{
             {"ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)",
              field(inputs_.m_date, Unstored::Export).mask("9999").characters(6)},
-            {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)",
-             field(inputs_.m_ein, Unstored::Export).limit(12).characters(14).named("Employer Number").as(einBox_)},
+            {"ENTER EMPLOYER IDENTIFACTION NUMBER:(no dashes)", employerNumber},
             {"SELECT WAGE PLAN CODE: (CA only)",
              field(inputs_.m_wage, Unstored::Export).choices({" ", "S", "U", "J", "L", "R", "A", "P"}).characters(4)}},
         Tiles{2,
@@ -350,6 +364,12 @@ MagMediaForm::MagMediaForm(Workstation& station, int) : Screen(station, "Quarter
                Button{"BROWSE REPORT", [this] { browse(); }}, Button{"EXIT", [this] { cancel(); }}}},
     });
     setOpeningSize(620, 0);
+}
+
+void MagMediaForm::closeEvent(QCloseEvent* event)
+{
+    const QScopedValueRollback closing(closing_, true);
+    Screen::closeEvent(event);
 }
 
 void MagMediaForm::createData()

@@ -76,9 +76,11 @@ private:
     void generate();
     void copyToDiskette();
     void browse();
+    void closeEvent(QCloseEvent* event) override;
 
     diskette::Screen inputs_;
     Handle einBox_;
+    bool closing_ = false;
 };
 
 /// Runs the merge as "Create Data" does: the state question, the list of directories, then `camag`. Nothing when

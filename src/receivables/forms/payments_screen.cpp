@@ -45,17 +45,14 @@ Item PaymentsScreen::finders()
         moveMarkedToBatch();
         loadClient(locateinv(*this));
     };
-    const auto questionFarDate = [this](Value& typed) {
-        if (typed.date() != date_)
-            typed = within90Days(*this, typed.date());
-        return true;
-    };
+    const auto questionFarDate = [this](Value& typed) { return typed = within90Days(*this, typed.date()), true; };
     const auto heading = [this] { return showsBatch_ ? "Pending batch" : client_.empty() ? "" : caption_; };
-    return Row{searchButton("&Find Client", findClient),
-               Button{"Find &Invoice", findInvoice}.onRightClick("The same, and set DATE back to today",
-                                                                 [=, this] { date_ = today(), findInvoice(); }),
-               Label{heading}.heading(), Stretch{},
-               Fields{{"DATE", postingDateField(*this, field(date_).tip("The posting date").accept(questionFarDate))}}};
+    return Row{
+        searchButton("&Find Client", findClient),
+        Button{"Find &Invoice", findInvoice}.onRightClick("The same, and set DATE back to today",
+                                                          [=, this] { date_ = today(), findInvoice(); }),
+        Label{heading}.heading(), Stretch{},
+        Fields{{"DATE", postingDateField(*this, field(date_).tip("The posting date").acceptChange(questionFarDate))}}};
 }
 
 Item PaymentsScreen::grid()

@@ -90,7 +90,7 @@ std::vector<Labelled> CardPage::referenceLines()
 Field CardPage::dateBox(const ColumnRef& column)
 {
     const bool isWeekEnding = cards_.type()[column].name == cards_.type()[&TimecardLine::wkenddate].name;
-    return postingDateField(screen_, field(cards_, column)).accept([this, isWeekEnding](Value& typed) {
+    return postingDateField(screen_, field(cards_, column)).acceptChange([this, isWeekEnding](Value& typed) {
         if (within90Days(screen_, typed.date()) != typed.date())
             typed = isWeekEnding ? cycle_.dates().weekEnding : cycle_.dates().checkDate;
         return true;

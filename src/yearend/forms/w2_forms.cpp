@@ -140,7 +140,7 @@ FederalMagMediaForm::FederalMagMediaForm(Workstation& station)
     source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
     setContents(Column{
         Fields{
-            {"Payment Year", field(year_, Unstored::QuerySetting).digitsOnly().limit(4).characters(6).onLeave([this] {
+            {"Payment Year", field(year_, Unstored::QuerySetting).digitsOnly().limit(4).characters(6).onChange([this] {
                  if (year_.size() == 4)
                      source_ = static_cast<int>(proposedSource(db(), std::stoi(year_)));
              })},

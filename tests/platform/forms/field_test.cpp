@@ -328,6 +328,47 @@ TEST_F(FieldTest, RefusingBoxHoldsAgainstEveryWayOut)
     EXPECT_EQ(ui.text("Price"), "0.25");
 }
 
+TEST_F(FieldTest, AChangeRuleAsksOnceForEachChangeAndNeverOverWhatIsStored)
+{
+    // As a far date is questioned: OK keeps it, Cancel puts a value of the rule's own in its place.
+    const auto questioned = [&](Value& price) {
+        note("asked")();
+        if (price > 100 && !confirm("Dear?"))
+            price = 1;
+        return true;
+    };
+    open([&](PartsForm& form) {
+        return Column{
+            Fields{{"Price", field(form.rows, &Part::price).acceptChange(questioned)},
+                   {"Name", field(form.rows, &Part::name)}},
+            Grid{form.rows, {column("Code", &Part::code), column("Cost", &Part::price).acceptChange(questioned)}}
+                .editable()};
+    });
+    ui.type("Price", "500");
+    EXPECT_EQ(ui.answer("OK"), "Dear?");
+    EXPECT_EQ(stored("A").price, 500);
+    ui.click("Price");
+    ui.click("Name");
+    ui.click("Price");
+    ui.keys("{Tab}");
+    ui.grid().click(0, "Cost");
+    ui.keys("{Shift+Tab}");
+    ui.type("Price", "500.00");
+    EXPECT_THAT(noted(), ElementsAre("asked")) << "only the typed change is put to the rule";
+    EXPECT_EQ(stored("A").price, 500);
+
+    ui.type("Price", "700");
+    EXPECT_EQ(ui.answer("Cancel"), "Dear?");
+    EXPECT_EQ(stored("A").price, 1);
+    ui.grid().type(0, "Cost", "900");
+    EXPECT_EQ(ui.answer("OK"), "Dear?");
+    ui.grid().click(0, "Cost");
+    ui.grid().click(0, "Code");
+    EXPECT_THAT(noted(), ElementsAre("asked", "asked"));
+    EXPECT_EQ(stored("A").price, 900);
+    ui.close();
+}
+
 TEST_F(FieldTest, LeaveRuleMayMoveTheFocus)
 {
     Handle price;

@@ -117,7 +117,9 @@ bool View::storeVisited()
     const Value before = column.valueIn(rows().record());
     const bool wasEmptied = visit_->emptiedByRule;
     Value value = open_ && open_->isEdited() ? open_->value() : before;
-    const bool accepted = !column.accept || column.accept(value);
+    const auto fitted = [&](const Value& entry) { return column.info ? column.info->fitted(entry) : entry; };
+    const bool unchanged = column.acceptsChangesOnly && fitted(value) == before;
+    const bool accepted = !column.accept || unchanged || column.accept(value);
     if (!isOnRow() || !visit_) { // the rule has removed the row or moved the cursor
         closeCell();
         return accepted;
@@ -130,7 +132,7 @@ bool View::storeVisited()
         return false;
     }
 
-    const bool changes = (column.info ? column.info->fitted(value) : value) != before && !(wasEmptied && value.empty());
+    const bool changes = fitted(value) != before && !(wasEmptied && value.empty());
     if (changes)
         write(value);
     closeCell();
