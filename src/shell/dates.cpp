@@ -5,7 +5,9 @@
 #include "shell/day_spinner.h"
 #include "shell/workstation.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QTextCharFormat>
 #include <QToolButton>
 
@@ -47,6 +49,36 @@ void dress(QCalendarWidget& calendar)
     }
 }
 
+/// A double click on a day of the calendar, on the day that its first click chose. A click on a day of another month
+/// brings that month in, so that another day lies under the second click, which the calendar itself would take.
+class DoubleClickOnDay : public QObject {
+public:
+    DoubleClickOnDay(QCalendarWidget& calendar, std::function<void(QDate)> onDay)
+        : QObject(&calendar), onDay_(std::move(onDay))
+    {
+        if (auto* days = calendar.findChild<QAbstractItemView*>())
+            days->viewport()->installEventFilter(this);
+        connect(&calendar, &QCalendarWidget::clicked, this, [this](QDate day) { clicked_ = day; });
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            clicked_ = {};
+        if (event->type() != QEvent::MouseButtonDblClick ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // Without a day clicked first, the click was not on a day.
+        if (const QDate day = std::exchange(clicked_, {}); day.isValid())
+            onDay_(day);
+        return true;
+    }
+
+    std::function<void(QDate)> onDay_;
+    QDate clicked_;
+};
+
 class DateDialog : public Form {
 public:
     DateDialog(const Workstation& station, Date start, const std::string& title, Purpose purpose)
@@ -78,16 +110,21 @@ private:
 
         connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { takeFromCalendar(); });
         connect(calendar_, &QCalendarWidget::clicked, this, [this] { takeFromCalendar(); });
+        // Enter; a double click comes to the filter.
         connect(calendar_, &QCalendarWidget::activated, this, [this] {
             takeFromCalendar();
+            accept();
+        });
+        new DoubleClickOnDay(*calendar_, [this](QDate day) {
+            take(day);
             accept();
         });
         return calendar_;
     }
 
-    void takeFromCalendar()
+    void takeFromCalendar() { take(calendar_->selectedDate()); }
+    void take(QDate day)
     {
-        const QDate day = calendar_->selectedDate();
         act("Calendar", [&] { date_ = Date(day.year(), day.month(), day.day()); });
     }
 

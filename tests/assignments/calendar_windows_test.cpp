@@ -112,6 +112,30 @@ TEST_F(CalendarWindows, ABlankTitleKeepsItsPlaceInTheCaptionAndThePrintedTitle)
     EXPECT_THAT(printed.last().pages, ElementsAre(HasSubstr("ACME TOOL WORKS --  -- 10001-0002")));
 }
 
+TEST_F(CalendarWindows, ADoubleClickOnADayOfAnotherMonthOnlyMakesThatDayCurrent)
+{
+    // The first click turns the month, and the second lands where 30 April and 6 February 2027 lie then.
+    const struct {
+        Date opened, clicked;
+        const char* dayTitle;
+    } cases[] = {{march(1), {2026, 4, 2}, "April 2, 2026 -- Thursday"},
+                 {{2026, 12, 1}, {2027, 1, 2}, "January 2, 2027 -- Saturday"}};
+    for (const auto& [opened, clicked, dayTitle] : cases) {
+        add(assg_appt,
+            scheduled({.jrec_id = order.jobno, .arrec_id = order.custno, .skrec_id = skill}, clicked, hours(8, 17)),
+            [&](AssgAppt& shift) { shift.record_id = newShiftId(db); });
+        open(screens::month_view, {screens::calendar_mode::jobOrder, order.jobno, opened});
+        const QPoint point = month().cellOf(clicked).center().toPoint();
+        ui.clickAt(&month(), point.x(), point.y(), 2);
+        EXPECT_EQ(month().currentDay(), clicked);
+        EXPECT_THAT(month().selectedDays(), ElementsAre(clicked));
+        ui.click("Appts");
+        EXPECT_EQ(ui.title(), dayTitle);
+        ui.close();
+        ui.close();
+    }
+}
+
 TEST_F(CalendarWindows, EachModeHasItsOwnButtonsAndTheEmployeesAddsUpHours)
 {
     add(assg_appt, shiftOf(elsewhere, 11, hours(22, 6)), [&](AssgAppt& shift) {

@@ -25,12 +25,12 @@ protected:
     CallbackCalendar& calendar() { return *static_cast<CallbackCalendar*>(ui.window()); }
     MonthMap& map() { return calendar().map(); }
     int cellOf(Date day) { return day - map().dateOf(1) + 1; }
-    void clickCell(int cell)
+    void clickCell(int cell, int times = 1)
     {
         const QPoint centre = map().rectOf(cell).center();
-        ui.clickAt(&map(), centre.x(), centre.y());
+        ui.clickAt(&map(), centre.x(), centre.y(), times);
     }
-    void clickDay(Date day) { clickCell(cellOf(day)); }
+    void clickDay(Date day, int times = 1) { clickCell(cellOf(day), times); }
 
     Apptstaf appointment(Date day, const char* initials, const char* start = "09:00", const char* mark = "A",
                          const char* comment = "Interview")

@@ -89,6 +89,23 @@ TEST_F(Calendar, TheDateControlsChooseTheDay)
     EXPECT_EQ(calendar().result(), Date(2026, 4, 3));
 }
 
+TEST_F(Calendar, ADoubleClickOnADayOfAnotherMonthChoosesThatDayOnly)
+{
+    // The first click brings the month in, and the second lands where 28 March and 6 July lie then.
+    appointment({2021, 4, 25}, "TES", "09:00", "A", "Review");
+    appointment({2021, 3, 28}, "TES", "09:00", "A", "Not this one");
+    appointment({2021, 6, 1}, "TES", "10:00", "A", "Start");
+    appointment({2021, 7, 6}, "TES", "10:00", "A", "Not this one");
+    for (const auto& [day, comment] : {std::pair{Date(2021, 4, 25), "Review"}, {Date(2021, 6, 1), "Start"}}) {
+        openCalendar({2021, 5, 15});
+        clickDay(day, 2);
+        EXPECT_EQ(calendar().result(), day);
+        EXPECT_EQ(ui.text("Date"), day.text());
+        EXPECT_THAT(ui.grid("Appointment list").column("Comment"), ElementsAre(comment));
+        ui.close();
+    }
+}
+
 TEST_F(Calendar, HandsBackTheChosenDayToACallerThatWaits)
 {
     Date answer;

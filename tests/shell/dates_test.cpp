@@ -4,6 +4,7 @@
 #include "support/office.h"
 
 #include <QCalendarWidget>
+#include <QTableView>
 
 namespace talvs {
 namespace {
@@ -80,6 +81,32 @@ TEST_F(DateDialogs, OnlyATypedPostingDateFarFromTodayIsQuestioned)
     run([this] { answer = datepickf(station, today + 200); });
     ui.keys("{Right}{Down}{Enter}");
     EXPECT_EQ(answer, today + 208);
+}
+
+TEST_F(DateDialogs, ADoubleClickOnADayOfAnotherMonthTakesThatDayAndCloses)
+{
+    // Of May 2021 the first row begins on Sunday 25 April, and the last on Sunday 30 May.
+    const struct {
+        const char* day;
+        int nth;
+        Date answer;
+    } cases[] = {{"25", 1, {2021, 4, 25}}, {"1", 2, {2021, 6, 1}}, {"20", 1, {2021, 5, 20}}};
+    for (const auto dialog : {datepick, datepickf}) {
+        for (const auto& [day, nth, expected] : cases) {
+            run([this, dialog] { answer = dialog(station, {2021, 5, 15}, chooseADate); });
+            auto* days = ui.window()->findChild<QCalendarWidget*>()->findChild<QTableView*>();
+            const QAbstractItemModel& cells = *days->model();
+            QModelIndex cell;
+            for (int row = 1, seen = 0; row < cells.rowCount() && !cell.isValid(); ++row)
+                for (int column = 0; column < cells.columnCount() && !cell.isValid(); ++column)
+                    if (cells.index(row, column).data().toString() == day && ++seen == nth)
+                        cell = cells.index(row, column);
+            const QPoint centre = days->visualRect(cell).center();
+            ui.clickAt(days->viewport(), centre.x(), centre.y(), 2);
+            ASSERT_EQ(ui.title(), "") << day;
+            EXPECT_EQ(answer, expected);
+        }
+    }
 }
 
 TEST_F(DateDialogs, ARightClickOnADateBoxStoresTheAnswer)

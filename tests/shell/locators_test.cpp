@@ -46,6 +46,18 @@ TEST_F(Locators, StaffAreListedOnlyWithTheRight)
     EXPECT_EQ(ui.answer(), "You are not authorized to view staff records!");
 }
 
+TEST_F(Locators, ADoubleClickOnTheRowThatTheLowerEdgeCutsChoosesThatRow)
+{
+    for (int number = 0; number < 30; ++number)
+        addEmployee("3000000" + zeroFilled(number, 2), "NAME " + zeroFilled(number, 2));
+    run([this] { picked = locemp(station, ""); });
+    const int cut = ui.grid().cutByLowerEdge();
+    ASSERT_GE(cut, 0);
+    EXPECT_EQ(ui.grid().cell(cut, "Name"), "NAME 14");
+    ui.grid().clickAsItLies(cut, "Name", 2);
+    EXPECT_EQ(picked, (Picked{"300000014", "NAME 14"}));
+}
+
 TEST_F(Locators, TheCloseBoxGivesNumberAndNameOfTheHighlightedClient)
 {
     addClient("20000", "ACME");

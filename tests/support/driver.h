@@ -67,6 +67,10 @@ public:
     void rightClick(int row, const Called& heading = "");
     /// Goes to the cell, replaces its value (in a drop-down cell, chooses it) and leaves by Tab.
     void type(int row, const Called& heading, const std::string& text);
+    /// The first row that the grid's lower edge cuts through, or -1.
+    int cutByLowerEdge() const;
+    /// Clicks the part of a row that is in sight as it lies, without scrolling to it first; times = 2 double-clicks.
+    void clickAsItLies(int row, const Called& heading = "", int times = 1);
     void clickHeader(const Called& heading);
     void rightClickHeader(const Called& heading);
 

@@ -105,6 +105,12 @@ void MonthGrid::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void MonthGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click may have turned the month, and brought another day under the pointer: this one does nothing.
+    event->accept();
+}
+
 void MonthGrid::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_ && event->buttons() & Qt::LeftButton)

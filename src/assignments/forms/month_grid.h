@@ -11,7 +11,8 @@ namespace talvs::assignments {
 /// A month of days, each with a text and a colour, of which any number can be selected.
 ///
 /// A click selects a day, dragging or Shift a run of days, and Ctrl adds or removes one. The arrow keys do the same,
-/// with the space bar for Ctrl's click; Page Up and Page Down turn the month.
+/// with the space bar for Ctrl's click; Page Up and Page Down turn the month. A double click selects only what its
+/// first click did.
 class MonthGrid : public QWidget {
 public:
     struct Mark {
@@ -46,6 +47,7 @@ private:
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

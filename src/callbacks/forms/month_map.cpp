@@ -167,6 +167,12 @@ void MonthMap::mousePressEvent(QMouseEvent* event)
         onChoose(dateOf(cell));
 }
 
+void MonthMap::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click may have brought another month in, and another day under the pointer: this one does nothing.
+    event->accept();
+}
+
 void MonthMap::keyPressEvent(QKeyEvent* event)
 {
     Date day;

@@ -24,7 +24,8 @@ inline constexpr int mapCells = 42;
 /// month. A day of the month is bold in dark blue, the chosen day dark red, a day of another month black in normal
 /// weight; a day with something on it turns yellow, except the chosen one.
 ///
-/// A click, the arrow keys (a day, a week), Page Up and Page Down (a month) choose another day.
+/// A click, the arrow keys (a day, a week), Page Up and Page Down (a month) choose another day. A double click
+/// chooses only the day of its first click.
 class MonthMap : public QWidget {
 public:
     MonthMap();
@@ -50,6 +51,7 @@ private:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     int cellAt(QPoint point) const;
     bool inMonth(Date day) const { return day.firstOfMonth() == chosen_.firstOfMonth(); }

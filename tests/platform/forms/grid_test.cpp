@@ -1,6 +1,7 @@
 #include "platform/forms/fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -254,6 +255,35 @@ TEST_F(GridTest, ActionsRunOnTheRowUnderTheMouseOrTheKeys)
     ui.grid().click(2, "Price");
     EXPECT_EQ(ui.answer(), "Not allowed");
     EXPECT_THAT(noted(), ElementsAre());
+}
+
+TEST_F(GridTest, AClickOnTheRowThatTheLowerEdgeCutsStaysOnItAsItScrollsIntoSight)
+{
+    for (int number = 10; number < 40; ++number)
+        db.insert(parts, {.code = "P" + std::to_string(number), .name = "NAME " + std::to_string(number)});
+    open([&](PartsForm& form) {
+        const auto say = [&](const std::string& word) { return [&, word] { log.push_back(word + form.rows->name); }; };
+        return Grid{form.rows, plainColumns()}.rows(7).onClick(say("click ")).onDoubleClick(say("open "));
+    });
+    // The grid shows seven rows and half of the eighth.
+    auto* view = ui.window()->findChild<QTableView*>();
+    ui.run([view] {
+        view->setFixedHeight(view->horizontalHeader()->height() + 2 * view->frameWidth() + view->rowHeight(0) * 15 / 2);
+    });
+    const auto cutRow = [&] {
+        const int row = ui.grid().cutByLowerEdge();
+        EXPECT_GE(row, 0);
+        return row;
+    };
+
+    const int cut = cutRow();
+    ui.grid().clickAsItLies(cut, "Name", 2);
+    EXPECT_THAT(noted(), ElementsAre("click NAME 14", "open NAME 14"));
+    EXPECT_EQ(ui.grid().current(), cut);
+    EXPECT_EQ(cutRow(), cut + 1);
+    ui.grid().clickAsItLies(cut + 1, "Name");
+    EXPECT_THAT(noted(), ElementsAre("click NAME 15"));
+    EXPECT_EQ(ui.grid().current(), cut + 1);
 }
 
 TEST_F(GridTest, TheGridsOwnRightClickAnswersWhereThereIsNoRow)

@@ -1,5 +1,7 @@
 #include "platform/forms/fixture.h"
 
+#include <QListWidget>
+
 namespace talvs::forms_test {
 namespace {
 
@@ -95,6 +97,25 @@ TEST_F(MoverTest, MovesValuesBetweenItsLists)
     EXPECT_FALSE(ui.isEnabled("Remove"));
     ui.click("Add All");
     EXPECT_EQ(ui.entries("Chosen").size(), 5U);
+    ui.close();
+}
+
+TEST_F(MoverTest, ADoubleClickOnTheValueThatTheListsEdgeCutsMovesThatValue)
+{
+    Texts names;
+    for (int number = 0; number < 30; ++number)
+        names.push_back("NAME " + zeroFilled(number, 2));
+    MoverLists lists = MoverLists::of(names, {});
+    open([&](PartsForm&) { return Mover{lists}; });
+    auto* list = static_cast<QListWidget*>(ui.widget("Available"));
+    const QRect sight = list->viewport()->rect();
+    int cut = 0;
+    while (cut < list->count() && list->visualItemRect(list->item(cut)).bottom() <= sight.bottom())
+        ++cut;
+    const QRect place = list->visualItemRect(list->item(cut)) & sight;
+    ASSERT_FALSE(place.isEmpty());
+    ui.clickAt(list->viewport(), place.center().x(), place.center().y(), 2);
+    EXPECT_THAT(lists.chosen, ElementsAre(names[cut]));
     ui.close();
 }
 

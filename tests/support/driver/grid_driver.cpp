@@ -197,6 +197,26 @@ void GridDriver::press(int row, const Called& heading, Qt::MouseButton button, i
     desk_.click(view().viewport(), (view().visualRect(index) & view().viewport()->rect()).center(), button, times);
 }
 
+int GridDriver::cutByLowerEdge() const
+{
+    const QRect sight = view().viewport()->rect();
+    for (int row = std::max(0, view().rowAt(0)); row < count(); ++row) {
+        const QRect place = view().visualRect(view().model()->index(row, 0));
+        if (place.bottom() > sight.bottom())
+            return place.top() <= sight.bottom() ? row : -1;
+    }
+    return -1;
+}
+
+void GridDriver::clickAsItLies(int row, const Called& heading, int times)
+{
+    requireInFront(heading);
+    const QRect inSight = view().visualRect(indexOf(row, heading)) & view().viewport()->rect();
+    if (inSight.isEmpty())
+        desk_.fail("Row " + std::to_string(row) + " is out of sight.", heading.where);
+    desk_.click(view().viewport(), inSight.center(), Qt::LeftButton, times);
+}
+
 void GridDriver::click(int row, const Called& heading)
 {
     press(row, heading, Qt::LeftButton, 1);

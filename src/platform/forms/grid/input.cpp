@@ -216,7 +216,9 @@ void View::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex cell = indexAt(event->pos());
     const bool wasHere = visit_ && cell == currentIndex();
+    const QRect place = visualRect(cell);
     clickPending_ = false;
+    pressed_.reset();
     if (!cell.isValid()) {
         leaveForAnotherCell();
         return;
@@ -224,6 +226,7 @@ void View::mousePressEvent(QMouseEvent* event)
     typedAhead_.clear();
     if (!goTo(cell.row(), cell.column()) || event->button() != Qt::LeftButton)
         return;
+    pressed_ = Press{rows().key(), column_, place, event->timestamp()};
     const ShownColumn& column = currentColumn();
     if (wasHere && isEditableHere() && !column.isCheck() && !column.onClick && !column.onDoubleClick) {
         if (act([this] { openCell(); }) && open_ && column.choices)
@@ -233,15 +236,24 @@ void View::mousePressEvent(QMouseEvent* event)
     }
 }
 
+bool View::onPressedCell(const QMouseEvent& event) const
+{
+    return pressed_ && hasRow() && rows().key() == pressed_->row && column_ == pressed_->column &&
+           pressed_->place.contains(event.pos());
+}
+
 void View::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (std::exchange(clickPending_, false) && indexAt(event->pos()) == currentIndex())
+    if (std::exchange(clickPending_, false) && onPressedCell(*event))
         click();
 }
 
 void View::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !hasRow() || indexAt(event->pos()) != currentIndex())
+    // The first click of the two may not have reached the grid, when a box that would not be left kept it.
+    const bool isSecondClick =
+        pressed_ && event->timestamp() - pressed_->moment < static_cast<quint64>(QApplication::doubleClickInterval());
+    if (event->button() != Qt::LeftButton || !isSecondClick || !onPressedCell(*event))
         return mousePressEvent(event);
     const ShownColumn& column = currentColumn();
     if (column.onDoubleClick)

@@ -91,6 +91,8 @@ private:
     void type(const QKeyEvent& key);
     void click();
     void runOnCell(const Action& action);
+    /// Whether the rest of a click or double click is on the cell that its press made current.
+    bool onPressedCell(const QMouseEvent& event) const;
 
     Form& form_;
     Model* model_;
@@ -100,6 +102,15 @@ private:
     std::optional<Visit> visit_;
     std::optional<OpenCell> open_;
     bool leaving_ = false;
+    /// The cell that the last press made current, where it lay then, and when. Making it current may scroll it, so
+    /// that another cell lies under the pointer when the button comes up or the second click of a double click lands.
+    struct Press {
+        RowId row = 0;
+        int column = 0;
+        QRect place;
+        quint64 moment = 0;
+    };
+    std::optional<Press> pressed_;
     std::pair<RowId, int> shown_{0, -1}; // the key and position of the row last scrolled to
     bool clickPending_ = false;
     std::string typedAhead_;
