@@ -271,6 +271,9 @@ TEST_F(CheckWriterWindow, ASplitOverpaymentFollowsTheOrderThatTheListShows)
         EXPECT_EQ(after.column("Invoice#"), Texts(shown.begin() + 1, shown.end()));
         EXPECT_EQ(after.cell(after.rowOf("31"), "Amount"), sorted ? "20.00" : "0.00");
         EXPECT_EQ(after.cell(after.rowOf("32"), "Amount"), sorted ? "0.00" : "20.00");
+        // and the list goes to the first row that it shows
+        EXPECT_EQ(after.current(), 0);
+        EXPECT_EQ(ui.text("Invoice"), shown[1]);
         ui.close();
         ui.close(); // the check writer, which had nothing to write
     }

@@ -318,8 +318,13 @@ void InvoiceSelectionView::split()
     std::vector<RowId> shown;
     for (const SelectionRow& listed : rows_.rows())
         shown.push_back(listed.rowId);
-    const std::size_t now = selection_.split(db(), current(), shown);
-    show(now < selection_.rows().size() ? std::optional(selection_.rows()[now].rowId) : std::nullopt);
+    const RowId overpaid = rows_->rowId;
+    selection_.split(db(), current(), shown);
+    // The invoice that is still overpaid stays current; a settled one leaves the list, which goes to its first row
+    // in the order that it shows.
+    const bool stays =
+        std::ranges::any_of(selection_.rows(), [&](const SelectionRow& row) { return row.rowId == overpaid; });
+    show(stays ? std::optional(overpaid) : std::nullopt);
 }
 
 DeductionList::DeductionList(Workstation& station, const std::string& payee)
