@@ -292,5 +292,19 @@ TEST_F(CheckWriterWindow, ATickAndPayAllStayOnTheirRow)
     EXPECT_EQ(ui.text("Amount Of Check"), "170.00");
 }
 
+// A heading sorts the list and goes to its first row; the ticks stay on their invoices.
+TEST_F(CheckWriterWindow, AHeadingSortsTheSelectionAndGoesToItsFirstRow)
+{
+    betaOwesThree();
+    GridDriver invoices = selectInvoicesOf("BETA SERVICES");
+    invoices.click(invoices.rowOf("31"), "Pay");
+    invoices.clickHeader("Amount");
+    const GridDriver sorted = ui.grid("Invoices");
+    EXPECT_EQ(sorted.column("Invoice#"), Texts({"32", "31", "30"}));
+    EXPECT_EQ(sorted.current(), 0);
+    EXPECT_EQ(ui.text("Invoice"), "32");
+    EXPECT_EQ(sorted.column("Pay"), Texts({"No", "Yes", "No"}));
+}
+
 } // namespace
 } // namespace talvs::payables

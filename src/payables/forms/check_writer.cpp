@@ -251,7 +251,8 @@ InvoiceSelectionView::InvoiceSelectionView(Workstation& station, const std::stri
                              column("Due Date", &SelectionRow::duedate).readOnly(),
                              column("Comment", &SelectionRow::comment).readOnly().characters(24)}}
                            .named("Invoices")
-                           .whenEmpty("This payee has no open invoice."),
+                           .whenEmpty("This payee has no open invoice.")
+                           .afterSort([this] { rows_.first(); }),
                        figures(),
                        Row{Button{"Pay All Unpaid Invoices",
                                   [this] {
