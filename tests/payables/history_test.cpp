@@ -56,12 +56,23 @@ TEST_F(History, PrintsTheRowsOfAPeriodInTheOrderShown)
     EXPECT_EQ(printed.last().line("Total listed"), "Total listed 52.50 2.50");
     EXPECT_THAT(printed.last().text, HasSubstr("ACME SUPPLY (5550000001)"));
 
+    // A range without rows prints the layout with none; only a range left open is refused.
+    printed.clear();
     ui.click("Print");
     ui.click("Screen");
     ui.type("Start Date", (today + 1).text());
     ui.type("End Date", (today + 2).text());
     ui.click("OK");
+    EXPECT_THAT(printed.last().text, HasSubstr("This payee has no transactions in the period."));
+
+    printed.clear();
+    ui.click("Print");
+    ui.click("Screen");
+    ui.type("End Date", "");
+    ui.click("OK");
+    EXPECT_EQ(ui.title(), "No Report To Generate");
     EXPECT_EQ(ui.answer(), "Sorry no records or dates chosen!!!");
+    EXPECT_TRUE(printed.all().empty());
 }
 
 TEST_F(PayablesTest, CheckNumbersSortByTheirNumberAndTiesByDate)

@@ -79,9 +79,10 @@ void HistoryView::printHistory()
 {
     const PrintTarget target = askPrintTarget();
     const DateRange period = drange(*this);
-    const std::vector<HistoryRow> rows = rows_.rows();
-    if (std::ranges::none_of(rows, [&](const HistoryRow& row) { return period.contains(row.transdate); }))
+    // Only a range left open is refused; a range without rows prints the layout with none.
+    if (period.first.empty() || period.last.empty())
         throw Refusal("Sorry no records or dates chosen!!!", "No Report To Generate");
+    const std::vector<HistoryRow> rows = rows_.rows();
     if (target.isNowhere())
         return;
     printTo(target, apprt(payee_, rows, period));
