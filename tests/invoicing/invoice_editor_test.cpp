@@ -81,6 +81,10 @@ TEST_F(InvoiceEditorTest, SetsUpAndDeletesSalesTax)
     EXPECT_FALSE(ui.isEditable("Non Taxable"));
     EXPECT_FALSE(ui.isEditable("Sales Tax %"));
     EXPECT_EQ(ledgerRow(1).amount, 635);
+    ui.click("Edit/Create Sales Tax");
+    ui.answer("OK");
+    ui.keys("{Tab}-.05{Tab}");
+    EXPECT_EQ(summaryOf(1), "TT 600, ST 25, NT 100, TX 500") << "the rate takes no sign";
 
     ui.click("Delete Sales Tax");
     EXPECT_EQ(ui.answer("OK"), "Are you sure you want to delete sales tax information");

@@ -73,6 +73,28 @@ TEST_F(Payees, AddsAVendorWithANumberOfItsOwnAndKeepsNamesUnique)
     EXPECT_EQ(stored(apcustmr, added).name, "NEW VENDOR");
 }
 
+TEST_F(Payees, ANameThatAnotherPayeeHasKeepsTheCursorHoweverTheBoxIsLeft)
+{
+    openOn(acme);
+    ui.type("Name", "ZENITH PRINTING");
+    EXPECT_EQ(ui.answer(), "This name is already in the system!");
+    EXPECT_EQ(ui.focused(), "Name");
+    ui.click("Net Days");
+    EXPECT_EQ(ui.answer(), "This name is already in the system!");
+    EXPECT_EQ(ui.focused(), "Name");
+    ui.click("Next");
+    EXPECT_EQ(ui.answer(), "This name is already in the system!");
+    EXPECT_EQ(ui.focused(), "Name");
+    EXPECT_EQ(ui.text("Payee number"), acme.number) << "the navigator does not move off the payee";
+    EXPECT_EQ(stored(apcustmr, acme).name, "ACME SUPPLY");
+
+    ui.type("Name", "ACME SUPPLIES");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(stored(apcustmr, acme).name, "ACME SUPPLIES");
+    ui.click("Net Days");
+    EXPECT_EQ(ui.focused(), "Net Days");
+}
+
 TEST_F(Payees, AutoCheckSetsAutoInvoiceAlike)
 {
     openOn(acme);

@@ -107,6 +107,7 @@ Item InvoiceEditor::totals(EditedRun run)
         });
     const Field taxRate = field(totals_.taxRate)
                               .places(4)
+                              .atLeast(0)
                               .tip("As a fraction: 0.0600 is 6%")
                               .readOnlyIf([this] { return !editingTaxRate_; })
                               .onLeave([this] {

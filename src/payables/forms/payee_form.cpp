@@ -65,7 +65,7 @@ Item PayeeForm::identityCard()
             {"Acct #", field(payee_, &P::number).readOnly().named("Payee number")},
             {"Code", field(payee_, &P::code).choices({"", "FW", "FI", "MD", "SW", "LW", "UN", "SA"}).named("Kind"),
              Label{"Tax Code"}.tone(Tone::Muted), field(payee_, &P::taxcode).upperCase().named("Tax Code")},
-            {"Name", capitals(&P::name).as(name_).onLeave([this] { checkName(); })},
+            {"Name", capitals(&P::name).as(name_).accept([this](const Value& typed) { return isUniqueName(typed); })},
             {"Address1", capitals(&P::address1)},
             {"Address2", capitals(&P::address2)},
             {"City", capitals(&P::city, 20)},
@@ -213,6 +213,20 @@ void PayeeForm::erase()
     deletePayee(db(), payee);
     payee_.requery();
     payee_.first();
+}
+
+// A changed name keeps the cursor while another payee has it, however the box is left; so does the name of a payee
+// being changed.
+bool PayeeForm::isUniqueName(const Value& typed)
+{
+    if (!payee_.hasRow() || (typed.text() == std::string(payee_->name) && !payee_.isLocked()))
+        return true;
+    Apcustmr renamed = *payee_;
+    renamed.name = typed.text();
+    if (!hasNamesake(db(), renamed))
+        return true;
+    complain(namesake::message, namesake::title);
+    return false;
 }
 
 void PayeeForm::checkName()

@@ -31,6 +31,7 @@ private:
     void findPayee();
     void add();
     void erase();
+    bool isUniqueName(const Value& typed);
     void checkName();
     void chooseBank(bool byNumber);
     void chooseAccount(const ColumnRef& number, const ColumnRef& name, const AccountType& type);
