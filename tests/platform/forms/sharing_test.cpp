@@ -1,6 +1,10 @@
 #include "platform/forms/fixture.h"
 #include "platform/store/connection.h"
 
+#include <QElapsedTimer>
+
+#include <thread>
+
 // What a window does when another workstation gets in its way.
 namespace talvs::forms_test {
 namespace {
@@ -113,6 +117,25 @@ TEST_F(SharingTest, UserIsToldWhenTheRowOrTheTypingInItGoes)
     ui.toWindow("Parts");
     EXPECT_THAT(ui.notice(), HasSubstr("not stored"));
     EXPECT_EQ(ui.text("Name"), "Nut");
+}
+
+TEST_F(SharingTest, OpenListShowsAnotherWorkstationsChangeWithinASecond)
+{
+    open([](PartsForm& form) { return Grid{form.rows, {column("Name", &Part::name)}}; });
+    Part bolt = stored("B");
+    bolt.name = "Hex Bolt";
+    for (int round = 0; round < 3; ++round) {
+        bolt.name += "!";
+        other.update(parts, bolt);
+        QElapsedTimer since;
+        since.start();
+        while (ui.grid().column("Name").at(1) != bolt.name && !since.hasExpired(2'000)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ui.run([] {});
+        }
+        EXPECT_EQ(ui.grid().column("Name").at(1), bolt.name);
+        EXPECT_LT(since.elapsed(), 1'000);
+    }
 }
 
 TEST_F(SharingTest, UnreadableDatabaseIsToldOnceForAllWindowsAndOnceForEachAction)
