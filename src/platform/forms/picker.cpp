@@ -114,7 +114,8 @@ private:
         return *own_;
     }
 
-    /// A letter typed after a pause longer than the typing speed starts a new search, as in any list.
+    /// A letter typed after a pause longer than the typing speed starts a new search, as in any list. The pause runs
+    /// from the end of the last search, so that a long one does not cut the word of a quick typist.
     void startAfterPause(const QKeyEvent& key)
     {
         if (key.key() != Qt::Key_Backspace && sinceTyped_.isValid() &&
@@ -129,6 +130,7 @@ private:
         if (typed.empty())
             return;
         act("Find", [&] { highlighted_ |= static_cast<grid::View*>(grid_.widget())->findRow(typed); });
+        sinceTyped_.start();
     }
 
     /// The close box and Escape close the list alike.
