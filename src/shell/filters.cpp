@@ -198,7 +198,7 @@ std::optional<std::string> oneOrAllStaff(Workstation& station, const char* headi
     return staffList(station, "Report By", {column("Initials", &Datadict::intial), column(heading, &Datadict::name)})
         .startAt(&Datadict::intial, station.initials)
         .button(allCaption, [] {})
-        .closeBoxCancels()
+        .closingCancels()
         .pick(&Datadict::intial);
 }
 

@@ -37,7 +37,7 @@ Pick getsman(Workstation& station)
 {
     const auto chosen = Picker{salespersonTitle, station.db(), arslsman, salespersonColumns()}
                             .orderBy({&Arslsman::name})
-                            .closeBoxSelects()
+                            .closingSelects()
                             .pick();
     return chosen ? Pick({chosen->code, chosen->name}) : std::nullopt;
 }

@@ -123,7 +123,7 @@ TEST_F(HistoryWindows, AdvancesArePostedWhenTheProgramQuits)
     };
     ui.click("Add");
     ui.answer("OK");
-    ui.click("Cancel");
+    ui.keys("{Escape}");
     EXPECT_FALSE(ui.isEnabled("Print"));
 
     addAdvance(ann, "501{Tab}{Tab}250.5{Tab}");

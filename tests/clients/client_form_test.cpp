@@ -70,8 +70,11 @@ TEST_F(ClientMaster, ASearchGoesToTheNextMatchOrStays)
 
     ui.click("?");
     answerPrompt("foo");
-    ui.click("Cancel");
-    EXPECT_EQ(shownNumber(), acme.number);
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Escape}");
+    EXPECT_EQ(shownNumber(), hidden.number);
+    ui.rightClick("Find");
+    ui.pick("20000");
     ui.click("?");
     answerPrompt("foo");
     ui.close();

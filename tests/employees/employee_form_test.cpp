@@ -140,7 +140,7 @@ TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
 
     const auto listed = [&] {
         const Texts names = ui.grid().column("Name");
-        ui.click("Cancel");
+        ui.keys("{Escape}");
         return names;
     };
     ui.rightClick("Find");

@@ -169,6 +169,16 @@ TEST_F(EmployeeSubScreens, CustomScreensAreAddedBrowsedAndErased)
     ui.click("Previous");
     EXPECT_EQ(ui.title(), "NURSING  --  ADAMS, ANN M.");
     EXPECT_FALSE(ui.isTicked("Wound dressing"));
+    // The screen moved to is shown however the list is closed, by title and by letter.
+    ui.rightClick("Find");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.grid().click(ui.grid().rowOf("HOME CARE"));
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.title(), "HOME CARE  --  ADAMS, ANN M.");
+    ui.click("Find");
+    ui.grid().click(ui.grid().rowOf("NURSING"));
+    ui.close();
+    EXPECT_EQ(ui.title(), "NURSING  --  ADAMS, ANN M.");
 
     {
         const Lock held = db.lockRow(pallskill, own(pallskill).rowId);

@@ -108,8 +108,23 @@ TEST_F(FindingOrders, OpensOnAClientAndChangesItsSet)
     EXPECT_THAT(walk({"Next", "Next"}), ElementsAre("10003-0001", "10003-0002"));
 
     ui.click("FIND CLIENT");
-    ui.click("Cancel");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Escape}");
     EXPECT_THAT(walk({"Next", "Next"}), ElementsAre("10003-0002", "10003-0001"));
+
+    // The client moved to is the one found, however the list is closed.
+    const Arcustmr zeta = addClient("10009", "ZETA WORKS");
+    addJobOrder(zeta);
+    for (const std::string& by : {"FIND CLIENT", "right FIND CLIENT"})
+        for (const std::string& closing : {"{Escape}", "close box"}) {
+            SCOPED_TRACE(by + " " + closing);
+            openOrders("10001", "10001-0001");
+            by == "FIND CLIENT" ? ui.click("FIND CLIENT") : ui.rightClick("FIND CLIENT");
+            ui.grid().click(ui.grid().rowOf("ZETA WORKS"));
+            closing == "close box" ? ui.close() : ui.keys(closing);
+            EXPECT_EQ(shownOrder(), "10009-0001");
+            ui.close();
+        }
 }
 
 TEST_F(FindingOrders, MakesAClientsFirstOrder)

@@ -110,6 +110,32 @@ TEST_F(OrderForm, RatesAndOtherFields)
     EXPECT_EQ(std::tie(edited.reportat, edited.tookit, edited.skillcode), std::tuple("GATE B", "MARY", "WHSE"));
 }
 
+TEST_F(OrderForm, SkillAndJobTypePickersGiveTheRowMovedToHoweverClosed)
+{
+    add(jskill, {.wskill = "M", .title = "Medical"});
+    const std::string started = now().skillcode;
+    ASSERT_NE(started, "WHSE");
+    openOrders();
+    for (const std::string& closing : {"{Escape}", "close box"}) {
+        SCOPED_TRACE(closing);
+        const auto close = [&] { closing == "close box" ? ui.close() : ui.keys(closing); };
+        for (const bool byCode : {false, true}) {
+            ui.close();
+            change({{&Joborder::skillcode, started}, {&Joborder::qtype, ""}});
+            openOrders();
+            byCode ? ui.rightClick("Skill Code") : ui.click("Skill Code");
+            EXPECT_FALSE(ui.has("Cancel"));
+            ui.grid().click(ui.grid().rowOf("WHSE"));
+            close();
+            EXPECT_EQ(now().skillcode, "WHSE");
+        }
+        ui.click("SKILL");
+        ui.grid().click(ui.grid().rowOf("Medical"));
+        close();
+        EXPECT_EQ(now().qtype, "M");
+    }
+}
+
 TEST_F(OrderForm, ConfirmingTheMarkupShownLeavesTheBillRate)
 {
     // Each markup is one that could not be typed: finer than the box shows (33.33% would give 39,999), above 999,
@@ -159,7 +185,7 @@ TEST_F(OrderForm, AJobTypeBringsItsCustomScreenOnce)
     const auto& searches = standIn(screens::vjobsearch);
     openOrders();
     ui.click("SKILL");
-    ui.click("Cancel");
+    ui.keys("{Escape}");
     EXPECT_EQ(db.from(jquery).count(), 0);
 
     for (int time = 0; time < 2; ++time) {

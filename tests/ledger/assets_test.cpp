@@ -356,6 +356,15 @@ TEST_F(AssetTest, TheLedgerButtonPicksAnAssetAccount)
     ui.click("Pick Ledger");
     ui.close();
     EXPECT_EQ(db.find(asset, &Asset::number, "10000001")->lednum, "7500");
+
+    // The account moved to is taken however the list is closed.
+    for (const auto& [closing, number] : {std::pair{"{Escape}", "150"}, {"close box", "100"}}) {
+        ui.click("Pick Ledger");
+        EXPECT_FALSE(ui.has("Cancel"));
+        ui.grid().click(ui.grid().rowOf(number));
+        closing == std::string("close box") ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(db.find(asset, &Asset::number, "10000001")->lednum, number);
+    }
 }
 
 } // namespace

@@ -92,7 +92,18 @@ TEST_F(EntriesScreenTest, ADebitEntryIsKeyedPickedAndPosted)
     ui.choose("Mode", "DEBIT");
     ui.rightClick("d1");
     EXPECT_EQ(ui.title(), "Find A GL Acct");
+    EXPECT_FALSE(ui.has("Cancel"));
     ui.pick("TEMPORARY PAY");
+    EXPECT_EQ(ui.text("d1"), "510");
+    // The account moved to is taken however the list is closed, and closed where it opened it leaves the box.
+    for (const auto& [closing, number] : {std::pair{"{Escape}", "8100"}, {"close box", "510"}}) {
+        ui.rightClick("d1");
+        ui.grid().click(ui.grid().rowOf(number));
+        closing == std::string("close box") ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(ui.text("d1"), number);
+    }
+    ui.rightClick("d1");
+    ui.keys("{Escape}");
     EXPECT_EQ(ui.text("d1"), "510");
     EXPECT_EQ(ui.text("dn1"), "Temporary Pay");
     EXPECT_EQ(ui.tip("dn1"), "Expense : Temporary Pay");

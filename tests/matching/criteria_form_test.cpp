@@ -99,7 +99,8 @@ TEST_F(CriteriaFormTest, TestsAreAddedOnceScoredAndErased)
         ui.pick("Sheets");
     }
     ui.click("Add");
-    ui.click("Cancel");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Escape}"); // nothing moved to, nothing added
     ui.grid().type(0, "Int", "70");
     ui.tick("Include in Search");
     EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"Sheets", "0", "70", "0"}));
@@ -145,10 +146,16 @@ TEST_F(CriteriaFormTest, CustomScreensAreAddedFoundAndErased)
 
     ui.rightClick("Find");
     EXPECT_THAT(ui.grid().column("Letter"), ElementsAre("A", "B"));
-    ui.click("Cancel");
+    ui.grid().click(ui.grid().rowOf("Food & Drink"));
+    ui.keys("{Escape}");
+    EXPECT_TRUE(ui.has("Line Cook"));
     ui.click("Find");
     EXPECT_THAT(ui.grid().rows(),
                 ElementsAre(Texts{"Food & Drink", "B", order.jobno}, Texts{"Nursing", "A", order.jobno}));
+    ui.grid().click(ui.grid().rowOf("Nursing"));
+    ui.close();
+    EXPECT_TRUE(ui.has("LPN"));
+    ui.click("Find");
     ui.pick("Food & Drink");
     {
         const Lock elsewhere = db.connect().lockRow(joborder, order.rowId);
@@ -195,6 +202,35 @@ TEST_F(CriteriaFormTest, KeywordsZipsAndListsAreStoredAtOnce)
     EXPECT_TRUE(now.car);
     EXPECT_THAT(valuesOf(jtitle, &Jtitle::date), ElementsAre(today));
     EXPECT_THAT(valuesOf(jcity, &Jcity::city), ElementsAre("Paoli"));
+}
+
+TEST_F(CriteriaFormTest, NamePickersGiveTheRowMovedToHoweverClosed)
+{
+    add(softskil, {.so_applica = "Sheets"});
+    add(softskil, {.so_applica = "Typing"});
+    add(addskill, {.sname = "Bilingual"});
+    add(addskill, {.sname = "Notary"});
+    add(prcities, {.city = "Media"});
+    add(prcities, {.city = "Paoli"});
+    openCriteria();
+    // The first row is moved to by a click, the second by the arrow key.
+    const auto choose = [this](const std::string& page, const Called& button, const std::string& closing) {
+        ui.page(page);
+        ui.click(button);
+        EXPECT_FALSE(ui.has("Cancel"));
+        if (closing == "close box")
+            ui.grid().click(0), ui.close();
+        else
+            ui.keys("{Down}" + closing);
+    };
+    for (const std::string& closing : {"close box", "{Escape}"}) {
+        choose("Clerical", "Add", closing);
+        choose("Misc", {"Add", 1}, closing);
+        choose("Misc", {"Add", 2}, closing);
+    }
+    EXPECT_THAT(valuesOf(jsoft, &Jsoft::softname), ElementsAre("Sheets", "Typing"));
+    EXPECT_THAT(valuesOf(jtitle, &Jtitle::title), ElementsAre("Bilingual", "Notary"));
+    EXPECT_THAT(valuesOf(jcity, &Jcity::city), ElementsAre("Media", "Paoli"));
 }
 
 TEST_F(CriteriaFormTest, PrintsSixLayoutsOfThisOrder)

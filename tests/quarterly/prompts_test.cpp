@@ -84,9 +84,16 @@ TEST_F(QuarterlyPrompts, ThePayeePickerListsNamedPayeesByName)
     ui.pick("ACME SUPPLY");
     EXPECT_EQ(picked, (Picked{"3000000001", "ACME SUPPLY"}));
 
+    // Closed, it gives the payee highlighted, at first the first by name.
     ui.run([&] { picked = station.call(screens::get_qapc, db.connect()); });
-    ui.click("Cancel");
-    EXPECT_FALSE(picked);
+    EXPECT_FALSE(ui.has("Cancel"));
+    const std::string first = ui.grid().column("Name").front();
+    ui.keys("{Escape}");
+    EXPECT_EQ(picked->name, first);
+    ui.run([&] { picked = station.call(screens::get_qapc, std::nullopt); });
+    ui.grid().click(ui.grid().rowOf("ACME SUPPLY"));
+    ui.close();
+    EXPECT_EQ(picked, (Picked{"3000000001", "ACME SUPPLY"}));
 }
 
 class LargeEmployerWindow : public checkrun::PayRuns<OfficeTest> {

@@ -87,6 +87,22 @@ TEST_F(WeeklySales, OneSalesPersonCountsContactsAndInvoicesByTheirOwnCodes)
     EXPECT_EQ(printed.of("salesfig").line("Clients invoiced:"), "Clients invoiced: 1 Invoices: 1 1,250.00");
 }
 
+TEST_F(WeeklySales, TheSalespersonMovedToIsTheOneReportedHoweverTheListIsClosed)
+{
+    for (const std::string& closing : {"{Escape}", "close box"}) {
+        SCOPED_TRACE(closing);
+        printed.clear();
+        open(screens::salesrep);
+        ui.click("One Sales Person");
+        period(march);
+        EXPECT_FALSE(ui.has("Cancel"));
+        ui.grid().click(ui.grid().rowOf("JONES, SAM"));
+        closing == "close box" ? ui.close() : ui.keys(closing);
+        onScreen();
+        EXPECT_EQ(printed.of("salesfig").line("Clients invoiced:"), "Clients invoiced: 1 Invoices: 1 1,250.00");
+    }
+}
+
 TEST_F(WeeklySales, WithoutContactsOrDates)
 {
     db.from(arcontac).remove();

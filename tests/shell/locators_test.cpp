@@ -166,6 +166,55 @@ TEST_F(Locators, ThePlainListsHideStaffAndRestrictedClients)
 
 using Prompts = OfficeTest;
 
+TEST_F(Locators, EachGivesTheRowMovedToHoweverItIsClosed)
+{
+    addEmployee("300000001", "YOUNG, AMY");
+    addEmployee("300000002", "BOSS, BEA");
+    addClient("20000", "ACME");
+    addClient("10000", "ZETA WORKS");
+    add(jskill, {.wskill = "M", .title = "MEDICAL"});
+    add(apcustmr, {.number = "78", .name = "LANDLORD"});
+    add(cacct, {.number = "77", .name = "FIRST BANK"});
+    db.from(gl).remove();
+    for (const auto& [number, name] : {std::pair{"100", "CASH"}, {"150", "PETTY CASH"}, {"510", "RENT"}})
+        add(gl, {.glno = number, .name = name, .gltype = "ASSET"});
+    add(gl, {.glno = "8100", .name = "SALES", .gltype = "INCOME"});
+
+    const struct {
+        std::function<Pick()> open;
+        std::string movedTo;
+        Picked answer;
+    } locators[] = {
+        {[this] { return locemp(station, "300000001"); }, "BOSS, BEA", {"300000002", "BOSS, BEA"}},
+        {[this] { return locemp(station, "300000001", By::Number); }, "BOSS, BEA", {"300000002", "BOSS, BEA"}},
+        {[this] { return locclient(station, "20000"); }, "ZETA WORKS", {"10000", "ZETA WORKS"}},
+        {[this] { return locclient(station, "20000", By::Number); }, "ZETA WORKS", {"10000", "ZETA WORKS"}},
+        {[this] { return locskill(station, "CLER"); }, "WHSE", {"WHSE", "WAREHOUSE"}},
+        {[this] { return locskill(station, "CLER", By::Number); }, "WHSE", {"WHSE", "WAREHOUSE"}},
+        {[this] { return locjobtype(station, ""); }, "MEDICAL", {"M", "MEDICAL"}},
+        {[this] { return locap(station, ""); }, "LANDLORD", {"78", "LANDLORD"}},
+        {[this] { return locbank(station, ""); }, "FIRST BANK", {"77", "FIRST BANK"}},
+        {[this] { return locgl(station, "100", accounts::settingsAssets); }, "150", {"150", "PETTY CASH"}},
+        {[this] { return locgltyp(station, "510"); }, "8100", {"8100", "SALES"}},
+    };
+    const std::pair<std::string, std::function<void()>> closings[] = {{"Escape", [this] { ui.keys("{Escape}"); }},
+                                                                      {"close box", [this] { ui.close(); }}};
+    for (const auto& [open, movedTo, answer] : locators) {
+        for (const auto& [closing, close] : closings) {
+            SCOPED_TRACE(movedTo + " by " + closing);
+            run([&, open = open] { picked = open(); });
+            EXPECT_FALSE(ui.has("Cancel"));
+            ui.grid().click(ui.grid().rowOf(movedTo));
+            close();
+            EXPECT_EQ(picked, answer);
+            // Closed where it opened, it leaves the caller's value as it was.
+            run([&, open = open] { picked = open(); });
+            close();
+            EXPECT_EQ(picked, std::nullopt);
+        }
+    }
+}
+
 TEST_F(Prompts, AnswerOnlyWhatWasConfirmed)
 {
     std::string answer;

@@ -34,6 +34,13 @@ TEST_F(ReportBy, ClosingThePlainListGivesTheFirstSalespersonByName)
     ui.close();
     EXPECT_EQ(*chosen, able);
     chosen = ask(screens::getsman);
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Escape}");
+    EXPECT_EQ(*chosen, able);
+    chosen = ask(screens::getsman);
+    ui.keys("{Down}{Escape}");
+    EXPECT_EQ(*chosen, zimmer);
+    chosen = ask(screens::getsman);
     ui.pick(zimmer.name);
     EXPECT_EQ(*chosen, zimmer);
 }

@@ -261,7 +261,7 @@ TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)
     const std::string before = dump(db);
     ui.rightClick("JOB ORDER");
     ui.picture("openings");
-    ui.click("Cancel");
+    ui.keys("{Escape}");
     ui.rightClick("EMPLOYEE #");
     ui.keys("NOBODY{Enter}");
     EXPECT_EQ(dump(db), before);

@@ -18,7 +18,7 @@ Pick brwcli(Workstation& station, const std::string& fragment)
                             .where(upper(col(&Arcustmr::name)).contains(upper(trimmed(fragment))))
                             .where(visibleClients(station.can(Right::ViewStaff)))
                             .orderBy({&Arcustmr::name})
-                            .closeBoxSelects()
+                            .closingSelects()
                             .pick();
     return client ? Pick({client->number, client->name}) : std::nullopt;
 }

@@ -75,7 +75,7 @@ Pick locateByPhone(Workstation& station)
                                findByPhone(station.db(), digits, station.can(Right::ViewStaff)),
                                {column("Phone", &PhoneMatch::contact), column("Name", &PhoneMatch::name),
                                 column("Number", &PhoneMatch::emp_number)}}
-                            .closeBoxSelects()
+                            .closingSelects()
                             .pick();
     return picked ? Pick({picked->emp_number, picked->name}) : std::nullopt;
 }

@@ -228,7 +228,7 @@ void StaffingPanel::findemp()
     const auto picked = Picker{"Locate An Employee", byName, columns}
                             .orderBy({&Line::emp_name})
                             .startAt(&Line::assignment, lines_->assignment)
-                            .closeBoxCancels()
+                            .closingCancels()
                             .pick(&Line::assignment);
     if (picked)
         goToAssignment(*picked);

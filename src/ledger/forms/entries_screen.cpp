@@ -259,7 +259,7 @@ void EntriesScreen::findStored()
     Picker picker{"Find Transaction", stored_, columns};
     if (current != 0)
         picker.startAt(rowId() == current);
-    if (const std::optional<Gjadj> chosen = picker.closeBoxSelects().pick())
+    if (const std::optional<Gjadj> chosen = picker.closingSelects().pick())
         stored_.goTo(chosen->rowId);
 }
 

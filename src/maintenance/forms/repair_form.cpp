@@ -51,7 +51,7 @@ void RepairForm::chooseTable()
     std::vector<std::string> names;
     for (const TableInfo* table : db().tablesPresent())
         names.push_back(table->name());
-    const std::optional<std::string> picked = pickText("Select File", "File Name", names, myfile_);
+    const std::optional<std::string> picked = pickFile("Select File", "File Name", names, myfile_);
     if (!picked)
         return;
     myfile_ = *picked;

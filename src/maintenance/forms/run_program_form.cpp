@@ -119,7 +119,7 @@ Item RunProgramForm::advancedPage()
                     for (const TableInfo* table : db().tablesPresent())
                         if (table != &datadict)
                             names.push_back(table->name());
-                    if (const auto name = pickText("Error Log", "Table", names))
+                    if (const auto name = pickFile("Error Log", "Table", names))
                         open(screens::errorgrid, *name);
                 }),
             Stretch{}},
@@ -260,7 +260,7 @@ void RunProgramForm::openData()
     std::vector<std::string> names;
     for (const TableInfo* table : db().tablesPresent())
         names.push_back(table->name());
-    const std::optional<std::string> name = pickText("Open Data", "Table", names);
+    const std::optional<std::string> name = pickFile("Open Data", "Table", names);
     if (!name)
         return;
     Workspace space = workspace();

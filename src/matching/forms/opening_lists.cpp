@@ -26,7 +26,7 @@ std::string pickJobOrder(Workstation& station, Orders which, const std::string& 
     const std::optional<std::string> chosen =
         Picker{which == Orders::Open ? "Current Openings" : "Job Orders Not In Openings List", orders, columns}
             .orderBy({&OrderSummary::name, &OrderSummary::jobno})
-            .closeBoxCancels()
+            .closingCancels()
             .pick(&OrderSummary::jobno);
     // Another workstation may have closed or reopened the order while the list was up.
     return chosen && db.from(joborder).where(listed).where(&Joborder::jobno, *chosen).exists() ? *chosen : current;

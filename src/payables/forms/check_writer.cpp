@@ -124,7 +124,7 @@ void CheckWriter::add()
                offered,
                {column("Name", &Apcustmr::name).characters(32), column("Number", &Apcustmr::number),
                 column("City", &Apcustmr::city).characters(16), column("Bank", &Apcustmr::bank_name).characters(20)}}
-            .closeBoxSelects()
+            .closingSelects()
             .pick();
     if (!chosen)
         return;

@@ -2,10 +2,12 @@
 #include "platform/forms/bound_control.h"
 #include "platform/forms/messages.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcutEvent>
@@ -93,8 +95,9 @@ public:
     void forgetLetters() { letters_.clear(); }
 
 private:
-    /// Letters typed since the list was entered spell an entry, however slowly they come. One that spells nothing
-    /// with those before it starts afresh, from the entry after the present one.
+    /// Letters typed without a pause longer than the typing speed spell an entry; the pause runs from the end of the
+    /// last letter's work, so that a busy window does not cut a quick typist's word. A letter that spells nothing with
+    /// those before it starts afresh, from the entry after the present one.
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString letter = event->text();
@@ -110,6 +113,8 @@ private:
             QComboBox::keyPressEvent(event);
             return;
         }
+        if (sinceLetter_.isValid() && sinceLetter_.hasExpired(QApplication::keyboardInputInterval()))
+            forgetLetters();
         const bool isFirst = letters_.isEmpty();
         letters_ += letter;
         int found = entryStarting(0);
@@ -121,6 +126,7 @@ private:
             setCurrentIndex(found);
             Q_EMIT activated(found);
         }
+        sinceLetter_.start();
     }
 
     int entryStarting(int from) const
@@ -136,6 +142,7 @@ private:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
     QString letters_;
+    QElapsedTimer sinceLetter_;
 };
 
 class DropDown : public BoundControl {

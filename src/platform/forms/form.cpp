@@ -13,7 +13,7 @@ namespace talvs {
 namespace {
 
 /// How often a window looks for other workstations' changes.
-constexpr std::chrono::seconds pollInterval{2};
+constexpr std::chrono::milliseconds pollInterval{500};
 constexpr QPoint cascadeStep{18, 14};
 
 std::vector<Form*>& livingForms()

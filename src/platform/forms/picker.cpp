@@ -6,6 +6,8 @@
 #include "platform/forms/layout.h"
 #include "platform/printing/windows/box_feeds.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 namespace talvs {
@@ -19,9 +21,8 @@ public:
         : Form(request.title),
           rows_(request.cursor ? *request.cursor : openRows(request)),
           formerRow_(rows_.key()),
-          closeBoxCancels_(request.closeBoxCancels),
-          closingSelects_(request.closingSelects),
-          highlighted_(request.closeBoxSelects)
+          closingCancels_(request.closingCancels),
+          highlighted_(request.closingSelects)
     {
         if (request.start)
             rows_.seek(*request.start);
@@ -38,7 +39,7 @@ public:
         for (const PickRequest::Extra& extra : request.extras)
             buttons.emplace_back(Button{extra.caption, [this, &extra] { press(extra); }});
         buttons.insert(buttons.end(), {Stretch{}, Button{"Select", [this] { choose(); }}.primary().needsRow(rows_)});
-        if (!closingSelects_)
+        if (request.offersCancel)
             buttons.emplace_back(CancelButton{});
         setContents(Column{find_,
                            Grid{rows_, request.columns}
@@ -46,6 +47,8 @@ public:
                                .rowTone(request.rowTone)
                                .whenEmpty("There is nothing to choose from")
                                .onCellMove([this] { highlighted_ = true; })
+                               // A click on the row that the list opened on chooses it too.
+                               .onClick([this] { highlighted_ = true; })
                                .onDoubleClick([this] { choose(); }),
                            Row(buttons)});
         grid_.widget()->installEventFilter(this);
@@ -63,8 +66,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        if (event->spontaneous() && !closeBoxCancels_ && (highlighted_ || rows_.key() != startingRow_))
-            take();
+        if (event->spontaneous())
+            closing();
         Form::closeEvent(event);
     }
 
@@ -77,10 +80,12 @@ protected:
         const bool moves = QList{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}.contains(key.key()) ||
                            (find_->text().isEmpty() && (key.key() == Qt::Key_Home || key.key() == Qt::Key_End));
         const bool types = key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().front().isPrint());
-        if (key.key() == Qt::Key_Escape && closingSelects_) {
-            take();
+        if (key.key() == Qt::Key_Escape) {
+            closing();
             return Form::eventFilter(watched, event);
         }
+        if (watched == find_ && types)
+            startAfterPause(key);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             act("Select", [this] { choose(); });
         } else if (watched == find_ && moves) {
@@ -109,12 +114,30 @@ private:
         return *own_;
     }
 
+    /// A letter typed after a pause longer than the typing speed starts a new search, as in any list. The pause runs
+    /// from the end of the last search, so that a long one does not cut the word of a quick typist.
+    void startAfterPause(const QKeyEvent& key)
+    {
+        if (key.key() != Qt::Key_Backspace && sinceTyped_.isValid() &&
+            sinceTyped_.hasExpired(QApplication::keyboardInputInterval()))
+            find_->selectAll();
+        sinceTyped_.start();
+    }
+
     void findTyped()
     {
         const std::string typed = trimmedLeft(find_->text().toStdString());
         if (typed.empty())
             return;
         act("Find", [&] { highlighted_ |= static_cast<grid::View*>(grid_.widget())->findRow(typed); });
+        sinceTyped_.start();
+    }
+
+    /// The close box and Escape close the list alike.
+    void closing()
+    {
+        if (!closingCancels_ && (highlighted_ || rows_.key() != startingRow_))
+            take();
     }
 
     void take()
@@ -142,12 +165,12 @@ private:
     AnyCursor& rows_;
     RowId formerRow_;
     RowId startingRow_ = 0;
-    bool closeBoxCancels_;
-    bool closingSelects_;
+    bool closingCancels_;
     bool highlighted_;
     bool chosen_ = false;
     std::optional<AnyRecord> answer_;
     QLineEdit* find_ = new QLineEdit(this);
+    QElapsedTimer sinceTyped_;
     Handle grid_;
 };
 
@@ -155,6 +178,18 @@ struct Line : Record {
     RECORD(Line);
     COLUMN(text, Memo);
 };
+
+Picker<Line> textPicker(const std::string& title, const std::string& heading, const std::vector<std::string>& texts,
+                        const std::string& current)
+{
+    std::vector<Line> lines(texts.size());
+    for (std::size_t line = 0; line < texts.size(); ++line)
+        lines[line].text = texts[line];
+    Picker picker{title, lines, {column(heading, &Line::text)}};
+    if (!current.empty())
+        picker.startAt(&Line::text, current);
+    return picker;
+}
 
 } // namespace
 
@@ -166,13 +201,13 @@ std::optional<AnyRecord> pickRecord(const PickRequest& request)
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
                                     const std::vector<std::string>& texts, const std::string& current)
 {
-    std::vector<Line> lines(texts.size());
-    for (std::size_t line = 0; line < texts.size(); ++line)
-        lines[line].text = texts[line];
-    Picker picker{title, lines, {column(heading, &Line::text)}};
-    if (!current.empty())
-        picker.startAt(&Line::text, current);
-    return picker.pick(&Line::text);
+    return textPicker(title, heading, texts, current).pick(&Line::text);
+}
+
+std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
+                                    const std::vector<std::string>& names, const std::string& current)
+{
+    return textPicker(title, heading, names, current).offersCancel().pick(&Line::text);
 }
 
 } // namespace talvs

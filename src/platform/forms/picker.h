@@ -27,9 +27,9 @@ struct PickRequest {
     std::optional<Term> start;
     std::vector<Extra> extras;
     OfRow<Tone> rowTone;
-    bool closeBoxCancels = false;
-    bool closeBoxSelects = false;
+    bool closingCancels = false;
     bool closingSelects = false;
+    bool offersCancel = false;
 };
 
 std::optional<AnyRecord> pickRecord(const PickRequest& request);
@@ -39,8 +39,10 @@ std::optional<AnyRecord> pickRecord(const PickRequest& request);
 ///     Picker{"Locate A Client", db, arcustmr, {column("Name", &Arcustmr::name), column("Number", &Arcustmr::number)}}
 ///         .orderBy({&Arcustmr::name}).startAt(&Arcustmr::number, current).pick()
 ///
-/// Typing finds a row by the column that the list is sorted on. Enter, a double click and Select give the highlighted
-/// row; Escape and Cancel give nothing; the close box gives the row that the user has highlighted, if any.
+/// Typing finds a row by the column that the list is sorted on; a pause longer than the typing speed starts the search
+/// anew. Enter, a double click and Select give the highlighted row. There is no Cancel: closing the window,
+/// by its close box or by Escape, gives the row that the user has highlighted, if any, and otherwise nothing, so that
+/// the caller keeps the value it opened the list with.
 template <class R>
 class Picker {
 public:
@@ -84,13 +86,12 @@ public:
     {
         return request_.extras.push_back({std::move(caption), std::nullopt, std::move(action)}), *this;
     }
-    /// The close box gives nothing, whatever is highlighted.
-    Picker& closeBoxCancels() { return request_.closeBoxCancels = true, *this; }
-    /// The close box gives the highlighted row even when the user has not moved the highlight.
-    Picker& closeBoxSelects() { return request_.closeBoxSelects = true, *this; }
-    /// The list's value is the answer whichever way it closes: Escape gives the highlighted row too, as the close box
-    /// does, and there is no Cancel.
-    Picker& closingSelects() { return request_.closeBoxSelects = request_.closingSelects = true, *this; }
+    /// Closing the window gives nothing, whatever is highlighted: only a choice changes the caller's value.
+    Picker& closingCancels() { return request_.closingCancels = true, *this; }
+    /// Closing the window gives the highlighted row even when the user has not moved the highlight.
+    Picker& closingSelects() { return request_.closingSelects = true, *this; }
+    /// A Cancel, for a list that stands in for a file dialog: Cancel, Escape and the close box give nothing.
+    Picker& offersCancel() { return request_.offersCancel = request_.closingCancels = true, *this; }
 
     std::optional<R> pick() const
     {
@@ -112,5 +113,8 @@ private:
 /// Picks one of some texts, starting on `current`.
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
                                     const std::vector<std::string>& texts, const std::string& current = {});
+/// Picks one of some names as a file dialog does, with a Cancel.
+std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
+                                    const std::vector<std::string>& names, const std::string& current = {});
 
 } // namespace talvs

@@ -112,7 +112,7 @@ std::optional<StaffChoice> getstaff(Workstation& station)
         .button("One Sales Person", answer("One Sales Persons", SalesMode::OneSalesperson))
         .button("All Sales Persons", answer("All Sales Persons", SalesMode::AllSalespeople))
         .button("All Staff Persons", answer("All Staff Persons", SalesMode::AllStaffers))
-        .closeBoxCancels()
+        .closingCancels()
         .pick();
 }
 

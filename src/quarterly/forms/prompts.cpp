@@ -121,7 +121,7 @@ Pick get_qapc(const Database& db)
         Picker{"AP Accounts", db, apcustmr, {column("Name", &Apcustmr::name), column("Number", &Apcustmr::number)}}
             .where(col(&Apcustmr::name) != std::string())
             .orderBy({&Apcustmr::name})
-            .closeBoxCancels()
+            .closingSelects()
             .pick();
     if (!payee)
         return {};

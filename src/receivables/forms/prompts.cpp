@@ -57,7 +57,7 @@ public:
                                .rows(14)
                                .whenEmpty("There are no invoices.")
                                .onDoubleClick(select),
-                           Row{Stretch{}, Button{"Select", select}.primary().needsRow(invoices_), CancelButton{}}});
+                           Row{Stretch{}, Button{"Select", select}.primary().needsRow(invoices_)}});
     }
 
     const std::string& client() const { return invoices_->number; }
@@ -93,7 +93,7 @@ std::optional<std::string> getarcode(const Database& db, const Term& offered, co
                   {column("Code", &TransactionCode::code), column("Text", &TransactionCode::text)}};
     if (!current.empty())
         picker.startAt(&TransactionCode::code, current);
-    return picker.where(offered).orderBy({&TransactionCode::code}).closeBoxCancels().pick(&TransactionCode::code);
+    return picker.where(offered).orderBy({&TransactionCode::code}).closingCancels().pick(&TransactionCode::code);
 }
 
 std::optional<std::string> locateinv(const Workstation& station)

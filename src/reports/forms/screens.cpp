@@ -179,7 +179,7 @@ Date pickCheckDate(Workstation& station, const std::string&)
 {
     // The close box, like a double click, takes the check highlighted.
     return Picker{"Date", station.db(), prsnpsht, {column("Check Date", &Check::snp_ckdate)}}
-        .closeBoxSelects()
+        .closingSelects()
         .pick(&Check::snp_ckdate)
         .value_or(Date{});
 }

@@ -13,7 +13,7 @@ std::optional<std::string> locwc(const Database& db, const std::string& current)
         "Locate A Workers Comp Code", db, wkcodes, {column("Text", &Wkcodes::wctext), column("Code", &Wkcodes::wccode)}}
         .orderBy({&Wkcodes::wctext})
         .startAt(&Wkcodes::wccode, current)
-        .closeBoxCancels()
+        .closingCancels()
         .pick(&Wkcodes::wccode);
 }
 

@@ -52,7 +52,7 @@ std::optional<std::string> addjtype(const Database& db)
 
 std::optional<std::string> getskill(const Database& db)
 {
-    return screenList("Skills List", db).closeBoxCancels().pick(&Jskill::wskill);
+    return screenList("Skills List", db).closingCancels().pick(&Jskill::wskill);
 }
 
 Pick afjobskil(Workstation& station, const std::string& current)

@@ -13,7 +13,7 @@ ListForm::ListForm(Workstation& station, PlainList list)
 void ListForm::search()
 {
     rows_.first();
-    pickRecord({.title = "Locate A Record", .columns = list_.columns, .cursor = &rows_, .closeBoxCancels = true});
+    pickRecord({.title = "Locate A Record", .columns = list_.columns, .cursor = &rows_, .closingCancels = true});
 }
 
 void ListForm::printList()

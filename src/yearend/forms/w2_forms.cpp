@@ -432,7 +432,7 @@ Pick locempw(const Database& db, bool byNumber)
                               ? GridColumns{column("Number", &W2Total::snp_number), column("Name", &W2Total::emp_name)}
                               : GridColumns{column("Name", &W2Total::emp_name), column("Number", &W2Total::snp_number)};
     const std::optional<W2Total> picked =
-        Picker{"Locate An Employee", listed, std::move(columns)}.closeBoxSelects().pick();
+        Picker{"Locate An Employee", listed, std::move(columns)}.closingSelects().pick();
     if (!picked)
         return {};
     return Picked{picked->snp_number, picked->emp_name};
@@ -449,7 +449,7 @@ Pick locempm(const std::vector<Picked>& rows)
     const std::optional<W2Total> picked =
         Picker{
             "Locate An Employee", listed, {column("Name", &W2Total::emp_name), column("Number", &W2Total::snp_number)}}
-            .closeBoxSelects()
+            .closingSelects()
             .pick();
     if (!picked)
         return {};

@@ -91,8 +91,9 @@ TEST_F(PayScreens, ANewDeductionCannotBeLeftUntilItIsComplete)
     expectRefusal("You must fill in the deduction code!", "Code");
     ui.click("Code");
     ui.picture("get_dedcode");
+    const std::string first = ui.grid().column("Code").front();
     ui.close();
-    EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_code), ElementsAre(""));
+    EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_code), ElementsAre(first)) << "closed at once: the first row's";
     ui.click("Code");
     ui.pick("CHILD SUPPORT");
     expectRefusal("You must fill in the deduction interval!", "Interval of Deduction");
@@ -126,11 +127,17 @@ TEST_F(PayScreens, TheCodeDecidesAboutThePayeeAndTheLabels)
     open(screens::prdeduct, who);
     EXPECT_EQ(ui.text("Last Month Used"), "March");
     ui.click("?");
-    ui.click("Cancel");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Escape}");
     EXPECT_EQ(stored(prdeduct, row).ap_text, "CASE 7");
 
+    // The deduction list gives the code of the row it stands on, however it is closed.
     ui.click("Code");
-    ui.pick("ADVANCE EIC");
+    ui.keys("{Escape}");
+    EXPECT_EQ(stored(prdeduct, row).ded_code, "Y");
+    ui.click("Code");
+    ui.grid().click(ui.grid().rowOf("ADVANCE EIC"));
+    ui.keys("{Escape}");
     EXPECT_EQ(stored(prdeduct, row).apname + stored(prdeduct, row).ap_text, "");
     EXPECT_TRUE(ui.shows("Adjustment Code") && ui.shows("Not Used") && ui.shows("Spouse"));
     EXPECT_FALSE(ui.isEnabled("?") || ui.isEditable("Deduction Amount") || ui.isEnabled("Type of Deduction"));

@@ -122,7 +122,7 @@ TEST_F(ClosingClickTest, NoClickOfADoubleClickThatClosesAWindowReachesTheOneBene
          row(1)},
         // It closes on the second click, and only the release is left.
         {"the pick list", picking, row(1)},
-        {"the pick list's button", picking, middleOf([this] { return ui.widget("Cancel"); })},
+        {"the pick list's button", picking, middleOf([this] { return ui.widget("Select"); })},
         {"a message's button",
          [](const Action& answered) {
              inform("Done.");

@@ -1,5 +1,9 @@
 #include "platform/forms/fixture.h"
 
+#include <QApplication>
+
+#include <thread>
+
 namespace talvs::forms_test {
 namespace {
 
@@ -134,6 +138,26 @@ TEST_F(FieldTest, TicksAndChoicesAreStoredAtOnce)
     EXPECT_EQ(stored("A").shelf, "L");
     ui.tick("In Stock", false);
     EXPECT_FALSE(stored("A").stocked);
+}
+
+TEST_F(FieldTest, ADropDownsLettersStartAfreshAfterAPauseLongerThanTheTypingSpeed)
+{
+    const int typingSpeed = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(150);
+    open([](PartsForm& form) {
+        return Fields{
+            {"Shelf", field(form.rows, &Part::shelf).choices({{"L", "Lower"}, {"U", "Upper"}, {"O", "Over"}})}};
+    });
+    ASSERT_EQ(ui.focused(), "Shelf");
+    // "lo" spells Lower; "o" alone, Over.
+    for (const auto& [pause, shelf] : {std::pair{0, "L"}, {300, "O"}}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ui.keys("l");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        ui.keys("o");
+        EXPECT_EQ(stored("A").shelf, shelf);
+    }
+    QApplication::setKeyboardInputInterval(typingSpeed);
 }
 
 TEST_F(FieldTest, TheKeysReachTheChosenRadioButton)

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <thread>
+
 namespace talvs::forms_test {
 namespace {
 
@@ -114,6 +116,23 @@ TEST_F(GridTest, ReadOnlyGridFindsByTypingAndLetsTabLeave)
     EXPECT_FALSE(ui.grid().isOpen());
     ui.keys("{Tab}");
     EXPECT_EQ(ui.focused(), "Go");
+}
+
+TEST_F(GridTest, PauseLongerThanTheTypingSpeedStartsANewSearch)
+{
+    const int typingSpeed = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(150);
+    open([&](PartsForm& form) { return Grid{form.rows, plainColumns()}; });
+    // Washer, Bolt, Nut: "wb" begins no name, so the highlight stays on Washer; "b" alone finds Bolt.
+    for (const auto& [pause, row] : {std::pair{0, 0}, {300, 1}}) {
+        ui.grid().click(0);
+        ui.keys("w");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        ui.keys("b");
+        EXPECT_EQ(ui.grid().current(), row);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    QApplication::setKeyboardInputInterval(typingSpeed);
 }
 
 TEST_F(GridTest, RulesRunInOrderAndBeforeAButton)

@@ -1,5 +1,9 @@
 #include "platform/forms/fixture.h"
 
+#include <QApplication>
+
+#include <thread>
+
 namespace talvs::forms_test {
 namespace {
 
@@ -19,6 +23,7 @@ protected:
 
 TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
 {
+    // The list opens on Nut (C), between Bolt (B) and Washer (A).
     const std::vector<std::pair<std::string, Action>> ways = {
         {"C", [&] { ui.keys("{Enter}"); }},
         {"A", [&] { ui.keys("{Down}{Enter}"); }},
@@ -27,21 +32,70 @@ TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
         {"A", [&] { ui.keys("wa"), ui.picture("kit-picker"), ui.keys("{Enter}"); }},
         {"A", [&] { ui.grid().click(0), ui.keys("a{Enter}"); }},
         {"X", [&] { ui.click("Extra"); }},
-        {"nothing", [&] { ui.keys("{Down}{Escape}"); }},
-        {"nothing", [&] { ui.grid().click(0), ui.click("Cancel"); }},
-        {"nothing", [&] { ui.close(); }},
+        // Closing gives what the user has moved to, by Escape as by the close box, and otherwise nothing.
+        {"A", [&] { ui.keys("{Down}{Escape}"); }},
+        {"B", [&] { ui.grid().click(0), ui.keys("{Escape}"); }},
+        {"B", [&] { ui.keys("b"), ui.keys("{Escape}"); }},
         {"B", [&] { ui.grid().click(0), ui.close(); }},
+        {"nothing", [&] { ui.keys("{Escape}"); }},
+        {"nothing", [&] { ui.close(); }},
     };
     for (const auto& [answer, way] : ways) {
         start(byName().startAt(&Part::code, "C").button("Extra", Part{.code = "X"}));
+        EXPECT_FALSE(ui.has("Cancel"));
         way();
         EXPECT_THAT(noted(), ElementsAre(answer));
     }
 
-    start(byName().closeBoxCancels());
-    ui.grid().click(2);
-    ui.close();
-    EXPECT_THAT(noted(), ElementsAre("nothing"));
+    // A list that only a choice answers, and one that answers with its highlight even where the user left it.
+    const struct {
+        Picker<Part> picker;
+        std::string keys;
+        std::string answer;
+    } kinds[] = {
+        {byName().closingCancels(), "{Down}{Escape}", "nothing"},
+        {byName().closingCancels(), "{Down}{Down}", "nothing"},
+        {byName().closingCancels(), "{Down}{Enter}", "C"},
+        {byName().startAt(&Part::code, "C").closingSelects(), "{Escape}", "C"},
+        {byName().startAt(&Part::code, "C").closingSelects(), "", "C"},
+    };
+    for (const auto& [picker, keys, answer] : kinds) {
+        SCOPED_TRACE(keys);
+        start(picker);
+        EXPECT_FALSE(ui.has("Cancel"));
+        ui.keys(keys);
+        if (ui.title() == "Locate A Part")
+            ui.close();
+        EXPECT_THAT(noted(), ElementsAre(answer));
+    }
+
+    // The row that the list opens on, clicked, is moved to.
+    start(byName());
+    ui.grid().click(0);
+    ui.keys("{Escape}");
+    EXPECT_THAT(noted(), ElementsAre("B"));
+}
+
+TEST_F(PickerTest, PauseLongerThanTheTypingSpeedStartsANewSearch)
+{
+    const int typingSpeed = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(150);
+    // Bolt, Nut, Washer: "wb" begins no name, so the highlight stays on Washer; "b" alone finds Bolt.
+    const struct {
+        int pause;
+        std::string find;
+        std::string answer;
+    } cases[] = {{0, "wb", "A"}, {300, "b", "B"}};
+    for (const auto& [pause, find, answer] : cases) {
+        start(byName());
+        ui.keys("w");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        ui.keys("b");
+        EXPECT_EQ(ui.text("Find"), find);
+        ui.keys("{Enter}");
+        EXPECT_THAT(noted(), ElementsAre(answer));
+    }
+    QApplication::setKeyboardInputInterval(typingSpeed);
 }
 
 TEST_F(PickerTest, UnlistedStartHighlightsNothing)
@@ -113,7 +167,7 @@ TEST_F(PickerTest, FindsInALongTableWhateverTheCaseBlanksAndOrder)
     }
 }
 
-TEST_F(PickerTest, BorrowedCursorMovesOnlyWhenARowIsPicked)
+TEST_F(PickerTest, BorrowedCursorIsLeftOnTheAnswer)
 {
     open([](PartsForm& form) {
         const auto find = [&form] { Picker{"Which", form.rows, {column("Name", &Part::name)}}.pick(); };
@@ -121,7 +175,10 @@ TEST_F(PickerTest, BorrowedCursorMovesOnlyWhenARowIsPicked)
     });
     ui.click("Find");
     ui.keys("{Down}{Escape}");
-    EXPECT_EQ(ui.text("Name"), "Washer");
+    EXPECT_EQ(ui.text("Name"), "Bolt");
+    ui.click("Find");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.text("Name"), "Bolt");
     ui.click("Find");
     ui.pick("Nut");
     EXPECT_EQ(ui.text("Name"), "Nut");

@@ -1,6 +1,12 @@
 #include "platform/forms/fixture.h"
 #include "platform/store/connection.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <thread>
+
 // What a window does when another workstation gets in its way.
 namespace talvs::forms_test {
 namespace {
@@ -113,6 +119,30 @@ TEST_F(SharingTest, UserIsToldWhenTheRowOrTheTypingInItGoes)
     ui.toWindow("Parts");
     EXPECT_THAT(ui.notice(), HasSubstr("not stored"));
     EXPECT_EQ(ui.text("Name"), "Nut");
+}
+
+TEST_F(SharingTest, OpenListShowsAnotherWorkstationsChangeWithinASecond)
+{
+    PartsForm& form = open([](PartsForm& form) { return Grid{form.rows, {column("Name", &Part::name)}}; });
+    // The window looks for changes at least twice a second, so a change is on screen within one.
+    const QList<QTimer*> timers = form.findChildren<QTimer*>();
+    EXPECT_TRUE(std::ranges::any_of(timers, [](const QTimer* timer) {
+        return timer->isActive() && !timer->isSingleShot() && timer->interval() <= 500;
+    }));
+    // And what the timer finds is shown, each time again, without a click or a key.
+    Part bolt = stored("B");
+    bolt.name = "Hex Bolt";
+    for (int round = 0; round < 3; ++round) {
+        bolt.name += "!";
+        other.update(parts, bolt);
+        QElapsedTimer since;
+        since.start();
+        while (ui.grid().column("Name").at(1) != bolt.name && !since.hasExpired(10'000)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ui.run([] {});
+        }
+        EXPECT_EQ(ui.grid().column("Name").at(1), bolt.name);
+    }
 }
 
 TEST_F(SharingTest, UnreadableDatabaseIsToldOnceForAllWindowsAndOnceForEachAction)

@@ -1,10 +1,9 @@
 #include "platform/forms/grid/view.h"
 
+#include <QApplication>
+
 namespace talvs::grid {
 namespace {
-
-/// After such a pause, typing starts a new search.
-constexpr int typeAheadMilliseconds = 1'200;
 
 bool isEnter(const QKeyEvent& key)
 {
@@ -179,7 +178,8 @@ void View::pressEnter()
 
 void View::type(const QKeyEvent& key)
 {
-    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(typeAheadMilliseconds))
+    // A pause longer than the typing speed, which the log-in sets, starts a new search.
+    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(QApplication::keyboardInputInterval()))
         typedAhead_.clear();
     if (key.key() == Qt::Key_Space && typedAhead_.empty()) {
         // In a list that is ticked, the space bar ticks from whichever column.
