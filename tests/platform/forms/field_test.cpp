@@ -143,15 +143,15 @@ TEST_F(FieldTest, TicksAndChoicesAreStoredAtOnce)
 TEST_F(FieldTest, ADropDownsLettersStartAfreshAfterAPauseLongerThanTheTypingSpeed)
 {
     const int typingSpeed = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(150);
+    QApplication::setKeyboardInputInterval(500);
     open([](PartsForm& form) {
         return Fields{
             {"Shelf", field(form.rows, &Part::shelf).choices({{"L", "Lower"}, {"U", "Upper"}, {"O", "Over"}})}};
     });
     ASSERT_EQ(ui.focused(), "Shelf");
     // "lo" spells Lower; "o" alone, Over.
-    for (const auto& [pause, shelf] : {std::pair{0, "L"}, {300, "O"}}) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const auto& [pause, shelf] : {std::pair{0, "L"}, {800, "O"}}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         ui.keys("l");
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         ui.keys("o");

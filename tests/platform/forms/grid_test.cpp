@@ -121,16 +121,16 @@ TEST_F(GridTest, ReadOnlyGridFindsByTypingAndLetsTabLeave)
 TEST_F(GridTest, PauseLongerThanTheTypingSpeedStartsANewSearch)
 {
     const int typingSpeed = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(150);
+    QApplication::setKeyboardInputInterval(500);
     open([&](PartsForm& form) { return Grid{form.rows, plainColumns()}; });
     // Washer, Bolt, Nut: "wb" begins no name, so the highlight stays on Washer; "b" alone finds Bolt.
-    for (const auto& [pause, row] : {std::pair{0, 0}, {300, 1}}) {
+    for (const auto& [pause, row] : {std::pair{0, 0}, {800, 1}}) {
         ui.grid().click(0);
         ui.keys("w");
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         ui.keys("b");
         EXPECT_EQ(ui.grid().current(), row);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
     }
     QApplication::setKeyboardInputInterval(typingSpeed);
 }

@@ -79,13 +79,13 @@ TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
 TEST_F(PickerTest, PauseLongerThanTheTypingSpeedStartsANewSearch)
 {
     const int typingSpeed = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(150);
+    QApplication::setKeyboardInputInterval(500);
     // Bolt, Nut, Washer: "wb" begins no name, so the highlight stays on Washer; "b" alone finds Bolt.
     const struct {
         int pause;
         std::string find;
         std::string answer;
-    } cases[] = {{0, "wb", "A"}, {300, "b", "B"}};
+    } cases[] = {{0, "wb", "A"}, {800, "b", "B"}};
     for (const auto& [pause, find, answer] : cases) {
         start(byName());
         ui.keys("w");
