@@ -62,12 +62,10 @@ TEST_F(CandidateList, AFindLandsOnTheFirstRowOfItsEmployeeAndTicksStay)
 {
     ui.run([&] { rschd_emp(station, order.jobno, 1); });
     ui.click("FIND");
-    ui.keys("PERSON 251");
-    ui.click("Select");
+    ui.keys("PERSON 251{Enter}");
     EXPECT_EQ(ui.grid().current(), 257);
     ui.click("FIND");
-    ui.keys("300000100");
-    ui.click("Select");
+    ui.keys("300000100{Enter}");
     EXPECT_EQ(ui.grid().current(), 102);
 
     // Typed into the list: no name, number or status begins so, but one assignment's skill does.

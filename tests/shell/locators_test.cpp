@@ -51,11 +51,13 @@ TEST_F(Locators, ADoubleClickOnTheRowThatTheLowerEdgeCutsChoosesThatRow)
     for (int number = 0; number < 30; ++number)
         addEmployee("3000000" + zeroFilled(number, 2), "NAME " + zeroFilled(number, 2));
     run([this] { picked = locemp(station, ""); });
+    // The list opens at its top, so that the row that its lower edge cuts is the employee of that place.
     const int cut = ui.grid().cutByLowerEdge();
     ASSERT_GE(cut, 0);
-    EXPECT_EQ(ui.grid().cell(cut, "Name"), "NAME 14");
+    const std::string name = "NAME " + zeroFilled(cut, 2);
+    EXPECT_EQ(ui.grid().cell(cut, "Name"), name);
     ui.grid().clickAsItLies(cut, "Name", 2);
-    EXPECT_EQ(picked, (Picked{"300000014", "NAME 14"}));
+    EXPECT_EQ(picked, (Picked{"3000000" + zeroFilled(cut, 2), name}));
 }
 
 TEST_F(Locators, TheCloseBoxGivesNumberAndNameOfTheHighlightedClient)

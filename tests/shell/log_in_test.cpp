@@ -262,6 +262,8 @@ TEST_F(LoggingIn, FunctionKeysTypeTheirTextsWhileSwitchedOn)
     ui.type("F5", "one;two");
     const auto speedAfter = [this](const char* typed) {
         ui.type("Typing Speed (0.5 to 2.0)", typed);
+        // The same pause ends a typed search in a list.
+        EXPECT_EQ(QApplication::keyboardInputInterval(), QApplication::doubleClickInterval());
         return QApplication::doubleClickInterval();
     };
     EXPECT_EQ(speedAfter("2.5"), 2000);

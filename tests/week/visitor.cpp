@@ -202,6 +202,12 @@ void Visitor::answerPrompt()
     for (const char* agreement : {"Screen", "Select", "OK", "Done", "DONE", "GO", "Continue"})
         if (ui_.has(agreement) && ui_.isEnabled(agreement))
             return ui_.click(agreement);
+    // A pick list has no button to choose with: Enter takes the highlighted row, or the first.
+    if (ui_.has("Find") && qobject_cast<QLineEdit*>(ui_.widget("Find")) && ui_.grid().count() > 0) {
+        if (ui_.grid().current() < 0)
+            ui_.grid().click(0);
+        return ui_.keys("{Enter}");
+    }
     ui_.close();
 }
 

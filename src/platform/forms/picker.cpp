@@ -38,19 +38,23 @@ public:
         Items buttons;
         for (const PickRequest::Extra& extra : request.extras)
             buttons.emplace_back(Button{extra.caption, [this, &extra] { press(extra); }});
-        buttons.insert(buttons.end(), {Stretch{}, Button{"Select", [this] { choose(); }}.primary().needsRow(rows_)});
+        buttons.emplace_back(Stretch{});
+        // A pick list has no buttons of its own: Enter or a double click chooses, and closing takes the highlight. A
+        // list that stands in for a file dialog has the dialog's two.
         if (request.offersCancel)
-            buttons.emplace_back(CancelButton{});
-        setContents(Column{find_,
-                           Grid{rows_, request.columns}
-                               .as(grid_)
-                               .rowTone(request.rowTone)
-                               .whenEmpty("There is nothing to choose from")
-                               .onCellMove([this] { highlighted_ = true; })
-                               // A click on the row that the list opened on chooses it too.
-                               .onClick([this] { highlighted_ = true; })
-                               .onDoubleClick([this] { choose(); }),
-                           Row(buttons)});
+            buttons.insert(buttons.end(),
+                           {Button{"Select", [this] { choose(); }}.primary().needsRow(rows_), CancelButton{}});
+        Items contents{find_, Grid{rows_, request.columns}
+                                  .as(grid_)
+                                  .rowTone(request.rowTone)
+                                  .whenEmpty("There is nothing to choose from")
+                                  .onCellMove([this] { highlighted_ = true; })
+                                  // A click on the row that the list opened on chooses it too.
+                                  .onClick([this] { highlighted_ = true; })
+                                  .onDoubleClick([this] { choose(); })};
+        if (buttons.size() > 1)
+            contents.emplace_back(Row(buttons));
+        setContents(Column(std::move(contents)));
         grid_.widget()->installEventFilter(this);
         setOpeningSize(openingSize.width(), openingSize.height());
     }

@@ -40,7 +40,7 @@ std::optional<AnyRecord> pickRecord(const PickRequest& request);
 ///         .orderBy({&Arcustmr::name}).startAt(&Arcustmr::number, current).pick()
 ///
 /// Typing finds a row by the column that the list is sorted on; a pause longer than the typing speed starts the search
-/// anew. Enter, a double click and Select give the highlighted row. There is no Cancel: closing the window,
+/// anew. Enter and a double click give the highlighted row. There is no Select and no Cancel: closing the window,
 /// by its close box or by Escape, gives the row that the user has highlighted, if any, and otherwise nothing, so that
 /// the caller keeps the value it opened the list with.
 template <class R>
@@ -90,7 +90,7 @@ public:
     Picker& closingCancels() { return request_.closingCancels = true, *this; }
     /// Closing the window gives the highlighted row even when the user has not moved the highlight.
     Picker& closingSelects() { return request_.closingSelects = true, *this; }
-    /// A Cancel, for a list that stands in for a file dialog: Cancel, Escape and the close box give nothing.
+    /// A Select and a Cancel, for a list standing in for a file dialog: Cancel, Escape and the close box give nothing.
     Picker& offersCancel() { return request_.offersCancel = request_.closingCancels = true, *this; }
 
     std::optional<R> pick() const

@@ -122,7 +122,12 @@ TEST_F(ClosingClickTest, NoClickOfADoubleClickThatClosesAWindowReachesTheOneBene
          row(1)},
         // It closes on the second click, and only the release is left.
         {"the pick list", picking, row(1)},
-        {"the pick list's button", picking, middleOf([this] { return ui.widget("Select"); })},
+        {"the pick list's button",
+         [this](const Action& answered) {
+             Picker{"Locate A Part", db, parts, {column("Name", &Part::name)}}.button("None", Part{}).pick();
+             answered();
+         },
+         middleOf([this] { return ui.widget("None"); })},
         {"a message's button",
          [](const Action& answered) {
              inform("Done.");

@@ -28,7 +28,7 @@ TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
         {"C", [&] { ui.keys("{Enter}"); }},
         {"A", [&] { ui.keys("{Down}{Enter}"); }},
         {"B", [&] { ui.pick("Bolt"); }},
-        {"B", [&] { ui.grid().click(0), ui.click("Select"); }},
+        {"B", [&] { ui.grid().click(0), ui.keys("{Enter}"); }},
         {"A", [&] { ui.keys("wa"), ui.picture("kit-picker"), ui.keys("{Enter}"); }},
         {"A", [&] { ui.grid().click(0), ui.keys("a{Enter}"); }},
         {"X", [&] { ui.click("Extra"); }},
@@ -42,7 +42,7 @@ TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
     };
     for (const auto& [answer, way] : ways) {
         start(byName().startAt(&Part::code, "C").button("Extra", Part{.code = "X"}));
-        EXPECT_FALSE(ui.has("Cancel"));
+        EXPECT_FALSE(ui.has("Select") || ui.has("Cancel"));
         way();
         EXPECT_THAT(noted(), ElementsAre(answer));
     }
@@ -62,7 +62,7 @@ TEST_F(PickerTest, EachWayOfClosingGivesItsAnswer)
     for (const auto& [picker, keys, answer] : kinds) {
         SCOPED_TRACE(keys);
         start(picker);
-        EXPECT_FALSE(ui.has("Cancel"));
+        EXPECT_FALSE(ui.has("Select") || ui.has("Cancel"));
         ui.keys(keys);
         if (ui.title() == "Locate A Part")
             ui.close();
@@ -103,7 +103,6 @@ TEST_F(PickerTest, UnlistedStartHighlightsNothing)
     start(byName().where(!col(&Part::stocked)).startAt(&Part::code, "A"));
     EXPECT_THAT(ui.grid().column("Name"), ElementsAre("Bolt", "Nut"));
     EXPECT_EQ(ui.grid().current(), -1);
-    EXPECT_FALSE(ui.isEnabled("Select"));
     ui.keys("{Enter}");
     EXPECT_EQ(ui.title(), "Locate A Part");
 }
@@ -189,6 +188,21 @@ TEST_F(PickerTest, PicksAmongTexts)
     ui.run([&] { log.push_back(pickText("Which", "Job", {"20", "10", "30"}, "10").value()); });
     ui.keys("{Down}{Enter}");
     EXPECT_THAT(noted(), ElementsAre("30"));
+}
+
+TEST_F(PickerTest, FileListHasTheDialogsSelectAndCancel)
+{
+    const std::vector<std::pair<std::string, Action>> ways = {
+        {"30", [&] { ui.keys("{Down}"), ui.click("Select"); }},
+        {"nothing", [&] { ui.keys("{Down}"), ui.click("Cancel"); }},
+        {"nothing", [&] { ui.keys("{Down}{Escape}"); }},
+        {"nothing", [&] { ui.keys("{Down}"), ui.close(); }},
+    };
+    for (const auto& [answer, way] : ways) {
+        ui.run([&] { log.push_back(pickFile("Open", "File", {"20", "10", "30"}, "10").value_or("nothing")); });
+        way();
+        EXPECT_THAT(noted(), ElementsAre(answer));
+    }
 }
 
 } // namespace
