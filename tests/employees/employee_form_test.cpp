@@ -240,11 +240,14 @@ TEST_F(EmployeeFormTest, TheNumberDialogsGiveTheNumberTheyHeldWhenClosed)
     ui.keys("{Escape}");
     EXPECT_EQ(shownNumber(), "111-22-3333");
 
-    ui.click("Add");
-    ui.keys("444556666"); // never left
-    ui.close();
-    EXPECT_EQ(shownNumber(), "111-22-3333");
-    EXPECT_FALSE(db.find(premploy, &Premploy::emp_number, "444556666"));
+    const std::function<void()> closings[] = {[&] { ui.close(); }, [&] { ui.keys("{Escape}"); }};
+    for (const auto& closing : closings) {
+        ui.click("Add");
+        ui.keys("444556666"); // never left
+        closing();
+        EXPECT_EQ(shownNumber(), "111-22-3333");
+        EXPECT_FALSE(db.find(premploy, &Premploy::emp_number, "444556666"));
+    }
 
     ui.rightClick("Add");
     EXPECT_EQ(ui.text(ssnBox), "999-00-0001");
