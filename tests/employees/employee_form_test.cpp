@@ -11,6 +11,9 @@
 #include "shell/screens/paycalc.h"
 #include "support/office.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::employees {
 namespace {
 
@@ -155,6 +158,48 @@ TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
     ui.click("Add");
     ui.keys(boss.emp_number + "{Enter}");
     EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+}
+
+TEST_F(EmployeeFormTest, PhonesAndTimesKeepWhatWasTypedInItsPlace)
+{
+    open(screens::employee);
+    struct Case {
+        Called box;
+        std::string typed;
+        bool pasted;
+        std::string column, stored;
+    };
+    const std::vector<Case> cases = {
+        {"Phone", "215 555 0104", false, "emp_phone", "(215)555-0104"},
+        {"Phone", "(814) 555-0194", true, "emp_phone", "(814)555-0194"},
+        {"Alt. #", "610-555-0143", false, "emp_aphone", "(610)555-0143"},
+        {"Cell #/Carrier", "(814) 555-0195", true, "phone2", "(814)555-0195"},
+        {{"Phone", 2}, "215 555 0111", false, "emrg_tele", "2155550111"},
+        {{"Phone", 2}, "(814) 555-0196", true, "emrg_tele", "8145550196"},
+        {"From", "9:00 am", false, "avil_tm_st", "9 :00AM"},
+        {"From", "0800am", false, "avil_tm_st", "08:00AM"},
+        {"To", "5:30PM", true, "avil_tm_fn", "5 :30PM"},
+    };
+    for (const Case& each : cases) {
+        const std::string what = each.box.name + " \"" + each.typed + (each.pasted ? "\" pasted" : "\"");
+        if (each.pasted) {
+            ui.click(each.box);
+            QApplication::clipboard()->setText(toQt(each.typed));
+            ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+        } else {
+            ui.type(each.box, each.typed);
+        }
+        EXPECT_EQ(AnyRecord(stored(premploy, adams)).get(each.column), Value(each.stored)) << what;
+    }
+
+    // The new number's dialog takes the nine digits, typed with their dashes or with blanks.
+    for (const std::string typed : {"555-44-3333", "444 33 2222"}) {
+        ui.click("Add");
+        ui.keys(typed + "{Enter}");
+        ui.keys("new, nora{Tab}");
+        EXPECT_EQ(ui.text("SSN/Employee Number"), replaced(typed, " ", "-"));
+        EXPECT_TRUE(db.find(premploy, &Premploy::emp_number, digitsOf(typed)).has_value()) << typed;
+    }
 }
 
 TEST_F(EmployeeFormTest, ThePickersThatNoScreenCallsOpenByName)
