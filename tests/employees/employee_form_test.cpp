@@ -128,6 +128,19 @@ TEST_F(EmployeeFormTest, TheNameFragmentListGivesTheRowClickedLastWhenItIsClosed
     ui.grid().click(ui.grid().rowOf("ADAMS, ANN M."));
     ui.close();
     EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+
+    // A fragment in no name lists one empty row, and choosing it leaves the employee shown.
+    for (const char* ending : {"{Enter}", "{Escape}"}) {
+        ui.click("?");
+        ui.keys("zzz{Enter}");
+        EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"", ""}));
+        ui.keys(ending);
+        EXPECT_EQ(shownName(), "ADAMS, ANN M.") << ending;
+    }
+    ui.click("?");
+    ui.keys("zzz{Enter}");
+    ui.grid().doubleClick(0);
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
 }
 
 TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
@@ -247,6 +260,51 @@ TEST_F(EmployeeFormTest, AddsByNumberOrPlaceholderAndGoesToTheName)
     ui.keys("late, lou");
     ui.close();
     EXPECT_EQ(db.find(pradmin, &Pradmin::emp_number, "999000001").value().emp_name, "LATE, LOU");
+}
+
+TEST_F(EmployeeFormTest, TheNumberDialogsGiveTheNumberTheyHeldWhenClosed)
+{
+    constexpr auto ssnBox = "Enter a Social Security Number:";
+    open(screens::employee);
+    const auto shownNumber = [&] { return ui.text("SSN/Employee Number"); };
+
+    ui.click("Add");
+    ui.type(ssnBox, "987654321");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "987-65-4321");
+
+    ui.click("Add");
+    ui.type(ssnBox, boss.emp_number);
+    EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+    ui.type(ssnBox, "555443333");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "555-44-3333");
+
+    ui.click("Add");
+    ui.type(ssnBox, "111223333");
+    ui.keys("{Escape}");
+    EXPECT_EQ(shownNumber(), "111-22-3333");
+
+    const std::function<void()> closings[] = {[&] { ui.close(); }, [&] { ui.keys("{Escape}"); }};
+    for (const auto& closing : closings) {
+        ui.click("Add");
+        ui.keys("444556666"); // never left
+        closing();
+        EXPECT_EQ(shownNumber(), "111-22-3333");
+        EXPECT_FALSE(db.find(premploy, &Premploy::emp_number, "444556666"));
+    }
+
+    ui.rightClick("Add");
+    EXPECT_EQ(ui.text(ssnBox), "999-00-0001");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "999-00-0001");
+    ui.rightClick("Add");
+    ui.keys("{Escape}");
+    EXPECT_EQ(shownNumber(), "999-00-0002");
+
+    EXPECT_THAT(valuesOf(pradmin, &Pradmin::emp_number),
+                testing::UnorderedElementsAre("100000001", "111223333", "200000002", "300000003", "555443333",
+                                              "987654321", "999000001", "999000002"));
 }
 
 TEST_F(EmployeeFormTest, DeletingTheLastShowsTheFirst)

@@ -295,6 +295,29 @@ TEST_F(StateFileWindows, CancellingTheListOfDirectoriesMergesNothing)
     EXPECT_THAT(valuesOf(msq, &MergedTotals::snp_number), ElementsAre("OLD"));
 }
 
+TEST_F(StateFileWindows, TheStateQuestionClosedByItsCloseBoxGoesOnOnceItIsComplete)
+{
+    add(msq, {.snp_number = "OLD"});
+    open(screens::magqtr99CA, 0);
+    const std::string screen = ui.title();
+    ui.click("CREATE DATA");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
+    ui.type("STATE UNEMPLOYMENT RATE:", "1");
+    ui.close(); // no quarter yet
+    EXPECT_EQ(ui.title(), screen);
+
+    ui.click("CREATE DATA");
+    ui.choose("QUARTER NUMBER:", "1");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
+    ui.click("STATE UNEMPLOYMENT RATE:");
+    ui.keys("1"); // still being typed
+    ui.close();
+    EXPECT_EQ(ui.title(), "W2 Data Directories");
+    ui.click("Cancel");
+    EXPECT_EQ(ui.answer(), "Merge data has been cancelled!");
+    EXPECT_THAT(valuesOf(msq, &MergedTotals::snp_number), ElementsAre("OLD"));
+}
+
 TEST_F(StateFileWindows, TheListOfDirectoriesAddsInOrderAndTakesOnlyDataDirectories)
 {
     open(screens::w2paths);
