@@ -70,6 +70,9 @@ TEST_F(EmployeeSubScreens, AChangeRefusedOnAHeldRowIsToldPutsTheCursorInTheFirst
     word.softname = "WORD";
     word.scrm = 10;
     add(prsoftsk, word);
+    defineScreen("A", "NURSING");
+    addCustomScreen(db, number, "A");
+    const auto answers = [&] { return db.connect().lockRow(equery, own(equery).rowId); };
     const auto skillRow = [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); };
     const auto testRow = [&] { return db.connect().lockRow(prsoftsk, own(prsoftsk).rowId); };
     const auto record = [&] { return db.connect().lockRow(premploy, own(premploy).rowId); };
@@ -103,6 +106,8 @@ TEST_F(EmployeeSubScreens, AChangeRefusedOnAHeldRowIsToldPutsTheCursorInTheFirst
              ui.click("SPELLING");
          },
          cell("Int"), [&] { return own(prsoftsk).scrg == 7; }, "WPM speed"},
+        {"SKILL", answers, "a tick, which keeps the cursor", [&] { ui.click("Wound dressing"); },
+         ticked("Wound dressing"), [&] { return own(equery).l[1]; }, "Wound dressing"},
         {"HIST",
          record,
          "the first employer's name left by Tab",
