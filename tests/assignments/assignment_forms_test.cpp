@@ -186,6 +186,24 @@ TEST_F(AssignmentForms, AnAssignmentThatSomeoneElseHoldsTakesNoSkillAndKeepsTheT
     EXPECT_EQ(now().esthrs, 32);
 }
 
+TEST_F(AssignmentForms, ReassigningAnEmployeeHeldElsewhereIsToldFromBothScreensAndAddsNothing)
+{
+    const Lock held = db.connect().lockRow(premploy, ann.rowId);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "the list" : "the form");
+        fromList ? openList() : openForm();
+        ui.click("Re-assign");
+        ui.answer("OK");
+        const Message told = ui.message();
+        EXPECT_EQ(told.text, "Sorry record cannot be changed at this time!");
+        EXPECT_EQ(told.title, "Employee Record In Use!!!");
+        EXPECT_EQ(told.icon, Icon::Stop);
+        ui.answer();
+        ui.close();
+    }
+    EXPECT_EQ(db.from(prassign).count(), 2);
+}
+
 TEST_F(AssignmentForms, ReassignsDeletesAndEndsUpEmpty)
 {
     openForm();
