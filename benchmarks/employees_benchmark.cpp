@@ -87,15 +87,15 @@ void workTheEmployeeForm(benchmark::State& state)
         answerTimed("search_number", "5");
 
         times["find_name"].run([&] { ui.click("Find"); });
-        ui.click("Cancel");
+        ui.close();
         times["find_number"].run([&] { ui.rightClick("Find"); });
-        ui.click("Cancel");
+        ui.close();
         ui.click("?");
         answerTimed("find_fragment", "QZX");
-        ui.click("Cancel");
+        ui.close();
         ui.click({"?", 2});
         answerTimed("find_phone", "55501");
-        ui.click("Cancel");
+        ui.close();
         ui.close();
     }
     for (const auto& [name, time] : times) {

@@ -190,7 +190,7 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
         for (const char* move : {"Last", "Previous", "First", "Next"})
             times[std::string("client_") + lower(move)].run([&] { ui.click(move); });
         times["client_find"].run([&] { ui.click("Find"); });
-        ui.click("Cancel");
+        ui.close();
         ui.close();
 
         times["pay_cycle_open"].run([&] { ui.run([&] { station.open(screens::vdocheck); }); });
