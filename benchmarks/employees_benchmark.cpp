@@ -7,6 +7,7 @@
 #include "data/skills.h"
 #include "employees/forms/screens.h"
 #include "platform/core/text.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/employees.h"
 #include "support/driver.h"
@@ -19,7 +20,7 @@
 namespace talvs {
 namespace {
 
-constexpr int people = 100'000;
+const int people = sized(100'000, 300);
 
 Premploy person(int n, Random& random)
 {
@@ -104,7 +105,7 @@ void workTheEmployeeForm(benchmark::State& state)
     }
 }
 
-BENCHMARK(workTheEmployeeForm)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(workTheEmployeeForm)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs
