@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include "run_size.h"
+
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,8 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
+    if (checkingOnly())
+        std::cout << "TALVS_BENCH_CHECK=1: each step once, on a small agency; the figures measure nothing.\n";
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
