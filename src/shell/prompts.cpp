@@ -8,38 +8,44 @@ namespace talvs {
 namespace {
 
 constexpr auto noAccess = "No Access Allowed";
+constexpr PromptCancel noCancel = PromptCancel::None;
 
 } // namespace
+
+// The text prompts have no Cancel: Enter or Tab confirms, and the close box or Escape leaves them unconfirmed.
 
 std::string getname()
 {
     std::string name;
-    return prompt("Find By Name", "", field(name, Unstored::Search).limit(31).upperCase()) ? name : "";
+    const bool confirmed = prompt("Find By Name", "", field(name, Unstored::Search).limit(31).upperCase(), noCancel);
+    return confirmed ? name : "";
 }
 
 std::string getnumb()
 {
     std::string number;
-    return prompt("Find By #", "", field(number, Unstored::Search).limit(9).digitsOnly()) ? number : "";
+    const bool confirmed = prompt("Find By #", "", field(number, Unstored::Search).limit(9).digitsOnly(), noCancel);
+    return confirmed ? number : "";
 }
 
 std::string getacode()
 {
     std::string code;
-    return prompt("Enter A Code", "", field(code, Unstored::Search).limit(25)) ? code : "";
+    return prompt("Enter A Code", "", field(code, Unstored::Search).limit(25), noCancel) ? code : "";
 }
 
 std::string getstring(const std::string& title, const std::string& initial, const Feeds& feeds)
 {
     std::string text = initial;
-    return trimmed(prompt(title, "", field(text, feeds).characters(60)) ? text : initial);
+    return trimmed(prompt(title, "", field(text, feeds).characters(60), noCancel) ? text : initial);
 }
 
 bool getstring(const std::string& title, const std::string& initial, const Feeds& feeds,
                const std::function<void(const std::string&)>& store)
 {
     std::string text = initial;
-    return prompt(title, "", field(text, feeds).characters(60), [&] { store(trimmed(text)); });
+    const Action confirm = [&] { store(trimmed(text)); };
+    return prompt(title, "", field(text, feeds).characters(60), confirm, noCancel);
 }
 
 std::optional<Decimal> markup(Decimal percent)

@@ -237,6 +237,28 @@ TEST_F(Prompts, AnswerOnlyWhatWasConfirmed)
     EXPECT_EQ(answer, "old.example");
 }
 
+// The text prompts have no Cancel. Escape leaves them unconfirmed, as the close box does.
+TEST_F(Prompts, TheTextPromptsHaveNoCancelAndEscapeLeavesThemUnconfirmed)
+{
+    const std::pair<std::function<std::string()>, std::string> prompts[] = {
+        {getname, ""},
+        {getnumb, ""},
+        {getacode, ""},
+        {[] { return getstring("Enter The Company Website", " old.example ", Unstored::Search); }, "old.example"},
+    };
+    for (const auto& [ask, unconfirmed] : prompts) {
+        std::string answer = "none";
+        run([&, ask = ask] { answer = ask(); });
+        SCOPED_TRACE(ui.title());
+        EXPECT_TRUE(ui.has("OK"));
+        EXPECT_FALSE(ui.has("Cancel"));
+        ui.keys("123");
+        ui.keys("{Escape}");
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(answer, unconfirmed);
+    }
+}
+
 TEST_F(Prompts, TheMarkupGivesTheBillRate)
 {
     Decimal rate;
@@ -384,6 +406,29 @@ TEST_F(Filters, AStatusReportStartsOnTheLastSevenDays)
     EXPECT_THAT(filter.statuses, ElementsAre("CON"));
     EXPECT_EQ(filter.client, "20000");
     EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
+}
+
+// The status dialogs have no OK and no Cancel: the close box and Escape take what they show, the box being typed too.
+TEST_F(Filters, TheStatusDialogsTakeWhatIsTypedHoweverTheyClose)
+{
+    for (const char* closing : {"{Escape}", "close box"}) {
+        SCOPED_TRACE(closing);
+        StatusReportFilter filter;
+        run([&] { filter = gettrdat(station); });
+        EXPECT_FALSE(ui.has("Done") || ui.has("OK") || ui.has("Cancel"));
+        ui.click("End Date");
+        ui.keys("02/28/2026");
+        std::string_view(closing) == "close box" ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(filter.dates, (DateRange{today - 6, {2026, 2, 28}}));
+        EXPECT_EQ(station.reportDates, filter.dates);
+    }
+    CodeSet codes;
+    run([&] { codes = getsrsta(station); });
+    EXPECT_FALSE(ui.has("Done"));
+    ui.tick("CON");
+    ui.keys("{Escape}");
+    EXPECT_THAT(codes, ElementsAre("AVL", "CON"));
 }
 
 TEST_F(Filters, StaffAreAllUnlessOneIsChosen)
