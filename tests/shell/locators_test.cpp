@@ -270,12 +270,30 @@ TEST_F(Prompts, TheMarkupGivesTheBillRate)
     run([&] { rate = markedUpRate(300, 400); });
     ui.keys("{Enter}");
     EXPECT_EQ(rate, 400) << "33.33% as shown must not take a cent off";
-    run([&] { rate = markedUpRate(0, 15); });
-    ui.click("Cancel");
-    EXPECT_EQ(rate, 15);
     run([&] { rate = markedUpRate(10, 15); });
     ui.keys("125.25{Enter}");
     EXPECT_EQ(rate, 22.525_d);
+}
+
+TEST_F(Prompts, TheMarkupHasNoCancelAndGivesWhatItHoldsHoweverItCloses)
+{
+    Decimal rate;
+    run([&] { rate = markedUpRate(10, 15); });
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Ctrl+A}25");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.title(), "");
+    EXPECT_EQ(rate, 12.5_d) << "Escape keeps the markup being typed";
+    run([&] { rate = markedUpRate(10, 15); });
+    ui.keys("{Ctrl+A}30");
+    ui.close();
+    EXPECT_EQ(rate, 13);
+    run([&] { rate = markedUpRate(10, 15); });
+    ui.close();
+    EXPECT_EQ(rate, 15) << "closed as it opened, the rate stays";
+    run([&] { rate = markedUpRate(10, 0); });
+    ui.close();
+    EXPECT_EQ(rate, 10) << "no markup on a pay rate of 10.00 gives 10.00";
 }
 
 TEST_F(Prompts, TheMarkupConfirmedAsItOpenedLeavesTheRateWhateverItIs)
