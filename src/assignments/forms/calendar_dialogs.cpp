@@ -361,8 +361,8 @@ int num_emp()
     int count = 0;
     Form form("# of employees");
     const Field box = field(count).limit(3).atLeast(0).named("Employees").onReturn([&] { form.accept(); });
-    form.setContents(Column{Row{Label{"Enter the number of\nemployees to schedule\nfor each day"}, Stretch{}, box},
-                            Row{Stretch{}, OkButton{}}});
+    // No OK: Enter closes it, and closing it, however, gives the number in the box.
+    form.setContents(Row{Label{"Enter the number of\nemployees to schedule\nfor each day"}, Stretch{}, box});
     form.setOpeningSize(260, 0);
     form.exec();
     return count;
