@@ -207,6 +207,7 @@ TEST_F(CalendarWindows, EscapeGivesTheNumberTypedAndClosesTheRecurrenceUnchosen)
     clickDay(16);
     ui.click("Create");
     EXPECT_FALSE(ui.has("OK")) << "Enter or closing it gives the number";
+    ui.picture("num_emp");
     ui.keys("2{Escape}");
     ui.click("DONE");
     EXPECT_THAT(shifts(), ElementsAre("16 08:00-17:00", "16 08:00-17:00"));
@@ -442,6 +443,12 @@ TEST_F(CalendarWindows, DeleteVacatesOrRemovesWhatIsTicked)
     for (const int day : {11, 12, 13})
         addShift(order, day, hours(8, 17), ann);
     openMonth();
+    ui.click("Delete");
+    EXPECT_FALSE(ui.has("Cancel")) << "an option ends it, and closing it chooses none";
+    ui.grid().click(0, "Multi");
+    ui.keys("{Escape}");
+    EXPECT_NE(ui.title(), "Select Employees");
+    EXPECT_EQ(shifts().size(), 3u);
     ui.click("Delete");
     ui.grid().click(0, "Multi");
     EXPECT_THAT(ui.grid().row(0), ElementsAre("Yes", "ADAMS, ANN", "08:00:00 AM", "05:00:00 PM"));

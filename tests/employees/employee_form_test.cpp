@@ -112,6 +112,7 @@ TEST_F(EmployeeFormTest, FindsByNameNumberFragmentAndPhone)
     // when it holds nothing.
     ui.click({"?", 2});
     EXPECT_FALSE(ui.has("Cancel"));
+    ui.picture("get_the_phone");
     ui.keys("6105550143{Escape}");
     EXPECT_EQ(ui.title(), "Locate A Phone Number");
     EXPECT_THAT(ui.grid().column("Phone"), ElementsAre("6105550143"));

@@ -174,6 +174,7 @@ TEST_F(Payments, TheCreditPromptGivesWhatItsBoxHoldsHoweverItCloses)
     find(acme);
     ui.click("Credit");
     EXPECT_FALSE(ui.has("Cancel"));
+    ui.picture("getcre");
     ui.keys("10{Escape}");
     EXPECT_EQ(ui.answer("OK"), "Add $10.00 to the credit");
     ui.click("Credit");

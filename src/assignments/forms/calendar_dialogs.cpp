@@ -462,8 +462,8 @@ std::optional<Removal> emp_delete(Workstation& station, const CalendarScope& sco
         Group{"Delete Options",
               Row{option("Only this appt.", Reach::Once), option("All future appts. at this time", Reach::SameTimes),
                   option("All future appts.", Reach::All)}},
-        Row{Stretch{}, CancelButton{}},
     });
+    // An option ends it; closed otherwise, it chooses none.
     form.exec();
     return chosen;
 }
