@@ -28,8 +28,11 @@ Field amountBox(std::function<std::string()> text, const std::string& name, Cond
 Decimal markupg(Decimal current)
 {
     Decimal typed = current;
-    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits)) ? typed
-                                                                                                            : current;
+    // It has no Cancel: however it closes, the target is what the box holds once left, and closed as it opened it
+    // gives back the current per cent.
+    prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits),
+           PromptCancel::None);
+    return typed;
 }
 
 MarginPanel::MarginPanel(Screen& screen) : terms(companyTerms(screen.db())), screen_(screen) {}

@@ -41,7 +41,9 @@ private:
 Decimal getcre(Workstation&)
 {
     Decimal abc;
-    return prompt("Client Credit", "Enter Credit Adjustment:", field(abc)) ? abc : 0;
+    // It has no Cancel: however it closes, the amount is what the box holds once left, 0.00 when nothing was typed.
+    prompt("Client Credit", "Enter Credit Adjustment:", field(abc), PromptCancel::None);
+    return abc;
 }
 
 void printSalesTaxReceived(Workstation& station)
