@@ -30,6 +30,8 @@ struct PickRequest {
     bool closingCancels = false;
     bool closingSelects = false;
     bool offersCancel = false;
+    /// The caption of the button that chooses, where the list offers a Cancel.
+    std::string selectCaption = "Select";
 };
 
 std::optional<AnyRecord> pickRecord(const PickRequest& request);
@@ -91,7 +93,12 @@ public:
     /// Closing the window gives the highlighted row even when the user has not moved the highlight.
     Picker& closingSelects() { return request_.closingSelects = true, *this; }
     /// A Select and a Cancel, for a list standing in for a file dialog: Cancel, Escape and the close box give nothing.
-    Picker& offersCancel() { return request_.offersCancel = request_.closingCancels = true, *this; }
+    /// The Select may carry the caption that the dialog's open button has.
+    Picker& offersCancel(std::string select = "Select")
+    {
+        request_.selectCaption = std::move(select);
+        return request_.offersCancel = request_.closingCancels = true, *this;
+    }
 
     std::optional<R> pick() const
     {
@@ -113,8 +120,9 @@ private:
 /// Picks one of some texts, starting on `current`.
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
                                     const std::vector<std::string>& texts, const std::string& current = {});
-/// Picks one of some names as a file dialog does, with a Cancel.
+/// Picks one of some names as a file dialog does, with a Cancel; `select` is the caption of its open button.
 std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
-                                    const std::vector<std::string>& names, const std::string& current = {});
+                                    const std::vector<std::string>& names, const std::string& current = {},
+                                    const std::string& select = "Select");
 
 } // namespace talvs
