@@ -65,7 +65,13 @@ TEST_F(Screens, TheRepairChecksAChosenTableAndMendsIt)
         EXPECT_FALSE(ui.isEnabled("Check File"));
         EXPECT_FALSE(ui.isEnabled("Fix File"));
     }
-    chooseTable("prcontac");
+    // The list's open button is the dialog's "Select File".
+    ui.click("File Name");
+    ui.grid().click(ui.grid().rowOf("prcontac"));
+    ui.picture("repair_file_list");
+    ui.click("Select File");
+    EXPECT_EQ(ui.text("File Name"), "prcontac");
+    EXPECT_THAT(ticked(), ElementsAre("Header is OK"));
 
     lowerCounter("prcontac");
     ui.click("Check File");
@@ -141,7 +147,8 @@ TEST_F(Screens, TheAdjusterMovesTheChosenLayoutsFieldsInTheCompanysCopy)
     }
     EXPECT_EQ(ui.tip("Layout"), "Right Click To Choose A Report");
     ui.click("Select Report To Adjust");
-    ui.pick("icheck");
+    ui.grid().click(ui.grid().rowOf("icheck"));
+    ui.click("OK"); // the layout dialog's open button
     EXPECT_EQ(ui.text("Layout"), "icheck");
     ui.picture("report_adj");
 

@@ -280,6 +280,20 @@ TEST_F(WorksheetPageTest, APickedJobOrderRefillsTheCardAndNoPickLeavesItAlone)
     EXPECT_EQ(bobsCard().lednum, "");
 }
 
+TEST_F(WorksheetPageTest, AClientSearchThatFindsNoneKeepsTheCardsClientAndSaysSo)
+{
+    const auto& searched = standIn(screens::brwcli); // its list held only the empty row, which gives nothing
+    openWorksheet();
+    const std::string client = bobsCard().number;
+    ASSERT_FALSE(client.empty());
+    ui.rightClick("CUSTOMER #");
+    ui.keys("zzz{Enter}");
+    EXPECT_THAT(searched, ElementsAre("ZZZ"));
+    EXPECT_EQ(ui.message().title, "Error");
+    EXPECT_EQ(ui.answer(), "This customer was not found!");
+    EXPECT_EQ(bobsCard().number, client);
+}
+
 TEST_F(WorksheetPageTest, TheListsFillTheCardButNotWhenTheyAreMerelyClosed)
 {
     openWorksheet();

@@ -36,7 +36,7 @@ LayoutAdjusterForm::LayoutAdjusterForm(Workstation& station) : Screen(station, "
 void LayoutAdjusterForm::chooseLayout()
 {
     if (const auto picked =
-            pickFile("Select Report To Adjust", "Report Layout", layoutNames(db().directory()), layout_))
+            pickFile("Select Report To Adjust", "Report Layout", layoutNames(db().directory()), layout_, "OK"))
         layout_ = *picked;
 }
 

@@ -52,7 +52,7 @@ void RepairForm::chooseTable()
     for (const TableInfo* table : db().tablesPresent())
         names.push_back(table->name());
     // A cancelled choice chooses no file: the boxes are cleared, and Check File and Fix File wait for a new choice.
-    myfile_ = pickFile("Select File", "File Name", names, myfile_).value_or("");
+    myfile_ = pickFile("Select File", "File Name", names, myfile_, "Select File").value_or("");
     check();
 }
 

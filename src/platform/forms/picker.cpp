@@ -43,8 +43,9 @@ public:
         // A pick list has no buttons of its own: Enter or a double click chooses, and closing takes the highlight. A
         // list that stands in for a file dialog has the dialog's two.
         if (request.offersCancel)
-            buttons.insert(buttons.end(),
-                           {Button{"Select", [this] { choose(); }}.primary().needsRow(rows_), CancelButton{}});
+            buttons.insert(
+                buttons.end(),
+                {Button{request.selectCaption, [this] { choose(); }}.primary().needsRow(rows_), CancelButton{}});
         Items contents{find_, Grid{rows_, request.columns}
                                   .as(grid_)
                                   .rowTone(request.rowTone)
@@ -214,9 +215,10 @@ std::optional<std::string> pickText(const std::string& title, const std::string&
 }
 
 std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
-                                    const std::vector<std::string>& names, const std::string& current)
+                                    const std::vector<std::string>& names, const std::string& current,
+                                    const std::string& select)
 {
-    return textPicker(title, heading, names, current).offersCancel().pick(&Line::text);
+    return textPicker(title, heading, names, current).offersCancel(select).pick(&Line::text);
 }
 
 } // namespace talvs

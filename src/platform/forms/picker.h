@@ -31,6 +31,8 @@ struct PickRequest {
     bool closingSelects = false;
     bool offersCancel = false;
     bool clickChooses = false;
+    /// The caption of the button that chooses, where the list offers a Cancel.
+    std::string selectCaption = "Select";
 };
 
 std::optional<AnyRecord> pickRecord(const PickRequest& request);
@@ -92,7 +94,12 @@ public:
     /// Closing the window gives the highlighted row even when the user has not moved the highlight.
     Picker& closingSelects() { return request_.closingSelects = true, *this; }
     /// A Select and a Cancel, for a list standing in for a file dialog: Cancel, Escape and the close box give nothing.
-    Picker& offersCancel() { return request_.offersCancel = request_.closingCancels = true, *this; }
+    /// The Select may carry the caption that the dialog's open button has.
+    Picker& offersCancel(std::string select = "Select")
+    {
+        request_.selectCaption = std::move(select);
+        return request_.offersCancel = request_.closingCancels = true, *this;
+    }
     /// A single click on a row chooses it and closes the list, as Enter does.
     Picker& choosingOnClick() { return request_.clickChooses = true, *this; }
 
@@ -123,8 +130,9 @@ enum class RowClick {
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
                                     const std::vector<std::string>& texts, const std::string& current = {},
                                     RowClick click = RowClick::Highlights);
-/// Picks one of some names as a file dialog does, with a Cancel.
+/// Picks one of some names as a file dialog does, with a Cancel; `select` is the caption of its open button.
 std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
-                                    const std::vector<std::string>& names, const std::string& current = {});
+                                    const std::vector<std::string>& names, const std::string& current = {},
+                                    const std::string& select = "Select");
 
 } // namespace talvs
