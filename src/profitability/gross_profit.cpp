@@ -2,6 +2,7 @@
 
 #include "data/timecards.h"
 #include "data/workers_comp.h"
+#include "platform/core/progress_caption.h"
 #include "platform/store/query.h"
 #include "profitability/gross_margin.h"
 
@@ -57,7 +58,11 @@ Profit formamt(const Amounts& current, const Factors& factors)
 
 std::vector<Cusjob> profitLines(const Database& db, const std::string& client)
 {
-    const Lookups lookups = Lookups::read(db);
+    return profitLines(db, client, Lookups::read(db));
+}
+
+std::vector<Cusjob> profitLines(const Database& db, const std::string& client, const Lookups& lookups)
+{
     const Arcustmr* master = lookups.client(client);
     const Arcustmr blank;
     std::vector<Cusjob> lines;
@@ -89,7 +94,7 @@ Amounts sumLines(const std::vector<Cusjob>& lines, int year, std::string_view jo
 GrossProfit::GrossProfit(std::vector<Cusjob> lines, Factors factors, int year, Progress* progress)
     : factors(factors), monthProgress(progress), lines_(std::move(lines)), year_(year)
 {
-    recompute();
+    recompute(progress);
     monthProgress = nullptr;
 }
 
@@ -124,14 +129,27 @@ void GrossProfit::chooseWholeYear()
     period_ = wholeYear;
 }
 
-void GrossProfit::recompute()
+void GrossProfit::recompute(Progress* yearProgress)
 {
-    year_figures_ = sumLines(lines_, year_, selection_);
     Progress quiet;
+    // The year is summed in one pass; its billing, pay and workers' comp are then taken over one by one.
+    Progress& year = yearProgress ? *yearProgress : quiet;
+    const Amounts sum = sumLines(lines_, year_, selection_);
+    const std::pair<const char*, Decimal Amounts::*> figures[] = {
+        {"Part -- 2", &Amounts::bill}, {"Part -- 3", &Amounts::pay}, {"Part -- 4", &Amounts::workcomp}};
+    for (const auto& [caption, figure] : figures) {
+        recaption(year, caption);
+        year_figures_.*figure = sum.*figure;
+        year.step();
+    }
+    recaption(year, "Part -- 5");
+
     Progress& progress = monthProgress && selection_ == allJobOrders ? *monthProgress : quiet;
     for (int month = 1; month <= 12; ++month) {
-        progress.phase("Process Month -- " + std::to_string(month), 12);
+        const std::string caption = "Process Month -- " + std::to_string(month);
+        month == 1 ? progress.phase(caption, 12) : recaption(progress, caption);
         months_.at(static_cast<std::size_t>(month - 1)) = sumLines(lines_, year_, selection_, month);
+        progress.step();
     }
     chooseWholeYear();
 }

@@ -38,6 +38,8 @@ Profit formamt(const Amounts& current, const Factors& factors);
 /// The client's lines of the nine profit codes, of all years, each dated by its invoice (`batchdate`, empty without
 /// one) and costed, in the order of sortWorkLines().
 std::vector<Cusjob> profitLines(const Database& db, const std::string& client);
+/// The same, completed from look-ups already read.
+std::vector<Cusjob> profitLines(const Database& db, const std::string& client, const Lookups& lookups);
 
 /// The year figures, or those of one month (1 to 12), of all job orders or of one. One job order's figures leave out
 /// non-taxable lines.
@@ -46,6 +48,9 @@ Amounts sumLines(const std::vector<Cusjob>& lines, int year, std::string_view jo
 /// The state of the gross-profit screen and what each of its events recomputes. No database and no window.
 class GrossProfit {
 public:
+    /// All job orders of the year. `progress`, which showed "Part -- 1" of five steps while the lines were built, is
+    /// told "Part -- 2" to "Part -- 4" as the year's billing, pay and workers' comp are taken over and "Part -- 5"
+    /// before the profit, and then the months as `monthProgress` is.
     GrossProfit(std::vector<Cusjob> lines, Factors factors, int year, Progress* progress = nullptr);
 
     /// The work table is rebuilt for a year: all job orders, the year period.
@@ -75,7 +80,7 @@ public:
     Decimal billTotal() const;
 
 private:
-    void recompute();
+    void recompute(Progress* yearProgress = nullptr);
 
     std::vector<Cusjob> lines_;
     int year_;

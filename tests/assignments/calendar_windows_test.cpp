@@ -610,13 +610,31 @@ TEST_F(CalendarWindows, TheDetailsKeepOddMinutesAndPayCodesAndWriteNothingForASh
     shift.unpaid_amt = 1;
     db.update(assg_appt, shift);
     const auto openDetails = [&] { run([&] { emp_detail(station, shift.record_id); }); };
+    const auto clock = [&](const std::string& end) {
+        return ui.text(end + " hour") + " " + ui.text(end + " minute") + " " + ui.text(end + " AM/PM");
+    };
     openDetails();
-    EXPECT_EQ(ui.text("Start hour") + ui.text("Start minute") + ui.text("Start AM/PM"), "1205AM");
+    // The minutes show "00" on the hour and otherwise without a leading zero.
+    EXPECT_EQ(clock("Start"), "12 5 AM");
+    EXPECT_EQ(clock("End"), "12 40 PM");
     EXPECT_EQ(ui.text("Transcode"), "XX");
     ui.keys("{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}");
     ui.close();
     EXPECT_THAT(shifts(), ElementsAre("11 00:05-12:40 111111111"));
     EXPECT_EQ(stored(assg_appt, shift).hr_type, "XX");
+
+    const AssgAppt morning = addShift(order, 12, {8 * 60 + 5, 13 * 60 + 5}, ann);
+    const AssgAppt afternoon = addShift(order, 13, hours(12, 16), ann);
+    run([&] { emp_detail(station, morning.record_id); });
+    EXPECT_EQ(clock("Start") + " - " + clock("End"), "08 5 AM - 01 5 PM");
+    ui.picture("emp_detail_minutes");
+    ui.keys("{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}");
+    ui.close();
+    run([&] { emp_detail(station, afternoon.record_id); });
+    EXPECT_EQ(clock("Start") + " - " + clock("End"), "12 00 PM - 04 00 PM");
+    ui.close();
+    EXPECT_THAT(shifts(),
+                ElementsAre("11 00:05-12:40 111111111", "12 08:05-13:05 111111111", "13 12:00-16:00 111111111"));
 
     openDetails();
     db.connect().from(assg_appt).remove();

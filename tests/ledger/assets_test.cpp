@@ -335,8 +335,13 @@ TEST_F(AssetTest, AddDrawsAFreeNumberAndFindGoesToTheRowChosen)
     EXPECT_EQ(ui.text("Cost"), "100.00");
     ui.click("Find");
     EXPECT_EQ(ui.title(), "Select Account ");
-    ui.grid().doubleClick(1);
+    ui.grid().click(1); // a click chooses and closes
     EXPECT_EQ(ui.text("Cost"), "200.00");
+    ui.click("Find");
+    ui.keys("{Up}{Enter}");
+    EXPECT_EQ(ui.text("Cost"), "100.00");
+    ui.click("Find");
+    ui.keys("{Down}{Enter}");
     ui.click("Find");
     ui.close();
     EXPECT_EQ(ui.text("Cost"), "200.00");

@@ -80,7 +80,7 @@ TEST_F(ChartTest, AddGivesTheFirstFreeNumberOfTheType)
     EXPECT_EQ(ui.message().title, "Add a New Account");
     EXPECT_EQ(ui.answer("OK"), "Do you want to add a new account?");
     EXPECT_EQ(ui.title(), "Select Account Type");
-    ui.pick("ASSET");
+    ui.grid().click(ui.grid().rowOf("ASSET")); // a click chooses and closes
     const std::optional<Gl> added = db.find(gl, &Gl::glno, "7000");
     ASSERT_TRUE(added);
     EXPECT_EQ(added->gltype, "ASSET");
@@ -96,6 +96,18 @@ TEST_F(ChartTest, AddGivesTheFirstFreeNumberOfTheType)
     ui.answer("OK");
     ui.pick("DRAWING");
     EXPECT_EQ(ui.answer("OK"), "There is no free number left for this type of account.");
+
+    // Enter chooses as well; closing without a choice adds nothing, though the first row is highlighted.
+    const auto newest = [&] { return db.from(gl).orderBy({rowId()}).all().back(); };
+    ui.click("Add");
+    ui.answer("OK");
+    ui.keys("{Down}{Enter}");
+    const Gl liability = newest();
+    EXPECT_EQ(liability.gltype, "LIABILITIES");
+    ui.click("Add");
+    ui.answer("OK");
+    ui.close();
+    EXPECT_EQ(newest().rowId, liability.rowId);
 }
 
 TEST_F(ChartTest, DeleteRefusesAnAccountInUseAndAsksForAnyOther)
@@ -291,8 +303,11 @@ TEST_F(ChartTest, TheChartPrintsTheAccountsShownAndFindGoesToOne)
 
     ui.click("Find");
     EXPECT_EQ(ui.title(), "Select Ledger Account");
-    ui.pick("INTEREST REVENUE");
+    ui.grid().click(ui.grid().rowOf("INTEREST REVENUE")); // a click chooses and closes
     EXPECT_EQ(ui.text("LEDGER #"), "8100");
+    ui.click("Find");
+    ui.keys("{Home}{Enter}");
+    EXPECT_NE(ui.title(), "Select Ledger Account");
 }
 
 } // namespace

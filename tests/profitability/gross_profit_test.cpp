@@ -105,12 +105,18 @@ TEST_F(Calculation, TheMonthsOfAllOrdersShowTheirProgress)
         void phase(const std::string& caption, std::size_t) override { shown.push_back(caption); }
     } captions;
     GrossProfit screen({}, Factors::of(db), 2026, &captions);
-    EXPECT_EQ(captions.shown.size(), 12U);
-    EXPECT_EQ(captions.shown.front(), "Process Month -- 1");
+    // The year's figures as they are taken over, then the months.
+    EXPECT_EQ(captions.shown.size(), 16U);
+    EXPECT_EQ(captions.shown.front(), "Part -- 2");
+    EXPECT_EQ(captions.shown.at(3), "Part -- 5");
+    EXPECT_EQ(captions.shown.at(4), "Process Month -- 1");
     EXPECT_EQ(captions.shown.back(), "Process Month -- 12");
     screen.monthProgress = &captions;
+    screen.allOrders(); // the months alone
+    EXPECT_EQ(captions.shown.size(), 28U);
+    EXPECT_EQ(captions.shown.at(16), "Process Month -- 1");
     screen.oneOrder(job1); // the months of one job order run without it
-    EXPECT_EQ(captions.shown.size(), 12U);
+    EXPECT_EQ(captions.shown.size(), 28U);
 }
 
 TEST_F(Calculation, GeneratedHistoryAddsUpMonthByMonth)

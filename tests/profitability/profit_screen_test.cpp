@@ -120,6 +120,42 @@ TEST_F(ProfitScreenTest, TheHistoryListsEveryOrderInvoicedInThePeriod)
     EXPECT_THAT(listing.text, AllOf(HasSubstr(job1), HasSubstr(job2), HasSubstr("NTX"), Not(HasSubstr("EVANS"))));
 }
 
+TEST_F(ProfitScreenTest, OpeningAndTheYearsShowTheirProgress)
+{
+    Texts captions;
+    ui.atEachPhase([&](const std::string& caption) { captions.push_back(caption); });
+    Texts months;
+    for (int month = 1; month <= 12; ++month)
+        months.push_back("Process Month -- " + std::to_string(month));
+    const auto then = [](Texts first, const Texts& rest) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        return first;
+    };
+
+    openAcme();
+    EXPECT_EQ(std::exchange(captions, {}),
+              then({"Retrieving Data -- Please Wait", "Part -- 1", "Part -- 2", "Part -- 3", "Part -- 4", "Part -- 5"},
+                   months));
+    const struct {
+        const char* year;
+        Texts shown;
+        const char* billing;
+    } years[] = {
+        {"2025", then({"Part -- 1", "Part -- 2"}, months), "225.00"},
+        {"2001", months, "0.00"},
+        {"2026", then({"Part -- 1", "Part -- 2"}, months), "2,457.50"},
+        {"2002", months, "0.00"},
+        {"2007", months, "0.00"},
+        {"2008", months, "0.00"},
+    };
+    for (const auto& [year, shown, billing] : years) {
+        ui.click(year);
+        EXPECT_EQ(std::exchange(captions, {}), shown) << year;
+        EXPECT_EQ(ui.text("BILLING"), billing) << year;
+    }
+    ui.atEachPhase({});
+}
+
 TEST_F(ProfitScreenTest, AClientWithoutHistory)
 {
     open(screens::profit, Picked{bolt.number, bolt.name});

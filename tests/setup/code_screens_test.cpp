@@ -199,6 +199,29 @@ TEST_F(CodeScreens, ASkillTakesItsCompCodeFromThePickerInEitherMode)
     EXPECT_EQ(ui.grid().current(), 0);
 }
 
+TEST_F(CodeScreens, AddPutsTheCursorInTheFirstCellButOnTheSkillsLeavesTheGridAsItStands)
+{
+    // Both open on a table whose new row sorts first; the click puts the cursor in the second column of the second row.
+    const struct {
+        ScreenKey<> screen;
+        const char* clicked;
+        const char* column;
+    } cases[] = {{screens::dedtxt, "Text", "Code"}, {screens::skilcode, "Skill Text", "Skill Text"}};
+    for (const auto& [screen, clicked, column] : cases) {
+        SCOPED_TRACE(clicked);
+        open(screen);
+        ui.grid().click(1, clicked);
+        agreeTo("Add");
+        EXPECT_EQ(ui.grid().current(), 0);
+        EXPECT_EQ(ui.grid().cell(0, clicked), "");
+        EXPECT_EQ(ui.grid().currentColumn(), column);
+        EXPECT_FALSE(ui.grid().isOpen());
+        EXPECT_TRUE(ui.grid().isEditable(0, clicked)) << "in edit mode";
+        ui.picture(std::string(screen.name) + "_added");
+        ui.close();
+    }
+}
+
 TEST_F(CodeScreens, APlainListKeepsRepeatedAndEmptyRows)
 {
     for (const char* name : {"Job Fair", "", "Radio"})

@@ -19,9 +19,12 @@ struct ClockBoxes {
     std::string minute;
     std::string half;
 
+    /// The hour on the 12-hour clock in two digits; the minutes "00" on the hour, and otherwise without a leading zero
+    /// (a stored 08:05 shows "08" "5").
     static ClockBoxes of(DateTime moment)
     {
-        return {moment.text("hh"), moment.text("mm"), moment.hour() < hoursOnTheClock ? "AM" : "PM"};
+        return {moment.text("hh"), moment.minute() == 0 ? "00" : std::to_string(moment.minute()),
+                moment.hour() < hoursOnTheClock ? "AM" : "PM"};
     }
     bool isComplete() const { return !isBlank(hour) && !isBlank(minute); }
     int minuteOfDay() const

@@ -98,7 +98,7 @@ Item RegisterView::buttons()
 {
     return Row{
         Button{"View Description", [this] { viewDescription(); }}.tip("The row's description").needsRow(rows_),
-        Navigator{rows_}.evenWithoutRow().before([this] { return anyRows(); }),
+        Navigator{rows_}.evenWithoutRow().withoutRow([this] { return anyRows(); }),
         Stretch{},
         Button{"Print", [this] { print(); }}.tip("Print the rows of a period"),
         Button{"Void", [this] { voidCheck(); }}

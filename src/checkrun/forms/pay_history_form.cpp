@@ -57,7 +57,7 @@ Item PayHistoryForm::detail()
             Stretch{}, Label{"C is the current check, Y the year to date"}.tone(Tone::Muted)},
         Row{earnings(), taxes, deductions("ABCWXYZOT"), deductions("123456789")},
         exemptions(),
-        Row{Navigator{checks_}.evenWithoutRow().before(hasHistory), Stretch{},
+        Row{Navigator{checks_}.evenWithoutRow().withoutRow(hasHistory), Stretch{},
             Button{"Register", [this] { printRegister("PAYPRT"); }},
             Button{"SumReg", [this] { printRegister("PAYsum"); }}, CloseButton{}},
     };

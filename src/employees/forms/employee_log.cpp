@@ -26,7 +26,7 @@ EmployeeLog::EmployeeLog(Workstation& station, const screens::EmployeeRef& emplo
         .navigator = Navigator{entries_}
                          .tips({"Top record", "Previous record", "Next record", "Bottom record"})
                          .evenWithoutRow()
-                         .before(requireContact),
+                         .withoutRow(requireContact),
         .tips = {.date = "Date of contact",
                  .time = "Time of contact",
                  .initials = "Initials of staff employee who entered contact information",

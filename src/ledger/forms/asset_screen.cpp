@@ -139,7 +139,7 @@ void AssetScreen::find()
 {
     const RowId current = assets_.key();
     const GridColumns columns{column("Name", &Asset::name)};
-    const std::optional<Asset> chosen = Picker{"Select Account ", assets_.rows(), columns}.pick();
+    const std::optional<Asset> chosen = Picker{"Select Account ", assets_.rows(), columns}.choosingOnClick().pick();
     // The row chosen, not the first of its name; without a choice the screen stays where it was.
     if (!chosen || !assets_.goTo(chosen->rowId))
         assets_.goTo(current);

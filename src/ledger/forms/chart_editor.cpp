@@ -31,7 +31,7 @@ std::optional<Gl> browseAccounts(const std::vector<Gl>& rows)
 {
     const GridColumns columns{column("Type", &Gl::gltype).characters(26), column("Name", &Gl::name),
                               column("Balance", &Gl::balance)};
-    return Picker{"Select Ledger Account", findOrder(rows), columns}.pick();
+    return Picker{"Select Ledger Account", findOrder(rows), columns}.choosingOnClick().pick();
 }
 
 std::string heading(const Gl& account)
@@ -113,7 +113,8 @@ void ChartEditor::add()
     std::vector<std::string> captions;
     for (const NewAccountType& type : newAccountTypes())
         captions.push_back(type.caption);
-    const std::optional<std::string> chosen = pickText("Select Account Type", "Type", captions, captions.front());
+    const std::optional<std::string> chosen =
+        pickText("Select Account Type", "Type", captions, captions.front(), RowClick::Chooses);
     if (!chosen || chosen->empty())
         return;
     const auto type =

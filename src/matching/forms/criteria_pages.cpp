@@ -134,11 +134,13 @@ Item CriteriaForm::customPage()
         if (erase(screens_, order_))
             screens_.first();
     };
+    // Browsing lets go of the order first, whether or not the order has a screen to move to.
+    const Condition releaseOrder = [this] { return order_.unlock(), true; };
     return Column{
         Tiles{2, sections},
         Stretch{},
         Row{tick("Use", screens_, &Jquery::include).tip("All required user defined skill screens must be checked"),
-            employees::customScreenNavigator(screens_).before([this] { return order_.unlock(), true; }),
+            employees::customScreenNavigator(screens_).before(releaseOrder).withoutRow(releaseOrder),
             searchButton("Find", [this](By by) { employees::findSkillScreen(screens_, by, jobno_); }),
             Button{"Add", [this] { addCustomScreen(); }}.tip("Add a user defined skill screen"),
             Button{"Del", eraseScreen}.needsRow(screens_), Stretch{}, pageCommands()},

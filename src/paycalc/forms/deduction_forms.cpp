@@ -57,9 +57,11 @@ Navigator DeductionScreen::navigator()
         }
         return !omission;
     };
+    // While the employee has no deduction there is nothing to move to, and the navigator is not available.
     return navigatorStoppingAtEnds(deduction_)
         .tips({"Top record", "Previous record", "Next record", "Bottom record"})
-        .before(isComplete);
+        .before(isComplete)
+        .needsRow(deduction_);
 }
 
 DeductionForm::DeductionForm(Workstation& station, screens::EmployeeRef employee)

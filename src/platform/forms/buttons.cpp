@@ -219,7 +219,8 @@ QWidget* Navigator::build(Form& form) const
         QObject::connect(button, &QPushButton::clicked, button, [&form, &key, self = *this] {
             form.command(key.tip, [&] {
                 AnyCursor& cursor = *self.cursor_;
-                if ((self.before_ && !self.before_()) || !(cursor.hasRow() || self.evenWithoutRow_ || self.mover_))
+                const Condition& rule = cursor.hasRow() ? self.before_ : self.withoutRow_;
+                if ((rule && !rule()) || !(cursor.hasRow() || self.evenWithoutRow_ || self.mover_))
                     return;
                 cursor.unlock();
                 self.mover_ ? self.mover_(key.where) : move(cursor, key.where);

@@ -93,8 +93,12 @@ public:
     Navigator& evenWithoutRow() { return evenWithoutRow_ = true, *this; }
     /// Other tool tips than the usual ones, in the order of the moves.
     Navigator& tips(std::array<std::string, 4> texts) { return tips_ = std::move(texts), *this; }
-    /// Runs first, and may stop the move by saying no.
+    /// Runs first while a row is current, and may stop the move by saying no: a rule that the row must pass before
+    /// the cursor leaves it. It never runs while no row is current, where there is nothing for it to judge.
     Navigator& before(Condition condition) { return before_ = std::move(condition), *this; }
+    /// Runs first while no row is current, and may stop the move by saying no: a screen that says there is nothing to
+    /// move to.
+    Navigator& withoutRow(Condition condition) { return withoutRow_ = std::move(condition), *this; }
     Navigator& after(Action action) { return after_ = std::move(action), *this; }
     /// Makes the moves itself, for a screen with rules of its own.
     Navigator& moving(std::function<void(Move)> mover) { return mover_ = std::move(mover), *this; }
@@ -105,6 +109,7 @@ private:
     AnyCursor* cursor_;
     std::optional<std::array<std::string, 4>> tips_;
     Condition before_;
+    Condition withoutRow_;
     Action after_;
     std::function<void(Move)> mover_;
     bool evenWithoutRow_ = false;

@@ -22,6 +22,7 @@ public:
           rows_(request.cursor ? *request.cursor : openRows(request)),
           formerRow_(rows_.key()),
           closingCancels_(request.closingCancels),
+          clickChooses_(request.clickChooses),
           highlighted_(request.closingSelects)
     {
         if (request.start)
@@ -51,7 +52,7 @@ public:
                                   .whenEmpty("There is nothing to choose from")
                                   .onCellMove([this] { highlighted_ = true; })
                                   // A click on the row that the list opened on chooses it too.
-                                  .onClick([this] { highlighted_ = true; })
+                                  .onClick([this] { clickChooses_ ? choose() : void(highlighted_ = true); })
                                   .onDoubleClick([this] { choose(); })};
         if (buttons.size() > 1)
             contents.emplace_back(Row(buttons));
@@ -171,6 +172,7 @@ private:
     RowId formerRow_;
     RowId startingRow_ = 0;
     bool closingCancels_;
+    bool clickChooses_;
     bool highlighted_;
     bool chosen_ = false;
     std::optional<AnyRecord> answer_;
@@ -204,9 +206,12 @@ std::optional<AnyRecord> pickRecord(const PickRequest& request)
 }
 
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
-                                    const std::vector<std::string>& texts, const std::string& current)
+                                    const std::vector<std::string>& texts, const std::string& current, RowClick click)
 {
-    return textPicker(title, heading, texts, current).pick(&Line::text);
+    Picker<Line> picker = textPicker(title, heading, texts, current);
+    if (click == RowClick::Chooses)
+        picker.choosingOnClick();
+    return picker.pick(&Line::text);
 }
 
 std::optional<std::string> pickFile(const std::string& title, const std::string& heading,

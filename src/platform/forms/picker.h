@@ -30,6 +30,7 @@ struct PickRequest {
     bool closingCancels = false;
     bool closingSelects = false;
     bool offersCancel = false;
+    bool clickChooses = false;
     /// The caption of the button that chooses, where the list offers a Cancel.
     std::string selectCaption = "Select";
 };
@@ -42,9 +43,9 @@ std::optional<AnyRecord> pickRecord(const PickRequest& request);
 ///         .orderBy({&Arcustmr::name}).startAt(&Arcustmr::number, current).pick()
 ///
 /// Typing finds a row by the column that the list is sorted on; a pause longer than the typing speed starts the search
-/// anew. Enter and a double click give the highlighted row. There is no Select and no Cancel: closing the window,
-/// by its close box or by Escape, gives the row that the user has highlighted, if any, and otherwise nothing, so that
-/// the caller keeps the value it opened the list with.
+/// anew. Enter and a double click give the highlighted row, and so does a single click where the list says so. There
+/// is no Select and no Cancel: closing the window, by its close box or by Escape, gives the row that the user has
+/// highlighted, if any, and otherwise nothing, so that the caller keeps the value it opened the list with.
 template <class R>
 class Picker {
 public:
@@ -99,6 +100,8 @@ public:
         request_.selectCaption = std::move(select);
         return request_.offersCancel = request_.closingCancels = true, *this;
     }
+    /// A single click on a row chooses it and closes the list, as Enter does.
+    Picker& choosingOnClick() { return request_.clickChooses = true, *this; }
 
     std::optional<R> pick() const
     {
@@ -117,9 +120,16 @@ private:
     PickRequest request_;
 };
 
+/// What a single click on a row of a list does.
+enum class RowClick {
+    Highlights, // Enter or a double click then chooses
+    Chooses,    // and closes the list, as Enter does
+};
+
 /// Picks one of some texts, starting on `current`.
 std::optional<std::string> pickText(const std::string& title, const std::string& heading,
-                                    const std::vector<std::string>& texts, const std::string& current = {});
+                                    const std::vector<std::string>& texts, const std::string& current = {},
+                                    RowClick click = RowClick::Highlights);
 /// Picks one of some names as a file dialog does, with a Cancel; `select` is the caption of its open button.
 std::optional<std::string> pickFile(const std::string& title, const std::string& heading,
                                     const std::vector<std::string>& names, const std::string& current = {},

@@ -1,5 +1,6 @@
 #include "profitability/forms/profit_screen.h"
 
+#include "platform/core/progress_caption.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 #include "platform/store/query.h"
@@ -7,6 +8,9 @@
 #include "shell/prompts.h"
 
 #include <QPainter>
+
+#include <optional>
+#include <set>
 
 namespace talvs::profitability {
 namespace {
@@ -102,13 +106,20 @@ Item widgetItem(const std::string& name, Args... args)
 
 ProfitScreen::ProfitScreen(Workstation& station, Picked client) : Screen(station, "GROSS PROFIT GRAPH"), client_(client)
 {
+    std::optional<Lookups> lookups;
+    {
+        ProgressWindow retrieving;
+        retrieving.phase("Retrieving Data -- Please Wait", 1);
+        lookups = Lookups::read(db());
+        retrieving.step();
+    }
+    const Factors factors = Factors::of(db());
     {
         ProgressWindow progress;
-        progress.phase("Retrieving Data -- Please Wait", 1);
-        std::vector<Cusjob> lines = profitLines(db(), client_.number);
-        progress.step();
         progress.phase("Part -- 1", 5);
-        figures_.emplace(std::move(lines), Factors::of(db()), today().year(), &progress);
+        std::vector<Cusjob> lines = profitLines(db(), client_.number, *lookups);
+        progress.step();
+        figures_.emplace(std::move(lines), factors, today().year(), &progress);
     }
     setTitle(
         [this] { return "Gross Profit Margin  --  " + client_.name + " --  " + std::to_string(figures_->year()); });
@@ -210,12 +221,17 @@ Item ProfitScreen::yearButtons()
 
 void ProfitScreen::chooseYear(int year)
 {
+    // These four years rebuild the lines without a word, and show only the months' progress.
+    static const std::set<int> quietYears{2001, 2002, 2007, 2008};
     std::vector<Cusjob> lines;
-    {
-        ProgressWindow progress;
-        progress.phase("Part -- 1", 2);
+    if (quietYears.contains(year)) {
         lines = profitLines(db(), client_.number);
-        progress.phase("Part -- 2");
+    } else {
+        ProgressWindow progress;
+        progress.phase("Part -- 1", 5);
+        lines = profitLines(db(), client_.number);
+        progress.step();
+        recaption(progress, "Part -- 2");
     }
     withMonthProgress([&] { figures_->chooseYear(std::move(lines), year); });
 }

@@ -169,7 +169,7 @@ DataDirectoriesForm::DataDirectoriesForm(Workstation& station, bool beforeMerge)
             throw Refusal("There are no records!", "Error");
         return true;
     };
-    Items buttons{Navigator{paths_}.before(anyRow), Stretch{}, Button{"Add", [this] { addDirectory(); }},
+    Items buttons{Navigator{paths_}.withoutRow(anyRow), Stretch{}, Button{"Add", [this] { addDirectory(); }},
                   Button{"Del", [this] { deleteDirectory(); }}.needsRow(paths_),
                   Button{"Get Data Directory", [this] { getDataDirectory(); }}.needsRow(paths_)};
     if (!beforeMerge)

@@ -48,6 +48,14 @@ void SkillCodeForm::printList()
     rows_.first();
 }
 
+/// Unlike the other code tables, no cell is made the current one: the grid takes the focus where it stands.
+bool SkillCodeForm::add()
+{
+    const bool added = appendRow();
+    focusGrid();
+    return added;
+}
+
 void SkillCodeForm::chooseCompCode()
 {
     if (const auto code = locwc(db(), rows_.get(&Prskill::wccode).text())) {

@@ -13,6 +13,7 @@ public:
 private:
     void search() override;
     void printList() override;
+    bool add() override;
     void chooseCompCode();
     void readCompCodes();
     Wkcodes compCodeOf(const Prskill& skill) const;

@@ -53,12 +53,18 @@ Report CodeGrid::listing(const std::string& layout, const std::string& heading) 
 
 bool CodeGrid::add()
 {
+    const bool wanted = appendRow();
+    firstCell_.focus();
+    return wanted;
+}
+
+bool CodeGrid::appendRow()
+{
     const bool wanted = confirmAdd();
     if (wanted) {
         rows_.appendBlank();
         editing_ = true;
     }
-    firstCell_.focus();
     return wanted;
 }
 

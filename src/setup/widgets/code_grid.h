@@ -19,8 +19,13 @@ protected:
 
     virtual void search() = 0;
     virtual void printList() = 0;
-    /// False when the user thinks better of it.
+    /// The question, an empty row and edit mode; false when the user thinks better of it. Either way the cursor goes
+    /// into the first column of the row that the grid holds current.
     virtual bool add();
+    /// The question, the empty row and edit mode alone, without placing the cursor.
+    bool appendRow();
+    /// The focus into the grid, on whichever cell is current, and none open.
+    void focusGrid() { grid_.focus(); }
 
     AnyCursor rows_;
 

@@ -179,6 +179,32 @@ TEST_F(PayScreens, ADeductionHeldElsewhereIsNotErased)
     EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_code), ElementsAre("X"));
 }
 
+TEST_F(PayScreens, WithoutADeductionTheNavigatorIsNotAvailable)
+{
+    const auto expectNavigator = [&](bool available) {
+        for (const char* button : {"First", "Previous", "Next", "Last"})
+            EXPECT_EQ(ui.isEnabled(button), available) << button;
+        ui.keys("{Ctrl+PgDown}{Ctrl+Home}");
+        EXPECT_EQ(ui.message().text, "");
+    };
+    addDeduction("W", [](Prdeduct& deduction) { deduction.ded_empnum = "900000002"; });
+    open(screens::prdeductb, who);
+    expectNavigator(false);
+    ui.close();
+
+    open(screens::prdeduct, who);
+    expectNavigator(false);
+    ui.picture("prdeduct_none");
+    ui.click("Add");
+    ui.answer("OK");
+    EXPECT_TRUE(ui.isEnabled("Next"));
+    ui.click("Del");
+    EXPECT_EQ(ui.answer("OK"), "Are your sure you want to erase this record?");
+    EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_empnum), ElementsAre("900000002"));
+    expectNavigator(false);
+    EXPECT_TRUE(ui.isEnabled("Add"));
+}
+
 TEST_F(PayScreens, TheGridViewStopsAtTheEndsAndOnAnIncompleteRow)
 {
     addDeduction("W");

@@ -331,5 +331,37 @@ TEST_F(FormTest, TipsGroundsAndTabCaptionsAreWorkedOutAtEveryRefresh)
     EXPECT_TRUE(tabs->tabIcon(1).isNull());
 }
 
+TEST_F(FormTest, TheNavigatorsRowRuleJudgesOnlyACurrentRow)
+{
+    bool passes = true;
+    open([&](PartsForm& form) {
+        return Column{Fields{{"Name", field(form.rows, &Part::name)}},
+                      Row{Navigator{form.rows}
+                              .evenWithoutRow()
+                              .before([&] { return log.push_back("row " + form.rows->code), passes; })
+                              .withoutRow([&] { return log.push_back("no row"), true; }),
+                          Button{"Leave", [&form] { form.rows.leaveRow(); }},
+                          Button{"None", [&form] { form.rows.restrict(col(&Part::code) == "Z"); }}}};
+    });
+    ui.click("Next"); // from Washer (A) to Bolt (B)
+    EXPECT_THAT(noted(), ElementsAre("row A"));
+    EXPECT_EQ(ui.text("Name"), "Bolt");
+    passes = false;
+    ui.click("Next");
+    EXPECT_THAT(noted(), ElementsAre("row B"));
+    EXPECT_EQ(ui.text("Name"), "Bolt");
+
+    // Without a current row the row's rule has nothing to judge: the other rule speaks, and the move goes on.
+    passes = true;
+    ui.click("Leave");
+    ui.click("Next");
+    EXPECT_THAT(noted(), ElementsAre("no row"));
+    EXPECT_EQ(ui.text("Name"), "Washer");
+    ui.click("None");
+    ui.click("Last");
+    EXPECT_THAT(noted(), ElementsAre("no row"));
+    EXPECT_EQ(ui.text("Name"), "");
+}
+
 } // namespace
 } // namespace talvs::forms_test

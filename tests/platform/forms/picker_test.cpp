@@ -190,6 +190,27 @@ TEST_F(PickerTest, PicksAmongTexts)
     EXPECT_THAT(noted(), ElementsAre("30"));
 }
 
+TEST_F(PickerTest, AListThatChoosesOnAClickClosesOnIt)
+{
+    // The list opens on Nut (C); a click chooses Bolt, or the row it opened on, as Enter does.
+    const std::vector<std::pair<std::string, Action>> ways = {
+        {"B", [&] { ui.grid().click(0); }},       {"C", [&] { ui.grid().click(1); }},
+        {"A", [&] { ui.keys("{Down}{Enter}"); }}, {"nothing", [&] { ui.keys("{Escape}"); }},
+        {"nothing", [&] { ui.close(); }},
+    };
+    for (const auto& [answer, way] : ways) {
+        start(byName().startAt(&Part::code, "C").choosingOnClick());
+        way();
+        EXPECT_THAT(noted(), ElementsAre(answer));
+        if (ui.title() == "Locate A Part")
+            ui.close(), noted();
+    }
+
+    ui.run([&] { log.push_back(pickText("Which", "Job", {"20", "10", "30"}, "10", RowClick::Chooses).value()); });
+    ui.grid().click(2);
+    EXPECT_THAT(noted(), ElementsAre("30"));
+}
+
 TEST_F(PickerTest, FileListHasTheDialogsSelectAndCancel)
 {
     const std::vector<std::pair<std::string, Action>> ways = {
