@@ -27,9 +27,11 @@ Field amountBox(std::function<std::string()> text, const std::string& name, Cond
 
 Decimal markupg(Decimal current)
 {
+    // The target is a GM/GP per cent, which is below zero where the figures show a loss.
     Decimal typed = current;
-    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits)) ? typed
-                                                                                                            : current;
+    return prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits).withSign())
+               ? typed
+               : current;
 }
 
 MarginPanel::MarginPanel(Screen& screen) : terms(companyTerms(screen.db())), screen_(screen) {}

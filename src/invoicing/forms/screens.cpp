@@ -41,7 +41,7 @@ private:
 Decimal getcre(Workstation&)
 {
     Decimal abc;
-    return prompt("Client Credit", "Enter Credit Adjustment:", field(abc)) ? abc : 0;
+    return prompt("Client Credit", "Enter Credit Adjustment:", field(abc).withSign()) ? abc : 0;
 }
 
 void printSalesTaxReceived(Workstation& station)
