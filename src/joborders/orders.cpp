@@ -135,14 +135,16 @@ Joborder copyOrder(const Database& db, const Joborder& source, Date today)
 std::vector<Lock> lockForDeletion(const Database& db, const Joborder& order)
 {
     std::vector<Lock> locks;
-    const bool hasOrder = tryToLock(db, joborder, {order.rowId}, locks);
-    const bool hasCriteria = tryToLock(db, cquery, db.from(cquery).where(&Cquery::jobno, order.jobno).ids(), locks) &&
-                             tryToLock(db, jquery, db.from(jquery).where(&Jquery::jobno, order.jobno).ids(), locks);
-    if (hasOrder && hasCriteria)
+    const bool orderHeld = !tryToLock(db, joborder, {order.rowId}, locks);
+    const bool criteriaHeld = !tryToLock(db, cquery, db.from(cquery).where(&Cquery::jobno, order.jobno).ids(), locks);
+    const bool screenHeld = !tryToLock(db, jquery, db.from(jquery).where(&Jquery::jobno, order.jobno).ids(), locks);
+    if (!orderHeld && !criteriaHeld && !screenHeld)
         return locks;
-    const std::string held = hasOrder      ? "Query record is locked and "
-                             : hasCriteria ? "Joborder record is locked and "
-                                           : "Joborder and Query records are locked ";
+    // The message names what is held: the order, its fixed-skill row, or both. A held custom-screen row alone counts
+    // as a held query record.
+    const std::string held = orderHeld && criteriaHeld ? "Joborder and Query records are locked "
+                             : orderHeld               ? "Joborder record is locked and "
+                                                       : "Query record is locked and ";
     throw Refusal(held + "can not be deleted at this time!", "Record In Use!!!");
 }
 

@@ -6,7 +6,7 @@
 #include "data/employees.h"
 #include "data/payables.h"
 #include "data/skill_screens.h"
-#include "platform/forms/picker.h"
+#include "platform/forms/one_empty_row.h"
 #include "shell/workstation.h"
 
 namespace talvs {
@@ -51,8 +51,12 @@ Pick locclient(Workstation& station, const std::string& current, By by)
 {
     const GridColumns columns{column("Name", &Arcustmr::name), column("Location", &Arcustmr::location),
                               column("Number", &Arcustmr::number)};
+    const Term shown = visibleClients(station.can(Right::ViewStaff));
+    // With no client to show, the twin by number lists one empty row; the twin by name an empty list.
+    if (by == By::Number && !station.db().from(arcustmr).where(shown).exists())
+        return showOneEmptyRow<Arcustmr>("Locate A Client", arranged(columns, by));
     Picker picker{"Locate A Client", station.db(), arcustmr, arranged(columns, by)};
-    picker.where(visibleClients(station.can(Right::ViewStaff)));
+    picker.where(shown);
     return locate(picker, &Arcustmr::number, &Arcustmr::name, current, by);
 }
 

@@ -1,5 +1,8 @@
 #include "banking_test.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::banking {
 namespace {
 
@@ -64,6 +67,16 @@ TEST_F(Checking, AddsAnAccountWithItsTwinPayeeAndRefusesANumberTaken)
     EXPECT_EQ(db.find(cacct, &Cacct::number, "77-01/..")->name, "MUTUAL SAVINGS"); // warned, kept
     ui.type("Address1", "  1 bank plaza ");
     EXPECT_EQ(db.find(cacct, &Cacct::number, "77-01/..")->address1, "1 BANK PLAZA");
+}
+
+TEST_F(Checking, APhoneKeepsItsTenDigitsTypedWithBlanksOrPastedWithSeparators)
+{
+    ui.type("Phone 1", "215 555 0104");
+    ui.click("Fax");
+    QApplication::clipboard()->setText("(814) 555-0194");
+    ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+    EXPECT_EQ(stored(cacct, first).cphone1, "(215)555-0104");
+    EXPECT_EQ(stored(cacct, first).faxnumber, "(814)555-0194");
 }
 
 TEST_F(Checking, DeletesOnlyAnUnusedAccountOnTheSecondPress)

@@ -1,6 +1,9 @@
 #include "calendar_office.h"
 #include "callbacks/tables.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 // The page "Appointments": the chosen day's appointments, the staffer's tasks, and their listings.
 namespace talvs::callbacks {
 namespace {
@@ -57,6 +60,54 @@ TEST_F(Appointments, ARightClickAddsOneThatIsStoredAtOnceAndTheCellsCheckTheirTi
     clickDay(today + 1);
     EXPECT_EQ(map().colourOf(cellOf(today)), map_colour::marked);
     EXPECT_EQ(appointments().count(), 0);
+}
+
+TEST_F(Appointments, TimesAreReadFromWhatWasTypedInTheirPlaces)
+{
+    appointment(today, "TES", "11:11", "A", "Interview");
+    openCalendar();
+    struct Case {
+        const char* cell;
+        const char* typed;
+        bool pasted;
+        const char* stored; // nothing when the time is refused
+    };
+    const std::vector<Case> cases = {
+        {"Start", "9 5 ", false, "09:05"},  {"Start", "9 :5 ", false, "09:05"}, {"Start", "9:5", false, "09:05"},
+        {"Start", "9:05", false, "09:05"},  {"Start", "9:05", true, "09:05"},   {"Start", "0905", false, "09:05"},
+        {"Start", "09:5", false, "09:05"},  {"Start", "9", false, "09:00"},     {"Start", "12:30", true, "12:30"},
+        {"Start", "0030", false, nullptr},  {"Start", "0:30", false, nullptr},  {"Start", "25:00", false, nullptr},
+        {"Start", "10:60", false, nullptr}, {"End", "5 :3 ", false, "05:03"},   {"End", "5:30", false, "05:30"},
+        {"End", "0:30", false, nullptr},    {"End", "0:0", false, "00:00"},     {"End", "24:00", true, "24:00"},
+    };
+    const auto storedIn = [this](const std::string& cell) {
+        const Apptstaf row = stored().at(0);
+        return cell == "Start" ? row.starthr : row.endhr;
+    };
+    for (const Case& each : cases) {
+        const std::string what = std::string(each.cell) + " \"" + each.typed + (each.pasted ? "\" pasted" : "\"");
+        appointments().type(0, each.cell, "1111");
+        ASSERT_EQ(storedIn(each.cell), "11:11") << what;
+        if (each.pasted) {
+            appointments().click(0, each.cell);
+            if (!appointments().isOpen())
+                ui.keys("{F2}");
+            QApplication::clipboard()->setText(QString::fromUtf8(each.typed));
+            ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+        } else {
+            appointments().type(0, each.cell, each.typed);
+        }
+        if (each.stored) {
+            EXPECT_EQ(ui.message().text, "") << what;
+            EXPECT_EQ(storedIn(each.cell), each.stored) << what;
+            EXPECT_EQ(appointments().cell(0, each.cell), each.stored) << what;
+        } else {
+            expectError("Invalid time format");
+            EXPECT_EQ(appointments().currentColumn(), each.cell) << what;
+            EXPECT_EQ(storedIn(each.cell), "11:11") << what;
+            appointments().type(0, each.cell, "1111"); // so that the next case may leave the cell
+        }
+    }
 }
 
 TEST_F(Appointments, AddTakesTheListsStafferAndDeleteAsksFirst)

@@ -79,6 +79,19 @@ TEST_F(ClientMaster, ASearchGoesToTheNextMatchOrStays)
     answerPrompt("foo");
     ui.close();
     EXPECT_EQ(shownNumber(), hidden.number);
+
+    // A fragment in no name lists one empty row, and choosing it leaves the client shown.
+    ui.click("?");
+    answerPrompt("zzz");
+    ui.picture("brwcli_no_match");
+    ui.close();
+    for (const char* ending : {"{Enter}", "{Escape}"}) {
+        ui.click("?");
+        answerPrompt("zzz");
+        EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"", "", ""}));
+        ui.keys(ending);
+        EXPECT_EQ(shownNumber(), hidden.number) << ending;
+    }
 }
 
 TEST_F(ClientMaster, WithNoClientShownOnlyAddWorks)

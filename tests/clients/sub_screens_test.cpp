@@ -6,6 +6,9 @@
 #include "shell/home.h"
 #include "shell/screens/assignments.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::clients {
 namespace {
 
@@ -53,6 +56,16 @@ TEST_F(ClientSubScreens, ADepartmentNamedApBecomesTheBillingContact)
     printOnScreen("Print");
     EXPECT_EQ(printed.of("arcldept").line("MAX"), "AP MAX COHEN (814)555-0199");
     EXPECT_THAT(printed.text(), Not(HasSubstr("SOMEONE ELSE")));
+
+    // A phone keeps its ten digits whether typed with blanks or pasted with its separators.
+    ui.type("Fax", "215 555 0104");
+    ui.click("Phone");
+    QApplication::clipboard()->setText("(814) 555-0194");
+    ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+    const Arcldept ap =
+        db.from(arcldept).where(&Arcldept::number, acme.number).where(&Arcldept::deptname, "AP").first().value();
+    EXPECT_EQ(ap.fax, "(215)555-0104");
+    EXPECT_EQ(ap.phone, "(814)555-0194");
 
     ui.click("Close");
     EXPECT_EQ(ui.text("Attn"), "MAX COHEN");

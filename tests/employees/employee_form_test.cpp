@@ -11,6 +11,9 @@
 #include "shell/screens/paycalc.h"
 #include "support/office.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::employees {
 namespace {
 
@@ -125,6 +128,19 @@ TEST_F(EmployeeFormTest, TheNameFragmentListGivesTheRowClickedLastWhenItIsClosed
     ui.grid().click(ui.grid().rowOf("ADAMS, ANN M."));
     ui.close();
     EXPECT_EQ(shownName(), "ADAMS, ANN M.");
+
+    // A fragment in no name lists one empty row, and choosing it leaves the employee shown.
+    for (const char* ending : {"{Enter}", "{Escape}"}) {
+        ui.click("?");
+        ui.keys("zzz{Enter}");
+        EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"", ""}));
+        ui.keys(ending);
+        EXPECT_EQ(shownName(), "ADAMS, ANN M.") << ending;
+    }
+    ui.click("?");
+    ui.keys("zzz{Enter}");
+    ui.grid().doubleClick(0);
+    EXPECT_EQ(shownName(), "ADAMS, ANN M.");
 }
 
 TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
@@ -155,6 +171,48 @@ TEST_F(EmployeeFormTest, StaffAreInNoListWithoutTheRight)
     ui.click("Add");
     ui.keys(boss.emp_number + "{Enter}");
     EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+}
+
+TEST_F(EmployeeFormTest, PhonesAndTimesKeepWhatWasTypedInItsPlace)
+{
+    open(screens::employee);
+    struct Case {
+        Called box;
+        std::string typed;
+        bool pasted;
+        std::string column, stored;
+    };
+    const std::vector<Case> cases = {
+        {"Phone", "215 555 0104", false, "emp_phone", "(215)555-0104"},
+        {"Phone", "(814) 555-0194", true, "emp_phone", "(814)555-0194"},
+        {"Alt. #", "610-555-0143", false, "emp_aphone", "(610)555-0143"},
+        {"Cell #/Carrier", "(814) 555-0195", true, "phone2", "(814)555-0195"},
+        {{"Phone", 2}, "215 555 0111", false, "emrg_tele", "2155550111"},
+        {{"Phone", 2}, "(814) 555-0196", true, "emrg_tele", "8145550196"},
+        {"From", "9:00 am", false, "avil_tm_st", "9 :00AM"},
+        {"From", "0800am", false, "avil_tm_st", "08:00AM"},
+        {"To", "5:30PM", true, "avil_tm_fn", "5 :30PM"},
+    };
+    for (const Case& each : cases) {
+        const std::string what = each.box.name + " \"" + each.typed + (each.pasted ? "\" pasted" : "\"");
+        if (each.pasted) {
+            ui.click(each.box);
+            QApplication::clipboard()->setText(toQt(each.typed));
+            ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+        } else {
+            ui.type(each.box, each.typed);
+        }
+        EXPECT_EQ(AnyRecord(stored(premploy, adams)).get(each.column), Value(each.stored)) << what;
+    }
+
+    // The new number's dialog takes the nine digits, typed with their dashes or with blanks.
+    for (const std::string typed : {"555-44-3333", "444 33 2222"}) {
+        ui.click("Add");
+        ui.keys(typed + "{Enter}");
+        ui.keys("new, nora{Tab}");
+        EXPECT_EQ(ui.text("SSN/Employee Number"), replaced(typed, " ", "-"));
+        EXPECT_TRUE(db.find(premploy, &Premploy::emp_number, digitsOf(typed)).has_value()) << typed;
+    }
 }
 
 TEST_F(EmployeeFormTest, ThePickersThatNoScreenCallsOpenByName)
@@ -202,6 +260,51 @@ TEST_F(EmployeeFormTest, AddsByNumberOrPlaceholderAndGoesToTheName)
     ui.keys("late, lou");
     ui.close();
     EXPECT_EQ(db.find(pradmin, &Pradmin::emp_number, "999000001").value().emp_name, "LATE, LOU");
+}
+
+TEST_F(EmployeeFormTest, TheNumberDialogsGiveTheNumberTheyHeldWhenClosed)
+{
+    constexpr auto ssnBox = "Enter a Social Security Number:";
+    open(screens::employee);
+    const auto shownNumber = [&] { return ui.text("SSN/Employee Number"); };
+
+    ui.click("Add");
+    ui.type(ssnBox, "987654321");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "987-65-4321");
+
+    ui.click("Add");
+    ui.type(ssnBox, boss.emp_number);
+    EXPECT_EQ(ui.answer(), "That employee is already in the system!!");
+    ui.type(ssnBox, "555443333");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "555-44-3333");
+
+    ui.click("Add");
+    ui.type(ssnBox, "111223333");
+    ui.keys("{Escape}");
+    EXPECT_EQ(shownNumber(), "111-22-3333");
+
+    const std::function<void()> closings[] = {[&] { ui.close(); }, [&] { ui.keys("{Escape}"); }};
+    for (const auto& closing : closings) {
+        ui.click("Add");
+        ui.keys("444556666"); // never left
+        closing();
+        EXPECT_EQ(shownNumber(), "111-22-3333");
+        EXPECT_FALSE(db.find(premploy, &Premploy::emp_number, "444556666"));
+    }
+
+    ui.rightClick("Add");
+    EXPECT_EQ(ui.text(ssnBox), "999-00-0001");
+    ui.close();
+    EXPECT_EQ(shownNumber(), "999-00-0001");
+    ui.rightClick("Add");
+    ui.keys("{Escape}");
+    EXPECT_EQ(shownNumber(), "999-00-0002");
+
+    EXPECT_THAT(valuesOf(pradmin, &Pradmin::emp_number),
+                testing::UnorderedElementsAre("100000001", "111223333", "200000002", "300000003", "555443333",
+                                              "987654321", "999000001", "999000002"));
 }
 
 TEST_F(EmployeeFormTest, DeletingTheLastShowsTheFirst)

@@ -216,17 +216,34 @@ TEST_F(FindingOrders, DeletesAnEmptyOrderAndShowsTheNextVisibleOne)
     revoke(Right::ViewStaff);
     openOrders();
 
+    // Another workstation holds some of the order's record, its fixed-skill row and its custom-screen row.
+    const struct {
+        bool order, criteria, screen;
+        const char* prefix;
+    } held[] = {
+        {true, true, true, "Joborder and Query records are locked "},
+        {true, true, false, "Joborder and Query records are locked "},
+        {true, false, true, "Joborder record is locked and "},
+        {true, false, false, "Joborder record is locked and "},
+        {false, true, true, "Query record is locked and "},
+        {false, true, false, "Query record is locked and "},
+        {false, false, true, "Query record is locked and "},
+    };
     const Database other = db.connect();
-    Lock criteriaLock = other.lockRow(cquery, db.find(cquery, &Cquery::jobno, doomed.jobno)->rowId);
-    ui.click("Del");
-    EXPECT_EQ(ui.answer(), "Query record is locked and can not be deleted at this time!");
-    Lock orderLock = other.lockRow(joborder, doomed.rowId);
-    ui.click("Del");
-    EXPECT_EQ(ui.answer(), "Joborder and Query records are locked can not be deleted at this time!");
-    criteriaLock.release();
-    ui.click("Del");
-    EXPECT_EQ(ui.answer(), "Joborder record is locked and can not be deleted at this time!");
-    orderLock.release();
+    for (const auto& [order, criteria, screen, prefix] : held) {
+        SCOPED_TRACE(prefix);
+        std::vector<Lock> locks;
+        if (order)
+            locks.push_back(other.lockRow(joborder, doomed.rowId));
+        if (criteria)
+            locks.push_back(other.lockRow(cquery, db.find(cquery, &Cquery::jobno, doomed.jobno)->rowId));
+        if (screen)
+            locks.push_back(other.lockRow(jquery, db.find(jquery, &Jquery::jobno, doomed.jobno)->rowId));
+        ui.click("Del");
+        EXPECT_EQ(ui.answer(), std::string(prefix) + "can not be deleted at this time!");
+        EXPECT_EQ(shownOrder(), doomed.jobno);
+    }
+    EXPECT_THAT(valuesOf(jquery, &Jquery::jobno), ElementsAre(doomed.jobno, staffed.jobno));
 
     ui.click("Del");
     EXPECT_EQ(ui.answer(), "This will erase this joborder here and in the appropriate employee records!");

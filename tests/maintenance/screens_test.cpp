@@ -50,9 +50,22 @@ TEST_F(Screens, TheRepairChecksAChosenTableAndMendsIt)
     EXPECT_THAT(ticked(), IsEmpty());
     EXPECT_FALSE(ui.isEnabled("Fix File"));
 
+    // A cancelled choice, however it is cancelled, chooses no file.
+    const std::function<void()> cancels[] = {[&] { ui.close(); }, [&] { ui.keys("{Escape}"); },
+                                             [&] { ui.click("Cancel"); }};
+    for (const auto& cancel : cancels) {
+        chooseTable("prcontac");
+        EXPECT_EQ(ui.text("File Name"), "prcontac");
+        EXPECT_THAT(ticked(), ElementsAre("Header is OK"));
+        ui.click("File Name");
+        EXPECT_EQ(ui.title(), "Select File");
+        cancel();
+        EXPECT_EQ(ui.text("File Name"), "File Name");
+        EXPECT_THAT(ticked(), IsEmpty());
+        EXPECT_FALSE(ui.isEnabled("Check File"));
+        EXPECT_FALSE(ui.isEnabled("Fix File"));
+    }
     chooseTable("prcontac");
-    EXPECT_EQ(ui.text("File Name"), "prcontac");
-    EXPECT_THAT(ticked(), ElementsAre("Header is OK"));
 
     lowerCounter("prcontac");
     ui.click("Check File");

@@ -1,6 +1,9 @@
 #include "payables/payees.h"
 #include "payables_test.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::payables {
 namespace {
 
@@ -119,6 +122,17 @@ TEST_F(Payees, TermsAndTheAutomaticAmountTakeNoSign)
     EXPECT_EQ(now.due, 30);
     EXPECT_EQ(now.disc, 0.02_d);
     EXPECT_EQ(now.autoamt, 1234567.5_d);
+}
+
+TEST_F(Payees, APhoneKeepsItsTenDigitsTypedWithBlanksOrPastedWithSeparators)
+{
+    openOn(acme);
+    ui.type("Phone", "215 555 0104");
+    ui.click("Fax");
+    QApplication::clipboard()->setText("(814) 555-0194");
+    ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+    EXPECT_EQ(stored(apcustmr, acme).cphone1, "(215)555-0104");
+    EXPECT_EQ(stored(apcustmr, acme).faxnumber, "(814)555-0194");
 }
 
 TEST_F(Payees, DeletesOnlyAPayeeThatNothingNames)

@@ -49,6 +49,8 @@ TEST_F(QuarterlyPrompts, LocalCodesAreUpperCaseAndStatesLettersOnly)
     std::string state;
     ui.run([&] { state = station.call(screens::gsname, std::string()); });
     EXPECT_EQ(ui.title(), "State Report Information");
+    ui.type("2 - CHARACTER STATE ABBREVIATION:", "p a"); // a mask of letters alone drops a blank
+    EXPECT_EQ(ui.text("2 - CHARACTER STATE ABBREVIATION:"), "PA");
     ui.type("2 - CHARACTER STATE ABBREVIATION:", "p4a");
     ui.click("OK");
     EXPECT_EQ(state, "PA");

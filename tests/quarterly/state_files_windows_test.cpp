@@ -96,6 +96,8 @@ TEST_F(StateFileWindows, TheNevadaFileFromTheChooserToTheDisk)
     EXPECT_TRUE(ui.shows("2 employees of NV in quarter 1: wages under the limit 1,300.00, contribution 38.35."));
 
     ui.page("Employer");
+    ui.type("Unemployment Account Number", "1234 5600"); // a mask of digits alone drops a blank
+    EXPECT_EQ(ui.text("Unemployment Account Number"), "12345600");
     ui.type("Unemployment Account Number", "12345600");
     ui.type("Contact Person", "PAT LEE");
     ui.type("Contact Telephone", "(775)555-0100");
@@ -184,7 +186,8 @@ TEST_F(StateFileWindows, TheStateDisketteFromTheMergeToDriveA)
     open(screens::magqtr99CA, 0);
     EXPECT_EQ(ui.title(), "Quarterly Mag Media State");
     createData("CREATE DATA");
-    ui.type("ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", "0326");
+    ui.type("ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)", "03 26"); // a mask of digits alone drops a blank
+    EXPECT_EQ(ui.text("ENTER THE PAYMENT MONTH/YEAR: (i.e 0397)"), "0326");
     ui.click("GENERATE W2 STATE DISK");
     EXPECT_THAT(ui.answer(), HasSubstr("without dashes"));
     EXPECT_EQ(ui.focused(), "Employer Number");
@@ -287,6 +290,29 @@ TEST_F(StateFileWindows, CancellingTheListOfDirectoriesMergesNothing)
     ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
     ui.type("STATE UNEMPLOYMENT RATE:", "1");
     ui.click("OK");
+    ui.click("Cancel");
+    EXPECT_EQ(ui.answer(), "Merge data has been cancelled!");
+    EXPECT_THAT(valuesOf(msq, &MergedTotals::snp_number), ElementsAre("OLD"));
+}
+
+TEST_F(StateFileWindows, TheStateQuestionClosedByItsCloseBoxGoesOnOnceItIsComplete)
+{
+    add(msq, {.snp_number = "OLD"});
+    open(screens::magqtr99CA, 0);
+    const std::string screen = ui.title();
+    ui.click("CREATE DATA");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
+    ui.type("STATE UNEMPLOYMENT RATE:", "1");
+    ui.close(); // no quarter yet
+    EXPECT_EQ(ui.title(), screen);
+
+    ui.click("CREATE DATA");
+    ui.choose("QUARTER NUMBER:", "1");
+    ui.type("STATE UNEMPLOYMENT LIMIT:", "1000");
+    ui.click("STATE UNEMPLOYMENT RATE:");
+    ui.keys("1"); // still being typed
+    ui.close();
+    EXPECT_EQ(ui.title(), "W2 Data Directories");
     ui.click("Cancel");
     EXPECT_EQ(ui.answer(), "Merge data has been cancelled!");
     EXPECT_THAT(valuesOf(msq, &MergedTotals::snp_number), ElementsAre("OLD"));

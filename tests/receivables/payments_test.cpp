@@ -128,6 +128,27 @@ TEST_F(Payments, FindsAClientByInvoiceAndNoChoiceLoadsNothing)
     EXPECT_EQ(ui.text("DATE"), today.text());
 }
 
+TEST_F(Payments, FindClientByNumberWithNoClientToShowListsOneEmptyRowThatChangesNothing)
+{
+    find(acme);
+    db.from(arcustmr).update({{&Arcustmr::location, "RESTRICTED"}});
+    revoke(Right::ViewStaff);
+    const std::function<void()> endings[] = {[&] { ui.keys("{Enter}"); }, [&] { ui.grid().doubleClick(0); },
+                                             [&] { ui.close(); }};
+    for (const auto& end : endings) {
+        ui.rightClick("Find Client");
+        EXPECT_EQ(ui.title(), "Locate A Client");
+        EXPECT_THAT(ui.grid().rows(), ElementsAre(Texts{"", "", ""}));
+        end();
+        EXPECT_EQ(ui.message().text, "");
+        EXPECT_EQ(ui.title(), "ACME TOOL -- 10001");
+        EXPECT_THAT(invoices(), testing::IsEmpty()) << "the move to the batch empties the list, and nothing is loaded";
+    }
+    ui.click("Find Client");
+    EXPECT_EQ(ui.grid().count(), 0) << "the twin by name lists nothing";
+    ui.close();
+}
+
 TEST_F(Payments, AddsToTheCreditOfTheClientShown)
 {
     ui.click("Credit");

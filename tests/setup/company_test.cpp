@@ -4,6 +4,9 @@
 #include "shell/screens/invoicing.h"
 #include "shell/screens/joborders.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace talvs::setup {
 namespace {
 
@@ -25,6 +28,14 @@ TEST_F(CompanyForm, EachBoxIsStoredAsItIsLeft)
     EXPECT_EQ(company().l_zip, "K1A 0B1");
     EXPECT_EQ(company().l_fax, "(610)555-0199");
     EXPECT_EQ(company().fchgrt, 0.015_d);
+
+    // A phone keeps its ten digits whether typed with blanks or pasted with its separators.
+    ui.type("Phone", "215 555 0104");
+    ui.click("Fax");
+    QApplication::clipboard()->setText("(814) 555-0194");
+    ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+    EXPECT_EQ(company().clt_phone, "(215)555-0104");
+    EXPECT_EQ(company().clt_fax, "(814)555-0194");
 }
 
 TEST_F(CompanyForm, AMaskedBoxTakesNoSignAndNoMoreDigitsThanItsMaskShows)

@@ -267,7 +267,10 @@ TEST_F(LoggingIn, FunctionKeysTypeTheirTextsWhileSwitchedOn)
         return QApplication::doubleClickInterval();
     };
     EXPECT_EQ(speedAfter("2.5"), 2000);
+    EXPECT_EQ(speedAfter(".8"), 800);
+    EXPECT_EQ(ui.text("Typing Speed (0.5 to 2.0)"), "0.8");
     EXPECT_EQ(speedAfter("0.3"), 300);
+    EXPECT_EQ(speedAfter(".5"), 500);
     EXPECT_EQ(speedAfter("0.0"), 500);
     ui.tick("Use these key assignments");
     ui.picture("talv1stkeys");

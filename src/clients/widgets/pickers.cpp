@@ -3,20 +3,22 @@
 #include "data/clients.h"
 #include "data/code_tables.h"
 #include "platform/core/text.h"
-#include "platform/forms/picker.h"
+#include "platform/forms/one_empty_row.h"
 #include "shell/workstation.h"
 
 namespace talvs::clients {
 
 Pick brwcli(Workstation& station, const std::string& fragment)
 {
-    const auto client = Picker{"Locate A Client",
-                               station.db(),
-                               arcustmr,
-                               {column("Name", &Arcustmr::name), column("Location", &Arcustmr::location),
-                                column("Number", &Arcustmr::number)}}
-                            .where(upper(col(&Arcustmr::name)).contains(upper(trimmed(fragment))))
-                            .where(visibleClients(station.can(Right::ViewStaff)))
+    constexpr auto title = "Locate A Client";
+    GridColumns columns{column("Name", &Arcustmr::name), column("Location", &Arcustmr::location),
+                        column("Number", &Arcustmr::number)};
+    const Term shown =
+        upper(col(&Arcustmr::name)).contains(upper(trimmed(fragment))) && visibleClients(station.can(Right::ViewStaff));
+    if (!station.db().from(arcustmr).where(shown).exists())
+        return showOneEmptyRow<Arcustmr>(title, std::move(columns));
+    const auto client = Picker{title, station.db(), arcustmr, std::move(columns)}
+                            .where(shown)
                             .orderBy({&Arcustmr::name})
                             .closingSelects()
                             .pick();

@@ -73,7 +73,7 @@ Item EmployeeForm::header()
         Label{"By phone"}.tone(Tone::Muted),
         Button{"?", [this] { goTo(locateByPhone(*this)); }}.tip("Locate An Employee By Phone Number").compact(),
         Navigator{employee_},
-        Button{"Add", [this] { add(askSsn(db())); }}
+        Button{"Add", [this] { add(getssn(db())); }}
             .tip("Add an employee record")
             .onRightClick("add without an SSN", [this] { add(getssnlast(db())); })
             .needs(Right::AddDeleteEmployee),

@@ -29,34 +29,34 @@ constexpr auto ssnMask = "999-99-9999";
 
 } // namespace
 
-std::string askSsn(const Database& db)
+std::string getssn(const Database& db)
 {
-    std::string number;
-    bool usable = false;
+    std::string typed;
+    // `newssn`: the number that the box held when it was last left and found free; blank until then. Closing the
+    // dialog, by Ok, Enter or its close box, gives it back; a number typed and never left is not tested, so it
+    // does not count.
+    std::string newssn;
     NumberDialog dialog{title, label};
     const auto test = [&] {
         if (!dialog.isClosing())
-            usable = isFree(db, number);
+            newssn = isFree(db, typed) ? typed : "";
     };
     const auto finish = [&] {
-        if (usable)
+        if (!newssn.empty())
             dialog.accept();
     };
-    return dialog.ask(
-               field(number, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).onLeave(test).onReturn(finish)) &&
-                   usable
-               ? number
-               : "";
+    dialog.ask(field(typed, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).onLeave(test).onReturn(finish));
+    return newssn;
 }
 
 std::string getssnlast(const Database& db)
 {
-    std::string number = nextPlaceholderNumber(db);
-    if (!NumberDialog(title, label)
-             .ask(field(number, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).readOnly()))
-        return "";
-    if (isFree(db, number))
-        return number;
+    // The number proposed on opening stands, however the dialog is closed; it is tested either way.
+    const std::string newssn = nextPlaceholderNumber(db);
+    std::string shown = newssn;
+    NumberDialog(title, label).ask(field(shown, &Premploy::emp_number).mask(ssnMask, Literals::Dropped).readOnly());
+    if (isFree(db, newssn))
+        return newssn;
     complain("No employee will be added!", "Blank Number!");
     return "";
 }

@@ -6,7 +6,7 @@
 namespace talvs::employees {
 
 /// `getssn`: asks for the SSN.
-std::string askSsn(const Database& db);
+std::string getssn(const Database& db);
 /// Proposes the next placeholder number, for a person whose SSN is not at hand.
 std::string getssnlast(const Database& db);
 

@@ -6,6 +6,7 @@
 #include "data/statuses.h"
 #include "employees/lookups.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/one_empty_row.h"
 #include "shell/workstation.h"
 
 namespace talvs::employees {
@@ -22,14 +23,19 @@ GridColumn numberColumn()
     return column("Number", &Pradmin::emp_number);
 }
 
+enum class WhenNone { ShowsNoRow, ShowsOneEmptyRow };
+
 Pick pickEmployee(Workstation& station, GridColumns columns, Order order, const std::string& current,
-                  const Term& condition = {})
+                  const Term& condition = {}, WhenNone none = WhenNone::ShowsNoRow)
 {
+    constexpr auto title = "Locate An Employee";
     const Database& db = station.db();
     // The caller's condition comes first, so that the engine looks for staff only among the rows that meet it.
-    const auto picked = Picker{"Locate An Employee", db, pradmin, std::move(columns)}
-                            .where(condition)
-                            .where(ofVisibleEmployee(db, &Pradmin::emp_number, station.can(Right::ViewStaff)))
+    const Term shown = condition && ofVisibleEmployee(db, &Pradmin::emp_number, station.can(Right::ViewStaff));
+    if (none == WhenNone::ShowsOneEmptyRow && !db.from(pradmin).where(shown).exists())
+        return showOneEmptyRow<Pradmin>(title, std::move(columns));
+    const auto picked = Picker{title, db, pradmin, std::move(columns)}
+                            .where(shown)
                             .orderBy(std::move(order))
                             .startAt(&Pradmin::emp_number, current)
                             .pick();
@@ -47,7 +53,8 @@ std::optional<std::string> pickName(const Database& db, const Table<R>& table, s
 
 Pick brwemp(Workstation& station, const std::string& fragment, const std::string& current)
 {
-    return pickEmployee(station, {nameColumn(), numberColumn()}, {&Pradmin::emp_name}, current, nameContains(fragment));
+    return pickEmployee(station, {nameColumn(), numberColumn()}, {&Pradmin::emp_name}, current, nameContains(fragment),
+                        WhenNone::ShowsOneEmptyRow);
 }
 
 Pick locempNumberFirst(Workstation& station, const std::string& current)

@@ -51,10 +51,8 @@ void RepairForm::chooseTable()
     std::vector<std::string> names;
     for (const TableInfo* table : db().tablesPresent())
         names.push_back(table->name());
-    const std::optional<std::string> picked = pickFile("Select File", "File Name", names, myfile_);
-    if (!picked)
-        return;
-    myfile_ = *picked;
+    // A cancelled choice chooses no file: the boxes are cleared, and Check File and Fix File wait for a new choice.
+    myfile_ = pickFile("Select File", "File Name", names, myfile_).value_or("");
     check();
 }
 

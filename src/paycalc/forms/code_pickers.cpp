@@ -68,7 +68,9 @@ std::string get_dedcode(Workstation& station, const std::string& current)
                   station.db(),
                   prdedtxt,
                   {column("Text", &Prdedtxt::t_dedtext), column("Code", &Prdedtxt::t_dedcode)}};
-    picker.orderBy({&Prdedtxt::t_dedtext}).where(col(&Prdedtxt::t_dedcode) != hiddenDeductionCode).closingSelects();
+    picker.orderBy({&Prdedtxt::t_dedtext}).where(col(&Prdedtxt::t_dedcode) != hiddenDeductionCode);
+    // A code without a text row opens the list on its first row, but only a row chosen or moved to replaces it:
+    // opening and closing the list never recodes a deduction.
     if (station.db().find(prdedtxt, &Prdedtxt::t_dedcode, current))
         picker.startAt(&Prdedtxt::t_dedcode, current);
     return picker.pick(&Prdedtxt::t_dedcode).value_or(current);

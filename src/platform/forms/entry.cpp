@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace talvs {
 namespace {
 
@@ -16,9 +18,21 @@ bool isSlot(QChar place)
 }
 
 /// Lays typing into a mask, supplying the literals that were not typed. `bare` gets the characters without them.
+/// Where separators part the mask into groups, what the clerk typed keeps its place:
+/// - a blank after a digit of a group holds a digit place, so "9 5" in "99:99" is 9 and 5, not 95;
+/// - a separator typed before its place leaves the rest of the group blank, so "9:5" is "9 :5" and ".5" in "9.9"
+///   is " .5".
+/// A blank at the start or the end of a group is the clerk's own spacing and is dropped, as it is in a mask of
+/// digits alone: "215 555 0104" and "(814) 555-0194" both give "(215)555-0104" and "(814)555-0194".
 std::optional<QString> laidInto(const QString& mask, const QString& typed, QString* bare = nullptr)
 {
+    const bool grouped = std::ranges::any_of(mask, [](QChar place) { return !isSlot(place); });
     QString laid;
+    const auto lay = [&](const QString& literals, const QString& characters) {
+        laid += literals + characters;
+        if (bare)
+            *bare += characters;
+    };
     for (const QChar key : typed) {
         QString literals;
         auto place = laid.size();
@@ -26,10 +40,22 @@ std::optional<QString> laidInto(const QString& mask, const QString& typed, QStri
             literals += mask[place++];
         const QChar slot = place < mask.size() ? mask[place] : QChar();
         const bool fits = slot == '9' ? key.isDigit() : slot == 'A' ? key.isLetter() : isSlot(slot);
-        if (fits || (slot == key && !isSlot(slot))) {
-            laid += literals + (slot == 'X' ? key : key.toUpper());
-            if (fits && bare)
-                *bare += laid.back();
+        // The place follows one of the same group that has been filled.
+        const bool withinGroup = literals.isEmpty() && place > 0 && isSlot(slot) && isSlot(mask[place - 1]);
+        auto groupEnd = place;
+        while (groupEnd < mask.size() && isSlot(mask[groupEnd]))
+            ++groupEnd;
+        const bool separatorAhead = literals.isEmpty() && isSlot(slot) && (withinGroup || laid.isEmpty()) &&
+                                    groupEnd < mask.size() && mask[groupEnd] == key;
+        if (fits) {
+            lay(literals, slot == 'X' ? key : key.toUpper());
+        } else if (slot == key && !isSlot(slot)) {
+            laid += literals + key;
+        } else if (key == ' ' && grouped && slot == '9' && withinGroup && mask[place - 1] == '9') {
+            lay({}, key);
+        } else if (separatorAhead) {
+            lay({}, QString(groupEnd - place, ' '));
+            laid += key;
         } else if (key.isLetterOrNumber()) {
             return std::nullopt;
         }
@@ -201,7 +227,9 @@ Value EntryFormat::parse(const std::string& typed) const
     if (!mask.empty()) {
         QString bare;
         const QString laid = laidInto(toQt(mask), toQt(typed), &bare).value_or(toQt(typed));
-        return trimmedRight((bare.isEmpty() || literals == Literals::Dropped ? bare : laid).toStdString());
+        // Literals alone, or with blank places, are no value.
+        const bool nothingTyped = bare.trimmed().isEmpty();
+        return trimmedRight((nothingTyped || literals == Literals::Dropped ? bare : laid).toStdString());
     }
     const std::string text = upperCase ? upper(typed) : typed;
     return trimmed ? talvs::trimmed(text) : kind == Kind::Text ? trimmedRight(text) : text;

@@ -146,7 +146,9 @@ std::optional<screens::StateQuestion> geqstate(const screens::StateQuestion& ask
         Row{Stretch{}, Button{"OK", [&form] { form.accept(); }}.primary().enabledIf(complete)},
     });
     form.setOpeningSize(460, 0);
-    if (!form.exec() || !complete())
+    // The boxes edit the caller's values, so the close box gives them as OK does, once they are complete.
+    form.exec();
+    if (!complete())
         return std::nullopt;
     answer.m_sname = upper(trimmed(answer.m_sname));
     return answer;

@@ -73,6 +73,26 @@ TEST_F(PayScreens, ThePayCalculatorAsksBeforeItWritesAndListsItsErrors)
     ui.picture("vpayerr");
 }
 
+TEST_F(PayScreens, TheDeductionTextPickerClosedWithoutAChoiceKeepsTheCode)
+{
+    addDeduction("Q"); // a code without a text row
+    open(screens::prdeduct, who);
+    const auto closedBy = [&](const std::string& keys) {
+        ui.click("Code");
+        EXPECT_EQ(ui.title(), "Deduction Text");
+        EXPECT_EQ(ui.grid().row(ui.grid().current()), (Texts{"401K", "Z"})) << "it opens on the first text";
+        keys.empty() ? ui.close() : ui.keys(keys);
+        return db.from(prdeduct).first().value().ded_code;
+    };
+    EXPECT_EQ(closedBy(""), "Q");
+    EXPECT_EQ(closedBy("{Escape}"), "Q");
+    EXPECT_EQ(closedBy("{Down}{Escape}"), "F") << "the row moved to";
+    ui.click("Code");
+    EXPECT_EQ(ui.grid().row(ui.grid().current()), (Texts{"ADDL FEDERAL W/H", "F"}));
+    ui.close();
+    EXPECT_EQ(db.from(prdeduct).first().value().ded_code, "F");
+}
+
 TEST_F(PayScreens, ANewDeductionCannotBeLeftUntilItIsComplete)
 {
     add(apcustmr, {.number = "77", .name = "FAMILY COURT"});
@@ -91,9 +111,8 @@ TEST_F(PayScreens, ANewDeductionCannotBeLeftUntilItIsComplete)
     expectRefusal("You must fill in the deduction code!", "Code");
     ui.click("Code");
     ui.picture("get_dedcode");
-    const std::string first = ui.grid().column("Code").front();
     ui.close();
-    EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_code), ElementsAre(first)) << "closed at once: the first row's";
+    EXPECT_THAT(valuesOf(prdeduct, &Prdeduct::ded_code), ElementsAre("")) << "closed at once: still no code";
     ui.click("Code");
     ui.pick("CHILD SUPPORT");
     expectRefusal("You must fill in the deduction interval!", "Interval of Deduction");

@@ -1,6 +1,7 @@
 #include "platform/forms/fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <thread>
 
@@ -264,6 +265,65 @@ TEST_F(FieldTest, AValueThatTheBoxWouldNotTakeComesBackAsItWasUnlessSomethingIsT
     ui.keys("{Tab}");
     EXPECT_EQ(stored("A").price, 1250.57_d);
     ui.close();
+}
+
+TEST_F(FieldTest, ATextMaskKeepsEachTypedCharacterInItsPlace)
+{
+    std::map<std::string, std::string> values;
+    open([&](PartsForm&) {
+        const auto box = [&](const std::string& name, const char* mask, Literals literals = Literals::Stored) {
+            return Labelled{name, field(values[name], Unstored::Draft).mask(mask, literals)};
+        };
+        return Fields{box("Time", "99:99"),
+                      box("Phone", "(999)999-9999"),
+                      box("Emergency", "(999) 999-9999", Literals::Dropped),
+                      box("SSN", "999-99-9999", Literals::Dropped),
+                      box("Speed", "9.9"),
+                      box("Available", "99:99AA"),
+                      box("Account", "999999999")};
+    });
+    struct Case {
+        std::string box, typed;
+        bool pasted;
+        std::string stored, shown;
+    };
+    // Within a group a blank after a digit, and a separator typed early, keep the places of what follows; a blank
+    // between groups, or in a mask of digits alone, is the clerk's own spacing.
+    const std::vector<Case> cases = {
+        {"Time", "9 5 ", false, "9 :5", "9 :5"},
+        {"Time", "9:05", false, "9 :05", "9 :05"},
+        {"Time", "9:05", true, "9 :05", "9 :05"},
+        {"Time", " 9:5", false, "9 :5", "9 :5"},
+        {"Time", "0905", false, "09:05", "09:05"},
+        {"Time", "09:5", false, "09:5", "09:5"},
+        {"Time", "0:30", false, "0 :30", "0 :30"},
+        {"Time", ":", false, "", ""},
+        {"Phone", "2155550104", false, "(215)555-0104", "(215)555-0104"},
+        {"Phone", "215 555 0104", false, "(215)555-0104", "(215)555-0104"},
+        {"Phone", "(814) 555-0194", true, "(814)555-0194", "(814)555-0194"},
+        {"Phone", "814-555-0194", false, "(814)555-0194", "(814)555-0194"},
+        {"Emergency", "814 555 0194", false, "8145550194", "(814) 555-0194"},
+        {"Emergency", "(814) 555-0194", true, "8145550194", "(814) 555-0194"},
+        {"SSN", "123 45 6789", false, "123456789", "123-45-6789"},
+        {"SSN", "123-45-6789", true, "123456789", "123-45-6789"},
+        {"Speed", ".5", false, " .5", " .5"},
+        {"Speed", "0.8", false, "0.8", "0.8"},
+        {"Available", "9:00 am", false, "9 :00AM", "9 :00AM"},
+        {"Available", "1130PM", false, "11:30PM", "11:30PM"},
+        {"Account", "123 456 789", false, "123456789", "123456789"},
+    };
+    for (const Case& each : cases) {
+        const std::string what = each.box + " \"" + each.typed + (each.pasted ? "\" pasted" : "\"");
+        if (each.pasted) {
+            ui.click(each.box);
+            QApplication::clipboard()->setText(toQt(each.typed));
+            ui.keys("{Ctrl+A}{Ctrl+V}{Tab}");
+        } else {
+            ui.type(each.box, each.typed);
+        }
+        EXPECT_EQ(values[each.box], each.stored) << what;
+        EXPECT_EQ(ui.text(each.box), each.shown) << what;
+    }
 }
 
 TEST_F(FieldTest, ANumberTakesNoSignUnlessItSaysSoAndNoMoreWholeDigitsThanItsMaskShows)
