@@ -9,7 +9,7 @@ NonCashForm::NonCashForm(Workstation& station, RowId check)
         std::vector<Labelled> lines;
         for (const char& letter : codes) {
             const DeductionCode& code = *findDeductionCode({&letter, 1});
-            // A deduction's own amount may be below zero (a limit's excess given back); a benefit may not.
+            // An amount of the check takes a sign, as it does on the check itself; a benefit does not.
             Field box = code.benefit ? field(check_, code.benefit) : field(check_, code.amount).withSign();
             lines.emplace_back(code.caption, box.characters(10));
         }
