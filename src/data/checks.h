@@ -143,7 +143,7 @@ struct Check : Record {
     COLUMN_FROM(emp_otelig, Premploy);
     COLUMN_FROM(resident, Premploy); // not a resident of the state, despite the name
     COLUMN_FROM(unemp, Premploy);
-    COLUMN(local, Text<15>); // the locality that the local tax calculator named
+    COLUMN(local, CutText<15>); // the locality that the local tax calculator named; a longer name keeps its beginning
 
     COLUMN(snp_net, Money);           // net pay
     COLUMN(snp_timcrd, CutText<254>); // the paid hours, client by client; a longer list keeps its beginning

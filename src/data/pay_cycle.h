@@ -25,7 +25,7 @@ struct Payerr : Record {
     RECORD(Payerr);
     COLUMN(empname, Text<40>);  // the employee's name
     COLUMN(empnumber, Text<9>); // the employee
-    COLUMN(error, Text<240>);   // what is wrong
+    COLUMN(error, Memo);        // what is wrong, whole: a failed formula's or calculator's words quote what it read
 };
 
 /// The pay calculator's errors since the pay-cycle screen was last opened, in the order found.

@@ -341,5 +341,29 @@ TEST_F(GeneratedPayroll, DeletingEveryCheckAndCalculatingAgainGivesTheSameChecks
     EXPECT_EQ(valuesOf(benefit, &Benefit::emp_eligvc), vacation);
 }
 
+/// The error list as directories made before its rows were kept whole have it.
+struct OlderPayerr : Record {
+    RECORD(OlderPayerr);
+    COLUMN(empname, Text<40>);
+    COLUMN(empnumber, Text<9>);
+    COLUMN(error, Text<240>);
+};
+
+TEST(PayErrorList, AnOlderDirectoryKeepsItsRowsAndTakesLongOnesOnceUpgraded)
+{
+    const Table<OlderPayerr> older{"payerr"};
+    const TestDatabase old(Schema{.tables = {&older}});
+    old.insert(older, {.empname = "ABLE, ANN B.", .empnumber = "900000001", .error = "INVALID TRANSACTION CODE: Q"});
+
+    const Database upgraded = Database::open(old.directory(), Schema{.tables = {&payerr}});
+    ASSERT_TRUE(upgraded.needsUpgrade());
+    upgraded.upgrade();
+    const std::string whole = "DEDUCTION 1 FORMULA FAILED -- 0.00 TAKEN: " + std::string(300, 'q');
+    upgraded.insert(payerr, {.empname = "BAKER, BOB", .empnumber = "900000002", .error = whole});
+    std::vector<std::string> errors;
+    upgraded.from(payerr).each([&](const Payerr& row) { errors.push_back(row.error); });
+    EXPECT_THAT(errors, ElementsAre("INVALID TRANSACTION CODE: Q", whole));
+}
+
 } // namespace
 } // namespace talvs::paycalc
