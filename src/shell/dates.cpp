@@ -92,7 +92,7 @@ public:
             Label{[this] { return longDate(date_); }}.heading(),
             makeCalendar(),
             Row{Fields{{"Date", box, DaySpinner{&date_}}},
-                Button{"&Today", [this, &station] { date_ = station.today(); }}, Stretch{}, OkButton{"Done"}},
+                Button{"&Today", [this, &station] { date_ = station.today(); }}, Stretch{}},
         });
         onRefresh([this] { showInCalendar(); });
         onOpen([this] { moveFocusTo(calendar_); });

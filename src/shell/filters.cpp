@@ -53,12 +53,16 @@ Field codeTick(CodeSet& chosen, const std::string& code, LiveText caption)
     return field([&chosen, code] { return Value(chosen.contains(code)); }, set).caption(std::move(caption));
 }
 
-/// Runs a dialog that is left by Done or by its close box.
+/// Runs a dialog that has no OK and no Cancel: it is left by its close box or Escape, and takes what it shows.
 void askUntilClosed(const std::string& title, const Item& contents, Items buttons = {})
 {
-    buttons.insert(buttons.end(), {Stretch{}, OkButton{"Done"}});
     Form dialog(title);
-    dialog.setContents(Column{contents, Row(std::move(buttons))});
+    if (buttons.empty()) {
+        dialog.setContents(contents);
+    } else {
+        buttons.push_back(Stretch{});
+        dialog.setContents(Column{contents, Row(std::move(buttons))});
+    }
     dialog.exec();
 }
 

@@ -24,10 +24,10 @@ bool getstring(const std::string& title, const std::string& initial, const Feeds
                const std::function<void(const std::string&)>& store);
 
 /// "Enter Markup %": opens on `percent` as it is, and answers it as it is unless another value was typed, which is held
-/// to 0 to 999. Nothing when it was not confirmed.
-std::optional<Decimal> markup(Decimal percent);
+/// to 0 to 999. It has no Cancel: Enter, the close box and Escape all give what the box holds.
+Decimal markup(Decimal percent);
 /// Offers the markup that two rates imply, and returns the bill rate that the answer gives, not rounded.
-/// Cancel, or the markup confirmed as it opened, leaves the bill rate as it is.
+/// The markup closed as it opened leaves the bill rate as it is, where both rates imply it.
 Decimal markedUpRate(Decimal payRate, Decimal billRate);
 
 /// "Which Joborder": one of the job numbers; `current` when none was chosen.

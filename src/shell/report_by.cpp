@@ -55,7 +55,7 @@ screens::SalespersonAndClient ch_getsman(Workstation& station)
     dialog.setContents(Column{
         Fields{clientNumberLine(station, chosen.client)},
         Grid{salespeople, salespersonColumns()}.rows(listedRows).onDoubleClick([&] { dialog.accept(); }),
-        Row{Button{"ALL", takeAll}, Stretch{}, OkButton{"Done"}},
+        Row{Button{"ALL", takeAll}, Stretch{}},
     });
     dialog.exec();
     if (salespeople.hasRow())

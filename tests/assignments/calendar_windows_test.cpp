@@ -199,6 +199,26 @@ TEST_F(CalendarWindows, CreateStoresTheTimesShownOnEachSelectedDay)
     EXPECT_EQ(shifts().size(), 4);
 }
 
+// Closing the number prompt gives back the number in its box, by Escape too. The recurrence dialog is cancelled only by
+// closing it, and Escape closes it as its close box does.
+TEST_F(CalendarWindows, EscapeGivesTheNumberTypedAndClosesTheRecurrenceUnchosen)
+{
+    openMonth();
+    clickDay(16);
+    ui.click("Create");
+    ui.keys("2{Escape}");
+    ui.click("DONE");
+    EXPECT_THAT(shifts(), ElementsAre("16 08:00-17:00", "16 08:00-17:00"));
+
+    ui.rightClick("Create");
+    ui.keys("1{Enter}");
+    ASSERT_TRUE(ui.has("Every Day Until"));
+    ui.tick("Friday");
+    ui.keys("{Escape}");
+    EXPECT_FALSE(ui.has("Every Day Until"));
+    EXPECT_EQ(shifts().size(), 2);
+}
+
 TEST_F(CalendarWindows, AWeeklyCreateMakesNothingAfterItsLastDay)
 {
     openMonth();

@@ -58,9 +58,17 @@ TEST_F(Entries, PostAndExitWaitsForACodeAnAccountAndAnAmount)
     EXPECT_EQ(rows[0].comment, "Bank/Other Interest Income");
     EXPECT_EQ(rows[0].ckdate, today);
 
-    ui.click("Bank Charges");
-    ui.click("Cancel");
-    EXPECT_EQ(rowsOf(first).size(), 1u);
+    // Cancel, the close box and Escape post nothing, whatever is being typed.
+    for (const char* closing : {"Cancel", "close box", "{Escape}"}) {
+        ui.click("Bank Charges");
+        ui.click("Amount");
+        ui.keys("5");
+        std::string_view(closing) == "Cancel"      ? ui.click(closing)
+        : std::string_view(closing) == "close box" ? ui.close()
+                                                   : ui.keys(closing);
+        EXPECT_NE(ui.title(), "Enter Transaction ") << closing;
+        EXPECT_EQ(rowsOf(first).size(), 1u) << closing;
+    }
 }
 
 TEST_F(Entries, ATransferMovesMoneyBetweenTwoAccountsAndKeepsTheirSum)
@@ -189,7 +197,7 @@ protected:
 TEST_F(Deposit, MovesTheTickedChecksAndBooksTheirTotal)
 {
     ui.click("Deposit from Checks");
-    ui.click("Done"); // the deposit date, today
+    ui.close(); // the deposit date, today
     EXPECT_EQ(ui.text("Total Amount To Deposit"), "0.00");
     ui.grid().click(0, "Yes");
     ui.grid().click(2, "Yes");
@@ -217,7 +225,7 @@ TEST_F(Deposit, MovesTheTickedChecksAndBooksTheirTotal)
 TEST_F(Deposit, NothingTickedDepositsNothing)
 {
     ui.click("Deposit from Checks");
-    ui.click("Done");
+    ui.close();
     ui.click("All");
     ui.click("None");
     ui.close();
@@ -229,7 +237,7 @@ TEST_F(Deposit, NothingTickedDepositsNothing)
 TEST_F(Deposit, AllMovesEveryCheckButThoseAnotherDepositTookMeanwhile)
 {
     ui.click("Deposit from Checks");
-    ui.click("Done");
+    ui.close();
     ui.click("All");
     db.remove(cashrecp, received[1]); // deposited from another workstation
     ui.close();
@@ -248,7 +256,7 @@ TEST_F(Deposit, TheRegisterListsTheChecksOfADepositDay)
 {
     ui.click("Deposit from Checks");
     ui.click("A day earlier"); // deposited on the day they were posted in receivables
-    ui.click("Done");
+    ui.close();
     ui.click("All");
     ui.close();
     ui.close();

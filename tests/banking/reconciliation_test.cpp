@@ -143,7 +143,7 @@ TEST_F(Reconciliation, TheScreenComparesBankAndBooksAndPostsTheTickedItems)
     open(screens::cktrans, first.number);
     ui.click("Recon");
     ui.click("A day earlier");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.title(), "Bank Reconciliation (Ending Date:" + ending.text() + ")");
     EXPECT_EQ(ui.text("TALVS Balance"), "2,315.06");
     ui.grid("Deposits/Credits").click(ui.grid("Deposits/Credits").rowOf("2,000.00"), "Ok");
@@ -258,6 +258,19 @@ TEST_F(Reconciliation, ARangeTicksTheChecksWhoseNumberLiesInIt)
     EXPECT_EQ(ui.message().title, "From Check 5001 -- To Check 5001");
     ui.answer("Cancel");
     EXPECT_EQ(ui.text("Checks Marked Cleared"), "430.40");
+}
+
+// The range's close box and Escape end it as Continue does, with the end number that is being typed.
+TEST_F(Reconciliation, EscapeInTheRangeKeepsTheEndBeingTyped)
+{
+    open(screens::qreconcile, {first.number, ending, 0});
+    ui.click("Clear Range");
+    ui.type("Start Check #", "1001");
+    ui.click("End Check #");
+    ui.keys("{Ctrl+A}1002{Escape}");
+    EXPECT_EQ(ui.message().title, "From Check 1001 -- To Check 1002");
+    ui.answer("OK");
+    EXPECT_EQ(ui.text("Checks Marked Cleared"), "660.37");
 }
 
 TEST_F(Reconciliation, ARightClickOnAHeadingFindsTheFirstRowWithTheTypedValue)

@@ -185,7 +185,7 @@ TEST_F(Register, ReconStartsFromTheBuiltOrderWhateverTheGridsOrder)
 {
     ui.grid().clickHeader("Check #");
     ui.click("Recon");
-    ui.click("Done");
+    ui.close();
     ui.close();
     EXPECT_THAT(ui.grid().column("Balance"), ElementsAre("1,000.00", "700.00", "450.00", "350.00"));
     EXPECT_EQ(ui.grid().current(), 3);

@@ -101,7 +101,7 @@ TEST_F(ClientSubScreens, ActivityListsTheChosenAssignmentsBySkillThenName)
     ui.type("Start Date", (today - 7).text());
     ui.click("OK");
     ui.tick("CON");
-    ui.click("Done");
+    ui.close();
     EXPECT_THAT(ui.grid().column("Name"), ElementsAre("YOUNG, FIRST DAY", "ADAMS, NO START", "BAKER, LAST DAY"));
     ui.picture("cliemp");
 

@@ -229,7 +229,7 @@ TEST_F(DepositFilesTest, AFileWithoutSavedPayDatesAsksForThemFirst)
     ui.click({"Create File", 2});
     for (const char* question : {"Select Week Ending Date", "Select Check Date"}) {
         EXPECT_EQ(ui.title(), question);
-        ui.click("Done");
+        ui.close();
     }
     ui.answer();
 

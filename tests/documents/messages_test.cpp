@@ -179,7 +179,7 @@ TEST_F(MessagesTest, TheStatusFilterHoldsForSendingAndAnEmptyOneSendsNothing)
     ASSERT_EQ(ui.title(), "Employee Status ");
     ui.tick("AVL", false);
     ui.tick("CON");
-    ui.click("Done");
+    ui.close();
     EXPECT_THAT(ui.grid().column("Name"), ElementsAre("SMITH, ANN"));
     ui.click("Send To Outlook");
     EXPECT_EQ(ui.text("BCC:"), ";ann@example.com;");
@@ -191,7 +191,7 @@ TEST_F(MessagesTest, TheStatusFilterHoldsForSendingAndAnEmptyOneSendsNothing)
     ui.click("Filter By Job Status");
     ui.tick("CON", false);
     ui.tick("INA");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.grid().count(), 0);
     ui.click("Send To Outlook");
     EXPECT_EQ(ui.title(), "Employee Email Distribution List") << "no compose screen without an address";

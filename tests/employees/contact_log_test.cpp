@@ -100,7 +100,7 @@ TEST_F(EmployeeContactLog, OpensOnTheLatestAndHeadingsSortOnlyHerRows)
 
     ui.rightClick("Initial");
     ui.grid().rightClick(0, "Callback");
-    ui.click("Done");
+    ui.close();
     EXPECT_THAT(valuesOf(prcontac, &Prcontac::intials), ElementsAre("", "BOB", "TES", "BOB"));
     EXPECT_EQ(valuesOf(prcontac, &Prcontac::callback)[1], today);
 }

@@ -131,8 +131,8 @@ TEST_F(InvoiceScreens, PrintsTheQualifyingTimeAndAsksForMissingPayDates)
     ui.click("QUALIFYING TRANSACTION");
     EXPECT_EQ(ui.title(), "Select Week Ending Date");
     ui.type("Date", weekEnding.text());
-    ui.click("Done");
-    ui.click("Done");
+    ui.close();
+    ui.close();
     ui.click("Screen");
     EXPECT_EQ(savedPayDates(db).checkDate, weekEnding);
     EXPECT_THAT(printed.of("arqual").line("employees"), HasSubstr("96.00 1,730.00"));

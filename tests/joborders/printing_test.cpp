@@ -114,7 +114,7 @@ TEST_F(OrderPrinting, TheListingWindowPrintsAndRemembers)
 
     ui.rightClick("Open");
     ui.click("Select All");
-    ui.click("Done");
+    ui.close();
     ui.tick("OPEN");
     ui.tick("CANCELLED");
     ui.type("Open from", "03/01/2026");
@@ -125,7 +125,7 @@ TEST_F(OrderPrinting, TheListingWindowPrintsAndRemembers)
     EXPECT_EQ(station.reportDates, (DateRange{{2026, 3, 1}, today}));
 
     ui.rightClick("Open");
-    ui.click("Done");
+    ui.close();
     ui.rightClick("Create Report");
     ui.click("Screen");
     EXPECT_EQ(printed.of("allordersum").line("ACME TOOL"), "ACME TOOL 1 3 2 0 2 0 0 0 0");

@@ -216,7 +216,7 @@ TEST_F(StandaloneTest, TheProgramsRunByNamePrintTheirLayouts)
 
     open(screens::getinc);
     ui.type("Date", "02/28/2026");
-    ui.click("Done");
+    ui.close();
     ui.click("Screen");
     const PrintCapture::Printout& income = printed.of("income");
     EXPECT_EQ(income.line("Total income"), "Total income 1,525.00");

@@ -29,7 +29,7 @@ protected:
         ui.click("Create Data");
         EXPECT_EQ(ui.title(), "Please enter the End Date:");
         ui.type("Date", cutoff.text());
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(ui.message().title, "Create General Journal");
         EXPECT_EQ(ui.answer(answer), "Do you want to recreate the General Journal");
     }
@@ -173,7 +173,7 @@ TEST_F(StatementsScreenTest, CancelKeepsTheJournalAndStillWritesTheBalances)
     ui.answer("OK");
     EXPECT_EQ(ui.title(), "Please enter the End Date:");
     ui.type("Date", february.cutoff.text());
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.answer("Cancel"), "Do you want to recreate the General Journal");
     EXPECT_EQ(db.from(gj).count(), 0);
     EXPECT_EQ(db.find(gl, &Gl::glno, "120")->balance, 0);

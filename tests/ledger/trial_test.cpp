@@ -64,7 +64,7 @@ protected:
     {
         EXPECT_EQ(ui.title(), "Choose A Date");
         ui.type("Date", date.text());
-        ui.click("Done");
+        ui.close();
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(TrialTest, GettglClosesTheJournalWithProfitAndOwnersEquity)
     open(screens::gettgl);
     EXPECT_EQ(ui.title(), "Please enter the End Date:");
     ui.type("Date", "02/28/2026");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
     EXPECT_EQ(ui.title(), "Choose A Date Range");
     ui.type("Start Date", "01/01/2026");
@@ -196,7 +196,7 @@ TEST_F(TrialTest, TheOwnersEquityAfterGettglClosesTheNetIncomeOfBothPeriods)
     smallMonth();
     open(screens::gettgl);
     ui.type("Date", "02/28/2026");
-    ui.click("Done");
+    ui.close();
     ui.answer("OK");
     EXPECT_EQ(ui.title(), "Choose A Date Range");
     ui.type("Start Date", "02/01/2026");
@@ -310,7 +310,7 @@ TEST_F(TrialTest, AHeldJournalLineRefusesBothRebuildsAndChangesNothing)
 
     open(screens::gettgl);
     ui.type("Date", "02/28/2026");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
     ui.type("Start Date", "01/01/2026");
     ui.type("End Date", "02/28/2026");

@@ -133,6 +133,27 @@ TEST_F(EmployeeNumber, ARefusedNumberChangesNothing)
     EXPECT_TRUE(db.from(premploy).where(&Premploy::emp_number, newNumber).exists()) << "a placeholder can be replaced";
 }
 
+// The dialog has no Cancel: however it closes, it goes on with what its two boxes hold, the one being typed too.
+TEST_F(EmployeeNumber, TheDialogGoesOnWithTheNumberBeingTypedHoweverItCloses)
+{
+    addEmployee("999000001", "PLACEHOLDER, PAT");
+    const std::pair<const char*, const char*> closings[] = {{"{Escape}", "234567891"}, {"close box", "234567892"}};
+    std::string current = "999000001";
+    for (const auto& [closing, fresh] : closings) {
+        SCOPED_TRACE(closing);
+        openDialog();
+        ui.type("Enter Old SSN#", current);
+        ui.click("Enter New SSN#");
+        ui.keys(std::string("{Ctrl+A}") + fresh);
+        std::string_view(closing) == "close box" ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(ui.message().text, "");
+        EXPECT_EQ(ui.title(), "TALVS");
+        EXPECT_TRUE(db.from(premploy).where(&Premploy::emp_number, std::string(fresh)).exists());
+        EXPECT_FALSE(db.from(premploy).where(&Premploy::emp_number, current).exists());
+        current = fresh;
+    }
+}
+
 TEST_F(EmployeeNumber, ATableHeldElsewhereStopsItBeforeTheNumbersAreAsked)
 {
     addEmployee("999000001", "PLACEHOLDER, PAT");

@@ -194,6 +194,21 @@ TEST_F(PackData, WithoutUndatedRowsTheContactsGoAtOnce)
     EXPECT_THAT(ids(arcontac), ElementsAre(undated.rowId));
 }
 
+// The cut-off dialog has no cancel: the date it shows when it closes is the cut-off, by Escape too.
+TEST_F(PackData, EscapeInTheCutOffDialogKeepsTheDateTyped)
+{
+    add(prcontac, {.con_date = {2023, 6, 1}});
+    const Prcontac kept = add(prcontac, {.con_date = {2024, 6, 1}});
+    openPackData();
+    ui.click("Emp Contacts");
+    EXPECT_EQ(ui.title(), "Remove All Before This Date");
+    EXPECT_EQ(ui.text("Date"), "01/01/2025");
+    ui.click("Date");
+    ui.keys("01/01/2024{Escape}");
+    EXPECT_EQ(ui.title(), "Select Files To Pack");
+    EXPECT_THAT(ids(prcontac), ElementsAre(kept.rowId));
+}
+
 TEST_F(PackData, APurgeRefusesWithoutItsRightOrItsTable)
 {
     openPackData();

@@ -100,6 +100,26 @@ TEST_F(OutsideWindows, TaxCreditScreenGathersShowsAndWritesTheFile)
     EXPECT_EQ(ui.text("Employee YTD Hours (Reg+OT)"), "400");
 }
 
+// Escape ends the period as its close box and Cancel do, with the dates the boxes show: the end being typed too.
+TEST_F(OutsideWindows, EscapeInThePeriodKeepsTheEndBeingTyped)
+{
+    add(prsnpsht, {.snp_number = ann.emp_number, .snp_ckdate = {2026, 2, 20}, .snp_regpay = 400, .snp_reghrs = 40});
+    add(prsnpsht, {.snp_number = bob.emp_number, .snp_ckdate = {2026, 3, 6}, .snp_regpay = 100, .snp_reghrs = 10});
+    open(screens::netpay);
+    ui.click("Get Data");
+    ui.type("Start Date", "02/12/2026");
+    ui.click("End Date");
+    ui.keys("{Ctrl+A}02/25/2026{Escape}");
+    EXPECT_EQ(ui.title(), "Tax Credit Electronic Filing");
+    const auto file = homeFolder / "paydata.txt";
+    ui.willChooseFile(file);
+    ui.click("Write File");
+    ui.answer();
+    const std::string written = readFile(file);
+    ASSERT_EQ(written.size(), 164U) << "only the check of 02/20/2026";
+    EXPECT_THAT(written, testing::AllOf(HasSubstr("BAKER"), testing::Not(HasSubstr("ADAMS"))));
+}
+
 // The telephone's digits are its characters 2-4, 6-8 and 10-13, whatever takes more than one byte before them.
 TEST_F(OutsideWindows, TaxCreditScreenTakesTheTelephonesDigitsByCharacters)
 {

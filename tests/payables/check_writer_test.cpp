@@ -188,6 +188,16 @@ TEST_F(CheckWriterWindow, AnInvoiceWhenPaidCheckTakesItsInvoiceFromTheDialog)
     const Acccheck stored = db.reread(acccheck, acmeCheck.rowId).value();
     EXPECT_EQ(stored.ainvamt, 150.00_d);
     EXPECT_EQ(stored.invoicenbr, 8123);
+
+    // The boxes are bound to the check: a first Escape gives back the stored value, a second closes with what is shown.
+    ui.click("Invoice Amount/Number");
+    ui.click("Amount");
+    ui.keys("99{Escape}");
+    EXPECT_EQ(ui.title(), "Enter Invoice Amount/Number");
+    EXPECT_EQ(ui.text("Amount"), "150.00");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.title(), "Check Writer");
+    EXPECT_EQ(db.reread(acccheck, acmeCheck.rowId).value().ainvamt, 150.00_d);
 }
 
 TEST_F(CheckWriterWindow, TheDeductionListIsEditedAndPrinted)

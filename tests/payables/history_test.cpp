@@ -230,6 +230,20 @@ TEST_F(PayablesTest, TheManualMenuPostsOneRowForEachEntry)
     ui.type("Disc (decimal)", "-1234.5");
     EXPECT_EQ(ui.text("Disc (decimal)"), "123.5000");
     ui.click("Cancel");
+
+    // Cancel, the close box and Escape post nothing, though the entry is complete and its amount is being typed.
+    for (const std::string closing : {"Cancel", "close box", "{Escape}"}) {
+        ui.click("Received Discount");
+        ui.type("Amount", "7.50");
+        ui.click("Select Transcode");
+        ui.pick("DISCOUNT");
+        ASSERT_TRUE(ui.isEnabled("Post & Exit"));
+        ui.click("Amount");
+        ui.keys("{Ctrl+A}8");
+        closing == "Cancel" ? ui.click(closing) : closing == "close box" ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(ui.title(), "AP Manual Transaction Menu") << closing;
+        EXPECT_EQ(db.from(aptrans).count(), 2) << closing;
+    }
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(Reports, BalanceReportAsksTheDayAndLeavesOutTheTwins)
     open(screens::ap_balance);
     EXPECT_EQ(ui.title(), "Choose Date For Report");
     ui.type("Date", today.text());
-    ui.click("Done");
+    ui.close();
     const auto& page = preview();
     EXPECT_EQ(page.line("ACME SUPPLY"), "ACME SUPPLY 5550000001 300.00 100.00 200.00");
     EXPECT_THAT(page.text, testing::Not(HasSubstr("OPERATING ACCOUNT")));
@@ -75,7 +75,7 @@ TEST_F(Reports, AgedAnalysisAgesFromTheOldestDateToTheReportDay)
     add(aptrans, {.number = "4440000000", .transdate = today - 1, .transcode = "500", .amount = 9, .invoicenbr = 5});
     open(screens::apage);
     ui.type("Date", today.text());
-    ui.click("Done");
+    ui.close();
     const auto& page = preview();
     EXPECT_EQ(page.line("Total for ACME SUPPLY"), "Total for ACME SUPPLY 100.00 100.00");
     EXPECT_EQ(page.line("All payees"), "All payees 21.00 100.00 121.00");

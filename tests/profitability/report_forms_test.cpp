@@ -153,6 +153,19 @@ TEST_F(ReportForms, DailyGrossMarginOfThePostedTimeNotYetPaidAndBilled)
     EXPECT_TRUE(printed.all().empty());
 }
 
+// The start date's dialog answers with the date typed in it however it is closed, by Escape too.
+TEST_F(ReportForms, DailyGrossMarginTakesTheStartTypedInTheDateDialog)
+{
+    open(screens::gmgpdaily);
+    ui.type("Start Date", "03/02/2026");
+    ui.rightClick("Start Date");
+    EXPECT_EQ(ui.title(), "Choose A Starting Date");
+    ui.click("Date");
+    ui.keys("03/20/2026{Escape}");
+    EXPECT_EQ(ui.title(), "GMGP");
+    EXPECT_EQ(ui.text("Start Date"), "03/20/2026");
+}
+
 TEST_F(ReportForms, GrossMarginOfTheLatestRun)
 {
     line(107, job1, "R", 10, 20, 30, "ADAMS", {}, arinvrcd);

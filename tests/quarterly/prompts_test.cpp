@@ -24,8 +24,44 @@ TEST_F(QuarterlyPrompts, OneValueHasOnlyGo)
     EXPECT_FALSE(ui.has("Cancel"));
     ui.picture("get_var");
     ui.close(); // the close box does nothing
+    ui.click("Value");
+    ui.keys("{Ctrl+A}6.2{Escape}");
+    EXPECT_TRUE(ui.shows("FICA Rate not Found, Enter FICA rate! i.e. 6.2")) << "nor does Escape";
     ui.click("GO");
-    EXPECT_EQ(value, 0);
+    EXPECT_EQ(value, 6.2_d);
+}
+
+// The quarterly prompts edit the caller's values: Escape, like the close box, gives back what the boxes show.
+TEST_F(QuarterlyPrompts, EscapeGivesBackWhatIsBeingTyped)
+{
+    const auto typeInto = [&](const char* box, const char* typed) {
+        ui.click(box);
+        ui.keys(std::string("{Ctrl+A}") + typed + "{Escape}");
+        EXPECT_EQ(ui.title(), "") << box;
+    };
+    std::string code;
+    ui.run([&] { code = station.call(screens::getlocal, std::string(4, ' ')); });
+    typeInto("4 - CHARACTER LOCAL CODE:", "phil");
+    EXPECT_EQ(code, "PHIL");
+
+    screens::LocalLimit limit;
+    ui.run([&] { limit = station.call(screens::getlocalcdi, {std::string(4, ' '), 0}); });
+    ui.type("4 - CHARACTER LOCAL CODE:", "erie");
+    typeInto("LIMIT", "5000");
+    EXPECT_EQ(limit.m_limit, 5000);
+    ui.run([&] { limit = station.call(screens::getlocalcdi, {std::string(4, ' '), 0}); });
+    typeInto("4 - CHARACTER LOCAL CODE:", "erie");
+    EXPECT_EQ(limit.m_lname, "ERIE");
+
+    std::string state;
+    ui.run([&] { state = station.call(screens::gsname, std::string()); });
+    typeInto("2 - CHARACTER STATE ABBREVIATION:", "pa");
+    EXPECT_EQ(state, "PA");
+
+    Decimal sent = -1;
+    ui.run([&] { sent = station.call(screens::getpayment, {}); });
+    typeInto("Send In", "97.5");
+    EXPECT_EQ(sent, 97.5_d);
 }
 
 TEST_F(QuarterlyPrompts, LocalCodesAreUpperCaseAndStatesLettersOnly)

@@ -131,7 +131,7 @@ TEST_F(QuarterWindows, TwoWindowsChargeTheDifferenceOnce)
         if (window == 0) {
             EXPECT_EQ(ui.title(), "Choose A Date");
             ui.type("Date", "03/31/2026");
-            ui.click("Done");
+            ui.close();
         }
         EXPECT_EQ(owed("Unemploy"), "0.00");
     }

@@ -390,7 +390,7 @@ TEST_F(StateFileWindows, TheStateReconciliationPostsTheDifferenceToThePayee)
     ui.picture("qrecscrs");
     ui.click("Unemploy Tran");
     EXPECT_EQ(ui.title(), "Choose A Date");
-    ui.click("Done"); // today, March 11
+    ui.close(); // today, March 11
     const auto posted = db.from(aptrans).where(&Aptrans::transcode, std::string("575")).all();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].amount, 38.35_d);

@@ -177,6 +177,17 @@ TEST_F(Collections, EachLetterListsItsInvoicesAndIsLogged)
     EXPECT_THAT(printed.of("arcollect").text, HasSubstr("Sent 45 day letter."));
 }
 
+// However the signature dialog is closed, by Escape too, the letters print what was typed.
+TEST_F(Collections, EscapeInTheSignatureKeepsTheTitleBeingTyped)
+{
+    ui.click("30 Day Letter");
+    ui.click("Screen");
+    ui.type("Signed By", "Dana Reyes");
+    ui.click("Position Title");
+    ui.keys("Credit Manager{Escape}");
+    EXPECT_THAT(printed.last().text, AllOf(HasSubstr("Dana Reyes"), HasSubstr("Credit Manager")));
+}
+
 TEST_F(Collections, ALetterWithNothingOverdueDemandsNothingAndIsLoggedAllTheSame)
 {
     db.from(artrans).remove();

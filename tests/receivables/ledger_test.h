@@ -49,7 +49,7 @@ protected:
     void chooseDate(Date date)
     {
         ui.type("Date", date.text());
-        ui.click("Done");
+        ui.close();
     }
     void choosePeriod(int daysBack)
     {

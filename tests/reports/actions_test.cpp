@@ -58,7 +58,7 @@ TEST_F(ReportActions, CurrentConfirmationsAskTheirQuestionsInTheOrderOfTheirSide
     EXPECT_EQ(ui.title(), "Available Skill Titles");
     ui.click("Select None");
     ui.tick("2 - INDUSTRIAL");
-    ui.click("Done");
+    ui.close();
     period({today - 10, today});
     onScreen();
     EXPECT_EQ(printed.of("actjobs").line("Staffer:"), "Staffer: TESTER");
@@ -75,7 +75,7 @@ TEST_F(ReportActions, DailyConfirmationsTakeTheStatusesPeriodAndClient)
     EXPECT_TRUE(ui.isTicked("CON"));
     ui.tick("ACC");
     ui.type("Start Date", (today - 10).text());
-    ui.click("Done");
+    ui.close();
     const PrintCapture::Printout& byClient = printed.of("daily");
     EXPECT_THAT(byClient.text, HasSubstr("Statuses: CON, ACC"));
     EXPECT_EQ(byClient.line("ADAMS"), "20000-0001 ACME TOOL (814)555-0140 ext. 12 ADAMS, ANN (610)555-0101 CON");
@@ -87,7 +87,7 @@ TEST_F(ReportActions, DailyConfirmationsTakeTheStatusesPeriodAndClient)
     EXPECT_TRUE(ui.isTicked("ACC")) << "the ticks are remembered";
     ui.type("Start Date", (today - 10).text());
     ui.type("Company #", bolt.number);
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(printed.of("dailysd").line("Assignments:"), "Assignments: 1");
     EXPECT_EQ(printed.of("dailysd").line("Staffer:"), "Staffer: TESTER");
 }
@@ -123,7 +123,7 @@ TEST_F(ReportActions, JobOrdersEndingRefreshTheContactsFirstEvenWhenNothingIsPri
     EXPECT_EQ(stored(arcustmr, acme).cname1, "LEE CHAN");
     ui.click("Cancel");
     everyType();
-    ui.click("Done");
+    ui.close();
     EXPECT_THAT(printed.all(), IsEmpty());
 
     open(screens::edailysd);
@@ -133,7 +133,7 @@ TEST_F(ReportActions, JobOrdersEndingRefreshTheContactsFirstEvenWhenNothingIsPri
     EXPECT_LT(place("INA"), place("NER"));
     ui.type("Start Date", today.text());
     ui.type("End Date", (today + 7).text());
-    ui.click("Done");
+    ui.close();
     const PrintCapture::Printout& report = printed.of("edailysd");
     EXPECT_EQ(report.line("ADAMS"),
               "03/13/2026 20000-0001 ACME TOOL LEE CHAN, (814)555-0140 ADAMS, ANN (610)555-0101 CON 03/02/2026");
@@ -154,12 +154,26 @@ TEST_F(ReportActions, AssignmentsEndedAskForTheEndingDays)
     EXPECT_LT(place("NER"), place("INA"));
     ui.picture("endassign_gettrdat");
     EXPECT_EQ(ui.text("Ending Between"), (today - 6).text());
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.title(), "Print Options");
     onScreen();
     const PrintCapture::Printout& report = printed.of("endassign");
     EXPECT_EQ(report.line("Ended 03"), "Ended 03/09/2026");
     EXPECT_THAT(report.text, AllOf(HasSubstr("GENERAL CLERICAL"), Not(HasSubstr("BAKER"))));
+}
+
+// The criteria have no OK: closing them takes the choices, by Escape too with the start date still being typed.
+TEST_F(ReportActions, EscapeInTheEndingDaysKeepsTheStartBeingTyped)
+{
+    change(prassign, bobs, [&](Prassign& assignment) { assignment.enddate = {2026, 3, 2}; });
+    open(screens::endassign);
+    everyType();
+    ui.click("Ending Between");
+    ui.keys("03/01/2026{Escape}");
+    EXPECT_EQ(ui.title(), "Print Options");
+    onScreen();
+    const PrintCapture::Printout& report = printed.of("endassign");
+    EXPECT_THAT(report.text, AllOf(HasSubstr("Assignments ending 03/01/2026 to 03/11/2026"), HasSubstr("BAKER")));
 }
 
 TEST_F(ReportActions, UnemploymentListsTheFlaggedAndAsksOnlyWhereToPrint)

@@ -65,7 +65,7 @@ TEST_F(Availability, OnlyTheTickedKindsCountAndTheTicksAreGetjtyps)
     open(screens::actjobs);
     EXPECT_TRUE(ui.isTicked("1 - CLERICAL"));
     EXPECT_FALSE(ui.isTicked("A - FORKLIFT"));
-    ui.click("Done");
+    ui.close();
     ui.close(); // the period
     ui.close(); // and the print target
 

@@ -46,7 +46,7 @@ TEST_F(EmployeeQueries, TheClosedOrdersAreReachedByNameWithTheirCountsRecounted)
     open(screens::openrepc);
     EXPECT_EQ(ui.title(), "Available Skill Titles");
     ui.click("Select All");
-    ui.click("Done");
+    ui.close();
     ui.click("Screen");
     const PrintCapture::Printout& report = printed.of("opening");
     EXPECT_THAT(report.text, AllOf(HasSubstr("BOLT WORKS"), Not(HasSubstr("ACME"))));

@@ -18,7 +18,7 @@ protected:
         for (const char* code : {"CON", "ACC", "INT", "LPM", "PEN", "AVL", "T/H", "FIN", "REJ", "INA", "NER"})
             ui.tick(code, std::ranges::find_if(ticked, [&](const char* t) { return t == std::string(code); }) !=
                               ticked.end());
-        ui.click("Done");
+        ui.close();
     }
     void setEmployee(Premploy& employee, const Adjust<Premploy>& adjust) { change(premploy, employee, adjust); }
     void setSecond(const Premploy& employee, const Adjust<Premplo2>& adjust)
@@ -46,7 +46,7 @@ TEST_F(EmployeeReports, RostersListTheChosenStatusesByNameOrNumber)
     change(premploy, ann, [](Premploy& e) { e.emp_number = "100000005"; });
     open(screens::emplnam_by_number);
     EXPECT_TRUE(ui.isTicked("CON")) << "the ticks are remembered";
-    ui.click("Done");
+    ui.close();
     onScreen();
     const PrintCapture::Printout& byNumber = printed.of("emplnam");
     EXPECT_LT(byNumber.text.find("CARTER"), byNumber.text.find("ADAMS"));
@@ -106,7 +106,7 @@ TEST_F(EmployeeReports, LabelsPrintNothingForAnEmptyTable)
     printed.clear();
     db.from(premploy).remove();
     open(screens::emp);
-    ui.click("Done");
+    ui.close();
     EXPECT_FALSE(ui.window()) << "no print dialog";
     EXPECT_TRUE(printed.all().empty());
 }
@@ -119,7 +119,7 @@ TEST_F(EmployeeReports, BirthdaysTakeTheMonthWhateverTheYearAndStatus)
     open(screens::dobreport);
     EXPECT_EQ(ui.title(), "Choose A Date");
     ui.type("Date", "04/15/2026");
-    ui.click("Done");
+    ui.close();
     onScreen();
     const PrintCapture::Printout& list = printed.of("dobreport");
     EXPECT_THAT(list.text,
@@ -213,7 +213,7 @@ TEST_F(EmployeeReports, ComplianceLists)
     open(screens::placever);
     EXPECT_TRUE(ui.isTicked("CON"));
     EXPECT_FALSE(ui.isTicked("AVL"));
-    ui.click("Done");
+    ui.close();
     onScreen();
     const std::string& verify = printed.of("placever").text;
     EXPECT_THAT(verify, Not(HasSubstr("ADAMS")));

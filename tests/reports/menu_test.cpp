@@ -35,9 +35,9 @@ TEST_F(ReportsMenu, EachStaffingEntryOpensItsReportUnderItsRight)
     EXPECT_EQ(ui.title(), "Print Options");
     ui.click("Screen");
     EXPECT_EQ(ui.title(), "Available Skill Titles");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.title(), "Employee Status ");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(printed.last().layout, "daily");
 
     ui.menu(staffing("Unemployment"));

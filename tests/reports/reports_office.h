@@ -92,7 +92,7 @@ protected:
     void everyType()
     {
         ui.click("Select All");
-        ui.click("Done");
+        ui.close();
     }
 
     Arcustmr acme = addClient("20000", "ACME TOOL");

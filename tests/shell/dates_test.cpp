@@ -50,6 +50,24 @@ TEST_F(DateDialogs, AnEmptyDateStartsOnTodayAndClosingTakesWhatIsShown)
     EXPECT_EQ(answer, today);
 }
 
+// The date dialogs have no OK, Done or Cancel: Escape, like the close box, answers with the date typed in the box.
+TEST_F(DateDialogs, EscapeKeepsTheDateBeingTypedAsTheCloseBoxDoes)
+{
+    for (const auto dialog : {datepick, datepickf}) {
+        for (const char* closing : {"{Escape}", "close box"}) {
+            SCOPED_TRACE(closing);
+            run([this, dialog] { answer = dialog(station, {2026, 3, 2}, chooseADate); });
+            EXPECT_FALSE(ui.has("Done") || ui.has("OK") || ui.has("Cancel"));
+            ui.click("Date");
+            ui.keys("03/20/2026");
+            std::string_view(closing) == "close box" ? ui.close() : ui.keys(closing);
+            EXPECT_EQ(ui.title(), "");
+            EXPECT_EQ(answer, Date(2026, 3, 20));
+            EXPECT_EQ(station.workingDate, answer);
+        }
+    }
+}
+
 TEST_F(DateDialogs, TheControlsFollowEachOther)
 {
     run([this] { answer = datepick(station, {2027, 12, 31}, "Select Check Date"); });
@@ -60,7 +78,7 @@ TEST_F(DateDialogs, TheControlsFollowEachOther)
     ui.type("Date", "03/01/2028");
     ui.click("A day earlier");
     EXPECT_EQ(ui.window()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2028, 2, 29));
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(answer, Date(2028, 2, 29));
     EXPECT_EQ(station.workingDate, answer);
 }
@@ -154,6 +172,28 @@ TEST_F(DateDialogs, TheRangeOpensOnTodayAndCancelKeepsTheBoxes)
     ui.click({"A day later", 2});
     ui.click("Cancel");
     EXPECT_EQ(station.reportDates, (DateRange{{2026, 3, 1}, {2026, 3, 12}}));
+}
+
+// Escape ends the range dialogs as Cancel and the close box do: with the dates and the client number the boxes show.
+TEST_F(DateDialogs, EscapeKeepsTheRangeAndTheClientBeingTyped)
+{
+    for (const auto dialog : {drange, daterange_picker}) {
+        run([this, dialog] { dialog(station); });
+        ui.click("End Date");
+        ui.keys("01/09/2026");
+        ui.keys("{Escape}");
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(station.reportDates, (DateRange{today, {2026, 1, 9}}));
+    }
+    std::string client = "old";
+    DateRange dates;
+    run([&] { dates = drange_client(station, client); });
+    ui.type("Start Date", "01/02/2026");
+    ui.click("Company #");
+    ui.keys("20000");
+    ui.keys("{Escape}");
+    EXPECT_EQ(client, "20000");
+    EXPECT_EQ(dates, (DateRange{{2026, 1, 2}, today}));
 }
 
 TEST_F(DateDialogs, ADoubleClickAppliesAPresetOnceAndCloses)

@@ -237,6 +237,28 @@ TEST_F(Prompts, AnswerOnlyWhatWasConfirmed)
     EXPECT_EQ(answer, "old.example");
 }
 
+// The text prompts have no Cancel. Escape leaves them unconfirmed, as the close box does.
+TEST_F(Prompts, TheTextPromptsHaveNoCancelAndEscapeLeavesThemUnconfirmed)
+{
+    const std::pair<std::function<std::string()>, std::string> prompts[] = {
+        {getname, ""},
+        {getnumb, ""},
+        {getacode, ""},
+        {[] { return getstring("Enter The Company Website", " old.example ", Unstored::Search); }, "old.example"},
+    };
+    for (const auto& [ask, unconfirmed] : prompts) {
+        std::string answer = "none";
+        run([&, ask = ask] { answer = ask(); });
+        SCOPED_TRACE(ui.title());
+        EXPECT_TRUE(ui.has("OK"));
+        EXPECT_FALSE(ui.has("Cancel"));
+        ui.keys("123");
+        ui.keys("{Escape}");
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(answer, unconfirmed);
+    }
+}
+
 TEST_F(Prompts, TheMarkupGivesTheBillRate)
 {
     Decimal rate;
@@ -248,12 +270,30 @@ TEST_F(Prompts, TheMarkupGivesTheBillRate)
     run([&] { rate = markedUpRate(300, 400); });
     ui.keys("{Enter}");
     EXPECT_EQ(rate, 400) << "33.33% as shown must not take a cent off";
-    run([&] { rate = markedUpRate(0, 15); });
-    ui.click("Cancel");
-    EXPECT_EQ(rate, 15);
     run([&] { rate = markedUpRate(10, 15); });
     ui.keys("125.25{Enter}");
     EXPECT_EQ(rate, 22.525_d);
+}
+
+TEST_F(Prompts, TheMarkupHasNoCancelAndGivesWhatItHoldsHoweverItCloses)
+{
+    Decimal rate;
+    run([&] { rate = markedUpRate(10, 15); });
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Ctrl+A}25");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.title(), "");
+    EXPECT_EQ(rate, 12.5_d) << "Escape keeps the markup being typed";
+    run([&] { rate = markedUpRate(10, 15); });
+    ui.keys("{Ctrl+A}30");
+    ui.close();
+    EXPECT_EQ(rate, 13);
+    run([&] { rate = markedUpRate(10, 15); });
+    ui.close();
+    EXPECT_EQ(rate, 15) << "closed as it opened, the rate stays";
+    run([&] { rate = markedUpRate(10, 0); });
+    ui.close();
+    EXPECT_EQ(rate, 10) << "no markup on a pay rate of 10.00 gives 10.00";
 }
 
 TEST_F(Prompts, TheMarkupConfirmedAsItOpenedLeavesTheRateWhateverItIs)
@@ -384,6 +424,29 @@ TEST_F(Filters, AStatusReportStartsOnTheLastSevenDays)
     EXPECT_THAT(filter.statuses, ElementsAre("CON"));
     EXPECT_EQ(filter.client, "20000");
     EXPECT_EQ(station.reportDates, (DateRange{today - 6, today}));
+}
+
+// The status dialogs have no OK and no Cancel: the close box and Escape take what they show, the box being typed too.
+TEST_F(Filters, TheStatusDialogsTakeWhatIsTypedHoweverTheyClose)
+{
+    for (const char* closing : {"{Escape}", "close box"}) {
+        SCOPED_TRACE(closing);
+        StatusReportFilter filter;
+        run([&] { filter = gettrdat(station); });
+        EXPECT_FALSE(ui.has("Done") || ui.has("OK") || ui.has("Cancel"));
+        ui.click("End Date");
+        ui.keys("02/28/2026");
+        std::string_view(closing) == "close box" ? ui.close() : ui.keys(closing);
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(filter.dates, (DateRange{today - 6, {2026, 2, 28}}));
+        EXPECT_EQ(station.reportDates, filter.dates);
+    }
+    CodeSet codes;
+    run([&] { codes = getsrsta(station); });
+    EXPECT_FALSE(ui.has("Done"));
+    ui.tick("CON");
+    ui.keys("{Escape}");
+    EXPECT_THAT(codes, ElementsAre("AVL", "CON"));
 }
 
 TEST_F(Filters, StaffAreAllUnlessOneIsChosen)

@@ -87,12 +87,12 @@ TEST_F(PostedCardsTest, ThePayCalculatorRunsOnTheDatesChosen)
 
     ui.rightClick("Pay Calculator");
     ui.answer("OK");
-    ui.click("Done");
-    ui.click("Done");
+    ui.close();
+    ui.close();
     ui.click("Pay Calculator");
-    ui.click("Done");
+    ui.close();
     ui.click("Today");
-    ui.click("Done");
+    ui.close();
     ASSERT_EQ(runs.size(), 2U);
     EXPECT_TRUE(runs[0].excludemisc);
     EXPECT_FALSE(runs[1].excludemisc);
@@ -109,8 +109,8 @@ TEST_F(PostedCardsTest, TheCardInHandIsPaidWithTheHoursJustKeyed)
     ui.click("Next");
     ui.keys("{Enter}32");
     ui.click("Pay Calculator");
-    ui.click("Done");
-    ui.click("Done");
+    ui.close();
+    ui.close();
     EXPECT_EQ(ui.notice(), "Finished");
     EXPECT_THAT(valuesOf(prsnapc, &Check::snp_gross), ElementsAre(640));
 
@@ -123,9 +123,9 @@ TEST_F(PostedCardsTest, AFailedCalculationLeavesTheDatesAndDoesNotSayFinished)
     registry.function(screens::pay_calculator, [](Workstation&, const auto&) { throw Refusal("No FICA row"); });
     openPage();
     ui.click("Pay Calculator");
-    ui.click("Done");
+    ui.close();
     ui.click("Today");
-    ui.click("Done");
+    ui.close();
     EXPECT_EQ(ui.answer(), "No FICA row");
     EXPECT_EQ(ui.notice(), "");
     EXPECT_EQ(savedPayDates(db).checkDate, checkDate);
@@ -281,7 +281,7 @@ TEST_F(PostedCardsTest, TheScheduleIsKeyedIntoItsAssignment)
     EXPECT_EQ(ui.text("Pay 1"), "$100.00");
     EXPECT_EQ(ui.text("Pay 2"), "");
     ui.rightClick("Day/Date 2");
-    ui.click("Done");
+    ui.close();
     ui.picture("schedule");
 
     const Prassign now = stored(prassign, bobsWork);

@@ -385,7 +385,7 @@ TEST_F(WorksheetPageTest, NewTimecardsAreForThoseConfirmedByNextWeek)
     open(screens::vdocheck);
     ui.click("Print TALVS Timecards");
     EXPECT_EQ(ui.answer("OK"), "Are your sure you want to print new timecards for all employees?");
-    ui.click("Done");
+    ui.close();
     ui.click("Screen");
     EXPECT_THAT(printed.of("assgtime").text,
                 testing::AllOf(HasSubstr("ADAMS"), HasSubstr("SOON"), Not(HasSubstr("LATE")), Not(HasSubstr("DEE"))));
@@ -430,8 +430,8 @@ TEST_F(WorksheetPageTest, MissingDatesAreAskedForAndAStaleCopyPutsNothingBack)
     open(screens::vdocheck);
     EXPECT_FALSE(db.from(payerr).exists());
     ui.click("Print Blank Worksheet");
-    ui.click("Done");
-    ui.click("Done");
+    ui.close();
+    ui.close();
     ui.click("Cancel");
     EXPECT_EQ(savedPayDates(db).checkDate, today);
     EXPECT_EQ(db.get(ckdate::cc_cknum), "");

@@ -54,7 +54,7 @@ protected:
     {
         for (const char* question : {"Select Week Ending Date", "Select Check Date"}) {
             EXPECT_EQ(ui.title(), question);
-            ui.click("Done");
+            ui.close();
         }
     }
 

@@ -242,7 +242,7 @@ protected:
         ui.menu({"AP", "Checking Accounts"});
         ui.click("Miscellaneous Transaction");
         ui.click("Deposit from Checks");
-        ui.click("Done");
+        ui.close();
         ui.click("All");
         EXPECT_EQ(ui.text("Total Amount To Deposit"), amount);
         ui.close();
@@ -287,7 +287,7 @@ protected:
         EXPECT_EQ(ui.text("Unemploy Owe"), "4.97");
         ui.click("Unemploy Tran");
         ui.type("Date", "03/31/2026");
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(ui.text("Unemploy Owe"), "0.00");
         ui.click("Print");
         ui.click("Screen");
@@ -389,7 +389,7 @@ protected:
         ui.click("Trans");
         ui.click("Recon");
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(ui.text("TALVS Balance"), "4,125.57");
         GridDriver deposits = ui.grid("Deposits/Credits");
         for (int row = 0; row < deposits.count(); ++row)
@@ -520,7 +520,7 @@ protected:
         ui.answer("OK");
         ui.click("Create Data");
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
 
         ui.click("Income Statement");
@@ -550,7 +550,7 @@ protected:
         runProgram("do gettbal");
         EXPECT_EQ(ui.answer("Cancel"), "Do you want to recreate the General Journal");
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         ui.click("Screen");
         EXPECT_EQ(printed.of("tbalanc").line("Totals"), "Totals 7,776.97 7,776.97");
         EXPECT_EQ(printed.of("tbalanc").line("OWNER DRAWING"), "DRAWING 9000 OWNER DRAWING 200.00");
@@ -559,7 +559,7 @@ protected:
         runProgram("do gettbal");
         EXPECT_EQ(ui.answer("OK"), "Do you want to recreate the General Journal");
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         ui.click("Screen");
         const PrintCapture::Printout& trial = printed.of("tbalanc");
         EXPECT_EQ(trial.line("Totals"), "Totals 7,776.97 7,776.97");
@@ -574,7 +574,7 @@ protected:
     {
         ui.menu({"AP", "AP Balance Report"});
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         ui.click("Screen");
         const PrintCapture::Printout& payees = printed.last();
         EXPECT_EQ(payees.line("Payees listed"), "Payees listed 1,283.43 828.46 454.97"); // 450.00 + 4.97
@@ -583,7 +583,7 @@ protected:
         ui.menu({"AR", "Aged Analysis"});
         ui.click("Screen");
         ui.type("Date", "04/30/2026");
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(printed.last().line("All clients"), "All clients 1,080.00 1,080.00"); // invoice 2, of week 2
     }
 
@@ -607,7 +607,7 @@ protected:
         ui.answer("OK"); // the caution about Create Data
         ui.click("Create Data");
         ui.type("Date", "12/31/2026");
-        ui.click("Done");
+        ui.close();
         ui.answer("OK");
         ui.click("Balance Sheet");
         ui.click("Screen");
@@ -627,13 +627,13 @@ protected:
 
         ui.menu({"AP", "AP Balance Report"});
         ui.type("Date", "12/31/2026");
-        ui.click("Done");
+        ui.close();
         ui.click("Screen");
         EXPECT_THAT(printed.last().line("Payees listed"), testing::EndsWith(" 629.45"));
         ui.menu({"AR", "Aged Analysis"});
         ui.click("Screen");
         ui.type("Date", "12/31/2026");
-        ui.click("Done");
+        ui.close();
         EXPECT_THAT(printed.last().line("All clients"), testing::EndsWith(" 2,160.00"));
     }
 
@@ -749,10 +749,10 @@ protected:
     {
         EXPECT_EQ(ui.title(), "Select Week Ending Date");
         ui.type("Date", week.weekEnding.text());
-        ui.click("Done");
+        ui.close();
         EXPECT_EQ(ui.title(), "Select Check Date");
         ui.type("Date", week.today.text());
-        ui.click("Done");
+        ui.close();
     }
 };
 

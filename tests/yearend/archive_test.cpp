@@ -138,6 +138,19 @@ TEST_F(Archive, ThePromptGoesOnOnlyWithFourDigits)
     EXPECT_FALSE(fs::exists(db.directory() / "2019"));
 }
 
+// The prompt has no cancel: Escape, like its close box, goes on with the year typed over the one proposed.
+TEST_F(Archive, EscapeArchivesIntoTheYearBeingTyped)
+{
+    open(screens::yearend1);
+    ui.click("Yearly Initialization");
+    ui.click("Year");
+    ui.keys("{Ctrl+A}2016{Escape}");
+    EXPECT_EQ(ui.message().title, "Year End Data Directory Created");
+    ui.answer("OK");
+    EXPECT_EQ(dump(Database::open(db.directory() / "2016", db.schema())), dump(db));
+    EXPECT_FALSE(fs::exists(folder()));
+}
+
 TEST_F(Archive, AYearFolderOpensAsADataDirectoryOnlyWhenItHoldsOne)
 {
     EXPECT_FALSE(openYearFolder(db, db.directory() / "2024"));

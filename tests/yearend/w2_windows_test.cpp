@@ -165,7 +165,9 @@ TEST_F(W2Windows, CreateW2DataFillsTheTotalsThatTheW2FormsPrint)
     ui.type("STATE UNEMPLOYMENT LIMIT:", "0");
     EXPECT_FALSE(ui.isEnabled("OK"));
     ui.type("STATE UNEMPLOYMENT LIMIT:", "10000");
-    ui.type("STATE UNEMPLOYMENT RATE:", "3.5");
+    ui.click("STATE UNEMPLOYMENT RATE:");
+    ui.keys("3.5{Escape}");
+    EXPECT_EQ(ui.title(), "State Report Information") << "only OK closes it, however the box is left";
     ui.picture("getstate");
     ui.click("OK");
     ui.click("Screen");

@@ -188,6 +188,11 @@ void Form::cancel()
     state_->cancelling = false;
 }
 
+void Form::abandonsOnEscape()
+{
+    state_->abandonsOnEscape = true;
+}
+
 bool Form::wasAccepted() const
 {
     return state_->accepted;

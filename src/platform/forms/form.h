@@ -20,7 +20,9 @@ public:
 /// A window. A subclass declares its cursors, describes its contents with setContents(), and says nothing of
 /// saving, refreshing or errors: every action runs inside the guard and is followed by a refresh of all controls.
 ///
-/// Enter and Tab move on; Escape cancels a modal form. A form made with `new` deletes itself once it is closed.
+/// Enter and Tab move on. Escape closes a modal form as its close box does: it keeps the box being typed, runs its
+/// leave rule, then closes; a form that abandons what is typed on Escape says so with abandonsOnEscape(). A form made
+/// with `new` deletes itself once it is closed.
 class Form : public QWidget {
 public:
     /// A form that reads no table.
@@ -50,6 +52,8 @@ public:
     void accept();
     /// Closes without storing what is half typed.
     void cancel();
+    /// From now on Escape cancels the form instead of closing it as its close box does.
+    void abandonsOnEscape();
     bool wasAccepted() const;
 
     /// Runs once the window is up.

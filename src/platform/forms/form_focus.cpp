@@ -175,8 +175,10 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         moveOn();
-    else if (event->key() == Qt::Key_Escape && isModal())
+    else if (event->key() == Qt::Key_Escape && isModal() && state_->abandonsOnEscape)
         cancel();
+    else if (event->key() == Qt::Key_Escape && isModal())
+        close();
     else
         QWidget::keyPressEvent(event);
 }

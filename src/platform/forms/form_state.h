@@ -37,6 +37,7 @@ struct Form::State {
     bool opened = false;
     bool accepted = false;
     bool cancelling = false;
+    bool abandonsOnEscape = false;
     bool closing = false;
     bool closed = false;
     bool finished = false;

@@ -35,17 +35,23 @@ private:
 
 } // namespace
 
-bool prompt(const std::string& title, const std::string& label, Field value)
+bool prompt(const std::string& title, const std::string& label, Field value, PromptCancel cancel)
 {
-    return prompt(title, label, std::move(value), {});
+    return prompt(title, label, std::move(value), {}, cancel);
 }
 
-bool prompt(const std::string& title, const std::string& label, Field value, Action store)
+bool prompt(const std::string& title, const std::string& label, Field value, Action store, PromptCancel cancel)
 {
     Prompt form(title, std::move(store));
     value.named(label.empty() ? title : label).onReturn([&] { form.confirm(); });
     const Item box = label.empty() ? Item(value) : Item(Fields{{label, value}});
-    form.setContents(Column{box, Row{Stretch{}, Button{"OK", [&] { form.confirm(); }}.primary(), CancelButton{}}});
+    Items buttons{Stretch{}, Button{"OK", [&] { form.confirm(); }}.primary()};
+    // Escape is the Cancel of a prompt that offers one; without one, it closes the prompt as its close box does.
+    if (cancel == PromptCancel::Offered) {
+        buttons.push_back(CancelButton{});
+        form.abandonsOnEscape();
+    }
+    form.setContents(Column{box, Row(std::move(buttons))});
     form.setOpeningSize(340, 0);
     return form.exec();
 }
@@ -53,6 +59,7 @@ bool prompt(const std::string& title, const std::string& label, Field value, Act
 bool dialog(const std::string& title, const Item& contents, const std::string& okCaption)
 {
     Form form(title);
+    form.abandonsOnEscape();
     form.setContents(Column{contents, Row{Stretch{}, OkButton{okCaption}, CancelButton{}}});
     form.setOpeningSize(340, 0);
     return form.exec();

@@ -22,7 +22,7 @@ const AreaPostings checkrunPostings{[] {
         {.name = "PayCalculation",
          .preparation = {post},
          .press = calculate,
-         .way = {screens::vdocheck, {"Posted Timecards"}, {"Pay Calculator", "Done", "Done"}},
+         .way = {screens::vdocheck, {"Posted Timecards"}, {"Pay Calculator", "close box", "close box"}},
          .writes = {"postempt", "prdeduct", "prsnapc", "deduback"},
          .lock = &payCycleLock},
         {.name = "DeleteCheck",

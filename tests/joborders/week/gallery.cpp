@@ -9,7 +9,7 @@ namespace {
 void listEveryOrder(Driver& ui, Visitor&)
 {
     ui.click("Select All");
-    ui.click("Done");
+    ui.close();
     for (const char* status : {"OPEN", "RE-OPENED", "PENDING", "JOB FILLED", "CANCELLED", "CLIENT FILLED",
                                "COMPETITOR FILLED", "CANNOT FILL"})
         ui.tick(status);

@@ -130,7 +130,7 @@ const AreaPostings maintenancePostings{[] {
         {.name = "ContactPurge",
          .preparation = {addOldContacts},
          .press = purgeContacts,
-         .way = {screens::vpackdat, {}, {"Emp Contacts", "Done", "Close"}},
+         .way = {screens::vpackdat, {}, {"Emp Contacts", "close box", "Close"}},
          .writes = {"prcontac"}},
         {.name = "UniquePallskill",
          .preparation = {repeatSkillLists},

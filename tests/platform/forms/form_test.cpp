@@ -54,6 +54,57 @@ TEST_F(FormTest, PromptGivesItsValueOnlyWhenConfirmed)
     }
 }
 
+// Escape in a modal form is its close box: the box being typed is stored and its leave rule runs before it closes,
+// and a refusal keeps the form open. A form that abandons on Escape drops what is typed, and no rule runs.
+TEST_F(FormTest, EscapeClosesAModalFormAsItsCloseBoxDoesUnlessTheFormAbandons)
+{
+    struct Way {
+        const char* name;
+        bool abandons;
+        std::function<void()> close;
+    };
+    const Way ways[] = {{"Escape", false, [&] { ui.keys("{Escape}"); }},
+                        {"close box", false, [&] { ui.close(); }},
+                        {"Escape where it abandons", true, [&] { ui.keys("{Escape}"); }}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::string code = "old";
+        ui.run([&] {
+            Form form("Code");
+            if (way.abandons)
+                form.abandonsOnEscape();
+            form.setContents(Fields{
+                {"Code", field(code, Unstored::Search)
+                             .accept([](Value& typed) { return typed.text() != "BAD" || (complain("Bad"), false); })
+                             .onLeave(note("left"))},
+                {"Other", field(code, Unstored::Search)}});
+            log.push_back(form.exec() ? "accepted" : "closed");
+        });
+        ui.keys("BAD");
+        way.close();
+        if (!way.abandons) {
+            EXPECT_EQ(ui.answer(), "Bad") << "a refused box keeps the form open";
+            EXPECT_EQ(ui.title(), "Code");
+            ui.keys("{Ctrl+A}new");
+            way.close();
+        }
+        EXPECT_EQ(ui.title(), "");
+        EXPECT_EQ(code, way.abandons ? "old" : "new");
+        EXPECT_EQ(noted(), (way.abandons ? Texts{"closed"} : Texts{"left", "closed"}));
+    }
+
+    // A modal screen over a record: Escape first gives back the stored value, a second closes with what is shown.
+    const auto name = [](PartsForm& form) { return Fields{{"Name", field(form.rows, &Part::name)}}; };
+    open([&](PartsForm& form) { return Button{"Open", [&] { (new PartsForm(db, "Modal", name))->openOver(&form); }}; });
+    ui.click("Open");
+    ui.keys("Pin{Escape}");
+    EXPECT_EQ(ui.title(), "Modal");
+    EXPECT_EQ(ui.text("Name"), "Washer");
+    ui.keys("{Escape}");
+    EXPECT_EQ(ui.title(), "Parts");
+    EXPECT_EQ(stored("A").name, "Washer");
+}
+
 TEST_F(FormTest, RightsGuardClickRightClickAndMenuKey)
 {
     open([&](PartsForm&) {

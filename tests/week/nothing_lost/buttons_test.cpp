@@ -42,8 +42,9 @@ protected:
 
     void click(const std::vector<std::string>& controls)
     {
+        // "close box" closes the window in front, as a dialog without a button of its own is left.
         for (const std::string& control : controls)
-            ui.click(control);
+            control == "close box" ? ui.close() : ui.click(control);
     }
 };
 
