@@ -8,6 +8,7 @@
 #include "best_time.h"
 #include "data/employees.h"
 #include "data/schema.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/assignments.h"
 #include "support/driver.h"
@@ -21,8 +22,8 @@
 namespace talvs::assignments {
 namespace {
 
-constexpr int shiftsPerMonth = 5'000;
-constexpr int people = 100'000;
+const int shiftsPerMonth = sized(5'000, 300); // in a check, still more than a page of a day
+const int people = sized(100'000, 300);
 constexpr auto client = "10001";
 constexpr auto jobno = "10001-0001";
 
@@ -44,7 +45,7 @@ void scheduleAYear(const Database& db)
 
 void hirePeople(const Database& db)
 {
-    constexpr int batch = 5'000;
+    const int batch = std::min(5'000, people);
     for (int first = 0; first < people; first += batch) {
         std::vector<Premploy> rows(batch);
         for (int n = first; Premploy & row : rows) {
@@ -93,7 +94,7 @@ void workTheCalendar(benchmark::State& state)
     std::printf("month_of_5000_shifts_opens_ms %.1f\n", slowestMonth);
 }
 
-BENCHMARK(workTheCalendar)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(workTheCalendar)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs::assignments

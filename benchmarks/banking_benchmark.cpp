@@ -9,6 +9,7 @@
 #include "data/checks.h"
 #include "data/schema.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/banking.h"
 #include "support/driver.h"
@@ -22,8 +23,8 @@ namespace {
 
 const Date today{2026, 3, 11};
 constexpr auto account = "0001";
-constexpr int registerRows = 200'000;
-constexpr int historyChecks = 50'000;
+const int registerRows = sized(200'000, 2'000);
+const int historyChecks = sized(50'000, 500);
 
 /// Three years of one account: deposits, AP checks, payroll rows and charges, none cleared yet; and the payroll
 /// checks of the history, drawn on it.
@@ -144,7 +145,7 @@ void openRegisterAndReconciliation(benchmark::State& state)
     BareRead reading(db.directory());
     for ([[maybe_unused]] auto _ : state) {
         BestTime view, reconciliation, bareRegister, bareReconciliation;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             bareRegister.run([&] { reading.readRegister(); });
             reading.forget();
             view.run([&] { ui.run([&] { station.open(screens::cktrans, std::string(account)); }); });

@@ -9,6 +9,7 @@
 #include "data/employees.h"
 #include "data/schema.h"
 #include "floor.h"
+#include "run_size.h"
 #include "sample/agency.h"
 
 #include <benchmark/benchmark.h>
@@ -33,8 +34,8 @@ void makeAgency(const std::filesystem::path& directory)
     const pid_t maker = fork();
     if (maker == 0) {
         try {
-            std::filesystem::copy(cachedAgency("large", sample::large, today).directory, directory,
-                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy(cachedAgency("large", sized(sample::large, checkedAgency), today).directory,
+                                  directory, std::filesystem::copy_options::recursive);
             const Database db = Database::open(directory, agencySchema());
             const std::vector<Thedata> thisYear = thedata(db, {&prsnpsht});
             std::vector<Thedata> earlier;

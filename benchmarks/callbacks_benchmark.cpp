@@ -12,6 +12,7 @@
 #include "data/schema.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/callbacks.h"
 #include "support/driver.h"
@@ -23,11 +24,11 @@
 namespace talvs::callbacks {
 namespace {
 
-constexpr int clients = 2'000;
-constexpr int people = 20'000;
-constexpr int employeeContacts = 150'000;
-constexpr int clientContacts = 50'000;
-constexpr int runs = 3;
+const int clients = sized(2'000, 20);
+const int people = sized(20'000, 200);
+const int employeeContacts = sized(150'000, 1'500);
+const int clientContacts = sized(50'000, 500);
+const int runs = repeats(3);
 const Date firstDay{2026, 1, 1};
 
 std::string employeeNumber(int index)

@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +26,8 @@
 namespace talvs::outside {
 namespace {
 
-constexpr int people = 5'000;
-constexpr int weeks = 10;
+const int people = sized(5'000, 50);
+const int weeks = sized(10, 3);
 const Date firstPayDay{2026, 1, 9};
 
 void addChecks(const Database& db)
@@ -194,7 +195,7 @@ void taxCreditFileOfFiftyThousandChecks(benchmark::State& state)
         const DateRange range{firstPayDay, firstPayDay + 7 * weeks};
         BestTime file;
         std::size_t bytes = 0;
-        for (int run = 0; run < 3; ++run)
+        for (int run = 0; run < repeats(3); ++run)
             file.run([&] {
                 const std::string content = taxCreditFile(taxCreditLines(db, range), "N2");
                 writeFile(folder / "paydata.txt", content);
@@ -211,7 +212,7 @@ void taxCreditFileOfFiftyThousandChecks(benchmark::State& state)
         state.counters["gather_ms"] = gather.milliseconds();
         state.counters["write_ms"] = write.milliseconds();
         BestTime floor;
-        for (int run = 0; run < 3; ++run)
+        for (int run = 0; run < repeats(3); ++run)
             floor.run([&] { bareFile(db.directory(), folder / "bare.txt", range); });
         state.counters["records"] = static_cast<double>(bytes / 164);
         state.counters["tax_credit_file_ms"] = file.milliseconds();

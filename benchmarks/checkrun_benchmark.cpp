@@ -8,6 +8,7 @@
 #include "data/payables.h"
 #include "platform/core/text.h"
 #include "posting_weeks.h"
+#include "run_size.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,8 +97,8 @@ Times timeWeeks(int people)
 void append(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Times small = timeWeeks(1'000);
-        const Times large = timeWeeks(10'000);
+        const Times small = timeWeeks(sized(1'000, 20));
+        const Times large = timeWeeks(sized(10'000, 200));
         reportPosting(state, "append", small.append, large.append);
         state.counters["totals_ms"] = large.totals.milliseconds();
     }

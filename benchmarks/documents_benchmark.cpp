@@ -16,6 +16,7 @@
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/user_query.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/documents.h"
 #include "support/driver.h"
@@ -28,9 +29,9 @@
 namespace talvs {
 namespace {
 
-constexpr int people = 9'000;
+const int people = sized(9'000, 90);
 constexpr int weeks = 52;
-constexpr int linesPerWeek = 1'500'000 / weeks;
+const int linesPerWeek = sized(1'500'000, 5'200) / weeks;
 const Date firstWeek{2026, 1, 4};
 const DateRange quarter{Date(2026, 4, 1), Date(2026, 6, 30)};
 
@@ -90,7 +91,7 @@ void userQuery(benchmark::State& state)
     BestTime user, bare;
     std::size_t rows = 0;
     for (auto _ : state) {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             user.run([&] { rows = runUserQuery(db, query, dates).rows.size(); });
             bare.run([&] { benchmark::DoNotOptimize(bareLoop(db)); });
         }
@@ -102,10 +103,10 @@ void userQuery(benchmark::State& state)
 }
 BENCHMARK(userQuery)->Iterations(1)->Unit(benchmark::kSecond);
 
-constexpr int clients = 2'000;
+const int clients = sized(2'000, 20);
 constexpr int ordersPerClient = 5;
-constexpr int staff = 20'000;
-constexpr int assignments = 50'000;
+const int staff = sized(20'000, 200);
+const int assignments = sized(50'000, 500);
 
 void addAssignments(const Database& db)
 {
@@ -220,7 +221,7 @@ void assignmentDataSet(benchmark::State& state)
     BestTime built, bare;
     std::size_t rows = 0;
     for (auto _ : state) {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             built.run([&] {
                 rows = documents::buildDataSet(db, documents::DataSet::Assignments, home.path()).rows().size();
             });
@@ -236,7 +237,7 @@ BENCHMARK(assignmentDataSet)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Opening the employee mass e-mail list of 100,000 employees and applicants, every fifth without an address, against
 // a bare SQLite loop that reads the same two columns in the same order.
-constexpr int mailedPeople = 100'000;
+const int mailedPeople = sized(100'000, 500);
 
 void addMailedPeople(const Database& db)
 {
@@ -274,7 +275,7 @@ void massEmail(benchmark::State& state)
     BestTime list, bare;
     std::size_t rows = 0;
     for (auto _ : state) {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             list.run([&] { ui.run([&] { bench.station.open(screens::email_employees); }); });
             rows = static_cast<std::size_t>(ui.grid().count());
             ui.close();

@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "reports/benefit_eligibility.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +19,10 @@
 namespace talvs::reports {
 namespace {
 
-constexpr int people = 20'000;
-constexpr int firstLines = 15'000;
-constexpr int copies = 100; // 1,500,000 lines in all
-constexpr int runs = 3;
+const int people = sized(20'000, 200);
+const int firstLines = sized(15'000, 300);
+const int copies = sized(100, 5); // 1,500,000 lines in all
+const int runs = repeats(3);
 const Date lastWeek{2026, 12, 27};
 
 std::string employeeNumber(int index)

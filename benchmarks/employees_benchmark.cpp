@@ -7,6 +7,7 @@
 #include "data/skills.h"
 #include "employees/forms/screens.h"
 #include "platform/core/text.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/employees.h"
 #include "support/driver.h"
@@ -19,7 +20,7 @@
 namespace talvs {
 namespace {
 
-constexpr int people = 100'000;
+const int people = sized(100'000, 300);
 
 Premploy person(int n, Random& random)
 {
@@ -87,15 +88,15 @@ void workTheEmployeeForm(benchmark::State& state)
         answerTimed("search_number", "5");
 
         times["find_name"].run([&] { ui.click("Find"); });
-        ui.click("Cancel");
+        ui.close();
         times["find_number"].run([&] { ui.rightClick("Find"); });
-        ui.click("Cancel");
+        ui.close();
         ui.click("?");
         answerTimed("find_fragment", "QZX");
-        ui.click("Cancel");
+        ui.close();
         ui.click({"?", 2});
         answerTimed("find_phone", "55501");
-        ui.click("Cancel");
+        ui.close();
         ui.close();
     }
     for (const auto& [name, time] : times) {
@@ -104,7 +105,7 @@ void workTheEmployeeForm(benchmark::State& state)
     }
 }
 
-BENCHMARK(workTheEmployeeForm)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(workTheEmployeeForm)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

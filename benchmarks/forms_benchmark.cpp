@@ -2,6 +2,7 @@
 
 #include "best_time.h"
 #include "platform/forms/kit.h"
+#include "run_size.h"
 #include "support/driver.h"
 #include "support/test_database.h"
 
@@ -12,7 +13,7 @@
 namespace talvs {
 namespace {
 
-constexpr int rowCount = 500'000;
+const int rowCount = sized(500'000, 2'000);
 
 struct Entry : Record {
     RECORD(Entry);
@@ -84,7 +85,7 @@ void longGrid(benchmark::State& state)
     for (const auto& [name, time] : times)
         state.counters[name] = time.milliseconds();
 }
-BENCHMARK(longGrid)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(longGrid)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

@@ -6,6 +6,7 @@
 #include "invoicing/invoice_run.h"
 #include "platform/core/text.h"
 #include "posting_weeks.h"
+#include "run_size.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +89,8 @@ PostingTimes timeWeeks(int lines, int clients)
 void invoiceRun(benchmark::State& state)
 {
     for (auto _ : state)
-        reportPosting(state, "invoice_run", timeWeeks(3'000, 200), timeWeeks(30'000, 2'000));
+        reportPosting(state, "invoice_run", timeWeeks(sized(3'000, 30), sized(200, 3)),
+                      timeWeeks(sized(30'000, 300), sized(2'000, 20)));
 }
 BENCHMARK(invoiceRun)->Iterations(1)->Unit(benchmark::kSecond);
 

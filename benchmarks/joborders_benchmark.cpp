@@ -9,6 +9,7 @@
 #include "data/schema.h"
 #include "joborders/forms/screens.h"
 #include "platform/core/text.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/joborders.h"
 #include "support/driver.h"
@@ -19,11 +20,13 @@
 namespace talvs {
 namespace {
 
-constexpr int people = 100'000;
-constexpr int clientCount = 5'000;
+const int people = sized(100'000, 300);
+const int clientCount = sized(5'000, 60);
 constexpr int ordersPerClient = 10; // the last is open
 constexpr int linesPerOrder = 5;
-constexpr int longList = 1'000; // on the first open order
+const int longList = sized(1'000, 50); // on the first open order
+/// A client in the middle of the list, whose fourth order the form opens on.
+const std::string onClient = std::to_string(10'000 + sized(2'345, 45));
 
 std::string employeeNumber(std::int64_t n)
 {
@@ -91,14 +94,16 @@ void workTheJobOrderForm(benchmark::State& state)
         ui.click("Add");
         times["add"].run([&] { ui.answer(); });
         ui.close();
-        times["open_on_client"].run([&] { ui.run([&] { station.open(screens::joborder, {"12345", "12345-0004"}); }); });
+        times["open_on_client"].run([&] {
+            ui.run([&] { station.open(screens::joborder, {onClient, onClient + "-0004"}); });
+        });
         ui.close();
     }
     for (const auto& [name, time] : times)
         state.counters[name] = time.milliseconds();
 }
 
-BENCHMARK(workTheJobOrderForm)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(workTheJobOrderForm)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

@@ -10,6 +10,7 @@
 #include "ledger/journal.h"
 #include "ledger/trial.h"
 #include "posting_weeks.h"
+#include "run_size.h"
 #include "sample/agency.h"
 
 #include <benchmark/benchmark.h>
@@ -22,15 +23,18 @@ namespace {
 
 const Date today(2026, 6, 17);
 
-constexpr sample::Size large = sample::large;
-constexpr sample::Size tenth{.people = large.people / 10,
-                             .clients = large.clients / 10,
-                             .working = large.working / 10,
-                             .weeks = large.weeks,
-                             .load = large.load};
+const sample::Size large = sized(sample::large, checkedAgency);
+const sample::Size tenth{.people = large.people / 10,
+                         .clients = large.clients / 10,
+                         .working = large.working / 10,
+                         .weeks = large.weeks,
+                         .load = large.load};
 /// Every week whose checks fall in the year: the check history holds one year.
-constexpr sample::Size wholeYear{
-    .people = large.people, .clients = large.clients, .working = large.working, .weeks = 52, .load = large.load};
+const sample::Size wholeYear{.people = large.people,
+                             .clients = large.clients,
+                             .working = large.working,
+                             .weeks = sized(52, 6),
+                             .load = large.load};
 const Date yearsEnd(2026, 12, 23);
 
 /// A copy of the sample agency of that size, which is made once and kept between runs.
@@ -60,7 +64,7 @@ public:
 };
 
 /// Create Data up to the day, so many times over, each against its floor; `peak` is the most memory that it held.
-PostingTimes timeCreateData(const std::filesystem::path& directory, Date day = today, int runs = 3,
+PostingTimes timeCreateData(const std::filesystem::path& directory, Date day = today, int runs = repeats(3),
                             double* peak = nullptr)
 {
     const Database db = Database::open(directory, agencySchema());
@@ -100,7 +104,7 @@ void yearOfRegisters(benchmark::State& state)
         const TempFolder folder;
         makeAgency(folder / "year", "year", wholeYear, yearsEnd);
         double peak = 0;
-        const PostingTimes times = timeCreateData(folder / "year", yearsEnd, 2, &peak);
+        const PostingTimes times = timeCreateData(folder / "year", yearsEnd, repeats(2), &peak);
         state.counters["gl_create_data_ms"] = times.posting.milliseconds();
         state.counters["gl_create_data_floor_ms"] = times.floor.milliseconds();
         state.counters["gl_create_data_vs_floor"] = times.posting / times.floor;
@@ -120,7 +124,7 @@ void trialBalanceRun(benchmark::State& state)
         const Database db = Database::open(folder / "large", agencySchema());
         Progress silent;
         BestTime created, closing, full;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             created.run([&] {
                 const Lock lock = lockJournal(db);
                 createData(db, {.cutoff = today, .currentStart = today.firstOfMonth()}, true, silent);

@@ -19,6 +19,7 @@
 #include "maintenance/forms/screens.h"
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/maintenance.h"
 #include "support/driver.h"
@@ -100,7 +101,7 @@ void applicantPurge(benchmark::State& state)
     BestTime loop;
     for ([[maybe_unused]] auto _ : state) {
         const TestDatabase db{agencySchema()};
-        addPeople(db, 50'000);
+        addPeople(db, sized(50'000, 200));
         TempFolder copy;
         db.snapshotTo(copy.path() / "data");
         purge.run([&] { purgePeople(db, purgeCandidates(db, {}, today)); });
@@ -111,13 +112,15 @@ void applicantPurge(benchmark::State& state)
     }
     state.counters["applicant_purge_vs_loop"] = purge / loop;
 }
-BENCHMARK(applicantPurge)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(applicantPurge)->Iterations(repeats(2))->Unit(benchmark::kSecond);
 
 /// A year of a thousand people: a week's lines, check and deductions each, billed, with the calendar's shifts.
+const int yearPeople = sized(1'000, 20);
+
 void addYear(const Database& db)
 {
-    constexpr int people = 1'000;
-    constexpr int weeks = 52;
+    const int people = yearPeople;
+    const int weeks = sized(52, 4);
     std::vector<Premploy> masters(people);
     std::vector<Postempt> lines;
     std::vector<Check> checks;
@@ -163,20 +166,22 @@ void renumberOnePerson(benchmark::State& state)
     BestTime renumbering;
     bool back = false;
     for ([[maybe_unused]] auto _ : state) {
-        renumbering.run([&] { renumber(db, back ? "999999999" : person(500), back ? person(500) : "999999999"); });
+        const std::string renumbered = person(yearPeople / 2);
+        renumbering.run([&] { renumber(db, back ? "999999999" : renumbered, back ? renumbered : "999999999"); });
         back = !back;
     }
     state.counters["renumber_ms"] = renumbering.milliseconds();
 }
-BENCHMARK(renumberOnePerson)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(renumberOnePerson)->Iterations(repeats(4))->Unit(benchmark::kMillisecond);
 
 void openTheListings(benchmark::State& state)
 {
     const TestDatabase db{agencySchema()};
-    std::vector<Aptrans> payments(100'000);
-    std::vector<Apsnpsht> entries(100'000);
-    for (int i = 0; i < 100'000; ++i) {
-        payments[i].number = entries[i].number = zeroFilled(i % 2'000, 6);
+    const int rows = sized(100'000, 500);
+    std::vector<Aptrans> payments(rows);
+    std::vector<Apsnpsht> entries(rows);
+    for (int i = 0; i < rows; ++i) {
+        payments[i].number = entries[i].number = zeroFilled(i % sized(2'000, 20), 6);
         payments[i].transcode = "100";
         payments[i].transdate = entries[i].ckdate = today - i % 365;
         payments[i].amount = entries[i].amount = Decimal(i % 997 + (i % 10 == 0 ? 1 : 0));
@@ -199,7 +204,7 @@ void openTheListings(benchmark::State& state)
     state.counters["diffapck_ms"] = payables.milliseconds();
     state.counters["diffckap_ms"] = bank.milliseconds();
 }
-BENCHMARK(openTheListings)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(openTheListings)->Iterations(repeats(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs::maintenance

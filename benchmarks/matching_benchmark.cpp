@@ -15,6 +15,7 @@
 #include "matching/search.h"
 #include "platform/core/clock.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +26,8 @@
 namespace talvs {
 namespace {
 
-constexpr int people = 100'000;
-constexpr int peoplePerBatch = 2'000;
+const int people = sized(100'000, 300);
+const int peoplePerBatch = sized(2'000, 100);
 const Date today{2026, 3, 11};
 
 /// Makes up people and all their records, a batch at a time.
@@ -176,7 +177,7 @@ double bareReadOfPeople(const std::filesystem::path& file)
         "SELECT emp_number, city FROM prcity",
     };
     BestTime bare;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < repeats(3); ++run) {
         bare.run([&] {
             for (const std::string& sql : statements)
                 bareRead(file, sql.c_str());
@@ -229,7 +230,7 @@ void searchForCandidates(benchmark::State& state)
     }
 }
 
-BENCHMARK(searchForCandidates)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchForCandidates)->Iterations(repeats(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

@@ -12,6 +12,7 @@
 #include "payables/check_queue.h"
 #include "payables/reports.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@ namespace talvs::payables {
 namespace {
 
 const Date today{2026, 3, 11};
-constexpr int payees = 5'000;
+const int payees = sized(5'000, 50);
 constexpr int rowsEach = 40;
 
 /// Each payee has ten invoices of a bill and a payment, a discount and an interest charge, over the past year.
@@ -79,7 +80,7 @@ void agedAnalysisAndBalances(benchmark::State& state)
     BareRead reading(db.directory());
     for (auto _ : state) {
         BestTime aged, balances, bare;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             bare.run([&] { reading.read(); });
             aged.run([&] { benchmark::DoNotOptimize(agedInvoices(db, today, today)); });
             balances.run([&] { benchmark::DoNotOptimize(openap(db, today)); });
@@ -93,10 +94,12 @@ void agedAnalysisAndBalances(benchmark::State& state)
 }
 BENCHMARK(agedAnalysisAndBalances)->Iterations(1)->Unit(benchmark::kSecond);
 
+const int printedChecks = sized(2'000, 20);
+
 /// Printed checks, each paying five invoices of its payee, with their memos.
 void queuePrintedChecks(const Database& db)
 {
-    constexpr int checks = 2'000;
+    const int checks = printedChecks;
     std::vector<Acccheck> queue;
     queue.reserve(checks);
     for (int c = 0; c < checks; ++c) {
@@ -126,7 +129,7 @@ void apCheckPosting(benchmark::State& state)
         BestTime posting, bare;
         Floor floor(db);
         posting.run([&] {
-            if (postPrintedChecks(db, allBanks, today).posted != 2'000)
+            if (postPrintedChecks(db, allBanks, today).posted != printedChecks)
                 throw Error("The posting left checks out.");
         });
         floor.replay(bare);

@@ -9,6 +9,7 @@
 #include "paycalc/pay_run.h"
 #include "platform/core/text.h"
 #include "posting_weeks.h"
+#include "run_size.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +102,7 @@ PostingTimes timeWeeks(int people)
 void calculate(benchmark::State& state)
 {
     for (auto _ : state)
-        reportPosting(state, "paycalc", timeWeeks(1'000), timeWeeks(10'000));
+        reportPosting(state, "paycalc", timeWeeks(sized(1'000, 20)), timeWeeks(sized(10'000, 200)));
 }
 BENCHMARK(calculate)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 
 #include "data/schema.h"
 #include "floor.h"
+#include "run_size.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ inline PostingTimes timePostingWeeks(const std::function<void(const Database&)>&
                                      const std::function<void(const Database&)>& post,
                                      const std::function<void(const Database&)>& after = {})
 {
-    constexpr int weeks = 3;
+    const int weeks = sized(3, 2);
     const TempFolder folder;
     const Database db = Database::create(folder / "agency", agencySchema());
     setUp(db);

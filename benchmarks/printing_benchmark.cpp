@@ -2,6 +2,7 @@
 
 #include "platform/printing/output/page_output.h"
 #include "platform/printing/render/document.h"
+#include "run_size.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -34,7 +35,7 @@ heading = "Client {client}"
 Report longReport()
 {
     std::vector<Line> lines;
-    for (int n = 0; n < 36'000; ++n)
+    for (int n = 0; n < sized(36'000, 1'000); ++n)
         lines.push_back({.client = n / 25,
                          .name = "Employee " + std::to_string(n),
                          .worked = Date(2026, 1, 1) + n % 365,
@@ -80,7 +81,7 @@ void writePdf(benchmark::State& state)
     timeDocument(state, [](printing::Document& document) { printing::pdfOf(document.pagesOf(0), document.title()); });
 }
 
-BENCHMARK(showFirstPage)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(showFirstPage)->Iterations(repeats(3))->Unit(benchmark::kMillisecond);
 BENCHMARK(layOutEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(writePdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 

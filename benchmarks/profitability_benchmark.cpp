@@ -16,6 +16,7 @@
 #include "profitability/gross_margin.h"
 #include "profitability/sales_by_invoice.h"
 #include "profitability/staffer_productivity.h"
+#include "run_size.h"
 #include "screen_bench.h"
 #include "shell/screens/profitability.h"
 #include "support/driver.h"
@@ -154,7 +155,7 @@ void openTheGrossProfitScreen(benchmark::State& state)
     const TestDatabase db{agencySchema()};
     db.transaction([&] {
         addAgency(db, 1);
-        addHistory(db, 50'000, 5'000, 1);
+        addHistory(db, sized(50'000, 500), sized(5'000, 50), 1);
     });
     ScreenBench bench(db, registerScreens);
     Driver ui;
@@ -165,14 +166,14 @@ void openTheGrossProfitScreen(benchmark::State& state)
     }
     state.counters["profit_screen_ms"] = open.milliseconds();
 }
-BENCHMARK(openTheGrossProfitScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(openTheGrossProfitScreen)->Iterations(repeats(3))->Unit(benchmark::kMillisecond);
 
 void reportsAgainstALoop(benchmark::State& state)
 {
     const TestDatabase db{agencySchema()};
     db.transaction([&] {
-        addAgency(db, 2'000);
-        addHistory(db, 200'000, 40'000, 2'000);
+        addAgency(db, sized(2'000, 20));
+        addHistory(db, sized(200'000, 2'000), sized(40'000, 400), sized(2'000, 20));
     });
     const DateRange year{firstDay, firstDay + 365};
     const Codes codes{"R", "OT", "DT", "NTX"};
@@ -194,7 +195,7 @@ void reportsAgainstALoop(benchmark::State& state)
     for (const auto& [name, time] : times)
         state.counters[name] = time / loop;
 }
-BENCHMARK(reportsAgainstALoop)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(reportsAgainstALoop)->Iterations(repeats(3))->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::profitability

@@ -17,6 +17,7 @@
 #include "quarterly/registers.h"
 #include "quarterly/state_merge.h"
 #include "quarterly/tables.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +29,8 @@
 namespace talvs::quarterly {
 namespace {
 
-constexpr int people = 10'000;
-constexpr int weeks = 13;
+const int people = sized(10'000, 100);
+const int weeks = sized(13, 3);
 const Date firstPayDay{2026, 4, 3};
 
 void addQuarter(const Database& db)
@@ -168,7 +169,7 @@ void federalQuarterFigures(benchmark::State& state)
         BestTime figures;
         BestTime count;
         BestTime report;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             db.from(sq).update({{&Check::skillcode, std::string()}}); // so that every count is written
             figures.run([&] {
                 count.run([&] { getnowks(db); });
@@ -177,7 +178,7 @@ void federalQuarterFigures(benchmark::State& state)
         }
         BestTime floor;
         BareLoop bare(copy);
-        for (int run = 0; run < 3; ++run)
+        for (int run = 0; run < repeats(3); ++run)
             floor.run([&] { bare.run(); });
         state.counters["federal_ms"] = figures.milliseconds();
         state.counters["count_ms"] = count.milliseconds();
@@ -297,7 +298,7 @@ void stateMergeAndNevadaFile(benchmark::State& state)
         const StateRequest request{"NV", 40100, 2.95_d, "2"};
 
         BestTime merge;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             merge.run([&] {
                 const MergedQuarter merged = camag(db, request);
                 benchmark::DoNotOptimize(stateMediaFile(nevada::Format(), nevada::switches(), {.theqtr = "2"},
@@ -305,7 +306,7 @@ void stateMergeAndNevadaFile(benchmark::State& state)
             });
         }
         BestTime floor;
-        for (int run = 0; run < 3; ++run)
+        for (int run = 0; run < repeats(3); ++run)
             floor.run([&] { bareMerge({db.directory(), folder / "second"}, db.directory()); });
         state.counters["state_merge_ms"] = merge.milliseconds();
         state.counters["state_floor_ms"] = floor.milliseconds();

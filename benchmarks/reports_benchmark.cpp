@@ -19,6 +19,7 @@
 #include "reports/pay_registers.h"
 #include "reports/skill_analysis.h"
 #include "reports/staffing.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -27,13 +28,13 @@
 namespace talvs::reports {
 namespace {
 
-constexpr int clients = 2'000;
+const int clients = sized(2'000, 20);
 constexpr int ordersPerClient = 5;
-constexpr int people = 20'000;
-constexpr int assignments = 50'000;
-constexpr int shifts = 500'000;
-constexpr int contacts = 200'000;
-constexpr int runs = 3;
+const int people = sized(20'000, 200);
+const int assignments = sized(50'000, 500);
+const int shifts = sized(500'000, 5'000);
+const int contacts = sized(200'000, 2'000);
+const int runs = repeats(3);
 const Date firstDay{2026, 1, 1};
 const DateRange wholeYear{firstDay, {2026, 12, 31}};
 
@@ -85,7 +86,7 @@ void addAgency(const Database& db)
     }
     db.insertAll(prassign, placed);
 
-    constexpr int batch = 50'000;
+    const int batch = sized(50'000, 500);
     for (int from = 0; from < shifts; from += batch) {
         std::vector<AssgAppt> rows;
         for (int i = from; i < from + batch; ++i) {
@@ -160,7 +161,7 @@ void staffingReports(benchmark::State& state)
 }
 BENCHMARK(staffingReports)->Iterations(1)->Unit(benchmark::kSecond);
 
-constexpr int historyLines = 1'500'000;
+const int historyLines = sized(1'500'000, 15'000);
 constexpr int skills = 40;
 
 /// A year of timecard history over the agency's clients and people.
@@ -171,7 +172,7 @@ void addHistory(const Database& db)
         codes[i] = {.skill_code = "S" + zeroFilled(i, 3), .skill_text = "SKILL " + std::to_string(i)};
     db.insertAll(prskill, codes);
     const char* payCodes[] = {"R", "OT", "DT", "OPY", "V"};
-    constexpr int batch = 100'000;
+    const int batch = sized(100'000, 1'000);
     for (int from = 0; from < historyLines; from += batch) {
         std::vector<Postempt> rows;
         rows.reserve(batch);
@@ -246,12 +247,12 @@ void skillCodeAnalysis(benchmark::State& state)
 }
 BENCHMARK(skillCodeAnalysis)->Iterations(1)->Unit(benchmark::kSecond);
 
-constexpr int checks = 520'000;
+const int paid = sized(10'000, 50);
+const int checks = paid * 52;
 
 /// A year of weekly checks of 10,000 people, most of them still on file.
 void addChecks(const Database& db)
 {
-    constexpr int paid = 10'000;
     std::vector<Premploy> employees(paid - paid / 20);
     for (int n = 0; Premploy & employee : employees) {
         employee.emp_number = employeeNumber(n++);
@@ -259,7 +260,7 @@ void addChecks(const Database& db)
         employee.emp_pay = n % 3 == 0;
     }
     db.insertAll(premploy, employees);
-    constexpr int batch = 52'000;
+    const int batch = checks / 10;
     for (int from = 0; from < checks; from += batch) {
         std::vector<Check> rows(batch);
         for (int i = from; Check & check : rows) {

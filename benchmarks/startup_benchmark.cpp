@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "best_time.h"
 #include "figures.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ void showLogIn(benchmark::State& state)
     state.counters["log_in_ms"] = start.milliseconds();
 }
 
-BENCHMARK(showLogIn)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(showLogIn)->Iterations(repeats(5))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

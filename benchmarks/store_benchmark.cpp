@@ -4,6 +4,7 @@
 #include "best_time.h"
 #include "platform/store/data_files.h"
 #include "platform/store/term_tools.h"
+#include "run_size.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -141,7 +142,7 @@ private:
 /// An insert may cost 1.5 times the bare loop on SQLite, and 4 times SQLite on PostgreSQL; the others 5 times each.
 void writeTenThousandWideRows(benchmark::State& state)
 {
-    std::vector<Wide> rows = wideRows(10'000);
+    std::vector<Wide> rows = wideRows(sized(10'000, 200));
     const std::vector<BareRow> plain = bareRows(rows);
     const Engines engines;
     BareLoop bare(engines.folder / "bare");
@@ -167,7 +168,7 @@ void writeTenThousandWideRows(benchmark::State& state)
 void streamAHundredThousandWideRows(benchmark::State& state)
 {
     const Engines engines;
-    std::vector<Wide> rows = wideRows(100'000);
+    std::vector<Wide> rows = wideRows(sized(100'000, 1'000));
     for (const auto& [engine, db] : engines.byName)
         db.insertAll(wides, rows);
     Times times;
@@ -188,7 +189,7 @@ void streamAHundredThousandWideRows(benchmark::State& state)
 void pageThroughHalfAMillionRows(benchmark::State& state)
 {
     const Engines engines;
-    std::vector<Person> rows(500'000);
+    std::vector<Person> rows(sized(500'000, 2'000));
     for (std::int64_t n = 0; Person & row : rows)
         row.name = "Name " + std::to_string(++n * 7'919 % 100'003);
     for (const auto& [engine, db] : engines.byName)
@@ -209,9 +210,9 @@ void pageThroughHalfAMillionRows(benchmark::State& state)
     report(state, times);
 }
 
-BENCHMARK(writeTenThousandWideRows)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(streamAHundredThousandWideRows)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(pageThroughHalfAMillionRows)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeTenThousandWideRows)->Iterations(repeats(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(streamAHundredThousandWideRows)->Iterations(repeats(3))->Unit(benchmark::kMillisecond);
+BENCHMARK(pageThroughHalfAMillionRows)->Iterations(repeats(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvs

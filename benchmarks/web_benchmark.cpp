@@ -6,6 +6,7 @@
 #include "floor.h"
 #include "outside/web_applicants.h"
 #include "platform/store/data_files.h"
+#include "run_size.h"
 #include "support/temp_folder.h"
 #include "support/test_database.h"
 
@@ -17,7 +18,7 @@
 namespace talvs::outside {
 namespace {
 
-constexpr int applicants = 1'000;
+const int applicants = sized(1'000, 20);
 const std::array<const char*, 20> answers{
     "welder",  "carpenter", "forklift", "truck", "cleaning", "packager", "shipping", "receiving", "computer", "filing",
     "payroll", "fax",       "steno",    "mover", "painter",  "wpm_s",    "wpm_e",    "ten_s",     "licnum",   "drilic"};
@@ -133,7 +134,7 @@ void bareLoop(const std::filesystem::path& before, const std::filesystem::path& 
 void applicantImport(benchmark::State& state)
 {
     const Download applications = download();
-    BestTime import;
+    BestTime importing;
     BestTime loop;
     for ([[maybe_unused]] auto _ : state) {
         const TestDatabase db{agencySchema()};
@@ -141,17 +142,16 @@ void applicantImport(benchmark::State& state)
         db.snapshotTo(copy.path() / "before", {});
         Clock clock;
         Progress quiet;
-        import.run([&] {
-            importApplicants(db, applications, ImportStyle::Current, "TES", clock,
-                             [](const std::string&) { return true;
-    }, quiet);
-});
-bareLoop(copy.path() / "before", db.directory(), loop);
-} // namespace
-state.counters["applicant_import_vs_floor"] = import / loop;
-state.counters["import_ms"] = import.milliseconds();
-} // namespace talvs::outside
-BENCHMARK(applicantImport)->Iterations(2)->Unit(benchmark::kSecond);
+        importing.run([&] {
+            importApplicants(
+                db, applications, ImportStyle::Current, "TES", clock, [](const std::string&) { return true; }, quiet);
+        });
+        bareLoop(copy.path() / "before", db.directory(), loop);
+    }
+    state.counters["applicant_import_vs_floor"] = importing / loop;
+    state.counters["import_ms"] = importing.milliseconds();
+}
+BENCHMARK(applicantImport)->Iterations(repeats(2))->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvs::outside

@@ -13,6 +13,7 @@
 #include "floor.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
+#include "run_size.h"
 #include "sample/agency.h"
 #include "sample/week.h"
 #include "screen_bench.h"
@@ -41,12 +42,12 @@ namespace {
 const Date today(2026, 6, 17);
 
 /// The large agency, and one a tenth its size with as many weeks of history and the same load.
-constexpr sample::Size large = sample::large;
-constexpr sample::Size tenth{.people = large.people / 10,
-                             .clients = large.clients / 10,
-                             .working = large.working / 10,
-                             .weeks = large.weeks,
-                             .load = large.load};
+const sample::Size large = sized(sample::large, checkedAgency);
+const sample::Size tenth{.people = large.people / 10,
+                         .clients = large.clients / 10,
+                         .working = large.working / 10,
+                         .weeks = large.weeks,
+                         .load = large.load};
 
 /// The most memory that the program held, leaving out the bare loops and the making of the agencies, which only
 /// measure it. It reads the kernel's high-water mark of resident memory, and lowers that mark to what is resident
@@ -158,7 +159,7 @@ void workTheWeek(const std::filesystem::path& directory, const sample::Size& siz
 
 /// The week of each SQLite agency is worked on this many copies. A posting is over in a second or two, and alone it
 /// can lose a fifth of that to the machine; the growth over the tenth's third of a second, more.
-constexpr int weekRuns = 3;
+const int weekRuns = repeats(3);
 
 /// The best of weekRuns weeks, each on a fresh copy of the agency, the first on the one in `directory`.
 WeekTimes workTheWeeks(const std::filesystem::path& directory, const std::string& name, const sample::Size& size)
@@ -185,12 +186,12 @@ double workTheScreens(const std::filesystem::path& directory, benchmark::State& 
     const std::optional<Cacct> account = db.from(cacct).first();
 
     std::map<std::string, BestTime> times;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < repeats(3); ++round) {
         times["client_open"].run([&] { ui.run([&] { station.open(screens::clientad, {}); }); });
         for (const char* move : {"Last", "Previous", "First", "Next"})
             times[std::string("client_") + lower(move)].run([&] { ui.click(move); });
         times["client_find"].run([&] { ui.click("Find"); });
-        ui.click("Cancel");
+        ui.close();
         ui.close();
 
         times["pay_cycle_open"].run([&] { ui.run([&] { station.open(screens::vdocheck); }); });

@@ -15,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/store/data_files.h"
 #include "platform/store/query.h"
+#include "run_size.h"
 #include "sample/agency.h"
 #include "support/temp_folder.h"
 #include "yearend/archive.h"
@@ -37,8 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int people = 100'000;
-constexpr int checks = 130'000;
+const int people = sized(100'000, 500);
+const int checks = sized(130'000, 650);
 const Date today{2027, 1, 6};
 const Date sampleToday{2026, 6, 17};
 
@@ -205,7 +206,7 @@ void newYearPurge(benchmark::State& state)
 
         BestTime archive;
         BestTime file;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             Progress silent;
             makeFolder(yearFolder(db, "2026"));
             archive.run([&] { archiveInto(db, yearFolder(db, "2026"), silent); });
@@ -221,7 +222,7 @@ void newYearPurge(benchmark::State& state)
             numbers.push_back(person.emp_number);
         BestTime floor;
         BestTime purge;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             const fs::path bare = folder / ("bare" + std::to_string(run));
             const fs::path purged = folder / ("purged" + std::to_string(run));
             Database::open(copy, agencySchema()).snapshotTo(bare);
@@ -257,7 +258,7 @@ void makeSampleAgency(const fs::path& directory)
     if (maker == 0) {
         try {
             Progress silent;
-            sample::createSampleAgency(directory, sample::large, sampleToday, silent);
+            sample::createSampleAgency(directory, sized(sample::large, checkedAgency), sampleToday, silent);
             std::_Exit(EXIT_SUCCESS);
         } catch (const std::exception& error) {
             std::cerr << error.what() << '\n';
@@ -283,7 +284,7 @@ double readHistory(const fs::path& directory)
         }
     }
     BestTime read;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < repeats(3); ++run) {
         read.run([&] {
             std::unordered_map<std::string, std::vector<std::int64_t>> sums;
             sqlite3_stmt* statement = nullptr;
@@ -313,7 +314,7 @@ void w2File(benchmark::State& state)
 
         BestTime w2;
         std::size_t lines = 0;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < repeats(3); ++run) {
             w2.run([&] {
                 createW2Data(db, sampleToday.year(), W2Source::History);
                 lines = generateW2Disk(db, federalInputs(db, sampleToday)).lines.size();

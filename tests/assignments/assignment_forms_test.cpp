@@ -138,9 +138,70 @@ TEST_F(AssignmentForms, CommentsThatSomeoneElseHoldsAreNotEntered)
     const Database other = db.connect();
     const Lock held = other.lockRow(premploy, ann.rowId);
     openForm();
-    ui.click("Interviewer Notes and Comments");
+    for (const bool byTab : {false, true}) {
+        SCOPED_TRACE(byTab ? "by Tab" : "by a click");
+        if (byTab) {
+            ui.click("Notes");
+            ui.keys("{Tab}");
+        } else {
+            ui.click("Interviewer Notes and Comments");
+        }
+        const Message told = ui.message();
+        EXPECT_EQ(told.text, "Sorry record cannot be changed at this time");
+        EXPECT_EQ(told.title, "Record In Use!!!");
+        ui.answer();
+        EXPECT_EQ(ui.focused(), "Close");
+    }
+}
+
+// The skill is picked only under the assignment's lock; a box has no step of its own, so what was typed stays in it
+// for another try, which stores it once the assignment is free.
+TEST_F(AssignmentForms, AnAssignmentThatSomeoneElseHoldsTakesNoSkillAndKeepsTheTypingForAnotherTry)
+{
+    const auto skillPicks = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"the form's skill button", [&] { ui.click("Skill Code"); }},
+        {"its right click", [&] { ui.rightClick("Skill Code"); }},
+        {"the list's skill cell", [&] { ui.grid().rightClick(0, "Skill"); }},
+    });
+    Lock held = db.connect().lockRow(prassign, first.rowId);
+    for (const auto& [how, pick] : skillPicks) {
+        SCOPED_TRACE(how);
+        std::string_view(how).starts_with("the list") ? openList() : openForm();
+        const std::string title = ui.title();
+        pick();
+        EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+        EXPECT_EQ(ui.title(), title);
+        ui.close();
+    }
+    EXPECT_EQ(now().skillcode, first.skillcode);
+
+    openForm();
+    ui.type("Est. Hrs", "32");
     EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
-    EXPECT_NE(ui.focused(), "Interviewer Notes and Comments");
+    EXPECT_EQ(ui.focused(), "Est. Hrs");
+    EXPECT_EQ(ui.text("Est. Hrs"), "32");
+    held.release();
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(now().esthrs, 32);
+}
+
+TEST_F(AssignmentForms, ReassigningAnEmployeeHeldElsewhereIsToldFromBothScreensAndAddsNothing)
+{
+    const Lock held = db.connect().lockRow(premploy, ann.rowId);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "the list" : "the form");
+        fromList ? openList() : openForm();
+        ui.click("Re-assign");
+        ui.answer("OK");
+        const Message told = ui.message();
+        EXPECT_EQ(told.text, "Sorry record cannot be changed at this time!");
+        EXPECT_EQ(told.title, "Employee Record In Use!!!");
+        EXPECT_EQ(told.icon, Icon::Stop);
+        ui.answer();
+        ui.close();
+    }
+    EXPECT_EQ(db.from(prassign).count(), 2);
 }
 
 TEST_F(AssignmentForms, ReassignsDeletesAndEndsUpEmpty)

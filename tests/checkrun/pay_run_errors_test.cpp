@@ -32,8 +32,10 @@ protected:
         open(screens::vdocheck);
         ui.page("Posted Timecards");
         ui.click("Pay Calculator");
-        ui.click("Done");
-        ui.click("Done");
+        for (const char* question : {"Select Week Ending Date", "Select Check Date"}) {
+            EXPECT_EQ(ui.title(), question);
+            ui.close();
+        }
     }
 
     Premploy ann = addEmployee("900000001", "ABLE, ANN B.");

@@ -10,6 +10,8 @@
 #include "shell/screens/setup.h"
 #include "support/office.h"
 
+#include <QApplication>
+
 namespace talvs::employees {
 namespace {
 
@@ -61,33 +63,162 @@ TEST_F(EmployeeSubScreens, IndustrialTicksAreWrittenAtOnceUnlessTheRowIsHeld)
     EXPECT_FALSE(own(pallskill).welder);
 }
 
-TEST_F(EmployeeSubScreens, AChangeRefusedBecauseTheRowIsHeldPutsTheCursorInTheFirstBox)
+TEST_F(EmployeeSubScreens, AChangeRefusedOnAHeldRowIsToldPutsTheCursorInTheFirstBoxAndIsStoredOnceFree)
 {
+    Prsoftsk word;
+    word.emp_number = number;
+    word.softname = "WORD";
+    word.scrm = 10;
+    add(prsoftsk, word);
+    defineScreen("A", "NURSING");
+    addCustomScreen(db, number, "A");
+    const auto answers = [&] { return db.connect().lockRow(equery, own(equery).rowId); };
+    const auto skillRow = [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); };
+    const auto testRow = [&] { return db.connect().lockRow(prsoftsk, own(prsoftsk).rowId); };
+    const auto record = [&] { return db.connect().lockRow(premploy, own(premploy).rowId); };
+    const auto ticked = [&](const Called& box) { return [&, box] { return ui.isTicked(box) ? "ticked" : "clear"; }; };
+    const auto text = [&](const Called& box) { return [&, box] { return ui.text(box); }; };
+    const auto cell = [&](const char* heading) { return [&, heading] { return ui.grid().cell(0, heading); }; };
     struct Case {
         const char* button;
         std::function<Lock()> hold;
-        Called changed;
-        std::string first;
+        std::string change;
+        std::function<void()> make;
+        std::function<std::string()> shown; // what the changed control shows
+        std::function<bool()> isStored;
+        Called first; // where the cursor goes
     };
     const Case cases[] = {
-        {"INDU", [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); }, "Welder", "Carpenter"},
-        {"CLER", [&] { return db.connect().lockRow(pallskill, own(pallskill).rowId); }, "Payroll", "WPM speed"},
+        {"INDU", skillRow, "a tick", [&] { ui.click("Welder"); }, ticked("Welder"),
+         [&] { return own(pallskill).welder; }, "Carpenter"},
+        {"INDU", skillRow, "a text box left by Tab", [&] { ui.type("License number", "PA 12 345"); },
+         text("License number"), [&] { return own(pallskill).licnum == "PA 12 345"; }, "Carpenter"},
+        {"CLER", skillRow, "a number box left by Tab", [&] { ui.type("SPELLING", "4"); }, text("SPELLING"),
+         [&] { return own(pallskill).spelling == 4; }, "WPM speed"},
+        {"CLER", skillRow, "a tick", [&] { ui.click("Payroll"); }, ticked("Payroll"),
+         [&] { return own(pallskill).payroll; }, "WPM speed"},
+        {"CLER", testRow, "a score left by Tab", [&] { ui.grid().type(0, "Beg", "85"); }, cell("Beg"),
+         [&] { return own(prsoftsk).scrm == 85; }, "WPM speed"},
+        {"CLER", testRow, "a score left by a click",
+         [&] {
+             ui.grid().click(0, "Int");
+             ui.keys("7");
+             ui.click("SPELLING");
+         },
+         cell("Int"), [&] { return own(prsoftsk).scrg == 7; }, "WPM speed"},
+        {"SKILL", answers, "a tick, which keeps the cursor", [&] { ui.click("Wound dressing"); },
+         ticked("Wound dressing"), [&] { return own(equery).l[1]; }, "Wound dressing"},
         {"HIST",
-         [&] { return db.connect().lockRow(premploy, own(premploy).rowId); },
-         {"Eligible For Rehire", 3},
-         "FROM"},
+         record,
+         "the first employer's name left by Tab",
+         [&] {
+             ui.type({"NAME", 1}, "ACME TOOL");
+         },
+         text({"NAME", 1}),
+         [&] { return own(premploy).p_empl_[0] == "ACME TOOL"; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "a name left by a click on a box",
+         [&] {
+             ui.click({"NAME", 2});
+             ui.keys("BETA CO");
+             ui.click({"POSITION", 2});
+         },
+         text({"NAME", 2}),
+         [&] { return own(premploy).p_empl_[1] == "BETA CO"; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "a supervisor left by Tab",
+         [&] {
+             ui.type({"SUPERVISOR", 3}, "JO ANN");
+         },
+         text({"SUPERVISOR", 3}),
+         [&] { return own(premploy).p_super_[2] == "JO ANN"; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "a name left by a click on a tick",
+         [&] {
+             ui.click({"NAME", 4});
+             ui.keys("ZED CO");
+             ui.click({"Eligible For Rehire", 4});
+         },
+         text({"NAME", 4}),
+         [&] { return own(premploy).p_empl_[3] == "ZED CO"; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "the first box itself",
+         [&] {
+             ui.type({"FROM", 1}, "01/02/2020");
+         },
+         text({"FROM", 1}),
+         [&] { return own(premploy).p_from_[0] == Date(2020, 1, 2); },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "an amount",
+         [&] {
+             ui.type({"PAY /HR", 1}, "12.50");
+         },
+         text({"PAY /HR", 1}),
+         [&] { return own(premploy).p_pay_[0] == 12.50_d; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "a tick",
+         [&] {
+             ui.click({"Eligible For Rehire", 3});
+         },
+         ticked({"Eligible For Rehire", 3}),
+         [&] { return own(premploy).rehire[2]; },
+         {"FROM", 1}},
+        {"HIST",
+         record,
+         "a date from the picker",
+         [&] {
+             ui.rightClick({"TO", 2});
+             ui.close();
+         },
+         text({"TO", 2}),
+         [&] { return !own(premploy).p_to_[1].empty(); },
+         {"FROM", 1}},
+        {"EDUC", record, "a memo",
+         [&] {
+             ui.click("Education");
+             ui.keys("Central High{Ctrl+Tab}");
+         },
+         text("Education"), [&] { return own(premploy).education == "Central High"; }, "Education"},
+        {"TEMP", record, "a memo",
+         [&] {
+             ui.click("Previous Temporary Experience");
+             ui.keys("Kelly{Ctrl+Tab}");
+         },
+         text("Previous Temporary Experience"), [&] { return own(premploy).tempexp == "Kelly"; },
+         "Previous Temporary Experience"},
     };
     open(screens::employee, {number});
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.button);
+        SCOPED_TRACE(std::string(each.button) + ": " + each.change);
         ui.click(each.button);
+        const std::string before = each.shown();
         {
             const Lock held = each.hold();
-            ui.click(each.changed);
-            EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
-            EXPECT_EQ(ui.focused(), each.first);
-            EXPECT_FALSE(ui.isTicked(each.changed));
+            each.make();
+            const Message told = ui.message();
+            EXPECT_EQ(told.text, "Sorry record cannot be changed at this time");
+            EXPECT_EQ(told.title, "Record In Use!!!");
+            EXPECT_EQ(told.icon, Icon::Stop);
+            ui.answer();
+            EXPECT_EQ(QApplication::focusWidget(), ui.widget(each.first));
+            EXPECT_EQ(each.shown(), before);
+            EXPECT_FALSE(each.isStored());
         }
+        each.make();
+        EXPECT_EQ(ui.message().text, "");
+        EXPECT_TRUE(each.isStored());
         ui.close();
     }
 }

@@ -183,6 +183,9 @@ TEST_F(TransactionEditors, ARowHeldElsewhereIsRefusedAndNothingIsWritten)
     const Lock held = other.lockRow(apsnpsht, entry.rowId);
     ui.grid().type(0, "Amount", "7");
     EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+    EXPECT_EQ(ui.grid().cell(0, "Amount"), "7"); // for another try, or for Escape to drop
+    ui.keys("{Escape}");
+    EXPECT_FALSE(ui.grid().isOpen());
     ui.click("Del");
     ui.answer("OK");
     EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");

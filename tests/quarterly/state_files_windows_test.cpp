@@ -344,6 +344,26 @@ TEST_F(StateFileWindows, TheListOfDirectoriesAddsInOrderAndTakesOnlyDataDirector
     EXPECT_EQ(db.from(w2path).count(), 1);
 }
 
+TEST_F(StateFileWindows, EditTakesTheDirectorysLockOrSaysItIsHeldAndGoesToTheDirectoryBox)
+{
+    const W2path row = add(w2path, {.morder = 1});
+    open(screens::w2paths);
+    {
+        const Lock held = db.connect().lockRow(w2path, row.rowId);
+        ui.click("Edit");
+        const Message told = ui.message();
+        EXPECT_EQ(told.text, "Sorry record cannot be changed at this time!!");
+        EXPECT_EQ(told.title, "Record In Use!!!");
+        EXPECT_EQ(told.icon, Icon::Stop);
+        ui.answer();
+        EXPECT_EQ(ui.focused(), "Directory");
+    }
+    ui.click("Edit");
+    EXPECT_EQ(ui.message().text, "");
+    EXPECT_EQ(ui.focused(), "Directory");
+    EXPECT_THROW(db.connect().lockRow(w2path, row.rowId).release(), InUse);
+}
+
 TEST_F(StateFileWindows, StateInformationAddsAStateOnce)
 {
     open(screens::magstateinfo);

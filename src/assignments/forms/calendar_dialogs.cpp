@@ -244,10 +244,17 @@ public:
     /// The employees ticked, each once, in the order that the list shows them, sorted by a heading or not.
     std::vector<std::string> chosen() const
     {
+        // The list is read a page at a time and may hold a great many rows: only their keys are walked, up to the
+        // last ticked one, and no row is read or copied for it.
         std::vector<std::string> numbers;
-        for (const Candidate& row : rows_.rows()) {
-            if (row.mycheck && std::ranges::find(numbers, row.emp_number) == numbers.end())
-                numbers.push_back(row.emp_number);
+        std::size_t met = 0;
+        for (int position = 0; met < tickedKeys_.size() && position < rows_.count(); ++position) {
+            const auto ticked = tickedKeys_.find(rows_.keyAt(position));
+            if (ticked == tickedKeys_.end())
+                continue;
+            ++met;
+            if (std::ranges::find(numbers, ticked->second) == numbers.end())
+                numbers.push_back(ticked->second);
         }
         return numbers;
     }
@@ -276,10 +283,13 @@ private:
     void noteTick()
     {
         const TickedRow row{rows_->emp_name, rows_->emp_number, rows_->record_id};
-        if (rows_->mycheck)
+        if (rows_->mycheck) {
             tickedRows_.insert(row);
-        else
+            tickedKeys_[rows_.key()] = rows_->emp_number;
+        } else {
             tickedRows_.erase(row);
+            tickedKeys_.erase(rows_.key());
+        }
     }
 
     GridColumns columns()
@@ -327,6 +337,7 @@ private:
     std::optional<int> wanted_;
     Cursor<Candidate> rows_{*this};
     std::set<TickedRow> tickedRows_;
+    std::map<RowId, std::string> tickedKeys_; // the ticked rows' keys in the list, with their employees
     Handle grid_;
 };
 

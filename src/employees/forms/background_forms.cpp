@@ -45,9 +45,10 @@ TabbedMemo temporaryExperienceMemo()
 MemoForm::MemoForm(Workstation& station, const screens::EmployeeRef& employee, const TabbedMemo& memo)
     : EmployeeScreen(station, memo.title, employee), employee_(*this, premploy, {}, own())
 {
-    setContents(
-        Group{memo.title,
-              field(employee_, memo.column).named(memo.title).lines(12).characters(90).tabColumns(memo.headings)});
+    employee_.onHeldElsewhere([this] { memo_.focus(); });
+    setContents(Group{
+        memo.title,
+        field(employee_, memo.column).named(memo.title).lines(12).characters(90).tabColumns(memo.headings).as(memo_)});
 }
 
 InterviewForm::InterviewForm(Workstation& station, const screens::EmployeeRef& employee)

@@ -34,6 +34,7 @@ public:
 
 private:
     Cursor<Premploy> employee_;
+    Handle memo_; // where a change refused because the record is held puts the cursor back
 };
 
 /// `interv`: the rating, the screenings and the general comments.

@@ -28,7 +28,7 @@ const SkillGroup& groupOf(const std::vector<SkillSection>& sections, std::string
 SkillScreen::SkillScreen(Workstation& station, const std::string& caption, const screens::EmployeeRef& employee)
     : EmployeeScreen(station, caption, employee), skills_(*this, pallskill, {}, own())
 {
-    skills_.onHeldElsewhere([this] { firstBox_.focus(); });
+    returnToFirstBoxWhenHeld(skills_);
     if (skills_.hasRow())
         return;
     ProgressWindow progress;
@@ -42,6 +42,11 @@ Item SkillScreen::card(const std::vector<SkillSection>& sections, std::string_vi
     Handle* first = std::exchange(firstCardMade_, true) ? nullptr : &firstBox_;
     return Group{std::string(caption),
                  skillControls(skills_, groupOf(sections, caption), across, &SkillItem::caption, first)};
+}
+
+void SkillScreen::returnToFirstBoxWhenHeld(AnyCursor& rows)
+{
+    rows.onHeldElsewhere([this] { firstBox_.focus(); });
 }
 
 Button SkillScreen::optionalSkillsButton(std::string tip)
@@ -71,6 +76,7 @@ IndustrialSkillsForm::IndustrialSkillsForm(Workstation& station, const screens::
 ClericalSkillsForm::ClericalSkillsForm(Workstation& station, const screens::EmployeeRef& employee)
     : SkillScreen(station, "Clerical Skills", employee), tests_(*this, prsoftsk, {}, own())
 {
+    returnToFirstBoxWhenHeld(tests_);
     const auto group = [this](const char* caption, int across) { return card(clericalSections(), caption, across); };
     setContents(Row{
         Column{group("TEST RESULTS", 1), Row{group("CLERICAL # WRONG", 2), group("SPELLING", 1)},

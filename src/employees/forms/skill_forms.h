@@ -13,6 +13,9 @@ protected:
     /// The group of the catalogue with that caption, as a card. The first card made holds the screen's first box.
     Item card(const std::vector<SkillSection>& sections, std::string_view caption, int across = 1);
     Button optionalSkillsButton(std::string tip);
+    /// A change to a row of theirs that is refused because another window or workstation holds it puts the cursor in
+    /// the screen's first box.
+    void returnToFirstBoxWhenHeld(AnyCursor& rows);
 
     Cursor<Pallskill> skills_;
 

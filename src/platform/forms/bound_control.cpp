@@ -1,5 +1,6 @@
 #include "platform/forms/bound_control.h"
 
+#include "platform/forms/held_row.h"
 #include "platform/forms/messages.h"
 
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ void BoundControl::typed()
     AnyCursor* cursor = options_.binding.cursor;
     if (!cursor || cursor->isLocked())
         return;
-    if (!form_.act(name(), [&] { lockForTyping(*cursor, isFirstChange); }) && isFirstChange)
+    if (!form_.act(name(), [&] { lockForTyping(*cursor); }) && isFirstChange)
         revert();
 }
 
@@ -97,12 +98,15 @@ bool BoundControl::isAccepted(Value& value)
     return accepted;
 }
 
-/// When the row is held elsewhere or the database fails, the typing stays in the box for another try.
+/// When the row is held elsewhere or the database fails, the typing stays in the box for another try, unless the
+/// screen deals with a held row itself: then the box shows the stored value again.
 void BoundControl::write(const Value& value)
 {
     const Contents before = std::exchange(contents_, Contents::Stored);
     try {
         options_.binding.set(value);
+    } catch (const HeldElsewhere&) {
+        throw;
     } catch (const InUse&) {
         contents_ = before;
         throw;
@@ -157,13 +161,12 @@ bool BoundControl::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-void lockForTyping(AnyCursor& cursor, bool isFirstChange)
+void lockForTyping(AnyCursor& cursor)
 {
     try {
         cursor.lock();
     } catch (const InUse&) {
-        if (isFirstChange)
-            throw;
+        // Told when the change is stored.
     }
 }
 

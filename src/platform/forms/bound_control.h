@@ -60,9 +60,9 @@ QWidget* makeCheckBox(Form& form, const Field::Options& options);
 QWidget* makeDropDown(Form& form, const Field::Options& options);
 QWidget* makeRadios(Form& form, const Field::Options& options);
 
-/// Only the first change is refused when the row is held elsewhere. A later one finds the lock lost while the user was
-/// in another window; that typing stays, and the refusal comes when it is to be stored.
-void lockForTyping(AnyCursor& cursor, bool isFirstChange);
+/// Takes the row's lock at the first key typed. A row held elsewhere is refused only when the change is stored, at the
+/// leave: a message that came up at the first key would be closed unread by the keys typed after it.
+void lockForTyping(AnyCursor& cursor);
 
 /// Whether a box of several lines holds no more than `limit` characters (0 for no limit). When it holds more, what was
 /// typed or pasted past that is taken back: `fitting`, the text as it last fitted, comes back under `quiet`.

@@ -1,6 +1,7 @@
 #include "platform/forms/cursor.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/held_row.h"
 #include "platform/forms/record_scope.h"
 #include "platform/forms/row_list.h"
 
@@ -425,10 +426,10 @@ void AnyCursor::lock()
     Lock taken;
     try {
         taken = state_->source().lock(key());
-    } catch (const InUse&) {
-        for (const Action& action : state_->heldActions)
-            action();
-        throw;
+    } catch (const InUse& refusal) {
+        if (state_->heldActions.empty())
+            throw;
+        throw HeldElsewhere(refusal, state_->heldActions);
     }
     if (!state_->load(key()))
         throw Stale("This record has been deleted by another user.", "Record Deleted");

@@ -123,8 +123,8 @@ public:
 
     /// Runs whenever another row, or none, has become current.
     void onMove(Action action);
-    /// Runs when the current row's lock is refused because another window or workstation holds it, before the
-    /// refusal is told.
+    /// Runs when the current row's lock is refused because another window or workstation holds it, after the refusal
+    /// is told and what was typed has given way to the stored row.
     void onHeldElsewhere(Action action);
     /// Grows whenever the rows or their order may have changed, so that a grid knows when to lay itself out again.
     std::int64_t revision() const;

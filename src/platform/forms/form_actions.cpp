@@ -1,4 +1,5 @@
 #include "platform/forms/form_state.h"
+#include "platform/forms/held_row.h"
 #include "platform/forms/messages.h"
 
 #include <QScopedValueRollback>
@@ -53,7 +54,17 @@ bool Form::act(const std::string& name, const Action& action)
     bool succeeded = false;
     {
         const QScopedValueRollback running(state.runningActions, state.runningActions + 1);
-        succeeded = guard(place, action);
+        // A screen that deals with a row held elsewhere itself does so once the refusal has been told and the stored
+        // row is shown again, wherever the refusal came from: a box or a cell left by a key or a click, a tick.
+        std::vector<Action> afterHeldRow;
+        succeeded = guard(place, [&] {
+            try {
+                action();
+            } catch (const HeldElsewhere& refusal) {
+                afterHeldRow = refusal.actions();
+                throw;
+            }
+        });
         if (!state.closed && !workIsUnderWay()) {
             // A failed action may have been rolled back after its cursors had taken its writes.
             const auto showOutcome = [&] {
@@ -61,6 +72,12 @@ bool Form::act(const std::string& name, const Action& action)
                 state.refreshControls();
             };
             state.failing = !guardReading(place, showOutcome, !succeeded);
+        }
+        if (!afterHeldRow.empty() && !state.closed) {
+            guard(place, [&] {
+                for (const Action& step : afterHeldRow)
+                    step();
+            });
         }
     }
     if (state.closed)

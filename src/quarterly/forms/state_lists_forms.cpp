@@ -188,7 +188,7 @@ DataDirectoriesForm::DataDirectoriesForm(Workstation& station, bool beforeMerge)
     setContents(Column{
         std::move(grid.rows(8).whenEmpty("No data directory is listed: the merge reads the data directory alone")),
         Fields{{"Order", field(paths_, &W2path::morder).characters(6)},
-               {"Directory", field(paths_, &W2path::apath).readOnly().skipped().characters(50)}},
+               {"Directory", field(paths_, &W2path::apath).readOnly().skipped().characters(50).as(directory_)}},
         Row{std::move(buttons)},
     });
     setOpeningSize(760, 0);
@@ -202,21 +202,24 @@ void DataDirectoriesForm::addDirectory()
     paths_.append({.morder = next});
 }
 
+/// Either way the cursor then goes to the directory box.
 void DataDirectoriesForm::toggleLock()
 {
     if (editing_) {
         unlockRows();
         editing_ = false;
-        return;
+    } else {
+        try {
+            paths_.lock();
+            editing_ = true;
+        } catch (const InUse&) {
+            unlockRows();
+            showMessage({.text = "Sorry record cannot be changed at this time!!",
+                         .title = "Record In Use!!!",
+                         .icon = Icon::Stop});
+        }
     }
-    try {
-        paths_.lock();
-        editing_ = true;
-    } catch (const InUse&) {
-        unlockRows();
-        showMessage(
-            {.text = "Sorry record cannot be changed at this time!!", .title = "Record In Use!!!", .icon = Icon::Stop});
-    }
+    directory_.focus();
 }
 
 void DataDirectoriesForm::deleteDirectory()

@@ -59,6 +59,7 @@ private:
     bool editing_ = false; // `w2paths`: "Edit" holds the row's lock
     bool goOn_ = true;
     Cursor<W2path> paths_{*this, w2path, {&W2path::morder}};
+    Handle directory_; // where "Edit" leaves the cursor
 };
 
 /// `statelist`: the code double-clicked, or `held`.

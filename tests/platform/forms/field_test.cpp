@@ -500,10 +500,87 @@ TEST_F(FieldTest, FirstChangeLocksTheRowUntilTheWindowIsLeft)
 
     ui.toWindow("First");
     EXPECT_EQ(ui.text("Name"), "Pin");
-    const Lock held = other.lockRow(parts, stored("A").rowId);
-    ui.keys("x");
-    EXPECT_NE(ui.answer(), "");
-    EXPECT_EQ(ui.text("Name"), "Pin");
+    Lock held = other.lockRow(parts, stored("A").rowId);
+    // Nothing is said while the user types, where the next keys would close the message unread; the box refuses to be
+    // left, and keeps what was typed for another try.
+    ui.keys("Peg");
+    EXPECT_EQ(ui.message().text, "");
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+    EXPECT_EQ(ui.focused(), "Name");
+    EXPECT_EQ(ui.text("Name"), "Peg");
+    held.release();
+    ui.keys("{Tab}");
+    EXPECT_EQ(stored("A").name, "Peg");
+    EXPECT_EQ(ui.focused(), "Price");
+}
+
+// A screen that deals with a held row itself is told of it once the message has been shown and the stored row is
+// shown again, however the change was left, and the refused change is stored when tried again once the row is free.
+TEST_F(FieldTest, AScreenThatDealsWithAHeldRowGetsTheFocusOnceTheRefusalIsTold)
+{
+    Handle first;
+    std::vector<std::string> seen; // what the message and the box showed when the screen's step ran
+    PartsForm& form = open([&](PartsForm& form) {
+        form.rows.onHeldElsewhere([&] {
+            seen = {ui.message().text, ui.text("Name")};
+            first.focus();
+        });
+        return Column{Fields{{"Price", field(form.rows, &Part::price).as(first)},
+                             {"Name", field(form.rows, &Part::name)},
+                             {"Since", field(form.rows, &Part::since)}},
+                      tick("In stock", form.rows, &Part::stocked),
+                      Grid{form.rows, {column("Shelf", &Part::shelf)}}.editable()};
+    });
+    struct Case {
+        std::string change;
+        std::function<void()> make;
+        std::function<bool()> isStored;
+    };
+    const Case cases[] = {
+        {"left by Tab", [&] { ui.type("Name", "Pin"); }, [&] { return stored("A").name == "Pin"; }},
+        {"left by Shift+Tab",
+         [&] {
+             ui.click("Name");
+             ui.keys("Peg{Shift+Tab}");
+         },
+         [&] { return stored("A").name == "Peg"; }},
+        {"left by a click on a box",
+         [&] {
+             ui.click("Name");
+             ui.keys("Rod");
+             ui.click("Since");
+         },
+         [&] { return stored("A").name == "Rod"; }},
+        {"a tick", [&] { ui.click("In stock"); }, [&] { return !stored("A").stocked; }},
+        {"left by a click on a tick",
+         [&] {
+             ui.click("Name");
+             ui.keys("Cap");
+             ui.click("In stock");
+         },
+         [&] { return stored("A").name == "Cap"; }},
+        {"a cell", [&] { ui.grid().type(0, "Shelf", "U"); }, [&] { return stored("A").shelf == "U"; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        ui.click("Since");
+        {
+            const Lock held = db.connect().lockRow(parts, stored("A").rowId);
+            each.make();
+            EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+            EXPECT_THAT(seen, ElementsAre("", stored("A").name));
+            EXPECT_EQ(ui.focused(), "Price");
+            EXPECT_FALSE(ui.grid().isOpen());
+            EXPECT_FALSE(each.isStored());
+        }
+        seen.clear();
+        each.make();
+        EXPECT_EQ(ui.message().text, "");
+        EXPECT_TRUE(each.isStored());
+        EXPECT_TRUE(seen.empty());
+        ui.run([&] { form.rows.unlock(); });
+    }
 }
 
 TEST_F(FieldTest, OtherWorkstationsChangesShowWithoutDisturbingTyping)

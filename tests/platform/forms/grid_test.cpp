@@ -352,14 +352,22 @@ TEST_F(GridTest, OpenCellHoldsItsRowAndSurvivesOtherWorkstationsChanges)
     EXPECT_NO_THROW(other.lockRow(parts, stored("B").rowId).release());
 }
 
-TEST_F(GridTest, RowHeldElsewhereRefusesTheFirstKey)
+TEST_F(GridTest, RowHeldElsewhereIsRefusedWhenTheCellIsLeftAndKeepsTheTyping)
 {
-    const Lock held = db.connect().lockRow(parts, stored("A").rowId);
+    Lock held = db.connect().lockRow(parts, stored("A").rowId);
     openEditable();
     ui.keys("x");
-    EXPECT_NE(ui.answer(), "");
-    EXPECT_FALSE(ui.grid().isOpen());
-    EXPECT_EQ(ui.grid().cell(0, "Code"), "A");
+    EXPECT_EQ(ui.message().text, "");
+    ui.keys("{Tab}");
+    EXPECT_EQ(ui.answer(), "Sorry record cannot be changed at this time");
+    EXPECT_TRUE(ui.grid().isOpen());
+    EXPECT_EQ(ui.grid().cell(0, "Code"), "X");
+    EXPECT_EQ(ui.grid().currentColumn(), "Code");
+    held.release();
+    ui.keys("{Tab}");
+    EXPECT_THAT(ui.grid().column("Code"), ElementsAre("B", "C", "X"));
+    EXPECT_EQ(ui.grid().currentColumn(), "Name");
+    EXPECT_EQ(stored("X").name, "Washer");
 }
 
 TEST_F(GridTest, ReadsOnlyTheRowsInSightAndOpensOnTheCurrentOne)

@@ -1,5 +1,6 @@
 #include "platform/forms/bound_control.h"
 #include "platform/forms/grid/view.h"
+#include "platform/forms/held_row.h"
 
 #include <QScopedValueRollback>
 
@@ -142,13 +143,21 @@ bool View::storeVisited()
     return true;
 }
 
+/// When the row is held elsewhere the typing stays in the open cell for another try, unless the screen deals with a
+/// held row itself: then the cell closes on the stored value.
 void View::write(const Value& value)
 {
     const ShownColumn& column = currentColumn();
-    if (column.set)
-        column.set(value);
-    else
-        rows().set(*column.stored, value);
+    try {
+        if (column.set)
+            column.set(value);
+        else
+            rows().set(*column.stored, value);
+    } catch (const HeldElsewhere&) {
+        closeCell();
+        visit_.reset();
+        throw;
+    }
 }
 
 void View::openCell()
@@ -188,7 +197,7 @@ void View::closeCell()
 void View::cellEdited()
 {
     const bool isFirstChange = !visit_ || !std::exchange(visit_->typedInto, true);
-    if (!rows().isLocked() && !act([&] { lockForTyping(rows(), isFirstChange); }) && isFirstChange)
+    if (!rows().isLocked() && !act([&] { lockForTyping(rows()); }) && isFirstChange)
         return closeCell();
     // An entry taken from the list is stored at once; one found by typing, when the cell is left.
     if (open_ && open_->wasDroppedDown() && leaveForAnotherCell())
