@@ -206,6 +206,8 @@ TEST_F(CalendarWindows, EscapeGivesTheNumberTypedAndClosesTheRecurrenceUnchosen)
     openMonth();
     clickDay(16);
     ui.click("Create");
+    EXPECT_FALSE(ui.has("OK")) << "Enter or closing it gives the number";
+    ui.picture("num_emp");
     ui.keys("2{Escape}");
     ui.click("DONE");
     EXPECT_THAT(shifts(), ElementsAre("16 08:00-17:00", "16 08:00-17:00"));
@@ -270,6 +272,19 @@ TEST_F(CalendarWindows, TheMarginPanelFollowsItsBoxesAndButtons)
     EXPECT_EQ(ui.text("Bill Rate"), "14.00");
     ui.click("GM/GP %");
     ui.keys("20{Enter}");
+    EXPECT_EQ(ui.text("Bill Rate"), "16.00");
+    // The target prompt has no Cancel: Escape and the close box give what its box holds, and closed as it opened it
+    // changes nothing.
+    ui.click("GM/GP %");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.keys("{Ctrl+A}30{Escape}");
+    EXPECT_EQ(ui.text("Bill Rate"), "17.50");
+    ui.click("GM/GP %");
+    ui.keys("{Ctrl+A}20");
+    ui.close();
+    EXPECT_EQ(ui.text("Bill Rate"), "16.00");
+    ui.click("GM/GP %");
+    ui.close();
     EXPECT_EQ(ui.text("Bill Rate"), "16.00");
     ui.click("Markup %");
     ui.keys("25{Enter}");
@@ -428,6 +443,12 @@ TEST_F(CalendarWindows, DeleteVacatesOrRemovesWhatIsTicked)
     for (const int day : {11, 12, 13})
         addShift(order, day, hours(8, 17), ann);
     openMonth();
+    ui.click("Delete");
+    EXPECT_FALSE(ui.has("Cancel")) << "an option ends it, and closing it chooses none";
+    ui.grid().click(0, "Multi");
+    ui.keys("{Escape}");
+    EXPECT_NE(ui.title(), "Select Employees");
+    EXPECT_EQ(shifts().size(), 3u);
     ui.click("Delete");
     ui.grid().click(0, "Multi");
     EXPECT_THAT(ui.grid().row(0), ElementsAre("Yes", "ADAMS, ANN", "08:00:00 AM", "05:00:00 PM"));

@@ -108,6 +108,23 @@ TEST_F(EmployeeFormTest, FindsByNameNumberFragmentAndPhone)
     ui.close();
     EXPECT_EQ(shownName(), "ADAMS, ANN M.");
 
+    // The phone prompt has no Cancel: however it closes, the list looks for what its box holds, and for nothing
+    // when it holds nothing.
+    ui.click({"?", 2});
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.picture("get_the_phone");
+    ui.keys("6105550143{Escape}");
+    EXPECT_EQ(ui.title(), "Locate A Phone Number");
+    EXPECT_THAT(ui.grid().column("Phone"), ElementsAre("6105550143"));
+    ui.close();
+    EXPECT_EQ(shownName(), "BOSS, BEA");
+    ui.click({"?", 2});
+    ui.close();
+    EXPECT_EQ(ui.title(), "Locate A Phone Number");
+    EXPECT_EQ(ui.grid().count(), 0);
+    ui.close();
+    EXPECT_EQ(shownName(), "BOSS, BEA");
+
     search("zz");
     EXPECT_TRUE(ui.shows("No employee"));
     EXPECT_FALSE(ui.isEnabled("HIST"));

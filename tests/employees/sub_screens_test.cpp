@@ -93,8 +93,28 @@ TEST_F(EmployeeSubScreens, AChangeRefusedOnAHeldRowIsToldPutsTheCursorInTheFirst
          [&] { return own(pallskill).welder; }, "Carpenter"},
         {"INDU", skillRow, "a text box left by Tab", [&] { ui.type("License number", "PA 12 345"); },
          text("License number"), [&] { return own(pallskill).licnum == "PA 12 345"; }, "Carpenter"},
+        {"INDU", skillRow, "the first box itself", [&] { ui.click("Carpenter"); }, ticked("Carpenter"),
+         [&] { return own(pallskill).carpenter; }, "Carpenter"},
+        {"INDU", skillRow, "a text box left by a click on a tick",
+         [&] {
+             ui.click("License number");
+             ui.keys("NJ 77");
+             ui.click("Fork Lift");
+         },
+         [&] { return ui.text("License number") + ticked("Fork Lift")(); },
+         [&] { return own(pallskill).licnum == "NJ 77"; }, "Carpenter"},
         {"CLER", skillRow, "a number box left by Tab", [&] { ui.type("SPELLING", "4"); }, text("SPELLING"),
          [&] { return own(pallskill).spelling == 4; }, "WPM speed"},
+        {"CLER", skillRow, "the first box itself", [&] { ui.type("WPM speed", "55"); }, text("WPM speed"),
+         [&] { return own(pallskill).wpm_s == 55; }, "WPM speed"},
+        {"CLER", skillRow, "a number box left by a click on a tick",
+         [&] {
+             ui.click("LTR errors");
+             ui.keys("3");
+             ui.click("Filing");
+         },
+         [&] { return ui.text("LTR errors") + ticked("Filing")(); }, [&] { return own(pallskill).ltr_e == 3; },
+         "WPM speed"},
         {"CLER", skillRow, "a tick", [&] { ui.click("Payroll"); }, ticked("Payroll"),
          [&] { return own(pallskill).payroll; }, "WPM speed"},
         {"CLER", testRow, "a score left by Tab", [&] { ui.grid().type(0, "Beg", "85"); }, cell("Beg"),

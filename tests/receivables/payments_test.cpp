@@ -168,6 +168,26 @@ TEST_F(Payments, AddsToTheCreditOfTheClientShown)
     expectNoAccess();
 }
 
+// The credit prompt has no Cancel: closed by Escape or its close box, it gives the amount its box holds.
+TEST_F(Payments, TheCreditPromptGivesWhatItsBoxHoldsHoweverItCloses)
+{
+    find(acme);
+    ui.click("Credit");
+    EXPECT_FALSE(ui.has("Cancel"));
+    ui.picture("getcre");
+    ui.keys("10{Escape}");
+    EXPECT_EQ(ui.answer("OK"), "Add $10.00 to the credit");
+    ui.click("Credit");
+    ui.keys("2.5");
+    ui.close();
+    EXPECT_EQ(ui.answer("OK"), "Add $2.50 to the credit");
+    EXPECT_EQ(stored(arcustmr, acme).parpay, 62.5_d);
+    ui.click("Credit");
+    ui.keys("7{Escape}");
+    EXPECT_EQ(ui.answer("Cancel"), "Add $7.00 to the credit");
+    EXPECT_EQ(stored(arcustmr, acme).parpay, 62.5_d) << "the question's Cancel still adds nothing";
+}
+
 TEST_F(Payments, APostingTakesOnlyItsOwnInvoicesFromTheSavedBatch)
 {
     find(acme);

@@ -85,13 +85,17 @@ TEST_F(W2Windows, TheMagMediaScreenSaysWhenTheW2DataIsMissingAndPrintsALocalityO
     EXPECT_FALSE(ui.grid().isEditable(0, "Tax Code"));
     ui.grid().type(1, "Wage Limit", "250");
     ui.picture("local_list");
-    ui.click("OK");
+    EXPECT_FALSE(ui.has("OK")) << "the list stays until it is closed";
+    ui.grid().click(2, "Wage Limit");
+    ui.keys("300"); // typed, never left
+    ui.close();
     for (int code = 0; code < 3; ++code)
         ui.click("Screen");
     EXPECT_EQ(printed.all().size(), 3u);
     EXPECT_THAT(printed.all()[0].text, HasSubstr("CRANE, CAL"));
     EXPECT_THAT(printed.all()[0].text, HasSubstr("Local Year-To-Date Report -- No Local Code"));
     EXPECT_THAT(printed.all()[1].line("ABLE, ANN"), HasSubstr("250.00"));
+    EXPECT_THAT(printed.all()[2].text, HasSubstr("300.00"));
 
     ui.click("PA Local Mag Media");
     EXPECT_THAT(ui.answer("OK"), HasSubstr("not available"));

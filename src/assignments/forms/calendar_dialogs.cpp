@@ -372,8 +372,8 @@ int num_emp()
     int count = 0;
     Form form("# of employees");
     const Field box = field(count).limit(3).atLeast(0).named("Employees").onReturn([&] { form.accept(); });
-    form.setContents(Column{Row{Label{"Enter the number of\nemployees to schedule\nfor each day"}, Stretch{}, box},
-                            Row{Stretch{}, OkButton{}}});
+    // No OK: Enter closes it, and closing it, however, gives the number in the box.
+    form.setContents(Row{Label{"Enter the number of\nemployees to schedule\nfor each day"}, Stretch{}, box});
     form.setOpeningSize(260, 0);
     form.exec();
     return count;
@@ -462,8 +462,8 @@ std::optional<Removal> emp_delete(Workstation& station, const CalendarScope& sco
         Group{"Delete Options",
               Row{option("Only this appt.", Reach::Once), option("All future appts. at this time", Reach::SameTimes),
                   option("All future appts.", Reach::All)}},
-        Row{Stretch{}, CancelButton{}},
     });
+    // An option ends it; closed otherwise, it chooses none.
     form.exec();
     return chosen;
 }

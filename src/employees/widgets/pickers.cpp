@@ -76,8 +76,10 @@ Pick locempmnum(Workstation& station, const std::string& current)
 Pick locateByPhone(Workstation& station)
 {
     std::string digits;
-    if (!prompt("Enter Phone Number", "Any part of the number", field(digits, Unstored::Search).digitsOnly().limit(10)))
-        return std::nullopt;
+    // The prompt has no Cancel: however it closes, the list shows the numbers that hold the digits its box holds, and
+    // none when it holds none.
+    prompt("Enter Phone Number", "Any part of the number", field(digits, Unstored::Search).digitsOnly().limit(10),
+           PromptCancel::None);
     const auto picked = Picker{"Locate A Phone Number",
                                findByPhone(station.db(), digits, station.can(Right::ViewStaff)),
                                {column("Phone", &PhoneMatch::contact), column("Name", &PhoneMatch::name),

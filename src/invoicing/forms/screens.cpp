@@ -41,7 +41,10 @@ private:
 Decimal getcre(Workstation&)
 {
     Decimal abc;
-    return prompt("Client Credit", "Enter Credit Adjustment:", field(abc).withSign()) ? abc : 0;
+    // It has no Cancel: however it closes, the amount is what the box holds once left, 0.00 when nothing was typed. An
+    // adjustment may take credit away, below zero.
+    prompt("Client Credit", "Enter Credit Adjustment:", field(abc).withSign(), PromptCancel::None);
+    return abc;
 }
 
 void printSalesTaxReceived(Workstation& station)

@@ -49,8 +49,7 @@ public:
                    Grid{list_,
                         {column("Tax Code", &LocalList::emp_lctax).readOnly(),
                          column("Wage Limit", &LocalList::locallimit).editable()}}
-                       .rows(12),
-                   Row{Stretch{}, OkButton{}}});
+                       .rows(12)});
         setOpeningSize(360, 0);
     }
     std::vector<LocalList> rows() const { return list_.rows(); }
