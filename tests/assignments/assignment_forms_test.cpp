@@ -280,6 +280,22 @@ TEST_F(AssignmentForms, TheListChangesNothingButTheAssignment)
     EXPECT_EQ(stored(premploy, ann).emp_status, "CON");
 }
 
+// A rate of pay or bill and the hours are never below zero: a minus sign is not taken, on the form or in the list.
+TEST_F(AssignmentForms, RatesAndHoursTakeNoSign)
+{
+    openForm(order.jobno, first.rowId);
+    ui.type("Pay", "-12.50");
+    ui.type("Bill", "-18.75");
+    ui.type("Est. Hrs", "-40");
+    EXPECT_EQ(std::vector({now().pay, now().bill, now().esthrs}), std::vector({12.50_d, 18.75_d, 40.0_d}));
+    ui.close();
+
+    openList();
+    ui.grid().type(0, "Pay", "-11");
+    ui.grid().type(0, "Bill", "-16");
+    EXPECT_EQ(std::pair(now().pay, now().bill), std::pair(11.0_d, 16.0_d));
+}
+
 TEST_F(AssignmentForms, TheFormOffersTheCompanysLayoutAndTheListDoesNot)
 {
     addAssignment(addEmployee("222222222", "ZANE, ZOE"), order);

@@ -176,6 +176,32 @@ TEST_F(ApplicantPurge, TheCriteriaFormGivesBackWhatTheUserLeft)
     EXPECT_FALSE(db.from(premploy).exists());
 }
 
+// Every number box is a count of days, and takes no sign: "-5" is 5. Each of these four is kept by one rule alone.
+TEST_F(ApplicantPurge, TheDaysTakeNoSignSoEachRuleStillKeepsItsPerson)
+{
+    person("100000001", 0);
+    person("100000002", 400), add(prcontac, {.emp_number = "100000002", .con_date = today});
+    person("100000003", 400), assignment("100000003", "ACC", today, {});
+    person("100000004", 400), assignment("100000004", "T/H", today - 90, today);
+    const std::string before = dump(db);
+
+    startPurge();
+    ui.type("purgedays", "-5");
+    ui.type("lastcon", "-3");
+    ui.tick({"ACC", 1});
+    ui.type("accday", "-5");
+    ui.type("thday", "-5");
+    for (const auto& [box, shown] : {std::pair("purgedays", "5"), {"lastcon", "3"}, {"accday", "5"}, {"thday", "5"}})
+        EXPECT_EQ(ui.text(box), shown) << box;
+    ui.type("purgedays", "123456789");
+    EXPECT_EQ(ui.text("purgedays"), "1234567") << "up to seven digits";
+    ui.type("purgedays", "5");
+    ui.click("Continue");
+    EXPECT_EQ(ui.message().title, "No Data to Purge");
+    EXPECT_EQ(ui.answer(), "** There were no records purged!!!! **");
+    EXPECT_EQ(dump(db), before);
+}
+
 TEST_F(ApplicantPurge, ALockElsewhereOrACancelChangesNothing)
 {
     const Premploy paid = person("100000001", 400);

@@ -307,13 +307,19 @@ TEST_F(OutsideWindows, TheJobBoardGetsTheOrderAsQueryKeysEachEncoded)
     ui.type("RATE", "-15.5"); // a rate takes no sign
     ui.choose("JOB TYPE", "Direct Hire");
     EXPECT_FALSE(ui.isEnabled("RATE"));
-    ui.type("FEE", "1200");
+    ui.type("FEE", "-1200"); // nor does a fee, nor a count of people
+    EXPECT_EQ(ui.text("FEE"), "1,200.00");
+    ui.type("NUMBER REQUIRED", "-3");
     ui.type("EMPLOYER DESCRIPTION", "Line one\nA=B & C#");
     ui.click("Send to Job Board");
     const std::string& second = desktop.opened().at(1);
     EXPECT_THAT(second, HasSubstr("&JOBTYPE=3&"));
     EXPECT_THAT(second, HasSubstr("&EMPDESCR=Line+one%0AA%3DB+%26+C%23&"));
     EXPECT_THAT(second, HasSubstr("&RATE=+++15.50&FEE=+1200.00&"));
+    EXPECT_THAT(second, testing::EndsWith("&NUMREQ=++3"));
+    ui.type("NUMBER REQUIRED", "-12");
+    ui.click("Send to Job Board");
+    EXPECT_THAT(desktop.opened().at(2), testing::EndsWith("&NUMREQ=+12"));
 }
 
 } // namespace

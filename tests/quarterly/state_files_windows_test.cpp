@@ -381,6 +381,9 @@ TEST_F(StateFileWindows, StateInformationAddsAStateOnce)
     EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::statuirate), ElementsAre(3.4_d));
     ui.grid().type(0, "State UI Rate", "12345678.5");
     EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::statuirate), ElementsAre(1234567.5_d));
+    // nor does the wage limit
+    ui.grid().type(0, "State UI Limit", "-7000.00");
+    EXPECT_THAT(valuesOf(magStateInfo, &MagStateInfo::statuilim), ElementsAre(7000.0_d));
     ui.picture("magstateinfo");
     ui.click("Del");
     EXPECT_EQ(ui.answer("OK"), "Are your sure you want to delete this record?");

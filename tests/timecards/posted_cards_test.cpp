@@ -144,6 +144,10 @@ TEST_F(PostedCardsTest, TooManyRegularHoursOfferTheOvertimeViewOfThePostedLines)
     EXPECT_EQ(ui.title(), "Employee May Require Overtime");
     EXPECT_EQ(ui.text("UNITS"), "36.00");
     ui.grid().type(ui.grid().current(), "Code", "OT");
+    for (const auto& [typed, units] : {std::pair("-8", 8.0_d), {"12345", 123.0_d}, {"36", 36.0_d}}) {
+        ui.grid().type(ui.grid().current(), "Units", typed);
+        EXPECT_EQ(stored(postempt, bobsTime).units, units) << typed;
+    }
     ui.close();
     EXPECT_EQ(stored(postempt, bobsTime).transcode, "OT");
     EXPECT_EQ(stored(postempt, bobsTime).payrate, 12);

@@ -221,6 +221,11 @@ TEST_F(WorksheetPageTest, TooManyRegularHoursOfferTheOvertimeView)
     ui.click("PRINT");
     ui.click("Screen");
     EXPECT_THAT(printed.of("showotdt").line("OT "), HasSubstr("8.50 12.00 18.00"));
+    // The units go into the line as typed, and take what its HOURS take: no sign, at most 999.99.
+    for (const auto& [typed, units] : {std::pair("-8", 8.0_d), {"12345", 123.0_d}, {"8.5", 8.5_d}}) {
+        ui.grid().type(ui.grid().current(), "Units", typed);
+        EXPECT_EQ(bobsCard().units, units) << typed;
+    }
     ui.close();
     EXPECT_EQ(ui.text("TRANSCODE"), "OT");
     EXPECT_EQ(bobsCard().payrate, 12);

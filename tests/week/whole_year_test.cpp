@@ -679,6 +679,9 @@ protected:
         EXPECT_EQ(ui.answer("OK"), "Are your sure you want to purge the employee data?");
         ASSERT_EQ(ui.title(), "Purge Criteria");
         ui.picture("year_purge");
+        ui.type("purgedays", "-5");
+        EXPECT_EQ(ui.text("purgedays"), "5") << "a count of days takes no sign";
+        ui.type("purgedays", "180");
         ui.tick({"AVL", 2}, false); // applicants who are merely available go
         ui.click("Continue");
         EXPECT_EQ(ui.answer("Cancel"), "Pack Data Now?");

@@ -301,6 +301,23 @@ TEST_F(W2Windows, TheFederalFileScreenGeneratesCopiesAndBrowses)
     EXPECT_THAT(printed.of("formw2").text, Not(HasSubstr("5000001")));
 }
 
+// The control number is a count from 1, and takes no sign.
+TEST_F(W2Windows, TheBeginningControlNumberTakesNoSign)
+{
+    createData();
+    open(screens::w2fed);
+    ui.type("ENTER BEGINNING CONTROL NUMBER: ", "-1000000");
+    EXPECT_EQ(ui.text("ENTER BEGINNING CONTROL NUMBER: "), "1000000");
+    ui.type("ENTER BEGINNING CONTROL NUMBER: ", "-5");
+    EXPECT_EQ(ui.text("ENTER BEGINNING CONTROL NUMBER: "), "5");
+    ui.click("GENERATE W2 DISK");
+    const std::vector<std::string> lines = w2reportLines(db);
+    ASSERT_EQ(lines.size(), 9u + 3 * 3 + 2);
+    EXPECT_EQ(lines[7].substr(0, 2), "2W");
+    EXPECT_EQ(lines[7].substr(62, 7), "0000005");
+    ui.click("EXIT");
+}
+
 // A line corrected in the browse window is written as the records are, one byte a character: an accent its plain
 // letter, a letter outside the Basic Multilingual Plane a blank, and a line typed short filled to 128.
 TEST_F(W2Windows, ALineCorrectedInTheBrowseWindowIsCopiedOneByteACharacter)

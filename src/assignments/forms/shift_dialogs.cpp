@@ -126,9 +126,12 @@ private:
                        })};
     }
 
+    /// Stored as typed, a negative amount too, which counts as none for the hours.
     Field unpaidBox()
     {
-        return field(shift_, &AssgAppt::unpaid_amt).onLeave([this] { setHours(times_.hours(shift_.unpaid_amt)); });
+        return field(shift_, &AssgAppt::unpaid_amt).withSign().onLeave([this] {
+            setHours(times_.hours(shift_.unpaid_amt));
+        });
     }
 
     Field transcodeBox()

@@ -27,10 +27,11 @@ Field amountBox(std::function<std::string()> text, const std::string& name, Cond
 
 Decimal markupg(Decimal current)
 {
+    // The target is a GM/GP per cent, which is below zero where the figures show a loss.
     Decimal typed = current;
     // It has no Cancel: however it closes, the target is what the box holds once left, and closed as it opened it
     // gives back the current per cent.
-    prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits),
+    prompt("Enter Markup %", "Enter the % to markup the payrate:  ", field(typed).limit(rateDigits).withSign(),
            PromptCancel::None);
     return typed;
 }

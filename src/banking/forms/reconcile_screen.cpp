@@ -167,7 +167,8 @@ ReconcileScreen::ReconcileScreen(Workstation& station, const screens::ReconcileA
 
 Item ReconcileScreen::figuresCard()
 {
-    return Group{"Statement", Fields{{"Statement Balance", field(statement_).named("Statement Balance")},
+    // An overdrawn account's statement balance is below zero.
+    return Group{"Statement", Fields{{"Statement Balance", field(statement_).withSign().named("Statement Balance")},
                                      {"TALVS Balance", shown([this] { return book_; }).named("TALVS Balance")}}};
 }
 

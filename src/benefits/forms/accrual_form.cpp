@@ -53,8 +53,9 @@ AccrualForm::AccrualForm(Workstation& station, Calculator calculator)
                   dateField(*this, field(settings_.astartdate).named("astartdate")),
                   tick("Until", settings_.useenddate), dateField(*this, field(settings_.aenddate).named("aenddate")),
                   Stretch{}},
-              Row{Label{"Max Hours Allowed"}, field(settings_.maxhrs).places(2).characters(9).named("maxhrs"),
-                  Stretch{}}},
+              // No bound: only a cap above zero caps the hours.
+              Row{Label{"Max Hours Allowed"},
+                  field(settings_.maxhrs).places(2).withSign().characters(9).named("maxhrs"), Stretch{}}},
         Stretch{},
         Row{Button{"Save Settings", [this] { saveSettings(db(), calculator_.kind, settings_); }},
             Button{"Restore Settings", [this] { restoreSettings(db(), calculator_.kind, settings_); }},

@@ -21,10 +21,12 @@ Field CheckBoxes::box(const ColumnRef& column) const
     return readOnlyIf_ ? bound.readOnlyIf(readOnlyIf_) : bound;
 }
 
+/// A check's figures may be below zero: a credit line makes a negative gross, a formula deduction may take the net
+/// below zero, and a void's copy in the history holds every figure negated.
 Field CheckBoxes::amount(const ColumnRef& column) const
 {
     constexpr int usualCharacters = 9;
-    return box(column).characters(usualCharacters);
+    return box(column).withSign().characters(usualCharacters);
 }
 
 Item CheckBoxes::amounts(Action showDeductions) const
@@ -52,7 +54,7 @@ Item CheckBoxes::pay() const
     for (const PayKind& kind : kinds) {
         amounts.emplace_back(kind.caption, amount(kind.amount));
         if (kind.hours)
-            hours.emplace_back(kind.hoursCaption, box(kind.hours).characters(hoursCharacters));
+            hours.emplace_back(kind.hoursCaption, box(kind.hours).withSign().characters(hoursCharacters));
     }
     const Group pay{"Pay", Fields{amounts}};
     return isHistory_ ? Item(Row{pay, Group{"Hours", Fields{hours}}}) : Item(pay);

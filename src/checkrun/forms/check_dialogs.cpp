@@ -9,7 +9,9 @@ NonCashForm::NonCashForm(Workstation& station, RowId check)
         std::vector<Labelled> lines;
         for (const char& letter : codes) {
             const DeductionCode& code = *findDeductionCode({&letter, 1});
-            lines.emplace_back(code.caption, field(check_, code.benefit ? code.benefit : code.amount).characters(10));
+            // An amount of the check takes a sign, as it does on the check itself; a benefit does not.
+            Field box = code.benefit ? field(check_, code.benefit) : field(check_, code.amount).withSign();
+            lines.emplace_back(code.caption, box.characters(10));
         }
         return Fields{lines};
     };
@@ -40,9 +42,9 @@ CheckDeductionsForm::CheckDeductionsForm(Workstation& station, const screens::Ch
     : Screen(station, "Check Deductions"), rows_(*this, args.appended ? deduhist : deduback, {}, args.rows)
 {
     setContents(Grid{rows_,
-                     {column("Code", &Deduback::ded_code).upperCase(), column("Amount", &Deduback::ded_amount),
-                      column("AP Code", &Deduback::apcode), column("AP Text", &Deduback::ap_text),
-                      column("Serial #", &Deduback::ckdate)}}
+                     {column("Code", &Deduback::ded_code).upperCase(),
+                      column("Amount", &Deduback::ded_amount).withSign(), column("AP Code", &Deduback::apcode),
+                      column("AP Text", &Deduback::ap_text), column("Serial #", &Deduback::ckdate)}}
                     .editableIf([appended = args.appended] { return !appended; })
                     .rows(8)
                     .whenEmpty("No deductions were taken"));

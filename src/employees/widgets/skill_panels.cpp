@@ -86,9 +86,12 @@ Navigator customScreenNavigator(AnyCursor& screens)
 
 Grid testScoresGrid(AnyCursor& scores, const std::string& nameHeading)
 {
+    // A score is stored as typed, with no bound.
     return Grid{scores,
-                {column(nameHeading, &TestScores::softname).characters(20), column("Beg", &TestScores::scrm).editable(),
-                 column("Int", &TestScores::scrg).editable(), column("Adv", &TestScores::scra).editable()}}
+                {column(nameHeading, &TestScores::softname).characters(20),
+                 column("Beg", &TestScores::scrm).withSign().editable(),
+                 column("Int", &TestScores::scrg).withSign().editable(),
+                 column("Adv", &TestScores::scra).withSign().editable()}}
         .whenEmpty("No tests");
 }
 

@@ -72,9 +72,10 @@ Item InvoiceEditor::lines(EditedRun run)
                      .onRightClick("Pick the employee", [this] { pickEmployee(); }),
                  column("Code", &Arinvrcd::transcode).onRightClick("Pick the code", [this] { pickCode(); }),
                  column("Hrs", &Arinvrcd::units).limit(9).places(2),
-                 column("Bill Rate", &Arinvrcd::billrate).limit(12).places(2),
+                 // A line's rates take a sign, so that a line can credit what another billed.
+                 column("Bill Rate", &Arinvrcd::billrate).limit(12).places(2).withSign(),
                  column("Total", &Arinvrcd::tramt).readOnly(), column("Reference", &Arinvrcd::reference).characters(18),
-                 column(run == EditedRun::Latest ? "Pay Rate" : "Payrate", &Arinvrcd::payrate),
+                 column(run == EditedRun::Latest ? "Pay Rate" : "Payrate", &Arinvrcd::payrate).withSign(),
                  column("Staffer", &Arinvrcd::tookit).characters(10), column("Skillcode", &Arinvrcd::skillcode)}}
         .editable()
         .unsorted()
@@ -100,11 +101,15 @@ Item InvoiceEditor::lineButtons()
 
 Item InvoiceEditor::totals(EditedRun run)
 {
-    const Field nonTaxable =
-        field(totals_.nonTaxable).as(nonTaxable_).readOnlyIf([this] { return !editingNonTaxable_; }).onLeave([this] {
-            editingNonTaxable_ = false;
-            totals_ = invoice_.setNonTaxable(totals_.nonTaxable);
-        });
+    // The non-taxable part is below zero on an invoice that credits more than it bills.
+    const Field nonTaxable = field(totals_.nonTaxable)
+                                 .withSign()
+                                 .as(nonTaxable_)
+                                 .readOnlyIf([this] { return !editingNonTaxable_; })
+                                 .onLeave([this] {
+                                     editingNonTaxable_ = false;
+                                     totals_ = invoice_.setNonTaxable(totals_.nonTaxable);
+                                 });
     const Field taxRate = field(totals_.taxRate)
                               .places(4)
                               .atLeast(0)

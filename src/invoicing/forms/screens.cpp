@@ -41,8 +41,9 @@ private:
 Decimal getcre(Workstation&)
 {
     Decimal abc;
-    // It has no Cancel: however it closes, the amount is what the box holds once left, 0.00 when nothing was typed.
-    prompt("Client Credit", "Enter Credit Adjustment:", field(abc), PromptCancel::None);
+    // It has no Cancel: however it closes, the amount is what the box holds once left, 0.00 when nothing was typed. An
+    // adjustment may take credit away, below zero.
+    prompt("Client Credit", "Enter Credit Adjustment:", field(abc).withSign(), PromptCancel::None);
     return abc;
 }
 

@@ -22,7 +22,8 @@ TimecardDialog::TimecardDialog(Workstation& station, BilledTime time)
                   .as(name_)
                   .onRightClick("Pick the employee", [this] { pickEmployee(); }),
               column("Code", &Timecard::transcode).upperCase(), column("Hrs", &Timecard::units),
-              column("Payrate", &Timecard::payrate), column("Billrate", &Timecard::billrate),
+              // A credit line's rates are below zero.
+              column("Payrate", &Timecard::payrate).withSign(), column("Billrate", &Timecard::billrate).withSign(),
               column("Skill", &Timecard::skillcode).upperCase(),
               column("Reference", &Timecard::reference).upperCase().characters(14)}}
             .editable()

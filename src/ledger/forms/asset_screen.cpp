@@ -51,7 +51,8 @@ AssetScreen::AssetScreen(Workstation& station) : Screen(station, "Assets")
                         field(assets_, &Asset::ledname).readOnly().skipped()}},
         {"Cost", amount("Cost", &Asset::cost)},
         {"Residual value", amount("Residual value", &Asset::rvalue)},
-        {"Useful Life Months", amount("Useful Life Months", &Asset::usemonths).characters(6)},
+        // No bound: an asset whose life is not above zero months is not depreciated.
+        {"Useful Life Months", amount("Useful Life Months", &Asset::usemonths).withSign().characters(6)},
         {"Monthly Depreciation", field(assets_, &Asset::depamt).characters(12).readOnly()},
     };
     const Fields depreciation{

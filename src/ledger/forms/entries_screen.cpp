@@ -74,7 +74,9 @@ Item EntriesScreen::entryRow(bool debit, int index)
                    .skipped()
                    .named(prefix + "n" + number)
                    .tip([&tip] { return tip; }),
-               field(row.amount).characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
+               // An amount takes a sign: a single entry stores its other side as keyed, and a row of the other modes is
+               // posted only when its amount is above zero.
+               field(row.amount).withSign().characters(10).named(prefix + "a" + number).onLeave([this] { refresh(); })}
         .visibleIf([this, debit, index] { return shown(debit, index); });
 }
 
@@ -140,7 +142,9 @@ Item EntriesScreen::storedRowPanel()
                      return std::string();
                  return accountTip(accountOf(db(), debit ? stored_->dacct : stored_->cacct));
              })},
-            {caption + " Amount", field(stored_, amount).named(caption + " Amount").onLeave([this] { refresh(); })},
+            // A stored line keeps its sides as they were keyed, one below zero too.
+            {caption + " Amount",
+             field(stored_, amount).withSign().named(caption + " Amount").onLeave([this] { refresh(); })},
             {caption + " Text", field(stored_, text).named(caption + " Text")}};
     };
     return Group{

@@ -90,12 +90,13 @@ GridEditor::GridEditor(Workstation& station, screens::GridEditorArgs args, Varia
     onOpen([this] { focusGrid(); });
 }
 
+/// The rows are edited as they are stored, and a stored number may be below zero (a credit, a void's copy).
 GridColumns GridEditor::columns()
 {
     GridColumns shown;
     if (!args_.columns.empty()) {
         for (const auto& [heading, name] : args_.columns) {
-            shown.push_back(column(heading, name));
+            shown.push_back(column(heading, name).withSign());
             if (args_.ledgerAccounts && name == "lednum")
                 shown.back().onRightClick("Choose a ledger account", [this] { pickLedger(); });
         }
@@ -110,7 +111,7 @@ GridColumns GridEditor::columns()
             heading = args_.heading2;
         else if (shown.size() == 2 && !trimmed(args_.heading3).empty())
             heading = args_.heading3;
-        shown.push_back(column(heading, info.name));
+        shown.push_back(column(heading, info.name).withSign());
     }
     return shown;
 }

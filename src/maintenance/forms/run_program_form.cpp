@@ -233,7 +233,7 @@ void RunProgramForm::view()
         rows.assignRecords(data->rows);
     GridColumns columns;
     for (const ColumnInfo* shown : data->columns())
-        columns.push_back(column(shown->name, shown->name));
+        columns.push_back(column(shown->name, shown->name).withSign()); // any table's numbers, as they may be stored
     viewer.setContents(Column{
         Grid{rows, columns}.editable().rows(16),
         Row{Button{"Add Blank",

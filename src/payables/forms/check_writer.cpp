@@ -239,7 +239,9 @@ InvoiceSelectionView::InvoiceSelectionView(Workstation& station, const std::stri
                                  .editable(),
                              column("Invoice#", &SelectionRow::invoicenbr).readOnly(),
                              column("Balance", &SelectionRow::am_paid).readOnly(),
+                             // An overpaid invoice's amount is below zero, and lowers the check.
                              column("Amount", &SelectionRow::amount)
+                                 .withSign()
                                  .editableIf([](const SelectionRow& row) { return !row.stmtprc; })
                                  .accept([this](Value& typed) {
                                      const RowId row = rows_->rowId;
@@ -333,27 +335,29 @@ DeductionList::DeductionList(Workstation& station, const std::string& payee)
       payee_(payee),
       list_(*this, aplist, {&Aplist::ded_name, &Aplist::ckdate}, col(&Aplist::apcode) == Term(payee))
 {
-    setContents(Column{Grid{list_,
-                            {column("Employee #", &Aplist::ded_empnum),
-                             column("Name", &Aplist::ded_name).characters(28), column("Date", &Aplist::ckdate),
-                             column("Text", &Aplist::ap_text).characters(24), column("Amount", &Aplist::ded_amount)}}
-                           .editable()
-                           .whenEmpty("No deduction is owed to this payee."),
-                       Row{navigatorStoppingAtEnds(list_), SortBar{list_}, Stretch{},
-                           Button{"Add",
-                                  [this] {
-                                      if (confirm("Are your sure you want to add a record?", "Add New Record?"))
-                                          list_.append(Aplist{.apcode = payee_});
-                                  }}
-                               .tip("Add an employee record"),
-                           Button{"Del",
-                                  [this] {
-                                      if (confirm("Are your sure you want to erase this record?", "Erase this record?"))
-                                          list_.remove();
-                                  }}
-                               .needsRow(list_)
-                               .tip("Delete employee's record"),
-                           CloseButton{}}});
+    // An amount is below zero where a limit's excess went back to the employee.
+    setContents(
+        Column{Grid{list_,
+                    {column("Employee #", &Aplist::ded_empnum), column("Name", &Aplist::ded_name).characters(28),
+                     column("Date", &Aplist::ckdate), column("Text", &Aplist::ap_text).characters(24),
+                     column("Amount", &Aplist::ded_amount).withSign()}}
+                   .editable()
+                   .whenEmpty("No deduction is owed to this payee."),
+               Row{navigatorStoppingAtEnds(list_), SortBar{list_}, Stretch{},
+                   Button{"Add",
+                          [this] {
+                              if (confirm("Are your sure you want to add a record?", "Add New Record?"))
+                                  list_.append(Aplist{.apcode = payee_});
+                          }}
+                       .tip("Add an employee record"),
+                   Button{"Del",
+                          [this] {
+                              if (confirm("Are your sure you want to erase this record?", "Erase this record?"))
+                                  list_.remove();
+                          }}
+                       .needsRow(list_)
+                       .tip("Delete employee's record"),
+                   CloseButton{}}});
     list_.first();
     setOpeningSize(860, 480);
 }

@@ -134,10 +134,13 @@ Item DeductionForm::amounts()
                                .as(type_)),
             unusedByCredit("Limit Amount", figure(&Prdeduct::ded_limit, usesLimit,
                                                   "Maximun amount to be deducted from employee's pay")),
+            // The percentage has no bound, and the amount is below zero where a limit's excess was given back.
             unusedByCredit("Decimal/Percent", figure(&Prdeduct::ded_percnt, usesPercent,
-                                                     "Percentage amount to be deducted in decimal format")),
-            unusedByCredit("Deduction Amount",
-                           figure(&Prdeduct::ded_amount, usesAmount, "Amount to be deducted from employee's pay")),
+                                                     "Percentage amount to be deducted in decimal format")
+                                                  .withSign()),
+            unusedByCredit(
+                "Deduction Amount",
+                figure(&Prdeduct::ded_amount, usesAmount, "Amount to be deducted from employee's pay").withSign()),
             {"Amount so far", field(deduction_, &Prdeduct::ded_accurl)
                                   .characters(amountCharacters)
                                   .tip("Tracks the amount deducted thus far")},

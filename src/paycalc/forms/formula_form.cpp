@@ -111,7 +111,7 @@ Item FormulaForm::switches()
         Row{tick("Use Advanced Calculation", deduction_, &Prdeduct::addtogross),
             tick("Non Cash Benefit", deduction_, &Prdeduct::nontaxable).enabledIf(codeAllows(dedcode::mayBeNonCash)),
             tick("Tax It", deduction_, &Prdeduct::istaxable).enabledIf(codeAllows(dedcode::mayBeTaxedNonCash)),
-            Stretch{}, Fields{{"Calculation Order", field(deduction_, &Prdeduct::seq)}}}};
+            Stretch{}, Fields{{"Calculation Order", field(deduction_, &Prdeduct::seq).withSign()}}}};
 }
 
 Item FormulaForm::formula()

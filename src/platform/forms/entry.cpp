@@ -237,24 +237,30 @@ Value EntryFormat::parse(const std::string& typed) const
 
 void EntryFormat::settleNumberMask()
 {
-    if (!isNumeric() || mask.empty())
+    if (!isNumeric())
         return;
-    const bool signedMask = mask.starts_with('-');
-    const std::string digits = signedMask ? mask.substr(1) : mask;
-    const std::size_t point = digits.find('.');
-    const std::string whole = digits.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    const auto nines = [](const std::string& part) { return std::ranges::count(part, '9'); };
-    if (nines(whole) + std::ranges::count(whole, ',') != length(whole) || nines(fraction) != length(fraction) ||
-        nines(whole) + nines(fraction) == 0 || (kind == Kind::Integer && !fraction.empty()))
-        throw Error("\"" + mask + "\" is no mask of a number.");
-    places = static_cast<int>(nines(fraction));
-    width = static_cast<int>(nines(whole)) + places;
-    const Decimal highestSpelt = *Decimal::parse(replaced(digits, ",", "").insert(0, "0"));
-    if (!highest)
-        highest = highestSpelt;
-    if (!lowest)
-        lowest = signedMask ? -highestSpelt : Decimal();
+    if (!mask.empty()) {
+        const bool signedMask = mask.starts_with('-');
+        const std::string digits = signedMask ? mask.substr(1) : mask;
+        const std::size_t point = digits.find('.');
+        const std::string whole = digits.substr(0, point);
+        const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+        const auto nines = [](const std::string& part) { return std::ranges::count(part, '9'); };
+        if (nines(whole) + std::ranges::count(whole, ',') != length(whole) || nines(fraction) != length(fraction) ||
+            nines(whole) + nines(fraction) == 0 || (kind == Kind::Integer && !fraction.empty()))
+            throw Error("\"" + mask + "\" is no mask of a number.");
+        places = static_cast<int>(nines(fraction));
+        width = static_cast<int>(nines(whole)) + places;
+        takesSign = takesSign || signedMask;
+        const Decimal highestSpelt = *Decimal::parse(replaced(digits, ",", "").insert(0, "0"));
+        if (!highest)
+            highest = highestSpelt;
+        if (!lowest && takesSign)
+            lowest = -highestSpelt;
+    }
+    // A count, a rate or hours cannot go below zero: a number that may must say so.
+    if (!lowest && !takesSign)
+        lowest = Decimal();
 }
 
 void EntryFormat::govern(QLineEdit* box) const

@@ -24,6 +24,7 @@ struct EntryFormat {
     bool dollars = false;
     bool rightAligned = false; // text that reads as an amount; numbers are right aligned anyway
     bool bareName = false;     // a path, of which `width` bounds only what follows the last slash
+    bool takesSign = false;    // a number that may be below zero, such as an amount that may be a credit
     std::optional<Decimal> lowest;
     std::optional<Decimal> highest;
 
@@ -32,10 +33,12 @@ struct EntryFormat {
     static EntryFormat of(const Value& sample);
 
     bool isNumeric() const { return kind == Kind::Number || kind == Kind::Integer; }
-    /// A number's mask is made of digits, an optional point and grouping commas ("999", ".9999", "9,999,999.99"), and
-    /// a leading minus where the value may be below zero. It gives the digits before and after the point and, unless
-    /// atLeast() or range() says otherwise, the range: from 0 (or the lowest negative the mask spells) to the highest
-    /// it spells. Run once the kind is known; a number's mask of another shape is a fault of the code that gave it.
+    /// A number takes no sign unless it says so: by withSign(), by a mask with a leading minus, or by a lowest value
+    /// below zero. Its lowest value is otherwise 0. A number's mask is made of digits, an optional point and grouping
+    /// commas ("999", ".9999", "9,999,999.99"), after that minus where there is one. It gives the digits before and
+    /// after the point and, unless atLeast() or range() says otherwise, the range: from 0 (or the lowest negative the
+    /// mask spells) to the highest it spells. Run once the kind is known; a number's mask of another shape is a fault
+    /// of the code that gave it.
     void settleNumberMask();
     /// About how many characters the longest usual value takes.
     int characters() const;
@@ -68,6 +71,8 @@ public:
     /// The most characters, or digits, that can be typed.
     Self& limit(int width) { return me().format().width = width, me(); }
     Self& places(int count) { return me().format().places = count, me(); }
+    /// A number that may be below zero, such as an amount that may be a credit; every other number stops at 0.
+    Self& withSign() { return me().format().takesSign = true, me(); }
     Self& atLeast(Decimal lowest) { return me().format().lowest = lowest, me(); }
     Self& range(Decimal lowest, Decimal highest) { return me().format().highest = highest, atLeast(lowest); }
     Self& blankZero() { return me().format().blankZero = true, me(); }

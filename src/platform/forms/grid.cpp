@@ -49,9 +49,10 @@ GridColumn buttonColumn(LiveText heading, std::string caption, Action onClick)
 GridColumns allColumns(const RecordType& type)
 {
     GridColumns columns;
+    // Nothing is known of what a number means here, so it is taken as it may be stored, a sign too.
     for (const ColumnInfo& info : type.columns())
         if (info.kind != Kind::Bytes)
-            columns.push_back(column(info.name, info.name));
+            columns.push_back(column(info.name, info.name).withSign());
     return columns;
 }
 

@@ -11,7 +11,8 @@ LargeEmployerForm::LargeEmployerForm(Workstation& station) : Screen(station, "La
               "month's full-time equivalents."}
             .wrapped()
             .tone(Tone::Muted),
-        Row{Fields{{"Hours", field(thehours_).blankZero().characters(10)}},
+        // The hours figure has no bound of its own.
+        Row{Fields{{"Hours", field(thehours_).withSign().blankZero().characters(10)}},
             Button{"Get Data", [this] { getData(); }}.primary(), Stretch{}},
         Grid{months_,
              {column("Year", &Largeemployer::theyear),

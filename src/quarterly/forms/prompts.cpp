@@ -107,7 +107,8 @@ Decimal getpayment(const screens::Remittance& asked)
                                    {"Penalty Due", amount(remittance.mpenalty)},
                                    {"Interest Due", amount(remittance.minterest)},
                                    {"Overpayment", amount(remittance.moverpay)},
-                                   {"Total", field(ttotal).characters(14)},
+                                   // below zero where the overpayment is larger than what is due
+                                   {"Total", field(ttotal).withSign().characters(14)},
                                    {"Send In", field(remittance.sendin).characters(14)},
                                    {"Assessment", amount(remittance.assessment)}}});
     form.setOpeningSize(360, 0);

@@ -79,8 +79,10 @@ PlainList taxTable()
                         column("Minimim", &Prtaxtab::tax_base).characters(annualAmountWidth),
                         column("Maximum", &Prtaxtab::tax_max).characters(annualAmountWidth),
                         column("Constant", &Prtaxtab::tax_const).characters(annualAmountWidth),
-                        column("Percent", &Prtaxtab::tax_percnt), column("Std Deduction", &Prtaxtab::tax_awhpdc),
-                        column("Option", &Prtaxtab::tax_option).characters(annualAmountWidth)},
+                        // The percent has no bound; what the last two mean for a state code is the calculator's.
+                        column("Percent", &Prtaxtab::tax_percnt).withSign(),
+                        column("Std Deduction", &Prtaxtab::tax_awhpdc).withSign(),
+                        column("Option", &Prtaxtab::tax_option).withSign().characters(annualAmountWidth)},
             .layout = "TAXTAB"};
 }
 

@@ -81,7 +81,7 @@ Item CompanyForm::federalTax()
 {
     return Group{"Federal Tax Information", Fields{
                                                 {"Federal ID", box(&Prclient::clt_fid)},
-                                                {"Fed Unemp.Tax Limit", figure(&Prclient::clt_flmt)},
+                                                {"Fed Unemp.Tax Limit", figure(&Prclient::clt_flmt).withSign()},
                                                 {"Fed Unemp.Tax Rate %", figure(&Prclient::clt_frate)},
                                             }};
 }
@@ -94,14 +94,15 @@ Item CompanyForm::stateTax()
         "State Tax Information",
         Fields{
             {"State ID", box(&Prclient::clt_sid).characters(15)},
-            {"St. Unemp.Tax Limit", figure(&Prclient::clt_slmt)},
+            {"St. Unemp.Tax Limit", figure(&Prclient::clt_slmt).withSign()},
             {"St. Unemp.Tax Rate %", figure(&Prclient::clt_srate)},
-            {"St. Sales Tax Rate", figure(&Prclient::stax).tip("A fraction: 0.06 for 6%")},
+            {"St. Sales Tax Rate", figure(&Prclient::stax).withSign().tip("A fraction: 0.06 for 6%")},
             {"Taxable Method", box(&Prclient::calsatax)
                                    .choices({whole, share, margin})
                                    .tip("Blank taxes the whole invoice, A the Taxable Percent of it, B what is left "
                                         "after the cost of the pay")},
-            {"Taxable Percent", figure(&Prclient::taxaper).enabledIf(taxesAShare).tip("A fraction: 0.50 for half")},
+            {"Taxable Percent",
+             figure(&Prclient::taxaper).withSign().enabledIf(taxesAShare).tip("A fraction: 0.50 for half")},
         }};
 }
 
@@ -124,9 +125,9 @@ Item CompanyForm::grossMargin()
 {
     return Group{"Gross Margin / Gross Profit",
                  Fields{
-                     {"Overhead ", figure(&Prclient::clover).tip("A fraction of billing")},
+                     {"Overhead ", figure(&Prclient::clover).withSign().tip("A fraction of billing")},
                      {"Payroll Taxes", figure(&Prclient::cltaxes).mask(".9999").tip("A fraction of pay")},
-                     {"Additional Dollars", figure(&Prclient::cldoll).tip("Taken off each profit figure")},
+                     {"Additional Dollars", figure(&Prclient::cldoll).withSign().tip("Taken off each profit figure")},
                  }};
 }
 
@@ -170,7 +171,7 @@ Item CompanyForm::options()
                          .caption("Use NER/Texting Flag")
                          .tip("Show NER/Texting status on Joborder when checked.")},
                  Fields{{"Permanent Employee Message for Invoice", box(&Prclient::permmess).characters(50)},
-                        {"Net Pay Flag", box(&Prclient::ovrnet).tip("Checks above this amount are flagged")},
+                        {"Net Pay Flag", box(&Prclient::ovrnet).withSign().tip("Checks above this amount are flagged")},
                         {"Unemp. Flag",
                          box(&Prclient::lump)
                              .mask("999")

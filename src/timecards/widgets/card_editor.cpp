@@ -7,6 +7,7 @@
 #include "shell/dates.h"
 #include "shell/prompts.h"
 #include "timecards/line_check.h"
+#include "timecards/widgets/line_hours.h"
 #include "timecards/widgets/opening_picker.h"
 #include "timecards/widgets/with_key.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr auto error = "Error";
 constexpr auto locatorKey = "Ctrl+L";
-constexpr Decimal mostHours = 999.99_d;
-constexpr int hourDigits = 5;
 constexpr int rateDigits = 9;
 constexpr int timecardDigits = 6;
 constexpr int keyCharacters = 10;
@@ -195,16 +194,15 @@ Field CardEditor::codeBox()
 
 Field CardEditor::hoursBox()
 {
-    return field(cards_, &TimecardLine::units)
-        .limit(hourDigits)
-        .range(0, mostHours)
+    return lineHours(field(cards_, &TimecardLine::units))
         .enabledIf([this] { return !hoursAreFixed_; })
         .onReturn([this] { (cards_.get(table_.keyedPay).empty() ? pay_ : next_).focus(); });
 }
 
+// A line's rates take a sign: a credit line pays or bills back, and a deduction line's amount may be given back.
 Field CardEditor::payBox()
 {
-    return field(cards_, table_.keyedPay).limit(rateDigits).as(pay_);
+    return field(cards_, table_.keyedPay).limit(rateDigits).withSign().as(pay_);
 }
 
 Field CardEditor::billBox()
@@ -214,7 +212,7 @@ Field CardEditor::billBox()
 
 Field CardEditor::lastBox(Field box)
 {
-    return box.limit(rateDigits).onReturn([this] { next_.focus(); });
+    return box.limit(rateDigits).withSign().onReturn([this] { next_.focus(); });
 }
 
 std::vector<Labelled> CardEditor::rateLines()

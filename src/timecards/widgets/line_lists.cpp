@@ -3,6 +3,7 @@
 #include "shell/screen.h"
 #include "timecards/overtime.h"
 #include "timecards/reports.h"
+#include "timecards/widgets/line_hours.h"
 
 namespace talvs::timecards {
 
@@ -49,9 +50,10 @@ void showotdt(Workstation& station, const CardTable& cards, const std::string& e
                               column("Reference", &TimecardLine::reference).characters(14).readOnly(),
                               column("Weekend", &TimecardLine::wkenddate).readOnly(),
                               column("Code", &TimecardLine::transcode).trimmed().upperCase(),
-                              column("Units", &TimecardLine::units).characters(7),
-                              column("Payrate", &TimecardLine::payrate).characters(9),
-                              column("Billrate", &TimecardLine::billrate).characters(9)};
+                              // The units go into the line as typed, so they take what the line's HOURS take.
+                              lineHours(column("Units", &TimecardLine::units)).characters(7),
+                              column("Payrate", &TimecardLine::payrate).withSign().characters(9),
+                              column("Billrate", &TimecardLine::billrate).withSign().characters(9)};
     // The grid shows no names, so the lines of other employees are set apart.
     const auto tone = [&employee](const TimecardLine& line) {
         return line.employee == employee ? Tone::Normal : Tone::Muted;

@@ -16,7 +16,7 @@ TEST_F(FieldTest, TypingIsShapedStoredAndShown)
         return Fields{{"Code:", field(form.rows, &Part::code).upperCase()},
                       {"Phone", field(form.rows, &Part::phone).mask("(999) 999-9999", Literals::Dropped)},
                       {"Number", field(form.rows, &Part::name).mask("AA-99")},
-                      {"Price", field(form.rows, &Part::price)},
+                      {"Price", field(form.rows, &Part::price).withSign()},
                       {"Since", field(form.rows, &Part::since)},
                       {"Notes", field(form.rows, &Part::notes)}};
     });
@@ -326,23 +326,30 @@ TEST_F(FieldTest, ATextMaskKeepsEachTypedCharacterInItsPlace)
     }
 }
 
-TEST_F(FieldTest, ANumbersMaskOfDigitsTakesNoSignAndNoMoreWholeDigitsThanItShows)
+TEST_F(FieldTest, ANumberTakesNoSignUnlessItSaysSoAndNoMoreWholeDigitsThanItsMaskShows)
 {
-    std::int64_t days = 0;
-    Decimal rate, factor, credit;
+    std::int64_t days = 0, count = 0;
+    Decimal rate, factor, credit, plain, balance, floor;
     open([&](PartsForm& form) {
-        return Column{
-            Fields{{"Days", field(days).mask("999")},
-                   {"Rate", field(rate).mask(".9999")},
-                   {"Factor", field(factor).mask("9.99999")},
-                   {"Price", field(form.rows, &Part::price).mask("9,999,999.99")},
-                   {"Credit", field(credit).mask("-99,999,999.99")}},
-            Grid{form.rows, {column("Code", &Part::code), column("Cost", &Part::price).mask("9999999.99")}}.editable()};
+        return Column{Fields{{"Days", field(days).mask("999")},
+                             {"Rate", field(rate).mask(".9999")},
+                             {"Factor", field(factor).mask("9.99999")},
+                             {"Price", field(form.rows, &Part::price).mask("9,999,999.99")},
+                             {"Credit", field(credit).mask("-99,999,999.99")},
+                             {"Count", field(count).limit(7)},
+                             {"Plain", field(plain)},
+                             {"Balance", field(balance).withSign()},
+                             {"Floor", field(floor).atLeast(-10)}},
+                      Grid{form.rows,
+                           {column("Code", &Part::code), column("Cost", &Part::price).mask("9999999.99"),
+                            column("Refund", &Part::price).withSign()}}
+                          .editable()};
     });
     struct Case {
         std::string box, typed, shown;
     };
-    // The sign and the digits past the mask are not taken as they are typed.
+    // The sign and the digits past the mask are not taken as they are typed. Without a mask a number takes a sign
+    // only where it says so: by a word, by a mask that begins with one, or by a lowest value below zero.
     const std::vector<Case> cases = {{"Days", "-5", "5"},
                                      {"Days", "1234", "123"},
                                      {"Rate", "-.015", "0.0150"},
@@ -350,7 +357,11 @@ TEST_F(FieldTest, ANumbersMaskOfDigitsTakesNoSignAndNoMoreWholeDigitsThanItShows
                                      {"Factor", "12.5", "1.50000"},
                                      {"Price", "-3.4", "3.40"},
                                      {"Price", "12345678.5", "1,234,567.50"},
-                                     {"Credit", "-25", "-25.00"}};
+                                     {"Credit", "-25", "-25.00"},
+                                     {"Count", "-12", "12"},
+                                     {"Plain", "-1200", "1,200.00"},
+                                     {"Balance", "-900", "-900.00"},
+                                     {"Floor", "-5", "-5.00"}};
     for (const Case& each : cases) {
         ui.type(each.box, each.typed);
         EXPECT_EQ(ui.text(each.box), each.shown) << each.box << " " << each.typed;
@@ -359,9 +370,18 @@ TEST_F(FieldTest, ANumbersMaskOfDigitsTakesNoSignAndNoMoreWholeDigitsThanItShows
     EXPECT_EQ(rate, 0.015_d);
     EXPECT_EQ(factor, 1.5_d);
     EXPECT_EQ(credit, -25);
+    EXPECT_EQ(count, 12);
+    EXPECT_EQ(plain, 1200);
+    EXPECT_EQ(balance, -900);
+    EXPECT_EQ(floor, -5);
     EXPECT_EQ(stored("A").price, 1234567.5_d);
     ui.grid().type(1, "Cost", "-3.4");
     EXPECT_EQ(stored("B").price, 3.4_d);
+    ui.grid().type(1, "Refund", "-7.25");
+    EXPECT_EQ(stored("B").price, -7.25_d);
+    ui.type("Floor", "-12");
+    EXPECT_EQ(ui.answer(), "Enter a number that is not below -10.");
+    ui.keys("{Escape}");
 
     // Where the mask shows no whole digit, only a zero stands before the point.
     ui.type("Rate", "1.5");
